@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Kelvory needs; skips what is present.
+#   scripts/deps.sh run    build and runtime packages
+#   scripts/deps.sh test   build, runtime and test-stack packages
+set -euo pipefail
+
+build=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libsqlite3-dev libgl-dev)
+runtime=(qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+         gstreamer1.0-pulseaudio gstreamer1.0-libav xdg-utils xdg-user-dirs)
+test=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox trayer pulseaudio
+      pulseaudio-utils sox python3 python3-dbusmock dbus faketime xdotool wmctrl x11-utils
+      x11-apps imagemagick sqlite3 locales procps)
+
+case "${1:-run}" in
+  run) want=("${build[@]}" "${runtime[@]}") ;;
+  test) want=("${build[@]}" "${runtime[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

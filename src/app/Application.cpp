@@ -1,0 +1,21 @@
+#include "app/Application.h"
+
+#include "core/Guard.h"
+
+namespace kelvory {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        const ErrorReport report = reportFromCurrentException();
+        if (!report.className.isEmpty())
+            reportError(report);
+        return false;
+    }
+}
+
+} // namespace kelvory

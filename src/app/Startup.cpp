@@ -1,0 +1,30 @@
+#include "app/Startup.h"
+
+#include "core/Guard.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace kelvory {
+
+void installStartupErrorHandler()
+{
+    setErrorHandler([](const ErrorReport& report) {
+        std::fprintf(stderr, "kelvory: %s: %s\n", qPrintable(report.className), qPrintable(report.message));
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), report.message,
+                        QMessageBox::Ok);
+        box.exec();
+    });
+}
+
+void showApplicationError(const QString& className, const QString& message)
+{
+    std::fprintf(stderr, "kelvory: Application Error: %s: %s\n", qPrintable(className), qPrintable(message));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+                    QStringLiteral("Exception %1: %2").arg(className, message), QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace kelvory

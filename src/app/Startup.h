@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace kelvory {
+
+/// Thrown by the main window's creation when another copy runs; the entry ends with exit code 0.
+struct SecondCopy
+{
+};
+
+/// Until the missed-events dialog installs its handler, an error that escapes a handler is shown in a box
+/// with the application title as caption and an error icon.
+void installStartupErrorHandler();
+
+/// The box of an error raised while a window is created.
+void showApplicationError(const QString& className, const QString& message);
+
+} // namespace kelvory

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/Windows.h"
+#include "store/Connection.h"
+#include "store/Cursor.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace kelvory {
+
+/// The hidden data host: the connection to qrd.mdb, the ListCursor and the clock timer.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(Windows& windows, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Connection ADOConnection1;
+    /// The ListCursor.
+    Cursor ADOTable1;
+    /// The clock, 1000 ms, running from creation to the end.
+    QTimer Timer1;
+
+signals:
+    /// Each clock tick; the clock texts hang on it.
+    void clockTick();
+
+private:
+    void Timer1Timer();
+
+    Windows& m_windows;
+};
+
+} // namespace kelvory

@@ -1,0 +1,66 @@
+#include "core/Guard.h"
+
+#include "core/Exceptions.h"
+
+#include <QDebug>
+
+#include <cstdio>
+#include <typeinfo>
+
+namespace kelvory {
+
+namespace {
+
+ErrorHandler& installedHandler()
+{
+    static ErrorHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void setErrorHandler(ErrorHandler handler)
+{
+    installedHandler() = std::move(handler);
+}
+
+void reportError(const ErrorReport& report)
+{
+    if (installedHandler()) {
+        installedHandler()(report);
+        return;
+    }
+    std::fprintf(stderr, "kelvory: %s: %s\n", qPrintable(report.className), qPrintable(report.message));
+}
+
+ErrorReport reportFromCurrentException()
+{
+    try {
+        throw;
+    } catch (const EAbort&) {
+        return {};
+    } catch (const Exception& e) {
+        return {QString::fromLatin1(e.className()), e.message()};
+    } catch (const std::bad_alloc&) {
+        return {QStringLiteral("EOutOfMemory"), QStringLiteral("Out of memory")};
+    } catch (const std::exception& e) {
+        return {QStringLiteral("Exception"), QString::fromUtf8(e.what())};
+    } catch (...) {
+        return {QStringLiteral("Exception"), QStringLiteral("Unknown error")};
+    }
+}
+
+bool guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (...) {
+        ErrorReport report = reportFromCurrentException();
+        if (!report.className.isEmpty())
+            reportError(report);
+        return false;
+    }
+}
+
+} // namespace kelvory

@@ -1,0 +1,52 @@
+#include "scheduler/MediaPlayer.h"
+
+#include "core/Exceptions.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace kelvory {
+
+MediaPlayer::MediaPlayer(QObject* parent)
+    : QObject(parent), m_player(new QMediaPlayer(this)), m_output(new QAudioOutput(this))
+{
+    m_player->setAudioOutput(m_output);
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+        std::fprintf(stderr, "kelvory: sound %s: %s\n", qPrintable(m_fileName), qPrintable(text));
+    });
+    // A sound server that starts after the program brings its device later; follow the default output.
+    connect(new QMediaDevices(this), &QMediaDevices::audioOutputsChanged, this,
+            [this] { m_output->setDevice(QMediaDevices::defaultAudioOutput()); });
+}
+
+MediaPlayer::~MediaPlayer() = default;
+
+bool MediaPlayer::hasOutputDevice()
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+void MediaPlayer::Open(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    const QString path = info.absoluteFilePath();
+    if (!info.exists())
+        throw EMCIDeviceError(QStringLiteral("Cannot open the sound file '%1': the file does not exist").arg(path));
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        throw EMCIDeviceError(
+            QStringLiteral("Cannot open the sound file '%1': %2").arg(path, info.isDir() ? "it is a folder" : file.errorString()));
+    file.close();
+    m_player->stop();
+    m_player->setSource(QUrl::fromLocalFile(path));
+    m_fileName = path;
+}
+
+} // namespace kelvory

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QAudioOutput;
+class QMediaPlayer;
+
+namespace kelvory {
+
+/// The controller's sound device: holds at most one open sound file and plays it.
+class MediaPlayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MediaPlayer(QObject* parent = nullptr);
+    ~MediaPlayer() override;
+
+    /// Opens a sound file as the media source. A file that is missing or cannot be read raises
+    /// EMCIDeviceError; the decoding itself happens when it plays.
+    void Open(const QString& fileName);
+    /// The absolute path of the open file, empty when none is open.
+    const QString& fileName() const { return m_fileName; }
+    /// Whether the system offers a sound output at all.
+    static bool hasOutputDevice();
+
+    QMediaPlayer* player() const { return m_player; }
+
+private:
+    QMediaPlayer* m_player;
+    QAudioOutput* m_output;
+    QString m_fileName;
+};
+
+} // namespace kelvory

@@ -1,0 +1,161 @@
+#include "store/Connection.h"
+
+#include "core/Exceptions.h"
+#include "store/Cursor.h"
+#include "store/Sql.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace kelvory {
+
+namespace sql {
+
+void throwEngineError(sqlite3* db, const QString& context)
+{
+    QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("database not open");
+    if (!context.isEmpty())
+        message = context + QStringLiteral(": ") + message;
+    throw EOleException(message);
+}
+
+Statement::Statement(sqlite3* db, const char* sqlText) : m_db(db)
+{
+    if (sqlite3_prepare_v2(db, sqlText, -1, &m_stmt, nullptr) != SQLITE_OK)
+        throwEngineError(db);
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+void Statement::bind(int index, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    if (sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        throwEngineError(m_db);
+}
+
+void Statement::bind(int index, qint64 value)
+{
+    if (sqlite3_bind_int64(m_stmt, index, value) != SQLITE_OK)
+        throwEngineError(m_db);
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throwEngineError(m_db);
+}
+
+void exec(sqlite3* db, const char* sqlText)
+{
+    Statement statement(db, sqlText);
+    while (statement.step()) {
+    }
+}
+
+WriteTransaction::WriteTransaction(sqlite3* db) : m_db(db)
+{
+    // IMMEDIATE takes the write lock up front, so the checks inside see what the write will change.
+    exec(db, "BEGIN IMMEDIATE");
+}
+
+WriteTransaction::~WriteTransaction()
+{
+    if (m_open)
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void WriteTransaction::commit()
+{
+    exec(m_db, "COMMIT");
+    m_open = false;
+}
+
+} // namespace sql
+
+Connection::Connection(QString fileName) : m_fileName(std::move(fileName)) {}
+
+Connection::~Connection()
+{
+    setConnected(false);
+}
+
+void Connection::setConnected(bool on)
+{
+    if (on == connected())
+        return;
+    if (!on) {
+        for (Cursor* cursor : std::vector<Cursor*>(m_cursors))
+            cursor->Close();
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        return;
+    }
+
+    m_path = QDir::current().absoluteFilePath(m_fileName);
+    const QFileInfo info(m_path);
+    if (!info.exists())
+        throw EOleException(QStringLiteral("Could not find file '%1'.").arg(m_path));
+    if (!info.isFile())
+        throw EOleException(QStringLiteral("'%1' is not a file.").arg(m_path));
+
+    sqlite3* db = nullptr;
+    // No SQLITE_OPEN_CREATE: the program never creates the event file.
+    const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        throw EOleException(QStringLiteral("Cannot open '%1': %2").arg(m_path, reason));
+    }
+    sqlite3_busy_timeout(db, m_busyTimeoutMs);
+    sqlite3_extended_result_codes(db, 1);
+    try {
+        // Reading the schema proves the file is a database and that QRD is in it.
+        sql::Statement probe(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='QRD' COLLATE NOCASE");
+        probe.step();
+        if (sqlite3_column_int(probe.get(), 0) == 0)
+            throw EOleException(QStringLiteral("The table 'QRD' does not exist in '%1'.").arg(m_path));
+        sql::exec(db, "PRAGMA synchronous=FULL");
+    } catch (const EOleException& e) {
+        sqlite3_close_v2(db);
+        if (e.message().startsWith(QStringLiteral("The table")))
+            throw;
+        throw EOleException(QStringLiteral("Unrecognized database format '%1': %2").arg(m_path, e.message()));
+    }
+    m_db = db;
+}
+
+void Connection::setBusyTimeout(int milliseconds)
+{
+    m_busyTimeoutMs = milliseconds;
+    if (m_db)
+        sqlite3_busy_timeout(m_db, milliseconds);
+}
+
+sqlite3* Connection::requireHandle() const
+{
+    if (!m_db)
+        throw EDatabaseError(QStringLiteral("Connection to '%1' is closed").arg(m_fileName));
+    return m_db;
+}
+
+void Connection::attach(Cursor* cursor)
+{
+    m_cursors.push_back(cursor);
+}
+
+void Connection::detach(Cursor* cursor)
+{
+    m_cursors.erase(std::remove(m_cursors.begin(), m_cursors.end(), cursor), m_cursors.end());
+}
+
+} // namespace kelvory

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+struct sqlite3;
+
+namespace kelvory {
+
+class Cursor;
+
+/// The one connection to the event file. The file is opened shared and is never created here: another
+/// process may write it meanwhile, and the program sees such changes at its next snapshot.
+class Connection
+{
+public:
+    /// fileName is looked up in the working directory at each connect.
+    explicit Connection(QString fileName = QStringLiteral("qrd.mdb"));
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// Connected := True opens the file (both cursors stay closed); False closes every cursor first.
+    void setConnected(bool on);
+    bool connected() const { return m_db != nullptr; }
+
+    /// How long a write waits for another process's lock before it fails.
+    void setBusyTimeout(int milliseconds);
+    int busyTimeout() const { return m_busyTimeoutMs; }
+
+    /// The absolute path of the file of the current (or last) connect.
+    const QString& path() const { return m_path; }
+    sqlite3* handle() const { return m_db; }
+    /// Raises "Connection closed" style errors when not connected.
+    sqlite3* requireHandle() const;
+
+    void attach(Cursor* cursor);
+    void detach(Cursor* cursor);
+
+private:
+    QString m_fileName;
+    QString m_path;
+    sqlite3* m_db = nullptr;
+    int m_busyTimeoutMs = 3000;
+    std::vector<Cursor*> m_cursors;
+};
+
+} // namespace kelvory

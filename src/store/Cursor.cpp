@@ -1,0 +1,505 @@
+#include "store/Cursor.h"
+
+#include "core/Exceptions.h"
+#include "store/Connection.h"
+#include "store/DataField.h"
+#include "store/Sql.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace kelvory {
+
+namespace {
+
+const QString kClosedDataset = QStringLiteral("Cannot perform this operation on a closed dataset");
+const QString kEmptyDataset = QStringLiteral("Cannot perform this operation on an empty dataset");
+const QString kNotEditing = QStringLiteral("Dataset not in edit or insert mode");
+const QString kRowChanged =
+    QStringLiteral("Row cannot be located for updating. Some values may have been changed since it was last read.");
+const QString kRowDeleted =
+    QStringLiteral("Row cannot be located for updating. It was deleted by another program since it was last read.");
+const QString kNoCurrentRecord = QStringLiteral(
+    "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.");
+
+QByteArray quoted(const QString& column)
+{
+    return '"' + column.toLatin1() + '"';
+}
+
+// Compares a column's text form with a bound text; NULL reads as the empty text, as in the snapshot.
+QByteArray textEquals(const QString& column)
+{
+    return "COALESCE(CAST(" + quoted(column) + " AS TEXT),'') = ?";
+}
+
+bool rowExists(sqlite3* db, qint64 rowid)
+{
+    sql::Statement statement(db, "SELECT 1 FROM QRD WHERE rowid = ?");
+    statement.bind(1, rowid);
+    return statement.step();
+}
+
+} // namespace
+
+Cursor::Cursor(Connection& connection, QString name, QObject* parent)
+    : QObject(parent), m_connection(connection), m_name(std::move(name))
+{
+    m_connection.attach(this);
+}
+
+Cursor::~Cursor()
+{
+    m_connection.detach(this);
+    for (DataField* field : std::vector<DataField*>(m_fields))
+        field->unbind();
+}
+
+void Cursor::fail(const QString& message) const
+{
+    throw EDatabaseError(m_name + QStringLiteral(": ") + message);
+}
+
+void Cursor::requireOpen() const
+{
+    if (m_state == State::Closed)
+        fail(kClosedDataset);
+}
+
+int Cursor::requireColumn(const QString& column) const
+{
+    const int index = columnIndex(column);
+    if (index < 0)
+        fail(QStringLiteral("Field '%1' not found").arg(column));
+    return index;
+}
+
+void Cursor::setActive(bool on)
+{
+    on ? Open() : Close();
+}
+
+void Cursor::checkSchema()
+{
+    sql::Statement statement(m_connection.requireHandle(), "SELECT name FROM pragma_table_info('QRD')");
+    QSet<QString> present;
+    while (statement.step())
+        present.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)))
+                           .toUpper());
+    if (present.isEmpty())
+        throw EOleException(QStringLiteral("The table 'QRD' does not exist in '%1'.").arg(m_connection.path()));
+    for (const QString& name : columnNames()) {
+        if (!present.contains(name))
+            fail(QStringLiteral("Field '%1' not found").arg(name));
+    }
+}
+
+void Cursor::Open()
+{
+    if (Active())
+        return;
+    sqlite3* db = m_connection.requireHandle();
+    checkSchema();
+    m_snapshot.load(db);
+    applyFilter();
+    m_current = m_visible.empty() ? -1 : 0;
+    setState(State::Browse);
+    emit opened();
+    reloadFields();
+}
+
+void Cursor::Close()
+{
+    if (!Active())
+        return;
+    m_snapshot.clear();
+    m_visible.clear();
+    m_current = -1;
+    m_modified = false;
+    setState(State::Closed);
+    emit closed();
+    reloadFields();
+}
+
+void Cursor::applyFilter()
+{
+    m_visible.clear();
+    m_visible.reserve(m_snapshot.size());
+    const bool all = !m_filtered || m_filter.conditions.empty();
+    for (int row = 0; row < m_snapshot.size(); ++row) {
+        bool pass = true;
+        if (!all) {
+            for (const auto& condition : m_filter.conditions) {
+                if (m_snapshot.cell(row, condition.column) != QByteArrayView(condition.value)) {
+                    pass = false;
+                    break;
+                }
+            }
+        }
+        if (pass)
+            m_visible.push_back(row);
+    }
+}
+
+void Cursor::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
+
+void Cursor::settle()
+{
+    if (m_state != State::Edit && m_state != State::Insert)
+        return;
+    flushFields();
+    if (m_modified)
+        Post();
+    else
+        dropPending();
+}
+
+void Cursor::dropPending()
+{
+    if (m_state == State::Insert)
+        m_current = m_currentBeforeInsert;
+    m_modified = false;
+    m_changed.fill(false);
+    setState(State::Browse);
+    reloadFields();
+}
+
+void Cursor::moveTo(int index)
+{
+    if (index == m_current)
+        return;
+    m_current = index;
+    reloadFields();
+}
+
+void Cursor::Insert()
+{
+    requireOpen();
+    settle();
+    m_currentBeforeInsert = m_current;
+    m_pending = RowTexts{};
+    m_changed.fill(false);
+    m_modified = false;
+    setState(State::Insert);
+    reloadFields();
+}
+
+void Cursor::Edit()
+{
+    requireOpen();
+    if (m_state == State::Edit || m_state == State::Insert)
+        return;
+    if (m_visible.empty() || m_current < 0) {
+        Insert();
+        return;
+    }
+    m_pending = m_snapshot.texts(m_visible[m_current]);
+    m_changed.fill(false);
+    m_modified = false;
+    setState(State::Edit);
+    reloadFields();
+}
+
+void Cursor::Post()
+{
+    if (m_state != State::Edit && m_state != State::Insert)
+        fail(kNotEditing);
+    flushFields();
+    if (m_state == State::Insert)
+        writeInsert();
+    else
+        writeUpdate();
+    m_modified = false;
+    m_changed.fill(false);
+    setState(State::Browse);
+    emit rowsChanged();
+    reloadFields();
+}
+
+void Cursor::writeInsert()
+{
+    sqlite3* db = m_connection.requireHandle();
+    QByteArray names;
+    QByteArray marks;
+    std::vector<int> set;
+    for (int c = 0; c < kColumnCount; ++c) {
+        if (!m_changed[c])
+            continue;
+        names += (set.empty() ? "" : ", ") + quoted(columnNames()[c]);
+        marks += set.empty() ? "?" : ", ?";
+        set.push_back(c);
+    }
+    const QByteArray text = set.empty() ? QByteArray("INSERT INTO QRD DEFAULT VALUES")
+                                        : "INSERT INTO QRD (" + names + ") VALUES (" + marks + ")";
+    sql::WriteTransaction transaction(db);
+    sql::Statement statement(db, text.constData());
+    for (size_t i = 0; i < set.size(); ++i)
+        statement.bind(int(i) + 1, m_pending[set[i]]);
+    statement.step();
+    const qint64 rowid = sqlite3_last_insert_rowid(db);
+    transaction.commit();
+
+    const int row = m_snapshot.append(rowid, m_pending);
+    m_visible.push_back(row);
+    m_current = int(m_visible.size()) - 1;
+}
+
+void Cursor::writeUpdate()
+{
+    const int row = m_visible[m_current];
+    const RowTexts original = m_snapshot.texts(row);
+    std::vector<int> set;
+    for (int c = 0; c < kColumnCount; ++c) {
+        if (m_changed[c])
+            set.push_back(c);
+    }
+    if (set.empty())
+        return;
+
+    // Only the changed columns are written, and only where the file still holds what this snapshot read:
+    // a row another program changed or deleted meanwhile is not overwritten.
+    QByteArray assignments;
+    QByteArray conditions;
+    for (int c : set) {
+        assignments += (assignments.isEmpty() ? "" : ", ") + quoted(columnNames()[c]) + " = ?";
+        conditions += " AND " + textEquals(columnNames()[c]);
+    }
+    const QByteArray text = "UPDATE QRD SET " + assignments + " WHERE rowid = ?" + conditions;
+    sqlite3* db = m_connection.requireHandle();
+    sql::WriteTransaction transaction(db);
+    sql::Statement statement(db, text.constData());
+    int index = 1;
+    for (int c : set)
+        statement.bind(index++, m_pending[c]);
+    statement.bind(index++, m_snapshot.rowid(row));
+    for (int c : set)
+        statement.bind(index++, original[c]);
+    statement.step();
+    if (sqlite3_changes(db) == 0)
+        throw EOleException(rowExists(db, m_snapshot.rowid(row)) ? kRowChanged : kRowDeleted);
+    transaction.commit();
+    m_snapshot.replace(row, m_pending);
+}
+
+void Cursor::Delete()
+{
+    requireOpen();
+    if (m_state == State::Insert) {
+        dropPending();
+        return;
+    }
+    if (m_visible.empty() || m_current < 0)
+        fail(kEmptyDataset);
+    if (m_state == State::Edit)
+        dropPending();
+
+    const int row = m_visible[m_current];
+    const qint64 rowid = m_snapshot.rowid(row);
+    const RowTexts original = m_snapshot.texts(row);
+    QByteArray text = "DELETE FROM QRD WHERE rowid = ?";
+    for (const QString& name : columnNames())
+        text += " AND " + textEquals(name);
+    sqlite3* db = m_connection.requireHandle();
+    sql::WriteTransaction transaction(db);
+    sql::Statement statement(db, text.constData());
+    statement.bind(1, rowid);
+    for (int c = 0; c < kColumnCount; ++c)
+        statement.bind(c + 2, original[c]);
+    statement.step();
+    // A row that is gone already is what the caller wanted; a row changed meanwhile is kept.
+    if (sqlite3_changes(db) == 0 && rowExists(db, rowid))
+        throw EOleException(kRowChanged);
+    transaction.commit();
+
+    m_snapshot.remove(row);
+    m_visible.erase(m_visible.begin() + m_current);
+    for (int& v : m_visible) {
+        if (v > row)
+            --v;
+    }
+    if (m_current >= int(m_visible.size()))
+        m_current = int(m_visible.size()) - 1;
+    emit rowsChanged();
+    reloadFields();
+}
+
+void Cursor::First()
+{
+    requireOpen();
+    settle();
+    moveTo(m_visible.empty() ? -1 : 0);
+}
+
+void Cursor::Next()
+{
+    requireOpen();
+    settle();
+    if (m_current + 1 < int(m_visible.size()))
+        moveTo(m_current + 1);
+}
+
+int Cursor::RecordCount() const
+{
+    requireOpen();
+    return int(m_visible.size());
+}
+
+int Cursor::RecNo() const
+{
+    requireOpen();
+    if (m_state == State::Insert || m_current < 0)
+        return -1;
+    return m_current + 1;
+}
+
+void Cursor::setRecNo(int recNo)
+{
+    requireOpen();
+    if (m_state != State::Insert && recNo == m_current + 1)
+        return;
+    // A pending row is settled as any move settles it: written when changed, dropped otherwise.
+    settle();
+    if (recNo < 1 || recNo > int(m_visible.size()))
+        throw EOleException(kNoCurrentRecord);
+    moveTo(recNo - 1);
+}
+
+void Cursor::setFilter(const QString& text)
+{
+    if (text == m_filterText)
+        return;
+    kelvory::Filter parsed;
+    QString reason;
+    if (!kelvory::Filter::parse(text, &parsed, &reason))
+        fail(QStringLiteral("Filter text not understood (%1): %2").arg(reason, text));
+    if (Active() && m_filtered) {
+        settle();
+        m_filterText = text;
+        m_filter = std::move(parsed);
+        applyFilter();
+        m_current = -1;
+        moveTo(m_visible.empty() ? -1 : 0);
+        emit rowsChanged();
+        return;
+    }
+    m_filterText = text;
+    m_filter = std::move(parsed);
+}
+
+void Cursor::setFiltered(bool on)
+{
+    if (on == m_filtered)
+        return;
+    if (!Active()) {
+        m_filtered = on;
+        return;
+    }
+    settle();
+    m_filtered = on;
+    applyFilter();
+    m_current = -1;
+    moveTo(m_visible.empty() ? -1 : 0);
+    emit rowsChanged();
+}
+
+bool Cursor::Locate(const QString& column, const QString& value)
+{
+    requireOpen();
+    const int c = requireColumn(column);
+    settle();
+    const QByteArray wanted = value.toUtf8();
+    for (int i = 0; i < int(m_visible.size()); ++i) {
+        if (m_snapshot.cell(m_visible[i], c) == QByteArrayView(wanted)) {
+            moveTo(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString Cursor::fieldText(int column) const
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        return m_pending[column];
+    if (m_state == State::Closed || m_current < 0)
+        return {};
+    return m_snapshot.text(m_visible[m_current], column);
+}
+
+QString Cursor::fieldText(const QString& column) const
+{
+    return fieldText(requireColumn(column));
+}
+
+void Cursor::setFieldText(int column, const QString& text)
+{
+    if (m_state != State::Edit && m_state != State::Insert)
+        fail(kNotEditing);
+    m_pending[column] = text;
+    m_changed[column] = true;
+    m_modified = true;
+    for (DataField* field : std::vector<DataField*>(m_fields)) {
+        if (field->column() == column && !field->modified())
+            field->reload();
+    }
+    emit recordChanged();
+}
+
+void Cursor::setFieldText(const QString& column, const QString& text)
+{
+    setFieldText(requireColumn(column), text);
+}
+
+QString Cursor::visibleText(int visibleRow, int column) const
+{
+    return m_snapshot.text(m_visible[visibleRow], column);
+}
+
+QByteArrayView Cursor::visibleCell(int visibleRow, int column) const
+{
+    return m_snapshot.cell(m_visible[visibleRow], column);
+}
+
+qint64 Cursor::currentRowId() const
+{
+    if (m_state == State::Closed || m_state == State::Insert || m_current < 0)
+        return -1;
+    return m_snapshot.rowid(m_visible[m_current]);
+}
+
+void Cursor::attachField(DataField* field)
+{
+    m_fields.push_back(field);
+}
+
+void Cursor::detachField(DataField* field)
+{
+    m_fields.erase(std::remove(m_fields.begin(), m_fields.end(), field), m_fields.end());
+}
+
+void Cursor::flushFields()
+{
+    for (DataField* field : m_fields) {
+        if (field->modified()) {
+            m_pending[field->column()] = field->text();
+            m_changed[field->column()] = true;
+            m_modified = true;
+        }
+    }
+}
+
+void Cursor::reloadFields()
+{
+    for (DataField* field : std::vector<DataField*>(m_fields))
+        field->reload();
+    emit recordChanged();
+}
+
+} // namespace kelvory

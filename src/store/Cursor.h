@@ -1,0 +1,124 @@
+#pragma once
+
+#include "store/EventRecord.h"
+#include "store/Filter.h"
+#include "store/Snapshot.h"
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+namespace kelvory {
+
+class Connection;
+class DataField;
+
+/// A snapshot cursor over the whole table QRD. Opening it takes a snapshot; Post and Delete write to the file
+/// at once, each as one transaction; rows other processes write become visible at the next open.
+class Cursor : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(Cursor)
+
+public:
+    enum class State
+    {
+        Closed,
+        Browse,
+        Edit,
+        Insert,
+    };
+    Q_ENUM(State)
+
+    explicit Cursor(Connection& connection, QString name = QStringLiteral("ADOTable1"), QObject* parent = nullptr);
+    ~Cursor() override;
+
+    const QString& name() const { return m_name; }
+    Connection& connection() const { return m_connection; }
+    State state() const { return m_state; }
+
+    bool Active() const { return m_state != State::Closed; }
+    void setActive(bool on);
+    void Open();
+    void Close();
+
+    void Insert();
+    void Edit();
+    void Post();
+    void Delete();
+    void First();
+    void Next();
+    int RecordCount() const;
+    int RecNo() const;
+    void setRecNo(int recNo);
+    const QString& Filter() const { return m_filterText; }
+    void setFilter(const QString& text);
+    bool Filtered() const { return m_filtered; }
+    void setFiltered(bool on);
+    bool Locate(const QString& column, const QString& value);
+
+    /// The text of a column of the current row (the pending row while editing); empty without a current row.
+    QString fieldText(int column) const;
+    QString fieldText(const QString& column) const;
+    /// Sets a column of the pending row; outside Edit and Insert it fails.
+    void setFieldText(int column, const QString& text);
+    void setFieldText(const QString& column, const QString& text);
+    /// Whether the pending row has a column set since Edit or Insert.
+    bool modified() const { return m_modified; }
+
+    /// Rows as a view sees them, without raising on a closed cursor.
+    int visibleCount() const { return int(m_visible.size()); }
+    QString visibleText(int visibleRow, int column) const;
+    QByteArrayView visibleCell(int visibleRow, int column) const;
+    /// Position of the current row among the visible rows, -1 when none (or while a new row is pending).
+    int currentIndex() const { return m_state == State::Insert ? -1 : m_current; }
+    /// The store's identity of the current row, or -1.
+    qint64 currentRowId() const;
+    /// The store's identity of a visible row.
+    qint64 visibleRowId(int visibleRow) const { return m_snapshot.rowid(m_visible[visibleRow]); }
+
+    void attachField(DataField* field);
+    void detachField(DataField* field);
+
+signals:
+    void opened();
+    void closed();
+    /// The current row changed, or its texts did.
+    void recordChanged();
+    /// Rows were written or deleted through this cursor.
+    void rowsChanged();
+    void stateChanged(kelvory::Cursor::State state);
+
+private:
+    [[noreturn]] void fail(const QString& message) const;
+    void requireOpen() const;
+    int requireColumn(const QString& column) const;
+    void settle();
+    void dropPending();
+    void flushFields();
+    void reloadFields();
+    void applyFilter();
+    void setState(State state);
+    void moveTo(int index);
+    void writeInsert();
+    void writeUpdate();
+    void checkSchema();
+
+    Connection& m_connection;
+    QString m_name;
+    State m_state = State::Closed;
+    Snapshot m_snapshot;
+    std::vector<int> m_visible; ///< snapshot rows that pass the filter, in order
+    int m_current = -1;         ///< index into m_visible
+    int m_currentBeforeInsert = -1;
+    RowTexts m_pending;
+    std::array<bool, kColumnCount> m_changed{};
+    bool m_modified = false;
+    QString m_filterText;
+    kelvory::Filter m_filter;
+    bool m_filtered = false;
+    std::vector<DataField*> m_fields;
+};
+
+} // namespace kelvory

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace kelvory {
+
+/// The eleven columns of the table QRD, in the order the program keeps them.
+enum class Column
+{
+    SUBJECT,
+    COMPLETIONDATE,
+    TIME,
+    EVENT,
+    EVENTPATH,
+    SOUNDPATH,
+    PRIORITY,
+    NOTES,
+    COMPLETE,
+    DATE,
+    RESOURCE,
+};
+
+inline constexpr int kColumnCount = 11;
+
+/// Column names as they stand in the table.
+const std::array<QString, kColumnCount>& columnNames();
+
+/// The column of that name (case-insensitive, as the engine treats names), or -1.
+int columnIndex(const QString& name);
+
+/// The texts of EVENT that carry an action; any other text means alert and sound only.
+namespace EventKind {
+inline const QString RunProgram = QStringLiteral("Run Program");
+inline const QString OpenWebsite = QStringLiteral("Open Website");
+inline const QString OnlyAlarm = QStringLiteral("Only Alarm");
+inline const QString Shutdown = QStringLiteral("Shutdown");
+inline const QString Restart = QStringLiteral("Restart");
+inline const QString KillProgram = QStringLiteral("Kill Program");
+inline const QString Download = QStringLiteral("Download");
+} // namespace EventKind
+
+/// COMPLETE read as a truth value: true when the text begins with T, t, Y or y.
+bool readsTrue(const QString& text);
+
+} // namespace kelvory

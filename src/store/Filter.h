@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace kelvory {
+
+/// A parsed filter: every condition must hold. The one form understood is
+///   (COLUMN='text') and (COLUMN='text') ...
+/// with a quote inside a text written twice. An empty text is a filter that every row passes.
+struct Filter
+{
+    struct Condition
+    {
+        int column;       ///< index into columnNames()
+        QByteArray value; ///< UTF-8, compared byte for byte with the cell
+    };
+    std::vector<Condition> conditions;
+
+    /// Parses text; on failure returns false and a reason in *error.
+    static bool parse(const QString& text, Filter* out, QString* error);
+};
+
+} // namespace kelvory

@@ -1,0 +1,96 @@
+#include "store/Snapshot.h"
+
+#include "store/Sql.h"
+
+namespace kelvory {
+
+namespace {
+
+QByteArray selectText()
+{
+    QByteArray text = "SELECT rowid";
+    for (const QString& name : columnNames())
+        text += ", \"" + name.toLatin1() + '"';
+    text += " FROM QRD ORDER BY rowid";
+    return text;
+}
+
+} // namespace
+
+void Snapshot::load(sqlite3* db)
+{
+    static const QByteArray query = selectText();
+    sql::Statement statement(db, query.constData());
+    std::vector<Row> rows;
+    QByteArray bytes;
+    bytes.reserve(m_bytes.size() > 0 ? m_bytes.size() : 4096);
+    while (statement.step()) {
+        Row row;
+        row.rowid = sqlite3_column_int64(statement.get(), 0);
+        for (int c = 0; c < kColumnCount; ++c) {
+            row.bounds[c] = quint32(bytes.size());
+            const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), c + 1));
+            if (data)
+                bytes.append(data, sqlite3_column_bytes(statement.get(), c + 1));
+        }
+        row.bounds[kColumnCount] = quint32(bytes.size());
+        rows.push_back(row);
+    }
+    m_rows = std::move(rows);
+    m_bytes = std::move(bytes);
+}
+
+void Snapshot::clear()
+{
+    m_rows.clear();
+    m_bytes.clear();
+}
+
+QByteArrayView Snapshot::cell(int row, int column) const
+{
+    const Row& r = m_rows[row];
+    return QByteArrayView(m_bytes.constData() + r.bounds[column], r.bounds[column + 1] - r.bounds[column]);
+}
+
+QString Snapshot::text(int row, int column) const
+{
+    return QString::fromUtf8(cell(row, column));
+}
+
+RowTexts Snapshot::texts(int row) const
+{
+    RowTexts out;
+    for (int c = 0; c < kColumnCount; ++c)
+        out[c] = text(row, c);
+    return out;
+}
+
+Snapshot::Row Snapshot::store(qint64 rowid, const RowTexts& texts)
+{
+    Row row;
+    row.rowid = rowid;
+    for (int c = 0; c < kColumnCount; ++c) {
+        row.bounds[c] = quint32(m_bytes.size());
+        m_bytes += texts[c].toUtf8();
+    }
+    row.bounds[kColumnCount] = quint32(m_bytes.size());
+    return row;
+}
+
+void Snapshot::replace(int row, const RowTexts& texts)
+{
+    m_rows[row] = store(m_rows[row].rowid, texts);
+}
+
+int Snapshot::append(qint64 rowid, const RowTexts& texts)
+{
+    m_rows.push_back(store(rowid, texts));
+    return size() - 1;
+}
+
+void Snapshot::remove(int row)
+{
+    m_rows.erase(m_rows.begin() + row);
+}
+
+} // namespace kelvory

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "store/EventRecord.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+struct sqlite3;
+
+namespace kelvory {
+
+using RowTexts = std::array<QString, kColumnCount>;
+
+/// The rows of QRD as read at one moment, in rowid order. All cell texts sit in one UTF-8 buffer, so taking a
+/// snapshot of a large table costs a few allocations instead of one per cell.
+class Snapshot
+{
+public:
+    /// Replaces the contents with the table as it is now.
+    void load(sqlite3* db);
+    void clear();
+
+    int size() const { return int(m_rows.size()); }
+    qint64 rowid(int row) const { return m_rows[row].rowid; }
+    QByteArrayView cell(int row, int column) const;
+    QString text(int row, int column) const;
+    RowTexts texts(int row) const;
+
+    /// Replaces the texts of a row (after an update was written).
+    void replace(int row, const RowTexts& texts);
+    /// Adds a row at the end (after an insert was written); returns its index.
+    int append(qint64 rowid, const RowTexts& texts);
+    void remove(int row);
+
+private:
+    struct Row
+    {
+        qint64 rowid;
+        std::array<quint32, kColumnCount + 1> bounds; ///< cell c spans bounds[c]..bounds[c+1] of m_bytes
+    };
+    Row store(qint64 rowid, const RowTexts& texts);
+
+    std::vector<Row> m_rows;
+    QByteArray m_bytes;
+};
+
+} // namespace kelvory

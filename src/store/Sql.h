@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sqlite3.h>
+
+namespace kelvory::sql {
+
+/// Raises EOleException with the engine's message for the last failure on db.
+[[noreturn]] void throwEngineError(sqlite3* db, const QString& context = {});
+
+/// One prepared statement; finalised when it goes out of scope.
+class Statement
+{
+public:
+    Statement(sqlite3* db, const char* sqlText);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int index, const QString& text);
+    void bind(int index, qint64 value);
+    /// True while a row is available; raises on failure.
+    bool step();
+    sqlite3_stmt* get() const { return m_stmt; }
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+/// Runs one statement that returns no rows.
+void exec(sqlite3* db, const char* sqlText);
+
+/// A write transaction that rolls back unless committed.
+class WriteTransaction
+{
+public:
+    explicit WriteTransaction(sqlite3* db);
+    ~WriteTransaction();
+    void commit();
+
+private:
+    sqlite3* m_db;
+    bool m_open = true;
+};
+
+} // namespace kelvory::sql

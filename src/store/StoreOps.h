@@ -1,0 +1,15 @@
+#pragma once
+
+namespace kelvory {
+
+class Connection;
+class Cursor;
+
+/// Reopens both cursors so each holds the rows now in the file: close list, close controller, open list,
+/// open controller. A failing step leaves the later cursors closed.
+void RefreshCursors(Cursor& listCursor, Cursor& controllerCursor);
+
+/// Closes and reopens the connection, then opens the list cursor and the controller cursor.
+void ReconnectStore(Connection& connection, Cursor& listCursor, Cursor& controllerCursor);
+
+} // namespace kelvory

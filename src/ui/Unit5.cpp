@@ -1,0 +1,37 @@
+#include "ui/Unit5.h"
+
+#include "app/Startup.h"
+#include "core/Guard.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace kelvory {
+
+TForm5::TForm5(Windows& windows, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Memo1(this), m_windows(windows)
+{
+    m_windows.Form5 = this;
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Incomplete Work"));
+    setFixedSize(518, 69);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Timer1.setInterval(500);
+
+    setErrorHandler([this](const ErrorReport& report) { ApplicationEvents1Exception(report); });
+}
+
+TForm5::~TForm5()
+{
+    // Errors after this window is gone go to standard error only.
+    setErrorHandler({});
+}
+
+void TForm5::ApplicationEvents1Exception(const ErrorReport& report)
+{
+    Memo1.add(report.className, report.message);
+}
+
+} // namespace kelvory

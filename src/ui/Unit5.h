@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/ExceptionLog.h"
+#include "app/Windows.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace kelvory {
+
+struct ErrorReport;
+
+/// The missed-events dialog. It also holds the ExceptionLog (Memo1) and the application-wide error handler.
+class TForm5 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm5(Windows& windows, QWidget* parent = nullptr);
+    ~TForm5() override;
+
+    /// The ExceptionLog.
+    ExceptionLog Memo1;
+    /// The dialog's state tick, 500 ms, off until the dialog is shown.
+    QTimer Timer1;
+
+    /// Every error that escapes a handler: two lines in the log, nothing shown.
+    void ApplicationEvents1Exception(const ErrorReport& report);
+
+private:
+    Windows& m_windows;
+};
+
+} // namespace kelvory

@@ -1,0 +1,161 @@
+#include "StoreFixture.h"
+
+#include "core/Exceptions.h"
+#include "store/StoreOps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <unistd.h>
+
+using namespace kelvory;
+using namespace kelvory::test;
+
+namespace {
+
+QString failure(const std::function<void()>& op)
+{
+    try {
+        op();
+    } catch (const Exception& e) {
+        return QString::fromLatin1(e.className()) + QStringLiteral(" | ") + e.message();
+    }
+    return {};
+}
+
+/// Makes a file read-only even for root (whom permission bits do not stop) and undoes it at the end.
+class ReadOnlyFile
+{
+public:
+    explicit ReadOnlyFile(QString path) : m_path(std::move(path))
+    {
+        QFile::setPermissions(m_path, QFile::ReadOwner);
+        if (::geteuid() == 0)
+            m_immutable = QProcess::execute("chattr", {"+i", m_path}) == 0;
+    }
+    ~ReadOnlyFile()
+    {
+        if (m_immutable)
+            QProcess::execute("chattr", {"-i", m_path});
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    bool effective() const { return ::geteuid() != 0 || m_immutable; }
+
+private:
+    QString m_path;
+    bool m_immutable = false;
+};
+
+} // namespace
+
+using ConnectionTest = StoreFixture;
+
+TEST_F(ConnectionTest, ABadFileIsAClearErrorAndIsNeverCreatedOrChanged)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ConnectionTest*)> arrange;
+        QString error; ///< beginning of "<class> | <message>"
+    };
+    const Case cases[] = {
+        {"missing", [](ConnectionTest* t) { QFile::remove(t->path("qrd.mdb")); },
+         "EOleException | Could not find file '"},
+        {"not a database",
+         [](ConnectionTest* t) {
+             QFile f(t->path("qrd.mdb"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write("this is a note, not a database\n");
+         },
+         "EOleException | Unrecognized database format '"},
+        {"no table", [](ConnectionTest* t) { t->otherExec("DROP TABLE QRD"); },
+         "EOleException | The table 'QRD' does not exist in '"},
+        {"a folder", [](ConnectionTest* t) {
+             QFile::remove(t->path("qrd.mdb"));
+             QDir().mkdir(t->path("qrd.mdb"));
+         },
+         "EOleException | '"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.arrange(this);
+        QFile before(path("qrd.mdb"));
+        const QByteArray content = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
+        before.close();
+        Connection connection;
+        const QString error = failure([&] { connection.setConnected(true); });
+        EXPECT_TRUE(error.startsWith(c.error)) << error.toStdString();
+        EXPECT_FALSE(connection.connected());
+        QFile after(path("qrd.mdb"));
+        EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), content);
+        if (QString(c.name) == "missing") {
+            EXPECT_FALSE(QFile::exists(path("qrd.mdb")));
+        }
+    }
+}
+
+TEST_F(ConnectionTest, ATableWithoutOneOfTheColumnsCannotBeOpened)
+{
+    otherExec("DROP TABLE QRD");
+    otherExec("CREATE TABLE QRD (SUBJECT TEXT, COMPLETIONDATE TEXT, TIME TEXT, EVENT TEXT, EVENTPATH TEXT, "
+              "SOUNDPATH TEXT, PRIORITY TEXT, COMPLETE TEXT, DATE TEXT, RESOURCE TEXT)");
+    Connection connection;
+    connection.setConnected(true);
+    Cursor cursor(connection);
+    EXPECT_EQ(failure([&] { cursor.Open(); }), "EDatabaseError | ADOTable1: Field 'NOTES' not found");
+    EXPECT_FALSE(cursor.Active());
+}
+
+TEST_F(ConnectionTest, ClosingTheConnectionClosesBothCursorsAndDropsPendingRows)
+{
+    seed({{{"SUBJECT", "A"}}});
+    openStore();
+    list->Edit();
+    list->setFieldText("SUBJECT", "never written");
+    connection->setConnected(false);
+    EXPECT_FALSE(list->Active());
+    EXPECT_FALSE(controller->Active());
+    connection->setConnected(true);
+    EXPECT_FALSE(list->Active()) << "cursors stay closed when the connection opens";
+    EXPECT_EQ(subjectsInFile(), QStringList({"A"}));
+
+    ReconnectStore(*connection, *list, *controller);
+    EXPECT_TRUE(list->Active());
+    EXPECT_TRUE(controller->Active());
+    EXPECT_EQ(subjects(*controller), QStringList({"A"}));
+}
+
+TEST_F(ConnectionTest, AFailedRefreshLeavesTheControllerClosedUntilTheNextOne)
+{
+    seed({{{"SUBJECT", "A"}}});
+    openStore();
+    otherExec("ALTER TABLE QRD RENAME TO QRD_SAVED");
+    EXPECT_TRUE(failure([&] { RefreshCursors(*list, *controller); }).startsWith("EOleException"));
+    EXPECT_FALSE(controller->Active());
+    EXPECT_EQ(failure([&] { (void)controller->RecordCount(); }),
+              "EDatabaseError | ADOTable1: Cannot perform this operation on a closed dataset");
+    otherExec("ALTER TABLE QRD_SAVED RENAME TO QRD");
+    RefreshCursors(*list, *controller);
+    EXPECT_EQ(controller->RecordCount(), 1);
+}
+
+TEST_F(ConnectionTest, AReadOnlyFileIsReadAndEveryRefusedWriteIsAnError)
+{
+    seed({{{"SUBJECT", "A"}}});
+    ReadOnlyFile readOnly(path("qrd.mdb"));
+    ASSERT_TRUE(readOnly.effective());
+    openStore();
+    EXPECT_EQ(subjects(*list), QStringList({"A"}));
+    list->Edit();
+    list->setFieldText("SUBJECT", "B");
+    EXPECT_TRUE(failure([&] { list->Post(); }).startsWith("EOleException | attempt to write a readonly database"));
+    EXPECT_EQ(list->state(), Cursor::State::Edit);
+    list->Close();
+    EXPECT_TRUE(failure([&] { list->Open(), list->Delete(); }).startsWith("EOleException | attempt to write"));
+    EXPECT_EQ(subjects(*list), QStringList({"A"}));
+    RefreshCursors(*list, *controller);
+    EXPECT_EQ(subjects(*list), QStringList({"A"}));
+}

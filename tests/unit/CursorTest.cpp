@@ -1,0 +1,355 @@
+#include "StoreFixture.h"
+
+#include "core/Exceptions.h"
+#include "store/StoreOps.h"
+
+#include <functional>
+
+using namespace kelvory;
+using namespace kelvory::test;
+using State = Cursor::State;
+
+namespace {
+
+const QString kClosed = QStringLiteral("ADOTable1: Cannot perform this operation on a closed dataset");
+const QString kNotEditing = QStringLiteral("ADOTable1: Dataset not in edit or insert mode");
+const QString kEmpty = QStringLiteral("ADOTable1: Cannot perform this operation on an empty dataset");
+
+/// Runs op and returns "<class>: <message>" of what it raised, or "" when it raised nothing.
+QString raised(const std::function<void()>& op)
+{
+    try {
+        op();
+    } catch (const Exception& e) {
+        return QString::fromLatin1(e.className()) + QStringLiteral(" | ") + e.message();
+    }
+    return {};
+}
+
+QString dbError(const QString& message)
+{
+    return QStringLiteral("EDatabaseError | ") + message;
+}
+
+struct CursorCase
+{
+    const char* name;
+    QStringList rows;                     ///< subjects in the file before the case
+    std::function<void(Cursor&)> prepare; ///< brings the cursor into the state under test
+    std::function<void(Cursor&)> op;      ///< the operation under test
+    State state;                          ///< state afterwards
+    QString current;                      ///< SUBJECT of the current row afterwards ("" none)
+    QStringList file;                     ///< subjects in the file afterwards
+    QString error;                        ///< what op raised ("" nothing)
+};
+
+void nothing(Cursor&) {}
+void close(Cursor& c) { c.Close(); }
+void toSecond(Cursor& c) { c.Next(); }
+void toLast(Cursor& c) { c.setRecNo(c.RecordCount()); }
+void editChanged(Cursor& c)
+{
+    c.Edit();
+    c.setFieldText(QStringLiteral("SUBJECT"), QStringLiteral("A2"));
+}
+void editUnchanged(Cursor& c) { c.Edit(); }
+void insertChanged(Cursor& c)
+{
+    c.Next();
+    c.Insert();
+    c.setFieldText(QStringLiteral("SUBJECT"), QStringLiteral("N"));
+}
+void insertUnchanged(Cursor& c)
+{
+    c.Next();
+    c.Insert();
+}
+
+const QStringList ABC = {"A", "B", "C"};
+
+const CursorCase kCases[] = {
+    // Closed: every operation but Post and the filter settings refuses with the closed-dataset text.
+    {"closed Insert", ABC, close, [](Cursor& c) { c.Insert(); }, State::Closed, "", ABC, dbError(kClosed)},
+    {"closed Edit", ABC, close, [](Cursor& c) { c.Edit(); }, State::Closed, "", ABC, dbError(kClosed)},
+    {"closed Delete", ABC, close, [](Cursor& c) { c.Delete(); }, State::Closed, "", ABC, dbError(kClosed)},
+    {"closed First", ABC, close, [](Cursor& c) { c.First(); }, State::Closed, "", ABC, dbError(kClosed)},
+    {"closed Next", ABC, close, [](Cursor& c) { c.Next(); }, State::Closed, "", ABC, dbError(kClosed)},
+    {"closed RecordCount", ABC, close, [](Cursor& c) { (void)c.RecordCount(); }, State::Closed, "", ABC,
+     dbError(kClosed)},
+    {"closed RecNo read", ABC, close, [](Cursor& c) { (void)c.RecNo(); }, State::Closed, "", ABC, dbError(kClosed)},
+    {"closed RecNo set", ABC, close, [](Cursor& c) { c.setRecNo(1); }, State::Closed, "", ABC, dbError(kClosed)},
+    {"closed Locate", ABC, close, [](Cursor& c) { c.Locate("COMPLETE", "TRUE"); }, State::Closed, "", ABC,
+     dbError(kClosed)},
+    {"closed Post", ABC, close, [](Cursor& c) { c.Post(); }, State::Closed, "", ABC, dbError(kNotEditing)},
+    {"closed Filter", ABC, close, [](Cursor& c) { c.setFilter("(SUBJECT='B')"); }, State::Closed, "", ABC, ""},
+    {"closed Filtered", ABC, close, [](Cursor& c) { c.setFiltered(true); }, State::Closed, "", ABC, ""},
+    {"closed close", ABC, close, close, State::Closed, "", ABC, ""},
+    {"open open", ABC, toSecond, [](Cursor& c) { c.Open(); }, State::Browse, "B", ABC, ""},
+
+    // Browse.
+    {"browse Post", ABC, nothing, [](Cursor& c) { c.Post(); }, State::Browse, "A", ABC, dbError(kNotEditing)},
+    {"browse Delete middle", ABC, toSecond, [](Cursor& c) { c.Delete(); }, State::Browse, "C", {"A", "C"}, ""},
+    {"browse Delete last", ABC, toLast, [](Cursor& c) { c.Delete(); }, State::Browse, "B", {"A", "B"}, ""},
+    {"browse Delete only", {"A"}, nothing, [](Cursor& c) { c.Delete(); }, State::Browse, "", {}, ""},
+    {"browse Delete empty", {}, nothing, [](Cursor& c) { c.Delete(); }, State::Browse, "", {}, dbError(kEmpty)},
+    {"browse Edit", ABC, toSecond, [](Cursor& c) { c.Edit(); }, State::Edit, "B", ABC, ""},
+    {"browse Edit empty", {}, nothing, [](Cursor& c) { c.Edit(); }, State::Insert, "", {}, ""},
+    {"browse Next last", ABC, toLast, [](Cursor& c) { c.Next(); }, State::Browse, "C", ABC, ""},
+    {"browse RecNo", ABC, nothing, [](Cursor& c) { c.setRecNo(3); }, State::Browse, "C", ABC, ""},
+    {"browse RecNo beyond", ABC, toSecond, [](Cursor& c) { c.setRecNo(4); }, State::Browse, "B", ABC,
+     "EOleException | Either BOF or EOF is True, or the current record has been deleted. Requested operation "
+     "requires a current record."},
+    {"browse Locate missing", ABC, toSecond, [](Cursor& c) { EXPECT_FALSE(c.Locate("COMPLETE", "TRUE")); },
+     State::Browse, "B", ABC, ""},
+    {"browse Locate found", ABC, nothing, [](Cursor& c) { EXPECT_TRUE(c.Locate("SUBJECT", "C")); }, State::Browse,
+     "C", ABC, ""},
+    {"browse Locate bad column", ABC, nothing, [](Cursor& c) { c.Locate("NOPE", "x"); }, State::Browse, "A", ABC,
+     dbError("ADOTable1: Field 'NOPE' not found")},
+    {"browse set field", ABC, nothing, [](Cursor& c) { c.setFieldText("SUBJECT", "X"); }, State::Browse, "A", ABC,
+     dbError(kNotEditing)},
+
+    // Edit: a changed row is written by any move, an unchanged one dropped.
+    {"edit Post", ABC, editChanged, [](Cursor& c) { c.Post(); }, State::Browse, "A2", {"A2", "B", "C"}, ""},
+    {"edit changed First", ABC, editChanged, [](Cursor& c) { c.First(); }, State::Browse, "A2", {"A2", "B", "C"}, ""},
+    {"edit changed Next", ABC, editChanged, [](Cursor& c) { c.Next(); }, State::Browse, "B", {"A2", "B", "C"}, ""},
+    {"edit changed Locate", ABC, editChanged, [](Cursor& c) { c.Locate("SUBJECT", "C"); }, State::Browse, "C",
+     {"A2", "B", "C"}, ""},
+    {"edit changed Insert", ABC, editChanged, [](Cursor& c) { c.Insert(); }, State::Insert, "", {"A2", "B", "C"}, ""},
+    {"edit unchanged Next", ABC, editUnchanged, [](Cursor& c) { c.Next(); }, State::Browse, "B", ABC, ""},
+    {"edit unchanged Post", ABC, editUnchanged, [](Cursor& c) { c.Post(); }, State::Browse, "A", ABC, ""},
+    {"edit Edit", ABC, editChanged, [](Cursor& c) { c.Edit(); }, State::Edit, "A2", ABC, ""},
+    {"edit Delete", ABC, editChanged, [](Cursor& c) { c.Delete(); }, State::Browse, "B", {"B", "C"}, ""},
+    {"edit close", ABC, editChanged, close, State::Closed, "", ABC, ""},
+    {"edit RecNo same", ABC, editChanged, [](Cursor& c) { c.setRecNo(1); }, State::Edit, "A2", ABC, ""},
+    {"edit changed RecNo", ABC, editChanged, [](Cursor& c) { c.setRecNo(2); }, State::Browse, "B", {"A2", "B", "C"},
+     ""},
+
+    // Insert.
+    {"insert Post", ABC, insertChanged, [](Cursor& c) { c.Post(); }, State::Browse, "N", {"A", "B", "C", "N"}, ""},
+    {"insert changed First", ABC, insertChanged, [](Cursor& c) { c.First(); }, State::Browse, "A",
+     {"A", "B", "C", "N"}, ""},
+    {"insert unchanged First", ABC, insertUnchanged, [](Cursor& c) { c.First(); }, State::Browse, "A", ABC, ""},
+    {"insert Delete", ABC, insertChanged, [](Cursor& c) { c.Delete(); }, State::Browse, "B", ABC, ""},
+    {"insert close", ABC, insertChanged, close, State::Closed, "", ABC, ""},
+    {"insert unchanged Post", ABC, insertUnchanged, [](Cursor& c) { c.Post(); }, State::Browse, "",
+     {"A", "B", "C", "<null>"}, ""},
+};
+
+class CursorCases : public StoreFixture, public ::testing::WithParamInterface<CursorCase>
+{
+};
+
+} // namespace
+
+TEST_P(CursorCases, StateOperationResult)
+{
+    const CursorCase& tc = GetParam();
+    std::vector<RowMap> rows;
+    for (const QString& s : tc.rows)
+        rows.push_back({{"SUBJECT", s}});
+    seed(rows);
+    openStore();
+    Cursor& cursor = *list;
+    tc.prepare(cursor);
+
+    EXPECT_EQ(raised([&] { tc.op(cursor); }), tc.error);
+    EXPECT_EQ(cursor.state(), tc.state);
+    EXPECT_EQ(cursor.fieldText(QStringLiteral("SUBJECT")), tc.current);
+    EXPECT_EQ(subjectsInFile(), tc.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cursor, CursorCases, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (!isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return n;
+                         });
+
+using CursorTest = StoreFixture;
+
+TEST_F(CursorTest, ChangesReachTheOtherCursorOnlyAfterRefresh)
+{
+    seed({{{"SUBJECT", "A"}}});
+    openStore();
+    list->Insert();
+    list->setFieldText("SUBJECT", "B");
+    list->Post();
+    EXPECT_EQ(subjects(*controller), QStringList({"A"}));
+    RefreshCursors(*list, *controller);
+    EXPECT_EQ(subjects(*controller), QStringList({"A", "B"}));
+    EXPECT_EQ(list->fieldText("SUBJECT"), "A") << "first row current after refresh";
+}
+
+TEST_F(CursorTest, RefreshDropsAPendingRow)
+{
+    seed({{{"SUBJECT", "A"}}});
+    openStore();
+    list->Insert();
+    list->setFieldText("SUBJECT", "half entered");
+    RefreshCursors(*list, *controller);
+    EXPECT_EQ(list->state(), State::Browse);
+    EXPECT_EQ(subjectsInFile(), QStringList({"A"}));
+}
+
+TEST_F(CursorTest, RowsOtherProgramsWroteAppearAtTheNextOpen)
+{
+    openStore();
+    seed({{{"SUBJECT", "from a script"}}});
+    EXPECT_EQ(list->RecordCount(), 0);
+    RefreshCursors(*list, *controller);
+    EXPECT_EQ(subjects(*list), QStringList({"from a script"}));
+}
+
+TEST_F(CursorTest, FilterSelectsTheDueRowsAndSurvivesRefresh)
+{
+    seed({{{"SUBJECT", "due"}, {"COMPLETIONDATE", "22.12.2026"}, {"TIME", "09:05"}},
+          {{"SUBJECT", "other day"}, {"COMPLETIONDATE", "23.12.2026"}, {"TIME", "09:05"}},
+          {{"SUBJECT", "refused but due"}, {"COMPLETIONDATE", "22.12.2026"}, {"TIME", "09:05"}, {"COMPLETE", "TRUE"}},
+          {{"SUBJECT", "other minute"}, {"COMPLETIONDATE", "22.12.2026"}, {"TIME", "09:06"}}});
+    openStore();
+    const QString due = "(COMPLETIONDATE='22.12.2026') and (TIME='09:05')";
+    controller->setFilter(due);
+    controller->setFiltered(true);
+    EXPECT_EQ(subjects(*controller), QStringList({"due", "refused but due"}));
+    EXPECT_EQ(controller->RecordCount(), 2);
+
+    controller->Next();
+    controller->setFilter(due); // the same text again: nothing moves
+    EXPECT_EQ(controller->fieldText("SUBJECT"), "refused but due");
+
+    RefreshCursors(*list, *controller);
+    EXPECT_EQ(controller->RecordCount(), 2);
+    EXPECT_EQ(list->RecordCount(), 4);
+
+    controller->Next();
+    controller->setFilter("(COMPLETIONDATE='22.12.2026') and (TIME='09:06')");
+    EXPECT_EQ(controller->fieldText("SUBJECT"), "other minute");
+
+    controller->setFilter("(COMPLETIONDATE='01.01.2000') and (TIME='09:06')");
+    EXPECT_EQ(controller->RecordCount(), 0);
+    EXPECT_EQ(controller->fieldText("SUBJECT"), "");
+    EXPECT_EQ(raised([&] { controller->Delete(); }), dbError(kEmpty));
+}
+
+TEST_F(CursorTest, FilterValuesAreComparedAsWholeTextsNeverAsSql)
+{
+    seed({{{"SUBJECT", "quote"}, {"TIME", "O'Brien"}},
+          {{"SUBJECT", "trailing"}, {"TIME", "09:05 "}},
+          {{"SUBJECT", "plain"}, {"TIME", "09:05"}}});
+    openStore();
+    controller->setFiltered(true);
+    controller->setFilter("(TIME='O''Brien')");
+    EXPECT_EQ(subjects(*controller), QStringList({"quote"}));
+    controller->setFilter("(TIME='09:05')");
+    EXPECT_EQ(subjects(*controller), QStringList({"plain"}));
+    controller->setFilter("(TIME='x'' OR ''1''=''1')");
+    EXPECT_EQ(controller->RecordCount(), 0);
+    EXPECT_EQ(subjectsInFile().size(), 3);
+}
+
+TEST_F(CursorTest, AFilterOfAnotherFormIsAClearErrorAndKeepsTheOldOne)
+{
+    seed({{{"SUBJECT", "A"}, {"TIME", "09:05"}}, {{"SUBJECT", "B"}, {"TIME", "09:06"}}});
+    openStore();
+    controller->setFiltered(true);
+    controller->setFilter("(TIME='09:05')");
+    const QString error = raised([&] { controller->setFilter("TIME > '09:00'"); });
+    EXPECT_TRUE(error.startsWith("EDatabaseError | ADOTable1: Filter text not understood")) << error.toStdString();
+    EXPECT_EQ(controller->Filter(), "(TIME='09:05')");
+    EXPECT_EQ(subjects(*controller), QStringList({"A"}));
+}
+
+TEST_F(CursorTest, PostOfARowAnotherProgramDeletedFailsAndChangesNothingElse)
+{
+    seed({{{"SUBJECT", "A"}}, {{"SUBJECT", "B"}}});
+    openStore();
+    otherExec("DELETE FROM QRD WHERE SUBJECT='A'");
+    list->Edit();
+    list->setFieldText("SUBJECT", "A edited");
+    const QString error = raised([&] { list->Post(); });
+    EXPECT_TRUE(error.startsWith("EOleException | Row cannot be located for updating. It was deleted"))
+        << error.toStdString();
+    EXPECT_EQ(list->state(), State::Edit) << "the user's edit is kept for another try";
+    EXPECT_EQ(subjectsInFile(), QStringList({"B"}));
+}
+
+TEST_F(CursorTest, PostDoesNotOverwriteWhatAnotherProgramChanged)
+{
+    seed({{{"SUBJECT", "A"}, {"NOTES", "n"}}});
+    openStore();
+    otherExec("UPDATE QRD SET NOTES='other' WHERE SUBJECT='A'");
+    list->Edit();
+    list->setFieldText("SUBJECT", "mine");
+    list->Post(); // another column: both changes stay
+    EXPECT_EQ(subjectsInFile(), QStringList({"mine"}));
+    EXPECT_EQ(columnInFile("NOTES"), QStringList({"other"}));
+
+    otherExec("UPDATE QRD SET SUBJECT='theirs'");
+    list->Edit();
+    list->setFieldText("SUBJECT", "mine again");
+    EXPECT_TRUE(raised([&] { list->Post(); }).startsWith("EOleException | Row cannot be located for updating."));
+    EXPECT_EQ(subjectsInFile(), QStringList({"theirs"}));
+}
+
+TEST_F(CursorTest, DeleteKeepsARowAnotherProgramChangedAndAcceptsOneAlreadyGone)
+{
+    seed({{{"SUBJECT", "A"}}, {{"SUBJECT", "B"}}});
+    openStore();
+    otherExec("UPDATE QRD SET TIME='10:00' WHERE SUBJECT='A'");
+    EXPECT_TRUE(raised([&] { list->Delete(); }).startsWith("EOleException | Row cannot be located"));
+    EXPECT_EQ(subjectsInFile(), QStringList({"A", "B"}));
+
+    list->Next();
+    otherExec("DELETE FROM QRD WHERE SUBJECT='B'");
+    EXPECT_EQ(raised([&] { list->Delete(); }), "");
+    EXPECT_EQ(subjects(*list), QStringList({"A"}));
+}
+
+TEST_F(CursorTest, AWriteLockedByAnotherProgramFailsClearlyAndLosesNothing)
+{
+    seed({{{"SUBJECT", "A"}}});
+    openStore();
+    otherExec("BEGIN IMMEDIATE");
+    otherExec("INSERT INTO QRD (SUBJECT) VALUES ('theirs')");
+    list->Edit();
+    list->setFieldText("SUBJECT", "mine");
+    EXPECT_EQ(raised([&] { list->Post(); }), "EOleException | database is locked");
+    EXPECT_EQ(list->state(), State::Edit);
+    EXPECT_EQ(list->fieldText("SUBJECT"), "mine");
+    otherExec("COMMIT");
+    list->Post();
+    EXPECT_EQ(subjectsInFile(), QStringList({"mine", "theirs"}));
+}
+
+TEST_F(CursorTest, TextsKeepEveryCharacterAndNullReadsEmpty)
+{
+    const QString notes = QStringLiteral("Zeile 1\nÇağrı — 日本語 'quoted' \"double\"");
+    seed({{{"SUBJECT", "S"}, {"NOTES", notes}}});
+    openStore();
+    EXPECT_EQ(list->fieldText("NOTES"), notes);
+    EXPECT_EQ(list->fieldText("COMPLETE"), "");
+    list->Edit();
+    list->setFieldText("COMPLETE", "TRUE");
+    list->Post();
+    EXPECT_EQ(columnInFile("NOTES"), QStringList({notes}));
+    EXPECT_EQ(columnInFile("COMPLETE"), QStringList({"TRUE"}));
+    list->Delete(); // a row with NULL columns is still found for deletion
+    EXPECT_EQ(subjectsInFile(), QStringList());
+}
+
+TEST_F(CursorTest, ColumnsOfOtherTypesReadAsTheirText)
+{
+    otherExec("DROP TABLE QRD");
+    otherExec("CREATE TABLE QRD (SUBJECT TEXT, COMPLETIONDATE DATE, TIME TEXT, EVENT TEXT, EVENTPATH TEXT, "
+              "SOUNDPATH TEXT, PRIORITY INTEGER, NOTES TEXT, COMPLETE TEXT, DATE TEXT, RESOURCE TEXT)");
+    otherExec("INSERT INTO QRD (SUBJECT, PRIORITY) VALUES ('p', 2)");
+    openStore();
+    EXPECT_EQ(list->fieldText("PRIORITY"), "2");
+    list->Edit();
+    list->setFieldText("SUBJECT", "q");
+    list->Post();
+    list->Delete();
+    EXPECT_EQ(subjectsInFile(), QStringList());
+}

@@ -1,0 +1,107 @@
+#include "InitTool.h"
+
+#include "Chime.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kelvory {
+
+namespace {
+
+const char* const kCreateTable = "CREATE TABLE QRD ("
+                                 "SUBJECT TEXT, COMPLETIONDATE TEXT, TIME TEXT, EVENT TEXT, EVENTPATH TEXT, "
+                                 "SOUNDPATH TEXT, PRIORITY TEXT, NOTES TEXT, COMPLETE TEXT, DATE TEXT, RESOURCE TEXT)";
+
+// Creates the file exclusively with the given mode, so an existing file (or a planted link) is never touched.
+int createExclusive(const QString& path, mode_t mode)
+{
+    return ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+}
+
+bool createEventFile(const QString& path, QStringList* report)
+{
+    const int fd = createExclusive(path, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            report->append(QStringLiteral("kept existing %1").arg(path));
+        else
+            report->append(QStringLiteral("error: cannot create %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
+        return errno == EEXIST;
+    }
+    ::close(fd);
+
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    char* error = nullptr;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, &error);
+    const QString reason = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errstr(rc));
+    sqlite3_free(error);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) {
+        QFile::remove(path);
+        report->append(QStringLiteral("error: cannot create the table QRD in %1: %2").arg(path, reason));
+        return false;
+    }
+    report->append(QStringLiteral("created %1 (empty table QRD)").arg(path));
+    return true;
+}
+
+bool createChime(const QString& path, QStringList* report)
+{
+    const int fd = createExclusive(path, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            report->append(QStringLiteral("kept existing %1").arg(path));
+        else
+            report->append(QStringLiteral("error: cannot create %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
+        return errno == EEXIST;
+    }
+    const QByteArray wav = synthesiseChime();
+    qsizetype written = 0;
+    while (written < wav.size()) {
+        const ssize_t n = ::write(fd, wav.constData() + written, size_t(wav.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const QString reason = QString::fromLocal8Bit(strerror(errno));
+            ::close(fd);
+            QFile::remove(path);
+            report->append(QStringLiteral("error: cannot write %1: %2").arg(path, reason));
+            return false;
+        }
+        written += n;
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        report->append(QStringLiteral("error: cannot write %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
+        QFile::remove(path);
+        return false;
+    }
+    report->append(QStringLiteral("created %1 (built-in chime)").arg(path));
+    return true;
+}
+
+} // namespace
+
+int initWorkingFolder(const QString& folder, QStringList* report)
+{
+    const QString absolute = QDir(folder).absolutePath();
+    if (!QDir().mkpath(absolute)) {
+        report->append(QStringLiteral("error: cannot create the folder %1").arg(absolute));
+        return 1;
+    }
+    const QDir dir(absolute);
+    const bool store = createEventFile(dir.filePath(QStringLiteral("qrd.mdb")), report);
+    const bool sound = createChime(dir.filePath(QStringLiteral("alarm.wav")), report);
+    return store && sound ? 0 : 1;
+}
+
+} // namespace kelvory
