@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/MessageBox.h"
 #include "core/Guard.h"
 
 #include <QApplication>
@@ -13,18 +14,15 @@ void installStartupErrorHandler()
 {
     setErrorHandler([](const ErrorReport& report) {
         std::fprintf(stderr, "kelvory: %s: %s\n", qPrintable(report.className), qPrintable(report.message));
-        QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), report.message,
-                        QMessageBox::Ok);
-        box.exec();
+        MessageBox::show(QMessageBox::Critical, kApplicationTitle, report.message);
     });
 }
 
 void showApplicationError(const QString& className, const QString& message)
 {
     std::fprintf(stderr, "kelvory: Application Error: %s: %s\n", qPrintable(className), qPrintable(message));
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                    QStringLiteral("Exception %1: %2").arg(className, message), QMessageBox::Ok);
-    box.exec();
+    MessageBox::show(QMessageBox::Critical, QStringLiteral("Application Error"),
+                     QStringLiteral("Exception %1: %2").arg(className, message));
 }
 
 } // namespace kelvory

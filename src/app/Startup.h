@@ -4,6 +4,9 @@
 
 namespace kelvory {
 
+/// The application title: the caption of the program's own message boxes.
+inline const QString kApplicationTitle = QStringLiteral("Kelvory");
+
 /// Thrown by the main window's creation when another copy runs; the entry ends with exit code 0.
 struct SecondCopy
 {

@@ -2,21 +2,13 @@
 // runs the message loop until the main window closes.
 
 #include "app/Application.h"
-#include "app/Startup.h"
-#include "app/Unit1.h"
-#include "app/Windows.h"
-#include "core/Guard.h"
-#include "scheduler/Unit3.h"
-#include "ui/Unit2.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
+#include "app/Project1.h"
 
 #include <QDir>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -97,40 +89,16 @@ int main(int argc, char** argv)
 
     kelvory::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelvory"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kelvory"));
+    // The title is not set as Qt's display name: Qt would append it to every window caption.
     QApplication::setQuitOnLastWindowClosed(false);
-    kelvory::installStartupErrorHandler();
-
-    kelvory::Windows windows;
-    std::unique_ptr<kelvory::TForm4> form4;
-    std::unique_ptr<kelvory::TForm1> form1;
-    std::unique_ptr<kelvory::TForm2> form2;
-    std::unique_ptr<kelvory::TForm3> form3;
-    std::unique_ptr<kelvory::TForm5> form5;
-    try {
-        form4 = std::make_unique<kelvory::TForm4>(windows);
-        form1 = std::make_unique<kelvory::TForm1>(windows);
-        form2 = std::make_unique<kelvory::TForm2>(windows);
-        form3 = std::make_unique<kelvory::TForm3>(windows);
-        form5 = std::make_unique<kelvory::TForm5>(windows);
-    } catch (const kelvory::SecondCopy&) {
+    kelvory::Project1 project;
+    switch (project.create()) {
+    case kelvory::Project1::Outcome::SecondCopy:
         return 0;
-    } catch (...) {
-        kelvory::ErrorReport report = kelvory::reportFromCurrentException();
-        if (report.className.isEmpty())
-            report = {QStringLiteral("EAbort"), QStringLiteral("Operation aborted")};
-        kelvory::showApplicationError(report.className, report.message);
+    case kelvory::Project1::Outcome::Failed:
         return 1;
+    case kelvory::Project1::Outcome::Running:
+        break;
     }
-
-    form4->show();
-    const int rc = app.exec();
-
-    // Reverse order of creation: the controller's cursor goes before the data host's connection.
-    form5.reset();
-    form3.reset();
-    form2.reset();
-    form1.reset();
-    form4.reset();
-    return rc;
+    return project.run();
 }

@@ -98,6 +98,8 @@ void Connection::setConnected(bool on)
             cursor->Close();
         sqlite3_close_v2(m_db);
         m_db = nullptr;
+        m_cacheValid = false;
+        m_cache.clear();
         return;
     }
 
@@ -110,7 +112,7 @@ void Connection::setConnected(bool on)
 
     sqlite3* db = nullptr;
     // No SQLITE_OPEN_CREATE: the program never creates the event file.
-    const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close_v2(db);
@@ -146,6 +148,38 @@ sqlite3* Connection::requireHandle() const
     if (!m_db)
         throw EDatabaseError(QStringLiteral("Connection to '%1' is closed").arg(m_fileName));
     return m_db;
+}
+
+namespace {
+
+qint64 dataVersion(sqlite3* db)
+{
+    sql::Statement statement(db, "PRAGMA data_version");
+    statement.step();
+    return sqlite3_column_int64(statement.get(), 0);
+}
+
+} // namespace
+
+Snapshot Connection::snapshot()
+{
+    sqlite3* db = requireHandle();
+    // One read transaction: the version read belongs to exactly the rows read.
+    sql::exec(db, "BEGIN");
+    try {
+        const qint64 version = dataVersion(db);
+        if (!m_cacheValid || version != m_cacheVersion) {
+            m_cacheValid = false;
+            m_cache.load(db);
+            m_cacheVersion = version;
+            m_cacheValid = true;
+        }
+        sql::exec(db, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    return m_cache;
 }
 
 void Connection::attach(Cursor* cursor)

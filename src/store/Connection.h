@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Snapshot.h"
+
 #include <QString>
 
 #include <vector>
@@ -38,12 +40,21 @@ public:
     void attach(Cursor* cursor);
     void detach(Cursor* cursor);
 
+    /// The table as it is in the file now. Cursors opened one after the other while nobody wrote the file
+    /// share one read of it; a commit by any connection makes the next call read the file again.
+    Snapshot snapshot();
+    /// Every commit through this connection calls this, since the engine reports only other connections' commits.
+    void noteWrite() { m_cacheValid = false; }
+
 private:
     QString m_fileName;
     QString m_path;
     sqlite3* m_db = nullptr;
     int m_busyTimeoutMs = 3000;
     std::vector<Cursor*> m_cursors;
+    Snapshot m_cache;
+    qint64 m_cacheVersion = -1;
+    bool m_cacheValid = false;
 };
 
 } // namespace kelvory

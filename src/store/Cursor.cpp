@@ -99,9 +99,8 @@ void Cursor::Open()
 {
     if (Active())
         return;
-    sqlite3* db = m_connection.requireHandle();
     checkSchema();
-    m_snapshot.load(db);
+    m_snapshot = m_connection.snapshot();
     applyFilter();
     m_current = m_visible.empty() ? -1 : 0;
     setState(State::Browse);
@@ -245,6 +244,7 @@ void Cursor::writeInsert()
     statement.step();
     const qint64 rowid = sqlite3_last_insert_rowid(db);
     transaction.commit();
+    m_connection.noteWrite();
 
     const int row = m_snapshot.append(rowid, m_pending);
     m_visible.push_back(row);
@@ -285,6 +285,7 @@ void Cursor::writeUpdate()
     if (sqlite3_changes(db) == 0)
         throw EOleException(rowExists(db, m_snapshot.rowid(row)) ? kRowChanged : kRowDeleted);
     transaction.commit();
+    m_connection.noteWrite();
     m_snapshot.replace(row, m_pending);
 }
 
@@ -317,6 +318,7 @@ void Cursor::Delete()
     if (sqlite3_changes(db) == 0 && rowExists(db, rowid))
         throw EOleException(kRowChanged);
     transaction.commit();
+    m_connection.noteWrite();
 
     m_snapshot.remove(row);
     m_visible.erase(m_visible.begin() + m_current);

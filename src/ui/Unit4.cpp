@@ -1,5 +1,6 @@
 #include "ui/Unit4.h"
 
+#include "app/MessageBox.h"
 #include "app/Startup.h"
 #include "core/Guard.h"
 
@@ -28,9 +29,7 @@ TForm4::TForm4(Windows& windows, QWidget* parent)
         break;
     case InstanceLock::Result::HeldElsewhere: {
         Timer1.stop();
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
-                        QStringLiteral("Program still running..."), QMessageBox::Ok);
-        box.exec();
+        MessageBox::show(QMessageBox::NoIcon, kApplicationTitle, QStringLiteral("Program still running..."));
         throw SecondCopy{};
     }
     case InstanceLock::Result::Unavailable:

@@ -1,0 +1,60 @@
+#include "app/Project1.h"
+
+#include "app/Startup.h"
+#include "app/Unit1.h"
+#include "scheduler/Unit3.h"
+#include "ui/Unit2.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+
+#include <QApplication>
+
+namespace kelvory {
+
+Project1::Project1() = default;
+
+Project1::~Project1()
+{
+    // Reverse order of creation: the controller's cursor goes before the data host's connection.
+    m_form5.reset();
+    m_form3.reset();
+    m_form2.reset();
+    m_form1.reset();
+    m_form4.reset();
+}
+
+Project1::Outcome Project1::create()
+{
+    installStartupErrorHandler();
+    try {
+        m_form4 = std::make_unique<TForm4>(windows);
+        m_form1 = std::make_unique<TForm1>(windows);
+        m_form2 = std::make_unique<TForm2>(windows);
+        m_form3 = std::make_unique<TForm3>(windows);
+        m_form5 = std::make_unique<TForm5>(windows);
+    } catch (const SecondCopy&) {
+        return Outcome::SecondCopy;
+    } catch (...) {
+        failure = reportFromCurrentException();
+        if (failure.className.isEmpty())
+            failure = {QStringLiteral("EAbort"), QStringLiteral("Operation aborted")};
+        // Nothing of a half-made start may run behind the box: the timers of windows made so far stop here.
+        m_form5.reset();
+        m_form3.reset();
+        m_form2.reset();
+        m_form1.reset();
+        m_form4.reset();
+        windows = {};
+        showApplicationError(failure.className, failure.message);
+        return Outcome::Failed;
+    }
+    return Outcome::Running;
+}
+
+int Project1::run()
+{
+    m_form4->show();
+    return QApplication::exec();
+}
+
+} // namespace kelvory

@@ -1,0 +1,225 @@
+#include "UiFixture.h"
+
+#include "app/Project1.h"
+#include "app/Startup.h"
+#include "app/Unit1.h"
+#include "core/Exceptions.h"
+#include "platform/InstanceLock.h"
+#include "scheduler/Unit3.h"
+#include "ui/Unit2.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMediaPlayer>
+#include <QProcess>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace kelvory;
+using namespace kelvory::test;
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void createsTheFiveWindowsWithTheirDuties()
+    {
+        UiFixture fx;
+        Project1 project;
+        QCOMPARE(project.create(), Project1::Outcome::Running);
+        QVERIFY(fx.boxes.empty());
+        const Windows& w = project.windows;
+
+        struct Expected
+        {
+            QWidget* window;
+            const char* caption;
+            QSize size;
+            bool frameless;
+        };
+        const Expected expected[] = {
+            {w.Form4, "Main", {472, 290}, true},          {w.Form1, "Kelvory", {542, 434}, false},
+            {w.Form2, "Add Event", {464, 282}, true},     {w.Form3, "Controller", {510, 356}, false},
+            {w.Form5, "Incomplete Work", {518, 69}, true},
+        };
+        for (const Expected& e : expected) {
+            QVERIFY(e.window);
+            QCOMPARE(e.window->windowTitle(), QString::fromUtf8(e.caption));
+            QCOMPARE(e.window->size(), e.size);
+            QCOMPARE(bool(e.window->windowFlags() & Qt::FramelessWindowHint), e.frameless);
+            QVERIFY2(!e.window->isVisible(), e.caption);
+        }
+
+        // Timers: the clock runs, the start-up check is armed, the dispatcher and the dialog's tick are off.
+        QVERIFY(w.Form1->Timer1.isActive());
+        QCOMPARE(w.Form1->Timer1.interval(), 1000);
+        QVERIFY(w.Form4->Timer1.isActive());
+        QCOMPARE(w.Form4->Timer1.interval(), 2000);
+        QVERIFY(!w.Form3->Timer1.isActive());
+        QCOMPARE(w.Form3->Timer1.interval(), 1000);
+        QVERIFY(!w.Form5->Timer1.isActive());
+        QCOMPARE(w.Form5->Timer1.interval(), 500);
+
+        // The store: one connection, both cursors open on it.
+        QVERIFY(w.Form1->ADOConnection1.connected());
+        QVERIFY(w.Form1->ADOTable1.Active());
+        QVERIFY(w.Form3->ADOTable1.Active());
+        QCOMPARE(&w.Form3->ADOTable1.connection(), &w.Form1->ADOConnection1);
+
+        // The default sound is a real media source.
+        QCOMPARE(w.Form3->MediaPlayer1.fileName(), fx.path("alarm.wav"));
+        QCOMPARE(w.Form3->MediaPlayer1.player()->source(), QUrl::fromLocalFile(fx.path("alarm.wav")));
+
+        QCOMPARE(w.Form5->Memo1.lines(), QStringList{"Memo1"});
+    }
+
+    void aSecondCopyShowsTheMessageAndCreatesNothing()
+    {
+        UiFixture fx;
+        InstanceLock running(QStringLiteral("PROGRAMADI"));
+        QCOMPARE(running.acquire(), InstanceLock::Result::Acquired);
+
+        Project1 project;
+        QCOMPARE(project.create(), Project1::Outcome::SecondCopy);
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Kelvory"));
+        QCOMPARE(fx.boxes[0].text, QStringLiteral("Program still running..."));
+        QCOMPARE(fx.boxes[0].icon, QMessageBox::NoIcon);
+        QVERIFY(!project.windows.Form1);
+        QVERIFY(!project.windows.Form5);
+    }
+
+    void aWindowThatCannotBeCreatedStopsTheStart_data()
+    {
+        QTest::addColumn<QString>("arrange");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no qrd.mdb") << "rm qrd.mdb" << "EOleException" << "Could not find file '";
+        QTest::newRow("not a database") << "garbage qrd.mdb" << "EOleException" << "Unrecognized database format '";
+        QTest::newRow("no table") << "sql DROP TABLE QRD" << "EOleException" << "The table 'QRD' does not exist";
+        QTest::newRow("a column missing")
+            << "sql ALTER TABLE QRD DROP COLUMN EVENTPATH" << "EDatabaseError" << "ADOTable1: Field 'EVENTPATH' not found";
+        QTest::newRow("no alarm.wav") << "rm alarm.wav" << "EMCIDeviceError" << "Cannot open the sound file '";
+        QTest::newRow("alarm.wav unreadable") << "folder alarm.wav" << "EMCIDeviceError" << "Cannot open the sound file '";
+    }
+
+    void aWindowThatCannotBeCreatedStopsTheStart()
+    {
+        QFETCH(QString, arrange);
+        QFETCH(QString, className);
+        QFETCH(QString, message);
+        UiFixture fx;
+        const QString verb = arrange.section(' ', 0, 0);
+        const QString arg = arrange.section(' ', 1);
+        if (verb == "rm") {
+            QVERIFY(QFile::remove(fx.path(arg)));
+        } else if (verb == "garbage") {
+            QFile f(fx.path(arg));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(4096, 'x'));
+        } else if (verb == "sql") {
+            fx.sql(arg);
+        } else if (verb == "folder") {
+            QVERIFY(QFile::remove(fx.path(arg)));
+            QVERIFY(QDir().mkdir(fx.path(arg)));
+        }
+
+        Project1 project;
+        QCOMPARE(project.create(), Project1::Outcome::Failed);
+        QCOMPARE(project.failure.className, className);
+        QVERIFY2(project.failure.message.startsWith(message), qPrintable(project.failure.message));
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Application Error"));
+        QCOMPARE(fx.boxes[0].icon, QMessageBox::Critical);
+        QVERIFY(fx.boxes[0].text.contains(className));
+        QVERIFY(fx.boxes[0].text.contains(project.failure.message));
+        QVERIFY2(!project.windows.Form4, "no main window after a failed start");
+        QVERIFY(!QFile::exists(fx.path("qrd.mdb")) || verb != "rm" || arg != "qrd.mdb");
+    }
+
+    void errorsGoToABoxUntilTheDialogExistsAndToTheLogAfter()
+    {
+        UiFixture fx;
+        installStartupErrorHandler();
+        guarded([] { throw EConvertError(QStringLiteral("'x' is not a valid date")); });
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Kelvory"));
+        QCOMPARE(fx.boxes[0].text, QStringLiteral("'x' is not a valid date"));
+        QCOMPARE(fx.boxes[0].icon, QMessageBox::Critical);
+
+        Project1 project;
+        QCOMPARE(project.create(), Project1::Outcome::Running);
+        project.windows.Form5->Memo1.setEchoToStderr(false);
+        guarded([] { throw EConvertError(QStringLiteral("'25:61' is not a valid time")); });
+        guarded([] { throw EAbort(QStringLiteral("silent")); });
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(project.windows.Form5->Memo1.lines(),
+                 QStringList({"Memo1", "Hata : EConvertError", "Açıklama : '25:61' is not a valid time"}));
+    }
+
+    void anErrorInATimerHandlerIsLoggedAndTheTimerFiresAgain()
+    {
+        UiFixture fx;
+        Project1 project;
+        QCOMPARE(project.create(), Project1::Outcome::Running);
+        TForm1* host = project.windows.Form1;
+        project.windows.Form5->Memo1.setEchoToStderr(false);
+        // A clock handler that fails on every tick, as a conversion error would.
+        QObject::connect(host, &TForm1::clockTick, host,
+                         [] { throw EConvertError(QStringLiteral("'nine' is not a valid time")); });
+        QTRY_VERIFY_WITH_TIMEOUT(project.windows.Form5->Memo1.lineCount() >= 5, 5000);
+        QVERIFY(host->Timer1.isActive());
+        QCOMPARE(project.windows.Form5->Memo1.lines().at(1), QStringLiteral("Hata : EConvertError"));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void aReadOnlyFileRunsAndLogsEveryRefusedWrite()
+    {
+        UiFixture fx;
+        fx.sql("INSERT INTO QRD (SUBJECT) VALUES ('kept')");
+        QFile::setPermissions(fx.path("qrd.mdb"), QFile::ReadOwner);
+        const bool immutable = ::geteuid() == 0 && QProcess::execute("chattr", {"+i", fx.path("qrd.mdb")}) == 0;
+        {
+            Project1 project;
+            QCOMPARE(project.create(), Project1::Outcome::Running);
+            ExceptionLog& log = project.windows.Form5->Memo1;
+            log.setEchoToStderr(false);
+            Cursor& list = project.windows.Form1->ADOTable1;
+            guarded([&] {
+                list.Edit();
+                list.setFieldText("COMPLETE", "TRUE");
+                list.Post();
+            });
+            guarded([&] { list.Delete(); });
+            QCOMPARE(log.lineCount(), 5);
+            QCOMPARE(log.lines().at(1), QStringLiteral("Hata : EOleException"));
+            QVERIFY(log.lines().at(2).contains("readonly"));
+            QCOMPARE(log.lines().at(3), QStringLiteral("Hata : EOleException"));
+        }
+        if (immutable)
+            QProcess::execute("chattr", {"-i", fx.path("qrd.mdb")});
+        QFile::setPermissions(fx.path("qrd.mdb"), QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(::geteuid() != 0 || immutable);
+    }
+
+    void closingTheWizardOrTheDialogOnlyHidesThem()
+    {
+        UiFixture fx;
+        Project1 project;
+        QCOMPARE(project.create(), Project1::Outcome::Running);
+        for (QWidget* w : {static_cast<QWidget*>(project.windows.Form2), static_cast<QWidget*>(project.windows.Form5)}) {
+            w->show();
+            QVERIFY(w->close());
+            QVERIFY(!w->isVisible());
+        }
+        QVERIFY(project.windows.Form1->Timer1.isActive());
+        QVERIFY(project.windows.Form1->ADOTable1.Active());
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"

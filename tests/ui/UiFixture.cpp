@@ -1,0 +1,45 @@
+#include "UiFixture.h"
+
+#include "InitTool.h"
+#include "app/MessageBox.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace kelvory::test {
+
+UiFixture::UiFixture()
+{
+    QStringList report;
+    if (initWorkingFolder(m_dir.path(), &report) != 0)
+        qFatal("cannot prepare a working folder: %s", qPrintable(report.join('\n')));
+    m_previousDir = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    m_previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    MessageBox::setTestHook([this](QMessageBox::Icon icon, const QString& title, const QString& text) {
+        boxes.push_back({icon, title, text});
+    });
+}
+
+UiFixture::~UiFixture()
+{
+    MessageBox::setTestHook({});
+    QDir::setCurrent(m_previousDir);
+    qputenv("XDG_RUNTIME_DIR", m_previousRuntime);
+}
+
+void UiFixture::sql(const QString& text) const
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(m_dir.filePath("qrd.mdb")).constData(), &db);
+    char* error = nullptr;
+    if (sqlite3_exec(db, text.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK)
+        QTest::qFail(error, __FILE__, __LINE__);
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+} // namespace kelvory::test
