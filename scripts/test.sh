@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the build and test packages on Debian 12, builds everything, starts the desktop test stack
+# (Xvfb, openbox, a tray, PulseAudio with a null sink, a private system bus with a mock logind, a loopback
+# HTTP server), runs every suite through CTest and stops what it started. Exits non-zero on any failure.
+#   KELVORY_SANITIZE=1 scripts/test.sh   builds with AddressSanitizer and UndefinedBehaviorSanitizer
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build"
+sanitize=OFF
+if [ "${KELVORY_SANITIZE:-0}" = 1 ]; then
+  sanitize=ON
+  build="$root/build-asan"
+fi
+stack="$build/e2e-stack"
+
+"$root/scripts/deps.sh" test
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORY_TESTS=ON -DKELVORY_BENCH=ON \
+  -DKELVORY_SANITIZE="$sanitize" -DKELVORY_STACK_DIR="$stack" >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+trap '"$root/tests/e2e/stack.sh" stop "$stack" || true' EXIT
+"$root/tests/e2e/stack.sh" start "$stack"
+# shellcheck disable=SC1091
+source "$stack/env"
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
