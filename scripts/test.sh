@@ -15,7 +15,7 @@ stack="$build/e2e-stack"
 
 "$root/scripts/deps.sh" test
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORY_TESTS=ON -DKELVORY_BENCH=ON \
-  -DKELVORY_SANITIZE="$sanitize" -DKELVORY_STACK_DIR="$stack" >/dev/null
+  -DKELVORY_SANITIZE="$sanitize" -DKELVORY_STACK_DIR="$stack" -DKELVORY_E2E_MANAGE_STACK=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 trap '"$root/tests/e2e/stack.sh" stop "$stack" || true' EXIT
