@@ -1,7 +1,439 @@
 #include "scheduler/AlertWindow.h"
 
+#include <QAbstractButton>
+#include <QEnterEvent>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+#include <algorithm>
+
 namespace kelvory {
 
-AlertWindow::AlertWindow(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+QColor rgb(unsigned value)
+{
+    return QColor(QRgb(value));
+}
+
+const QColor kBorder = rgb(0x002D96);
+
+QLinearGradient verticalGradient(const QRectF& r, const QColor& top, const QColor& bottom)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    return g;
+}
+
+enum class Glyph
+{
+    Previous,
+    Next,
+    Delete,
+    Close
+};
+
+/// A caption button drawn as a small glyph, lit while the pointer is over it or it is held down.
+class CaptionButton : public QAbstractButton
+{
+public:
+    CaptionButton(Glyph glyph, const QString& hint, const char* name, QWidget* parent)
+        : QAbstractButton(parent), m_glyph(glyph)
+    {
+        setObjectName(QLatin1String(name));
+        setToolTip(hint);
+        setFocusPolicy(Qt::NoFocus);
+        // The hover look needs a repaint on entering and leaving.
+        setAttribute(Qt::WA_Hover);
+        setFixedSize(16, 16);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const bool lit = isEnabled() && (isDown() || underMouse());
+        if (lit) {
+            const QLinearGradient fill = isDown() ? verticalGradient(r, rgb(0xE87F08), rgb(0xF7DA7C))
+                                                  : verticalGradient(r, rgb(0xFFFFDC), rgb(0xF7C05B));
+            p.setPen(kBorder);
+            p.setBrush(fill);
+            p.drawRoundedRect(r, 2, 2);
+        }
+        QColor ink = lit ? kBorder : QColor(Qt::white);
+        if (!isEnabled())
+            ink.setAlpha(90);
+        p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(ink);
+        const QPointF c = r.center();
+        switch (m_glyph) {
+        case Glyph::Previous: {
+            const QPointF tri[] = {{c.x() + 2.5, c.y() - 4}, {c.x() + 2.5, c.y() + 4}, {c.x() - 2.5, c.y()}};
+            p.drawPolygon(tri, 3);
+            break;
+        }
+        case Glyph::Next: {
+            const QPointF tri[] = {{c.x() - 2.5, c.y() - 4}, {c.x() - 2.5, c.y() + 4}, {c.x() + 2.5, c.y()}};
+            p.drawPolygon(tri, 3);
+            break;
+        }
+        case Glyph::Close:
+            p.drawLine(QPointF(c.x() - 3.5, c.y() - 3.5), QPointF(c.x() + 3.5, c.y() + 3.5));
+            p.drawLine(QPointF(c.x() - 3.5, c.y() + 3.5), QPointF(c.x() + 3.5, c.y() - 3.5));
+            break;
+        case Glyph::Delete: {
+            // A small bin: lid, handle and a tapered can.
+            p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawLine(QPointF(c.x() - 4.5, c.y() - 3.5), QPointF(c.x() + 4.5, c.y() - 3.5));
+            p.drawLine(QPointF(c.x() - 1.5, c.y() - 5), QPointF(c.x() + 1.5, c.y() - 5));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath can;
+            can.moveTo(c.x() - 3.5, c.y() - 2);
+            can.lineTo(c.x() - 2.5, c.y() + 5);
+            can.lineTo(c.x() + 2.5, c.y() + 5);
+            can.lineTo(c.x() + 3.5, c.y() - 2);
+            p.drawPath(can);
+            p.drawLine(QPointF(c.x(), c.y() - 0.5), QPointF(c.x(), c.y() + 3.5));
+            break;
+        }
+        }
+    }
+
+private:
+    Glyph m_glyph;
+};
+
+} // namespace
+
+AlertWindow::AlertWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // The alert is never the active window, and hints are otherwise shown only for active ones.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(kWidth, kHeight);
+    setWindowTitle(QStringLiteral("Kelvory"));
+
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+
+    m_positionLabel = new QLabel(this);
+    m_positionLabel->setObjectName(QStringLiteral("positionLabel"));
+    m_positionLabel->setTextFormat(Qt::PlainText);
+    m_positionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Presses on the caption text start a drag of the window.
+    m_positionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette captionPalette = m_positionLabel->palette();
+    captionPalette.setColor(QPalette::WindowText, Qt::white);
+    m_positionLabel->setPalette(captionPalette);
+
+    m_messageLabel = new QLabel(this);
+    m_messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    m_messageLabel->setTextFormat(Qt::PlainText);
+    m_messageLabel->setWordWrap(true);
+    m_messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_messageLabel->setContentsMargins(4, 1, 4, 1);
+    m_messageLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette bodyPalette = m_messageLabel->palette();
+    bodyPalette.setColor(QPalette::WindowText, Qt::black);
+    m_messageLabel->setPalette(bodyPalette);
+    m_messageLabel->setGeometry(1, kCaptionHeight, kWidth - 2, kHeight - kCaptionHeight - 1);
+
+    m_previousButton = new CaptionButton(Glyph::Previous, QStringLiteral("Previous"), "previousButton", this);
+    m_nextButton = new CaptionButton(Glyph::Next, QStringLiteral("Next"), "nextButton", this);
+    m_deleteButton = new CaptionButton(Glyph::Delete, QStringLiteral("Delete"), "deleteButton", this);
+    m_closeButton = new CaptionButton(Glyph::Close, QStringLiteral("Close"), "closeButton", this);
+    int x = kWidth - 2;
+    for (QAbstractButton* b : {m_closeButton, m_deleteButton, m_nextButton, m_previousButton}) {
+        x -= b->width();
+        b->move(x, (kCaptionHeight - b->height()) / 2);
+        x -= 1;
+    }
+    m_positionLabel->setGeometry(5, 0, m_previousButton->x() - 9, kCaptionHeight);
+
+    connect(m_previousButton, &QAbstractButton::clicked, this, &AlertWindow::showPrevious);
+    connect(m_nextButton, &QAbstractButton::clicked, this, &AlertWindow::showNext);
+    connect(m_deleteButton, &QAbstractButton::clicked, this, &AlertWindow::deleteShown);
+    connect(m_closeButton, &QAbstractButton::clicked, this, &AlertWindow::hideNow);
+
+    m_fadeTimer.setObjectName(QStringLiteral("fadeTimer"));
+    m_fadeTimer.setTimerType(Qt::PreciseTimer);
+    m_fadeTimer.setInterval(kDefaultFadeInterval);
+    connect(&m_fadeTimer, &QTimer::timeout, this, &AlertWindow::fadeStep);
+
+    m_displayTimer.setObjectName(QStringLiteral("displayTimer"));
+    m_displayTimer.setSingleShot(true);
+    m_displayTimer.setInterval(m_displayTime);
+    connect(&m_displayTimer, &QTimer::timeout, this, &AlertWindow::displayTimeOut);
+
+    updateView();
+}
+
+AlertWindow::~AlertWindow() = default;
+
+void AlertWindow::AddAlertMessage(const QString& subject, const QString& kind, const QString& time,
+                                  const QString& date)
+{
+    m_messages.append(QStringLiteral("Subject: ") + subject + QStringLiteral(" Event: ") + kind +
+                      QStringLiteral(" Time: ") + time + QLatin1Char(',') + date);
+    if (isOnScreen())
+        updateView();
+}
+
+void AlertWindow::ShowAlert()
+{
+    if (m_messages.isEmpty())
+        return;
+    m_shown = 0;
+    updateView();
+    if (isOnScreen()) {
+        if (m_state == State::FadingOut) {
+            m_fadeTimer.stop();
+            m_state = State::Shown;
+            applyLevel(kOpacityLevel);
+        }
+        // While fading in, the display time starts once the fade completes.
+        if (m_state == State::Shown)
+            startDisplayTime();
+        raise();
+        return;
+    }
+    move(openingPosition());
+    m_state = State::FadingIn;
+    applyLevel(0);
+    show();
+    raise();
+    m_fadeTimer.start();
+}
+
+qreal AlertWindow::targetOpacity() const
+{
+    return m_hovered ? 1.0 : kOpacityLevel / 255.0;
+}
+
+void AlertWindow::setDisplayTime(int ms)
+{
+    m_displayTime = std::max(0, ms);
+    m_displayTimer.setInterval(m_displayTime);
+}
+
+void AlertWindow::setFadeInterval(int ms)
+{
+    m_fadeTimer.setInterval(std::max(0, ms));
+}
+
+QPoint AlertWindow::openingPosition() const
+{
+    if (m_dropped)
+        return *m_dropped;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return pos();
+    const QRect area = screen->availableGeometry();
+    return QPoint(area.x() + area.width() - width(), area.y() + area.height() - height());
+}
+
+void AlertWindow::showPrevious()
+{
+    if (m_shown > 0) {
+        --m_shown;
+        updateView();
+    }
+}
+
+void AlertWindow::showNext()
+{
+    if (m_shown >= 0 && m_shown < m_messages.size() - 1) {
+        ++m_shown;
+        updateView();
+    }
+}
+
+void AlertWindow::deleteShown()
+{
+    if (m_shown < 0 || m_shown >= m_messages.size())
+        return;
+    m_messages.removeAt(m_shown);
+    if (m_messages.isEmpty()) {
+        hideNow();
+        return;
+    }
+    // The next message moves into the freed place; after the last one, the previous is shown.
+    m_shown = std::min<int>(m_shown, m_messages.size() - 1);
+    updateView();
+}
+
+void AlertWindow::hideNow()
+{
+    resetToHidden();
+    hide();
+}
+
+void AlertWindow::resetToHidden()
+{
+    m_fadeTimer.stop();
+    m_displayTimer.stop();
+    m_state = State::Hidden;
+    m_shown = -1;
+    // No leave event comes for a hidden window.
+    m_hovered = false;
+    m_dragOffset.reset();
+    m_dragMoved = false;
+}
+
+void AlertWindow::fadeStep()
+{
+    switch (m_state) {
+    case State::FadingIn:
+        applyLevel(std::min(m_level + kOpacityStep, kOpacityLevel));
+        if (m_level >= kOpacityLevel) {
+            m_fadeTimer.stop();
+            m_state = State::Shown;
+            startDisplayTime();
+        }
+        break;
+    case State::FadingOut:
+        applyLevel(std::max(m_level - kOpacityStep, 0));
+        if (m_level <= 0)
+            hideNow();
+        break;
+    case State::Hidden:
+    case State::Shown:
+        m_fadeTimer.stop();
+        break;
+    }
+}
+
+void AlertWindow::displayTimeOut()
+{
+    if (m_hovered || m_state != State::Shown)
+        return;
+    m_state = State::FadingOut;
+    m_fadeTimer.start();
+}
+
+void AlertWindow::startDisplayTime()
+{
+    if (m_hovered)
+        m_displayTimer.stop();
+    else
+        m_displayTimer.start();
+}
+
+void AlertWindow::applyLevel(int level)
+{
+    m_level = level;
+    setWindowOpacity(m_hovered ? 1.0 : level / 255.0);
+}
+
+void AlertWindow::updateView()
+{
+    const int count = int(m_messages.size());
+    const bool valid = m_shown >= 0 && m_shown < count;
+    const bool many = count > 1;
+    m_messageLabel->setText(valid ? m_messages.at(m_shown) : QString());
+    m_positionLabel->setText(valid && many ? QString::asprintf("%d of %d", m_shown + 1, count) : QString());
+    m_positionLabel->setVisible(many);
+    m_previousButton->setVisible(many);
+    m_nextButton->setVisible(many);
+    m_previousButton->setEnabled(valid && m_shown > 0);
+    m_nextButton->setEnabled(valid && m_shown < count - 1);
+    m_deleteButton->setEnabled(valid);
+}
+
+void AlertWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect body(0, kCaptionHeight, width(), height() - kCaptionHeight);
+    p.fillRect(body, verticalGradient(body, rgb(0xC4DAFA), rgb(0xA0BFF5)));
+    const QRect caption(0, 0, width(), kCaptionHeight);
+    p.fillRect(caption, verticalGradient(caption, rgb(0x5987D6), rgb(0x002D96)));
+    p.setPen(kBorder);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void AlertWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && event->position().y() < kCaptionHeight) {
+        m_dragOffset = event->globalPosition().toPoint() - pos();
+        m_dragMoved = false;
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void AlertWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragOffset && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - *m_dragOffset);
+        m_dragMoved = true;
+        event->accept();
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void AlertWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_dragOffset && event->button() == Qt::LeftButton) {
+        // Later alerts open where this one was dropped.
+        if (m_dragMoved)
+            m_dropped = pos();
+        m_dragOffset.reset();
+        m_dragMoved = false;
+        event->accept();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void AlertWindow::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    if (m_state == State::Hidden)
+        return;
+    m_hovered = true;
+    m_displayTimer.stop();
+    if (m_state != State::Shown) {
+        m_fadeTimer.stop();
+        m_state = State::Shown;
+    }
+    applyLevel(kOpacityLevel);
+}
+
+void AlertWindow::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (!m_hovered)
+        return;
+    m_hovered = false;
+    if (m_state == State::Shown) {
+        applyLevel(kOpacityLevel);
+        startDisplayTime();
+    }
+}
+
+void AlertWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A hide from outside, such as close(), ends the alert as the close button does; a spontaneous one
+    // (another desktop, iconified) leaves it running.
+    if (!event->spontaneous() && m_state != State::Hidden)
+        resetToHidden();
+}
 
 } // namespace kelvory

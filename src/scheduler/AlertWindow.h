@@ -1,15 +1,109 @@
 #pragma once
 
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
+
+#include <optional>
+
+class QAbstractButton;
+class QLabel;
 
 namespace kelvory {
 
+/// The desktop alert: a frameless popup above other windows that never takes the keyboard focus. It holds a list
+/// of messages for the object's whole life and shows one of them at a time.
 class AlertWindow : public QWidget
 {
     Q_OBJECT
 
 public:
+    enum class State
+    {
+        Hidden,
+        FadingIn,
+        Shown,
+        FadingOut
+    };
+    Q_ENUM(State)
+
+    static constexpr int kWidth = 300;
+    static constexpr int kHeight = 100;
+    static constexpr int kCaptionHeight = 18;
+    static constexpr int kDefaultDisplayTime = 60000;
+    static constexpr int kDefaultFadeInterval = 5;
+    /// Resting opacity in 1/255 units, reached and left in steps of kOpacityStep.
+    static constexpr int kOpacityLevel = 180;
+    static constexpr int kOpacityStep = 2;
+
     explicit AlertWindow(QWidget* parent = nullptr);
+    ~AlertWindow() override;
+
+    /// Appends "Subject: <subject> Event: <kind> Time: <time>,<date>"; an alert on screen takes it in at once.
+    void AddAlertMessage(const QString& subject, const QString& kind, const QString& time, const QString& date);
+    /// Opens the alert on its first message, or, when it is already on screen, goes back to the first message
+    /// and restarts the display time. Does nothing while the list is empty.
+    void ShowAlert();
+
+    /// The alert list, oldest first.
+    QStringList messages() const { return m_messages; }
+    /// Index of the message on screen, -1 when none is.
+    int shownIndex() const { return m_shown; }
+    bool isOnScreen() const { return m_state != State::Hidden; }
+    State state() const { return m_state; }
+    /// The opacity the window rests at: full while the pointer is over it, 180/255 otherwise.
+    qreal targetOpacity() const;
+    /// Where the user last dropped the alert, if ever.
+    std::optional<QPoint> droppedPosition() const { return m_dropped; }
+
+    int displayTime() const { return m_displayTime; }
+    void setDisplayTime(int ms);
+    int fadeInterval() const { return m_fadeTimer.interval(); }
+    void setFadeInterval(int ms);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void showPrevious();
+    void showNext();
+    void deleteShown();
+    void hideNow();
+    void resetToHidden();
+    void fadeStep();
+    void displayTimeOut();
+    void startDisplayTime();
+    void applyLevel(int level);
+    void updateView();
+    QPoint openingPosition() const;
+
+    QStringList m_messages;
+    int m_shown = -1;
+    State m_state = State::Hidden;
+    int m_level = 0;
+    bool m_hovered = false;
+    int m_displayTime = kDefaultDisplayTime;
+    QTimer m_fadeTimer{this};
+    QTimer m_displayTimer{this};
+
+    std::optional<QPoint> m_dragOffset;
+    bool m_dragMoved = false;
+    std::optional<QPoint> m_dropped;
+
+    QLabel* m_positionLabel;
+    QLabel* m_messageLabel;
+    QAbstractButton* m_previousButton;
+    QAbstractButton* m_nextButton;
+    QAbstractButton* m_deleteButton;
+    QAbstractButton* m_closeButton;
 };
 
 } // namespace kelvory

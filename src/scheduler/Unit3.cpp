@@ -1,6 +1,7 @@
 #include "scheduler/Unit3.h"
 
 #include "app/Unit1.h"
+#include "core/Guard.h"
 
 #include <QDir>
 
@@ -20,12 +21,27 @@ TForm3::TForm3(Windows& windows, QWidget* parent)
     ADOTable1.Open();
 
     Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    connect(&Clock.Edit3, &TextField::changed, this, [this] { guarded([this] { Edit3Change(); }); });
+    connect(&Clock, &ClockTexts::clockLine, this, &TForm3::clockLineChanged);
+    connect(m_windows.Form1, &TForm1::clockTick, this, [this] { Clock.tick(); });
 
     defaultSoundFile = QDir::current().absoluteFilePath(QStringLiteral("alarm.wav"));
     MediaPlayer1.Open(defaultSoundFile);
     if (!MediaPlayer::hasOutputDevice())
         std::fprintf(stderr, "kelvory: no sound output device is available now; alarms are silent until one "
                              "appears\n");
+}
+
+void TForm3::Edit3Change()
+{
+    if (!Timer1.isActive())
+        Timer1.start();
+}
+
+void TForm3::Timer1Timer()
+{
+    Timer1.stop();
 }
 
 TForm3::~TForm3()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Windows.h"
+#include "scheduler/ClockTexts.h"
 #include "scheduler/MediaPlayer.h"
 #include "store/Cursor.h"
 
@@ -25,6 +26,16 @@ public:
     MediaPlayer MediaPlayer1;
     /// ./alarm.wav of the folder the program started in.
     QString defaultSoundFile;
+    /// Edit1, Edit2, Edit3: the clock texts.
+    ClockTexts Clock;
+
+    /// The minute text changed: arm the dispatcher (an armed timer keeps its interval).
+    void Edit3Change();
+    /// The dispatch run.
+    void Timer1Timer();
+
+signals:
+    void clockLineChanged(const QString& line);
 
 private:
     Windows& m_windows;

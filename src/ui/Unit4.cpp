@@ -20,6 +20,17 @@ TForm4::TForm4(Windows& windows, QWidget* parent)
     setWindowTitle(QStringLiteral("Main"));
     setFixedSize(472, 290);
 
+    Label2 = new QLabel(QStringLiteral("Loading..."), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont clockFont(QStringLiteral("Tahoma"));
+    clockFont.setPixelSize(11);
+    clockFont.setFixedPitch(true);
+    Label2->setFont(clockFont);
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    Label2->setGeometry(333, 267, 49, 13);
+    // The label grows with its text, as the clock line is wider than the initial text.
+
     Timer1.setInterval(2000);
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     Timer1.start();

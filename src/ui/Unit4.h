@@ -3,6 +3,7 @@
 #include "app/Windows.h"
 #include "platform/InstanceLock.h"
 
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,6 +21,8 @@ public:
 
     /// The start-up check timer, 2000 ms, armed at creation.
     QTimer Timer1;
+    /// The clock line: "Loading..." until the clock's first tick.
+    QLabel* Label2;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,31 @@
+#include "scheduler/ClockTexts.h"
+
+#include "scheduler/TimeTexts.h"
+
+namespace kelvory {
+
+void TextField::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit changed(m_text);
+}
+
+ClockTexts::ClockTexts(QObject* parent)
+    : QObject(parent), m_source(std::make_shared<SystemClock>()), m_formats(TimeFormats::fromEnvironment())
+{
+}
+
+void ClockTexts::tick()
+{
+    const QDateTime now = m_source->now();
+    Edit2.setText(TimeTexts::render(m_formats.dateFormat, now, m_formats));
+    Edit1.setText(TimeTexts::render(m_formats.timeFormat, now, m_formats));
+    const QDateTime again = m_source->now();
+    emit clockLine(TimeTexts::render(m_formats.timeFormat, again, m_formats) + QStringLiteral(",  ") +
+                   TimeTexts::render(m_formats.dateFormat, again, m_formats));
+    Edit3.setText(TimeTexts::minuteText(now.time(), m_formats));
+}
+
+} // namespace kelvory

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/RegionalFormats.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+namespace kelvory::TimeTexts {
+
+/// A strftime pattern rendered with the given names: the subset that date and time patterns of locales use
+/// (%d %e %m %y %Y %C %b %B %h %a %A %j %u %w %H %I %k %l %M %S %p %P %Z %z %T %R %r %D %F %n %t %%, the flags
+/// - _ 0 ^ and the E and O modifiers).
+QString render(const QString& pattern, const QDateTime& moment, const TimeFormats& formats);
+
+/// The short-date text of a day.
+QString dateText(const QDate& day, const TimeFormats& formats);
+/// The long-time text of a time of day.
+QString timeText(const QTime& time, const TimeFormats& formats);
+/// The minute text: the long-time text without its seconds field (hour, separator, minutes, and the marker
+/// where the format has one). Every TIME the program writes comes from here.
+QString minuteText(const QTime& time, const TimeFormats& formats);
+/// The long-time pattern without its seconds field, e.g. "%I:%M:%S %p" -> "%I:%M %p".
+QString minutePattern(const QString& timePattern);
+
+/// A short-date text read back; two-digit years fall within 50 years of today. Raises EConvertError
+/// "'<text>' is not a valid date".
+QDate readDate(const QString& text, const TimeFormats& formats, const QDate& today);
+/// A time text read as a time of day: the long-time form, the minute form, or plain H:MM[:SS]. Raises
+/// EConvertError "'<text>' is not a valid time".
+QTime readTime(const QString& text, const TimeFormats& formats);
+/// A short-date text, blanks, and a time text. Raises EConvertError "'<text>' is not a valid date and time".
+QDateTime readDateTime(const QString& text, const TimeFormats& formats, const QDate& today);
+
+} // namespace kelvory::TimeTexts
