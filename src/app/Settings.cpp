@@ -1,0 +1,27 @@
+#include "app/Settings.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace kelvory {
+
+QString Settings::filePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/kelvory/kelvory.conf");
+}
+
+Settings Settings::load()
+{
+    QSettings file(filePath(), QSettings::IniFormat);
+    Settings s;
+    QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (downloads.isEmpty())
+        downloads = QDir::homePath() + QStringLiteral("/Downloads");
+    s.downloadFolder = file.value(QStringLiteral("DownloadFolder"), downloads).toString();
+    s.homePage = file.value(QStringLiteral("HomePage"), QStringLiteral("https://kelvory.app/")).toString();
+    return s;
+}
+
+} // namespace kelvory
