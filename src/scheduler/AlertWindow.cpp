@@ -183,8 +183,7 @@ AlertWindow::AlertWindow(QWidget* parent)
 
 AlertWindow::~AlertWindow() = default;
 
-void AlertWindow::AddAlertMessage(const QString& subject, const QString& kind, const QString& time,
-                                  const QString& date)
+void AlertWindow::AddAlertMessage(const QString& subject, const QString& kind, const QString& time, const QString& date)
 {
     m_messages.append(QStringLiteral("Subject: ") + subject + QStringLiteral(" Event: ") + kind +
                       QStringLiteral(" Time: ") + time + QLatin1Char(',') + date);

@@ -1,13 +1,540 @@
 #include "scheduler/AlertWindow.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+using kelvory::AlertWindow;
+using State = kelvory::AlertWindow::State;
+
+namespace {
+
+constexpr qreal kResting = 180 / 255.0;
+
+QString messageText(int i)
+{
+    return QStringLiteral("Subject: S%1 Event: Only Alarm Time: 14:05,21.12.2024").arg(i);
+}
+
+/// Fills the list with S0..S(count-1) and makes the fades run as fast as events allow.
+void fill(AlertWindow& w, int count, int displayTime = 60000)
+{
+    for (int i = 0; i < count; ++i)
+        w.AddAlertMessage(QStringLiteral("S%1").arg(i), QStringLiteral("Only Alarm"), QStringLiteral("14:05"),
+                          QStringLiteral("21.12.2024"));
+    w.setFadeInterval(0);
+    w.setDisplayTime(displayTime);
+}
+
+bool waitForState(const AlertWindow& w, State s, int timeout = 5000)
+{
+    return QTest::qWaitFor([&] { return w.state() == s; }, timeout);
+}
+
+QAbstractButton* button(const AlertWindow& w, const char* name)
+{
+    return w.findChild<QAbstractButton*>(QLatin1String(name));
+}
+
+QLabel* label(const AlertWindow& w, const char* name)
+{
+    return w.findChild<QLabel*>(QLatin1String(name));
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+/// The offscreen platform warns on every opacity step and raise; those say nothing about the alert.
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && (text == QLatin1String("This plugin does not support setting window opacity") ||
+                                 text == QLatin1String("This plugin does not support raise()")))
+        return;
+    previousHandler(type, context, text);
+}
+
+bool near(qreal a, qreal b)
+{
+    return std::abs(a - b) < 0.5 / 255.0;
+}
+
+void enter(AlertWindow& w)
+{
+    const QPointF local(150, 50);
+    QEnterEvent e(local, local, w.mapToGlobal(local));
+    QApplication::sendEvent(&w, &e);
+}
+
+void leave(AlertWindow& w)
+{
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(&w, &e);
+}
+
+} // namespace
 
 class AlertWindowTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void creates() { kelvory::AlertWindow w; }
+    void initTestCase() { previousHandler = qInstallMessageHandler(quietPlatform); }
+    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+
+    void composesMessageText_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "Meeting" << "Only Alarm" << "14:05" << "21.12.2024"
+                               << "Subject: Meeting Event: Only Alarm Time: 14:05,21.12.2024";
+        QTest::newRow("markup") << "<b>x</b> &amp; y" << "Alarm" << "09:00" << "01.01.2025"
+                                << "Subject: <b>x</b> &amp; y Event: Alarm Time: 09:00,01.01.2025";
+        QTest::newRow("empty parts") << "" << "" << "" << "" << "Subject:  Event:  Time: ,";
+    }
+
+    void composesMessageText()
+    {
+        QFETCH(QString, subject);
+        QFETCH(QString, kind);
+        QFETCH(QString, time);
+        QFETCH(QString, date);
+        QFETCH(QString, expected);
+        AlertWindow w;
+        w.AddAlertMessage(subject, kind, time, date);
+        QCOMPARE(w.messages(), QStringList{expected});
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.shownIndex(), -1);
+
+        w.ShowAlert();
+        QLabel* text = label(w, "messageLabel");
+        QVERIFY(text);
+        QCOMPARE(text->text(), expected);
+        QCOMPARE(text->textFormat(), Qt::PlainText);
+        QVERIFY(text->wordWrap());
+    }
+
+    void showAlertOnEmptyListShowsNothing()
+    {
+        AlertWindow w;
+        w.ShowAlert();
+        QVERIFY(!w.isVisible());
+        QVERIFY(!w.isOnScreen());
+        QCOMPARE(w.state(), State::Hidden);
+        QCOMPARE(w.shownIndex(), -1);
+    }
+
+    void addingWhileHiddenShowsNothing()
+    {
+        AlertWindow w;
+        fill(w, 2);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.messages().size(), 2);
+    }
+
+    void browsesThreeMessages()
+    {
+        AlertWindow w;
+        fill(w, 3);
+        w.ShowAlert();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.shownIndex(), 0);
+        QCOMPARE(label(w, "messageLabel")->text(), messageText(0));
+        QLabel* position = label(w, "positionLabel");
+        QVERIFY(position->isVisible());
+        QCOMPARE(position->text(), QStringLiteral("1 of 3"));
+        QAbstractButton* previous = button(w, "previousButton");
+        QAbstractButton* next = button(w, "nextButton");
+        QVERIFY(previous->isVisible() && next->isVisible());
+        QVERIFY(!previous->isEnabled());
+        QVERIFY(next->isEnabled());
+
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(w.shownIndex(), 1);
+        QCOMPARE(position->text(), QStringLiteral("2 of 3"));
+        QVERIFY(previous->isEnabled() && next->isEnabled());
+
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(w.shownIndex(), 2);
+        QCOMPARE(label(w, "messageLabel")->text(), messageText(2));
+        QCOMPARE(position->text(), QStringLiteral("3 of 3"));
+        QVERIFY(!next->isEnabled());
+        QVERIFY(previous->isEnabled());
+
+        QTest::mouseClick(previous, Qt::LeftButton);
+        QCOMPARE(w.shownIndex(), 1);
+        QCOMPARE(position->text(), QStringLiteral("2 of 3"));
+    }
+
+    void newMessageWhileShownJoinsAsLast()
+    {
+        AlertWindow w;
+        fill(w, 3);
+        w.ShowAlert();
+        button(w, "nextButton")->click();
+        QCOMPARE(w.shownIndex(), 1);
+
+        w.AddAlertMessage(QStringLiteral("S3"), QStringLiteral("Only Alarm"), QStringLiteral("14:05"),
+                          QStringLiteral("21.12.2024"));
+        QCOMPARE(w.messages().size(), 4);
+        QCOMPARE(w.messages().last(), messageText(3));
+        QCOMPARE(w.shownIndex(), 1);
+        QCOMPARE(label(w, "messageLabel")->text(), messageText(1));
+        QCOMPARE(label(w, "positionLabel")->text(), QStringLiteral("2 of 4"));
+        QVERIFY(button(w, "nextButton")->isEnabled());
+    }
+
+    void secondMessageBringsPositionLine()
+    {
+        AlertWindow w;
+        fill(w, 1);
+        w.ShowAlert();
+        QVERIFY(!label(w, "positionLabel")->isVisible());
+        w.AddAlertMessage(QStringLiteral("S1"), QStringLiteral("Only Alarm"), QStringLiteral("14:05"),
+                          QStringLiteral("21.12.2024"));
+        QVERIFY(label(w, "positionLabel")->isVisible());
+        QCOMPARE(label(w, "positionLabel")->text(), QStringLiteral("1 of 2"));
+        QVERIFY(button(w, "nextButton")->isVisible() && button(w, "nextButton")->isEnabled());
+        QCOMPARE(w.shownIndex(), 0);
+    }
+
+    void reShowGoesBackToFirstAndRestartsDisplayTime()
+    {
+        const int displayTime = 400;
+        AlertWindow w;
+        fill(w, 3, displayTime);
+        w.ShowAlert();
+        QVERIFY(waitForState(w, State::Shown));
+        const QPoint where = w.pos();
+        button(w, "nextButton")->click();
+        button(w, "nextButton")->click();
+        QTest::qWait(displayTime / 2);
+        QCOMPARE(w.state(), State::Shown);
+
+        QElapsedTimer sinceReShow;
+        sinceReShow.start();
+        w.ShowAlert();
+        QCOMPARE(w.shownIndex(), 0);
+        QCOMPARE(label(w, "positionLabel")->text(), QStringLiteral("1 of 3"));
+        QCOMPARE(w.pos(), where);
+        QVERIFY(waitForState(w, State::FadingOut));
+        QVERIFY2(sinceReShow.elapsed() >= displayTime * 9 / 10, qPrintable(QString::number(sinceReShow.elapsed())));
+        QTRY_VERIFY(!w.isVisible());
+        QCOMPARE(w.messages().size(), 3);
+    }
+
+    void reShowWhileFadingOutComesBack()
+    {
+        AlertWindow w;
+        fill(w, 2, 50);
+        w.ShowAlert();
+        QVERIFY(waitForState(w, State::Shown));
+        w.setFadeInterval(20);
+        button(w, "nextButton")->click();
+        QVERIFY(waitForState(w, State::FadingOut));
+        const QPoint where = w.pos();
+
+        w.ShowAlert();
+        QCOMPARE(w.state(), State::Shown);
+        QVERIFY(w.isVisible());
+        QVERIFY(near(w.windowOpacity(), kResting));
+        QCOMPARE(w.shownIndex(), 0);
+        QCOMPARE(w.pos(), where);
+        QVERIFY(w.findChild<QTimer*>(QStringLiteral("displayTimer"))->isActive());
+    }
+
+    void reShowWhileFadingInKeepsFading()
+    {
+        AlertWindow w;
+        fill(w, 2);
+        w.setFadeInterval(20);
+        w.ShowAlert();
+        QCOMPARE(w.state(), State::FadingIn);
+        button(w, "nextButton")->click();
+        w.ShowAlert();
+        QCOMPARE(w.state(), State::FadingIn);
+        QCOMPARE(w.shownIndex(), 0);
+        // The display time starts only once the fade completes.
+        auto* display = w.findChild<QTimer*>(QStringLiteral("displayTimer"));
+        QVERIFY(!display->isActive());
+        w.setFadeInterval(0);
+        QVERIFY(waitForState(w, State::Shown));
+        QVERIFY(display->isActive());
+    }
+
+    void closeHidesAndKeepsMessages()
+    {
+        AlertWindow w;
+        fill(w, 2);
+        w.ShowAlert();
+        QTest::mouseClick(button(w, "closeButton"), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.state(), State::Hidden);
+        QCOMPARE(w.shownIndex(), -1);
+        QCOMPARE(w.messages(), (QStringList{messageText(0), messageText(1)}));
+
+        w.ShowAlert();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.shownIndex(), 0);
+    }
+
+    void deletingOnlyMessageHides()
+    {
+        AlertWindow w;
+        fill(w, 1);
+        w.ShowAlert();
+        QVERIFY(!label(w, "positionLabel")->isVisible());
+        QTest::mouseClick(button(w, "deleteButton"), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QVERIFY(w.messages().isEmpty());
+        w.ShowAlert();
+        QVERIFY(!w.isVisible());
+
+        w.AddAlertMessage(QStringLiteral("S0"), QStringLiteral("Only Alarm"), QStringLiteral("14:05"),
+                          QStringLiteral("21.12.2024"));
+        w.ShowAlert();
+        QVERIFY(w.isVisible());
+        QCOMPARE(label(w, "messageLabel")->text(), messageText(0));
+        QVERIFY(!label(w, "positionLabel")->isVisible());
+        QVERIFY(!button(w, "previousButton")->isVisible());
+        QVERIFY(!button(w, "nextButton")->isVisible());
+        QVERIFY(button(w, "deleteButton")->isVisible());
+        QVERIFY(button(w, "closeButton")->isVisible());
+    }
+
+    void deleteShowsNeighbour_data()
+    {
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("shownMessage");
+        QTest::addColumn<QString>("position");
+        QTest::newRow("first") << 0 << 0 << 1 << "1 of 2";
+        QTest::newRow("middle") << 1 << 1 << 2 << "2 of 2";
+        QTest::newRow("last") << 2 << 1 << 1 << "2 of 2";
+    }
+
+    void deleteShowsNeighbour()
+    {
+        QFETCH(int, deleted);
+        QFETCH(int, index);
+        QFETCH(int, shownMessage);
+        QFETCH(QString, position);
+        AlertWindow w;
+        fill(w, 3);
+        w.ShowAlert();
+        for (int i = 0; i < deleted; ++i)
+            button(w, "nextButton")->click();
+        QCOMPARE(w.shownIndex(), deleted);
+
+        QTest::mouseClick(button(w, "deleteButton"), Qt::LeftButton);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.messages().size(), 2);
+        QVERIFY(!w.messages().contains(messageText(deleted)));
+        QCOMPARE(w.shownIndex(), index);
+        QCOMPARE(label(w, "messageLabel")->text(), messageText(shownMessage));
+        QCOMPARE(label(w, "positionLabel")->text(), position);
+    }
+
+    void deletingDownToOneDropsPositionLine()
+    {
+        AlertWindow w;
+        fill(w, 2);
+        w.ShowAlert();
+        button(w, "deleteButton")->click();
+        QCOMPARE(w.messages(), QStringList{messageText(1)});
+        QVERIFY(!label(w, "positionLabel")->isVisible());
+        QVERIFY(!button(w, "nextButton")->isVisible());
+        button(w, "deleteButton")->click();
+        QVERIFY(!w.isVisible());
+    }
+
+    void hoverKeepsOpaqueAndRestartsCountOnLeave()
+    {
+        const int displayTime = 150;
+        AlertWindow w;
+        fill(w, 1, displayTime);
+        w.ShowAlert();
+        QVERIFY(waitForState(w, State::Shown));
+        enter(w);
+        QCOMPARE(w.windowOpacity(), 1.0);
+        QCOMPARE(w.targetOpacity(), 1.0);
+        QTest::qWait(displayTime * 2);
+        QCOMPARE(w.state(), State::Shown);
+        QCOMPARE(w.windowOpacity(), 1.0);
+
+        QElapsedTimer sinceLeave;
+        sinceLeave.start();
+        leave(w);
+        QVERIFY(near(w.windowOpacity(), kResting));
+        QVERIFY(near(w.targetOpacity(), kResting));
+        QVERIFY(waitForState(w, State::FadingOut));
+        QVERIFY2(sinceLeave.elapsed() >= displayTime * 9 / 10, qPrintable(QString::number(sinceLeave.elapsed())));
+        QTRY_VERIFY(!w.isVisible());
+        QCOMPARE(w.messages().size(), 1);
+    }
+
+    void hoverStopsAFade()
+    {
+        AlertWindow w;
+        fill(w, 1, 20);
+        w.setFadeInterval(20);
+        w.ShowAlert();
+        QCOMPARE(w.state(), State::FadingIn);
+        enter(w);
+        QCOMPARE(w.state(), State::Shown);
+        QCOMPARE(w.windowOpacity(), 1.0);
+        leave(w);
+        QVERIFY(waitForState(w, State::FadingOut));
+        enter(w);
+        QCOMPARE(w.state(), State::Shown);
+        QCOMPARE(w.windowOpacity(), 1.0);
+        QTest::qWait(100);
+        QVERIFY(w.isVisible());
+    }
+
+    void fadesInAndOutInSteps()
+    {
+        AlertWindow w;
+        fill(w, 1, 30);
+        auto* fade = w.findChild<QTimer*>(QStringLiteral("fadeTimer"));
+        QVERIFY(fade);
+        QList<int> levels;
+        connect(fade, &QTimer::timeout, &w, [&] { levels.append(qRound(w.windowOpacity() * 255)); });
+
+        w.ShowAlert();
+        QCOMPARE(w.state(), State::FadingIn);
+        QCOMPARE(w.windowOpacity(), 0.0);
+        QVERIFY(waitForState(w, State::Shown));
+        QVERIFY(near(w.windowOpacity(), kResting));
+        QList<int> up;
+        for (int level = 2; level <= 180; level += 2)
+            up.append(level);
+        QCOMPARE(levels, up);
+
+        levels.clear();
+        QTRY_VERIFY(!w.isVisible());
+        QCOMPARE(w.state(), State::Hidden);
+        QList<int> down;
+        for (int level = 178; level >= 0; level -= 2)
+            down.append(level);
+        QCOMPARE(levels, down);
+        QCOMPARE(w.messages().size(), 1);
+    }
+
+    void fadeInIsQuickByDefault()
+    {
+        AlertWindow w;
+        w.AddAlertMessage(QStringLiteral("S0"), QStringLiteral("Only Alarm"), QStringLiteral("14:05"),
+                          QStringLiteral("21.12.2024"));
+        QCOMPARE(w.displayTime(), 60000);
+        QVERIFY(w.fadeInterval() * 90 < 1000);
+        w.ShowAlert();
+        QVERIFY(waitForState(w, State::Shown, 2000));
+        QVERIFY(near(w.windowOpacity(), kResting));
+    }
+
+    void opensAtBottomRightOfWorkArea()
+    {
+        AlertWindow w;
+        fill(w, 1);
+        w.ShowAlert();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(w.size(), QSize(300, 100));
+        QCOMPARE(w.minimumSize(), QSize(300, 100));
+        QCOMPARE(w.maximumSize(), QSize(300, 100));
+        QCOMPARE(w.geometry().bottomRight(), area.bottomRight());
+        QCOMPARE(w.pos(), QPoint(area.right() - 299, area.bottom() - 99));
+    }
+
+    void dragMovesAndLaterAlertsOpenAtDrop()
+    {
+        AlertWindow w;
+        fill(w, 2);
+        w.ShowAlert();
+        const QPoint start = w.pos();
+        QVERIFY(!w.droppedPosition());
+
+        // A press below the caption strip does not drag.
+        QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(150, 60));
+        QTest::mouseMove(&w, QPoint(100, 40));
+        QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(100, 40));
+        QCOMPARE(w.pos(), start);
+
+        const QPoint delta(-150, -200);
+        const QPoint grab(40, 8);
+        QTest::mousePress(&w, Qt::LeftButton, {}, grab);
+        QTest::mouseMove(&w, grab + delta);
+        QCOMPARE(w.pos(), start + delta);
+        QTest::mouseRelease(&w, Qt::LeftButton, {}, grab);
+        QCOMPARE(w.droppedPosition(), std::optional<QPoint>(start + delta));
+
+        button(w, "closeButton")->click();
+        QVERIFY(!w.isVisible());
+        w.ShowAlert();
+        QCOMPARE(w.pos(), start + delta);
+    }
+
+    void floatsWithoutFocus()
+    {
+        AlertWindow w;
+        fill(w, 1);
+        const Qt::WindowFlags flags = w.windowFlags();
+        QVERIFY(flags & Qt::WindowStaysOnTopHint);
+        QVERIFY(flags & Qt::WindowDoesNotAcceptFocus);
+        QVERIFY(flags & Qt::FramelessWindowHint);
+        QVERIFY(w.isWindow());
+        QVERIFY(w.testAttribute(Qt::WA_ShowWithoutActivating));
+        QCOMPARE(w.focusPolicy(), Qt::NoFocus);
+
+        w.ShowAlert();
+        QVERIFY(w.isVisible());
+        QVERIFY(QApplication::activeWindow() != &w);
+        QVERIFY(!w.hasFocus());
+    }
+
+    void buttonHints_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("previous") << "previousButton" << "Previous";
+        QTest::newRow("next") << "nextButton" << "Next";
+        QTest::newRow("close") << "closeButton" << "Close";
+        QTest::newRow("delete") << "deleteButton" << "Delete";
+    }
+
+    void buttonHints()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, hint);
+        AlertWindow w;
+        auto* b = w.findChild<QAbstractButton*>(name);
+        QVERIFY(b);
+        QCOMPARE(b->toolTip(), hint);
+        QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(w.findChildren<QAbstractButton*>().size(), 4);
+    }
+
+    void longTextWrapsInside()
+    {
+        AlertWindow w;
+        w.AddAlertMessage(QString(QStringLiteral("word ")).repeated(30), QStringLiteral("Only Alarm"),
+                          QStringLiteral("14:05"), QStringLiteral("21.12.2024"));
+        w.ShowAlert();
+        QLabel* text = label(w, "messageLabel");
+        QVERIFY(text->wordWrap());
+        QVERIFY(w.rect().contains(text->geometry()));
+        QCOMPARE(text->contentsMargins(), QMargins(4, 1, 4, 1));
+        QCOMPARE(text->font().pixelSize(), 11);
+        QVERIFY(text->heightForWidth(text->width()) > text->fontMetrics().height() * 2);
+    }
 };
 
 QTEST_MAIN(AlertWindowTest)
