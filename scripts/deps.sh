@@ -9,7 +9,7 @@ runtime=(qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.
          gstreamer1.0-pulseaudio gstreamer1.0-libav xdg-utils xdg-user-dirs)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox trayer pulseaudio
       pulseaudio-utils sox python3 python3-dbusmock dbus faketime xdotool wmctrl x11-utils
-      x11-apps imagemagick sqlite3 locales procps)
+      x11-apps imagemagick sqlite3 locales procps lame libsox-fmt-all)
 
 case "${1:-run}" in
   run) want=("${build[@]}" "${runtime[@]}") ;;

@@ -49,4 +49,22 @@ void MediaPlayer::Open(const QString& fileName)
     m_fileName = path;
 }
 
+void MediaPlayer::PlayAlarmSound(const QString& fileName)
+{
+    m_player->stop();
+    const QFileInfo info(fileName);
+    if (!info.isFile() || !info.isReadable()) {
+        std::fprintf(stderr, "kelvory: cannot play %s: no such readable file\n", qPrintable(fileName));
+        m_player->setSource(QUrl());
+        m_fileName.clear();
+        return;
+    }
+    const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+    if (m_player->source() != url)
+        m_player->setSource(url);
+    m_player->setPosition(0);
+    m_player->play();
+    m_fileName = info.absoluteFilePath();
+}
+
 } // namespace kelvory

@@ -20,6 +20,10 @@ public:
     /// Opens a sound file as the media source. A file that is missing or cannot be read raises
     /// EMCIDeviceError; the decoding itself happens when it plays.
     void Open(const QString& fileName);
+    /// Stops what plays, opens the file and plays it from its start; returns at once. A later call cuts off
+    /// the earlier sound. A file that cannot be opened or played gives silence and no error.
+    void PlayAlarmSound(const QString& fileName);
+
     /// The absolute path of the open file, empty when none is open.
     const QString& fileName() const { return m_fileName; }
     /// Whether the system offers a sound output at all.

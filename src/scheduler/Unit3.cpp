@@ -33,6 +33,21 @@ TForm3::TForm3(Windows& windows, QWidget* parent)
                              "appears\n");
 }
 
+void TForm3::AddAlertMessage(const QString& subject, const QString& kind, const QString& time, const QString& date)
+{
+    AdvAlertWindow1.AddAlertMessage(subject, kind, time, date);
+}
+
+void TForm3::ShowAlert()
+{
+    AdvAlertWindow1.ShowAlert();
+}
+
+void TForm3::PlayAlarmSound(const QString& fileName)
+{
+    MediaPlayer1.PlayAlarmSound(fileName.isEmpty() ? defaultSoundFile : fileName);
+}
+
 void TForm3::Edit3Change()
 {
     if (!Timer1.isActive())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Windows.h"
+#include "scheduler/AlertWindow.h"
 #include "scheduler/ClockTexts.h"
 #include "scheduler/MediaPlayer.h"
 #include "store/Cursor.h"
@@ -24,10 +25,19 @@ public:
     /// The dispatch timer, 1000 ms, off until the minute text first changes.
     QTimer Timer1;
     MediaPlayer MediaPlayer1;
+    /// The desktop alert and its message list, which lives as long as the program.
+    AlertWindow AdvAlertWindow1;
     /// ./alarm.wav of the folder the program started in.
     QString defaultSoundFile;
     /// Edit1, Edit2, Edit3: the clock texts.
     ClockTexts Clock;
+
+    /// Adds the alert message of a due row: "Subject: ... Event: ... Time: ...,date".
+    void AddAlertMessage(const QString& subject, const QString& kind, const QString& time, const QString& date);
+    /// Shows the alert on its oldest message; nothing when the list is empty.
+    void ShowAlert();
+    /// Plays the file, or ./alarm.wav of the start-up folder for an empty text.
+    void PlayAlarmSound(const QString& fileName);
 
     /// The minute text changed: arm the dispatcher (an armed timer keeps its interval).
     void Edit3Change();
