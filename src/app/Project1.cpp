@@ -54,6 +54,8 @@ Project1::Outcome Project1::create()
         label->setText(line);
         label->adjustSize();
     });
+    // Minutes that passed unseen (a long suspend, a clock jump) are for the missed-events check.
+    QObject::connect(windows.Form3, &TForm3::longGap, windows.Form4, [form4 = windows.Form4] { form4->Timer1.start(); });
     return Outcome::Running;
 }
 

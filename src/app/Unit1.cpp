@@ -2,6 +2,8 @@
 
 #include "core/Guard.h"
 
+#include <QTime>
+
 namespace kelvory {
 
 TForm1::TForm1(Windows& windows, QWidget* parent)
@@ -16,6 +18,7 @@ TForm1::TForm1(Windows& windows, QWidget* parent)
     ADOConnection1.setConnected(true);
     ADOTable1.Open();
 
+    Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     Timer1.start();
@@ -29,6 +32,12 @@ TForm1::~TForm1()
 
 void TForm1::Timer1Timer()
 {
+    // Ticks fall just after each second begins, so a new minute is seen within a few milliseconds: one
+    // shortened interval pulls a drifting clock back, then the interval is 1000 ms again.
+    const int intoSecond = QTime::currentTime().msec();
+    const int wanted = intoSecond > kTickLateMs ? 1000 - intoSecond + kTickOffsetMs : 1000;
+    if (Timer1.interval() != wanted)
+        Timer1.setInterval(wanted);
     emit clockTick();
 }
 

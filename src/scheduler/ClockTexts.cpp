@@ -20,6 +20,8 @@ ClockTexts::ClockTexts(QObject* parent)
 void ClockTexts::tick()
 {
     const QDateTime now = m_source->now();
+    m_previousTick = m_lastTick;
+    m_lastTick = now;
     Edit2.setText(TimeTexts::render(m_formats.dateFormat, now, m_formats));
     Edit1.setText(TimeTexts::render(m_formats.timeFormat, now, m_formats));
     const QDateTime again = m_source->now();

@@ -61,6 +61,9 @@ public:
 
     /// One tick: date text, time text, clock line, minute text, in this order. Cannot fail.
     void tick();
+    /// The moments of the tick before the last one and of the last one (invalid before the ticks).
+    const QDateTime& previousTick() const { return m_previousTick; }
+    const QDateTime& lastTick() const { return m_lastTick; }
 
 signals:
     /// The clock line for the main window: time text, ",  ", date text, both read afresh.
@@ -69,6 +72,8 @@ signals:
 private:
     std::shared_ptr<ClockSource> m_source;
     TimeFormats m_formats;
+    QDateTime m_previousTick;
+    QDateTime m_lastTick;
 };
 
 } // namespace kelvory

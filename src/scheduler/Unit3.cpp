@@ -1,7 +1,11 @@
 #include "scheduler/Unit3.h"
 
 #include "app/Unit1.h"
+#include "app/Settings.h"
 #include "core/Guard.h"
+#include "platform/ProcessTable.h"
+#include "platform/ProgramStart.h"
+#include "platform/ShellOpen.h"
 
 #include <QDir>
 
@@ -11,7 +15,11 @@ namespace kelvory {
 
 TForm3::TForm3(Windows& windows, QWidget* parent)
     : QWidget(parent), ADOTable1(windows.Form1->ADOConnection1, QStringLiteral("ADOTable1"), this),
-      MediaPlayer1(this), m_windows(windows)
+      MediaPlayer1(this), WebCopy1(this), WinExit1(this), WinExit2(this),
+      dispatcher(windows.Form1->ADOTable1, ADOTable1, *this, Timer1,
+                 QDir::current().absoluteFilePath(QStringLiteral("alarm.wav")), this),
+      m_windows(windows), m_processes(std::make_unique<LinuxProcessTable>()),
+      m_programs(std::make_unique<LinuxProgramStart>()), m_shell(std::make_unique<XdgShellOpen>())
 {
     m_windows.Form3 = this;
     setObjectName(QStringLiteral("Form3"));
@@ -21,6 +29,13 @@ TForm3::TForm3(Windows& windows, QWidget* parent)
     ADOTable1.Open();
 
     Timer1.setInterval(1000);
+    WinExit1.setObjectName(QStringLiteral("WinExit1"));
+    WinExit1.setExitWinType(TWinExit::ewpowshut);
+    WinExit2.setObjectName(QStringLiteral("WinExit2"));
+    WinExit2.setExitWinType(TWinExit::ewReboot);
+    WebCopy1.setDownloadFolder(Settings::load().downloadFolder);
+    dispatcher.setFormats(Clock.formats());
+    connect(&dispatcher, &Dispatcher::longGap, this, &TForm3::longGap);
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     connect(&Clock.Edit3, &TextField::changed, this, [this] { guarded([this] { Edit3Change(); }); });
     connect(&Clock, &ClockTexts::clockLine, this, &TForm3::clockLineChanged);
@@ -48,15 +63,53 @@ void TForm3::PlayAlarmSound(const QString& fileName)
     MediaPlayer1.PlayAlarmSound(fileName.isEmpty() ? defaultSoundFile : fileName);
 }
 
+void TForm3::RunProgram(const QString& commandLine)
+{
+    m_programs->start(commandLine);
+}
+
+void TForm3::OpenWebsite(const QString& path)
+{
+    m_shell->open(path);
+}
+
+bool TForm3::KillProgram(const QString& name)
+{
+    return m_processes->killMatching(name);
+}
+
+void TForm3::DownloadFile(const QString& address)
+{
+    WebCopy1.DownloadFile(address);
+}
+
+bool TForm3::Shutdown()
+{
+    return WinExit1.Execute();
+}
+
+bool TForm3::Restart()
+{
+    return WinExit2.Execute();
+}
+
+void TForm3::setSystem(std::unique_ptr<ProcessTable> processes, std::unique_ptr<ProgramStart> programs,
+                       std::unique_ptr<ShellOpen> shell)
+{
+    m_processes = std::move(processes);
+    m_programs = std::move(programs);
+    m_shell = std::move(shell);
+}
+
 void TForm3::Edit3Change()
 {
-    if (!Timer1.isActive())
-        Timer1.start();
+    dispatcher.setFormats(Clock.formats());
+    dispatcher.minuteChanged(Clock.previousTick(), Clock.lastTick(), Clock.Edit2.text(), Clock.Edit3.text());
 }
 
 void TForm3::Timer1Timer()
 {
-    Timer1.stop();
+    dispatcher.run();
 }
 
 TForm3::~TForm3()

@@ -3,16 +3,25 @@
 #include "app/Windows.h"
 #include "scheduler/AlertWindow.h"
 #include "scheduler/ClockTexts.h"
+#include "scheduler/Dispatcher.h"
 #include "scheduler/MediaPlayer.h"
+#include "scheduler/WebCopy.h"
+#include "scheduler/WinExit.h"
 #include "store/Cursor.h"
 
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 namespace kelvory {
 
+class ProcessTable;
+class ProgramStart;
+class ShellOpen;
+
 /// The hidden controller: the ControllerCursor, the dispatch timer and the components due events use.
-class TForm3 : public QWidget
+class TForm3 : public QWidget, public DispatchActions
 {
     Q_OBJECT
 
@@ -32,12 +41,35 @@ public:
     /// Edit1, Edit2, Edit3: the clock texts.
     ClockTexts Clock;
 
+    /// The download component; its folder is the download folder setting.
+    WebCopy WebCopy1;
+    /// Power off, for "Shutdown".
+    TWinExit WinExit1;
+    /// Restart, for "Restart".
+    TWinExit WinExit2;
+    Dispatcher dispatcher;
+
     /// Adds the alert message of a due row: "Subject: ... Event: ... Time: ...,date".
-    void AddAlertMessage(const QString& subject, const QString& kind, const QString& time, const QString& date);
+    void AddAlertMessage(const QString& subject, const QString& kind, const QString& time,
+                         const QString& date) override;
     /// Shows the alert on its oldest message; nothing when the list is empty.
-    void ShowAlert();
+    void ShowAlert() override;
     /// Plays the file, or ./alarm.wav of the start-up folder for an empty text.
-    void PlayAlarmSound(const QString& fileName);
+    void PlayAlarmSound(const QString& fileName) override;
+    /// Starts the command line's program detached, never through a shell; reports nothing.
+    void RunProgram(const QString& commandLine) override;
+    /// Hands the path or address to the desktop's opener; reports nothing.
+    void OpenWebsite(const QString& path) override;
+    /// Ends every process of that program; false when none matched.
+    bool KillProgram(const QString& name) override;
+    /// Downloads the address into the download folder; a write failure raises EInOutError.
+    void DownloadFile(const QString& address) override;
+    bool Shutdown() override;
+    bool Restart() override;
+
+    /// Tests replace the system layers with fakes.
+    void setSystem(std::unique_ptr<ProcessTable> processes, std::unique_ptr<ProgramStart> programs,
+                   std::unique_ptr<ShellOpen> shell);
 
     /// The minute text changed: arm the dispatcher (an armed timer keeps its interval).
     void Edit3Change();
@@ -46,9 +78,14 @@ public:
 
 signals:
     void clockLineChanged(const QString& line);
+    /// The clock skipped more minutes than are dispatched late.
+    void longGap();
 
 private:
     Windows& m_windows;
+    std::unique_ptr<ProcessTable> m_processes;
+    std::unique_ptr<ProgramStart> m_programs;
+    std::unique_ptr<ShellOpen> m_shell;
 };
 
 } // namespace kelvory

@@ -37,6 +37,8 @@ public:
     const QString& name() const { return m_name; }
     Connection& connection() const { return m_connection; }
     State state() const { return m_state; }
+    /// Raises "Cannot perform this operation on a closed dataset" when the cursor is closed.
+    void CheckActive() const { requireOpen(); }
 
     bool Active() const { return m_state != State::Closed; }
     void setActive(bool on);

@@ -15,6 +15,14 @@
 
 struct sqlite3;
 
+#include <ostream>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace kelvory::test {
 
 using RowMap = std::map<QString, QString>;

@@ -1,0 +1,124 @@
+#include "scheduler/Dispatcher.h"
+
+#include "scheduler/TimeTexts.h"
+#include "store/Cursor.h"
+#include "store/EventRecord.h"
+#include "store/StoreOps.h"
+
+#include <QScopeGuard>
+#include <QTimer>
+
+namespace kelvory {
+
+namespace {
+
+QDateTime minuteOf(const QDateTime& t)
+{
+    const QTime time = t.time();
+    return QDateTime(t.date(), QTime(time.hour(), time.minute()), t.timeSpec());
+}
+
+} // namespace
+
+Dispatcher::Dispatcher(Cursor& listCursor, Cursor& controllerCursor, DispatchActions& actions, QTimer& timer,
+                       QString defaultSoundFile, QObject* parent)
+    : QObject(parent), m_list(listCursor), m_controller(controllerCursor), m_actions(actions), m_timer(timer),
+      m_defaultSound(std::move(defaultSoundFile))
+{
+}
+
+QString Dispatcher::dueFilter(const DueMinute& minute)
+{
+    return QStringLiteral("(COMPLETIONDATE='") + minute.date + QStringLiteral("') and (TIME='") + minute.minute +
+           QStringLiteral("')");
+}
+
+void Dispatcher::arm()
+{
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+void Dispatcher::minuteChanged(const QDateTime& previousTick, const QDateTime& thisTick, const QString& dateText,
+                               const QString& minuteText)
+{
+    if (previousTick.isValid() && thisTick.isValid()) {
+        const QDateTime from = minuteOf(previousTick);
+        const QDateTime to = minuteOf(thisTick);
+        const qint64 gap = from.secsTo(to) / 60;
+        if (gap > kGraceMinutes) {
+            emit longGap();
+        } else {
+            // A busy thread or a short suspend skipped these minutes: they fire late, in order, each with its
+            // own texts. A clock set back adds nothing; rows that fired are gone anyway.
+            for (qint64 m = 1; m < gap; ++m) {
+                const QDateTime skipped = from.addSecs(60 * m);
+                const DueMinute due{TimeTexts::dateText(skipped.date(), m_formats),
+                                    TimeTexts::minuteText(skipped.time(), m_formats)};
+                if (due.minute != minuteText || due.date != dateText)
+                    m_queue.push_back(due);
+            }
+        }
+    }
+    m_queue.push_back({dateText, minuteText});
+    arm();
+}
+
+void Dispatcher::run()
+{
+    if (m_running)
+        return; // an arming during a run: the queued minute waits for the run's end
+    m_controller.CheckActive();
+    m_timer.stop();
+    m_running = true;
+    const auto done = qScopeGuard([this] {
+        m_running = false;
+        if (!m_queue.empty())
+            arm();
+    });
+    while (!m_queue.empty()) {
+        const DueMinute minute = m_queue.front();
+        m_queue.pop_front();
+        runMinute(minute);
+    }
+}
+
+void Dispatcher::runMinute(const DueMinute& minute)
+{
+    m_controller.setFilter(dueFilter(minute));
+    m_controller.setFiltered(true);
+    // A fresh snapshot: rows other programs wrote into the file fall due as well.
+    m_controller.Close();
+    m_controller.Open();
+    const int count = m_controller.RecordCount();
+    if (count <= 0)
+        return;
+
+    // The run handles the first remaining due row until none of its minute is left: rows that others removed
+    // meanwhile end it quietly instead of failing on an empty set, and rows of this minute that appeared
+    // meanwhile fire too. The filter keeps every other minute out.
+    while (m_controller.currentIndex() >= 0) {
+        auto text = [this](Column c) { return m_controller.fieldText(int(c)); };
+        m_actions.AddAlertMessage(text(Column::SUBJECT), text(Column::EVENT), text(Column::TIME),
+                                  text(Column::COMPLETIONDATE));
+        if (text(Column::EVENT) == EventKind::RunProgram)
+            m_actions.RunProgram(text(Column::EVENTPATH));
+        if (text(Column::EVENT) == EventKind::OpenWebsite)
+            m_actions.OpenWebsite(text(Column::EVENTPATH));
+        if (text(Column::EVENT) == EventKind::Shutdown)
+            m_actions.Shutdown();
+        if (text(Column::EVENT) == EventKind::Restart)
+            m_actions.Restart();
+        if (text(Column::EVENT) == EventKind::KillProgram)
+            m_actions.KillProgram(text(Column::EVENTPATH));
+        if (text(Column::EVENT) == EventKind::Download)
+            m_actions.DownloadFile(text(Column::EVENTPATH));
+        const QString sound = text(Column::SOUNDPATH);
+        m_actions.PlayAlarmSound(sound.isEmpty() ? m_defaultSound : sound);
+        m_controller.Delete();
+        m_actions.ShowAlert();
+        RefreshCursors(m_list, m_controller);
+    }
+}
+
+} // namespace kelvory
