@@ -122,7 +122,7 @@ AlertWindow::AlertWindow(QWidget* parent)
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(kWidth, kHeight);
-    setWindowTitle(QStringLiteral("Kelvory"));
+    setWindowTitle(QStringLiteral("Kelvory alert"));
 
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
@@ -344,6 +344,9 @@ void AlertWindow::updateView()
     const bool many = count > 1;
     m_messageLabel->setText(valid ? m_messages.at(m_shown) : QString());
     m_positionLabel->setText(valid && many ? QString::asprintf("%d of %d", m_shown + 1, count) : QString());
+    // The title carries the position too, for window lists and screen readers.
+    setWindowTitle(m_positionLabel->text().isEmpty() ? QStringLiteral("Kelvory alert")
+                                                     : QStringLiteral("Kelvory alert ") + m_positionLabel->text());
     m_positionLabel->setVisible(many);
     m_previousButton->setVisible(many);
     m_nextButton->setVisible(many);

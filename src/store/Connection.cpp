@@ -182,6 +182,33 @@ Snapshot Connection::snapshot()
     return m_cache;
 }
 
+void Connection::noteInserted(qint64 rowid, const RowTexts& texts)
+{
+    // Rows stay in rowid order only when the new row comes last.
+    if (m_cacheValid && (m_cache.size() == 0 || m_cache.rowid(m_cache.size() - 1) < rowid))
+        m_cache.append(rowid, texts);
+    else
+        m_cacheValid = false;
+}
+
+void Connection::noteUpdated(qint64 rowid, const RowTexts& texts)
+{
+    const int row = m_cacheValid ? m_cache.indexOf(rowid) : -1;
+    if (row >= 0)
+        m_cache.replace(row, texts);
+    else
+        m_cacheValid = false;
+}
+
+void Connection::noteDeleted(qint64 rowid)
+{
+    if (!m_cacheValid)
+        return;
+    const int row = m_cache.indexOf(rowid);
+    if (row >= 0)
+        m_cache.remove(row);
+}
+
 void Connection::attach(Cursor* cursor)
 {
     m_cursors.push_back(cursor);

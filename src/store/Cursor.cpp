@@ -244,7 +244,7 @@ void Cursor::writeInsert()
     statement.step();
     const qint64 rowid = sqlite3_last_insert_rowid(db);
     transaction.commit();
-    m_connection.noteWrite();
+    m_connection.noteInserted(rowid, m_pending);
 
     const int row = m_snapshot.append(rowid, m_pending);
     m_visible.push_back(row);
@@ -285,7 +285,7 @@ void Cursor::writeUpdate()
     if (sqlite3_changes(db) == 0)
         throw EOleException(rowExists(db, m_snapshot.rowid(row)) ? kRowChanged : kRowDeleted);
     transaction.commit();
-    m_connection.noteWrite();
+    m_connection.noteUpdated(m_snapshot.rowid(row), m_pending);
     m_snapshot.replace(row, m_pending);
 }
 
@@ -318,7 +318,7 @@ void Cursor::Delete()
     if (sqlite3_changes(db) == 0 && rowExists(db, rowid))
         throw EOleException(kRowChanged);
     transaction.commit();
-    m_connection.noteWrite();
+    m_connection.noteDeleted(rowid);
 
     m_snapshot.remove(row);
     m_visible.erase(m_visible.begin() + m_current);

@@ -2,6 +2,8 @@
 
 #include "store/Sql.h"
 
+#include <algorithm>
+
 namespace kelvory {
 
 namespace {
@@ -86,6 +88,13 @@ int Snapshot::append(qint64 rowid, const RowTexts& texts)
 {
     m_rows.push_back(store(rowid, texts));
     return size() - 1;
+}
+
+int Snapshot::indexOf(qint64 rowid) const
+{
+    const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), rowid,
+                                     [](const Row& r, qint64 id) { return r.rowid < id; });
+    return it != m_rows.end() && it->rowid == rowid ? int(it - m_rows.begin()) : -1;
 }
 
 void Snapshot::remove(int row)

@@ -35,6 +35,8 @@ public:
     /// Adds a row at the end (after an insert was written); returns its index.
     int append(qint64 rowid, const RowTexts& texts);
     void remove(int row);
+    /// The row with that identity, or -1; rows are in rowid order.
+    int indexOf(qint64 rowid) const;
 
 private:
     struct Row

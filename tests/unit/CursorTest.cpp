@@ -353,3 +353,24 @@ TEST_F(CursorTest, ColumnsOfOtherTypesReadAsTheirText)
     list->Delete();
     EXPECT_EQ(subjectsInFile(), QStringList());
 }
+
+TEST_F(CursorTest, CursorsOpenedTogetherSeeEveryWriteOfEitherSide)
+{
+    seed({{{"SUBJECT", "A"}}, {{"SUBJECT", "B"}}, {{"SUBJECT", "C"}}});
+    openStore();
+    list->Edit();
+    list->setFieldText("SUBJECT", "A edited");
+    list->Post();
+    list->Next();
+    list->Delete(); // B
+    RefreshCursors(*list, *controller);
+    EXPECT_EQ(subjects(*controller), QStringList({"A edited", "C"}));
+
+    otherExec("UPDATE QRD SET SUBJECT='C by script' WHERE SUBJECT='C'");
+    controller->setRecNo(2);
+    EXPECT_THROW(controller->Delete(), EOleException); // the script changed it since the snapshot
+    RefreshCursors(*list, *controller);
+    EXPECT_EQ(subjects(*list), QStringList({"A edited", "C by script"}));
+    EXPECT_EQ(subjects(*controller), subjects(*list));
+    EXPECT_EQ(subjectsInFile(), subjects(*list));
+}
