@@ -1,4 +1,39 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
+#include <sys/types.h>
+
 namespace kelvory {
+
+/// Ends the running processes of a program, named by its file name or by its full path.
+class ProcessTable
+{
+  public:
+    virtual ~ProcessTable() = default;
+
+    /// Asks every process of the named program to end. True when the last attempt succeeded;
+    /// false when nothing matched or the name is empty.
+    virtual bool killMatching(const QString& name) = 0;
+};
+
+/// Reads /proc and sends SIGTERM.
+class LinuxProcessTable : public ProcessTable
+{
+  public:
+    bool killMatching(const QString& name) override;
+
+    /// Upper-cases the letters a-z only, whatever the locale.
+    static QString asciiUpper(const QString& text);
+
+    /// Whether a program text (an executable path or argv[0]) names the program `name`: its file name
+    /// part or, for a name given as a path, the whole text, compared without ASCII case.
+    static bool matches(const QString& programText, const QString& name);
+
+    /// The texts a process is known by: the target of /proc/PID/exe (when readable) and argv[0]
+    /// (when not empty). Empty for kernel threads, zombies and processes that are gone.
+    static QStringList programTexts(pid_t pid);
+};
+
 } // namespace kelvory
