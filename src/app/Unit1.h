@@ -32,7 +32,7 @@ private:
     void Timer1Timer();
 
     static constexpr int kTickOffsetMs = 5; ///< where in the second a tick aims to fall
-    static constexpr int kTickLateMs = 40;  ///< later than this, the next interval is shortened
+    static constexpr int kTickLateMs = 15;  ///< later than this, the next interval is shortened
 
     Windows& m_windows;
 };

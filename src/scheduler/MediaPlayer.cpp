@@ -59,10 +59,9 @@ void MediaPlayer::PlayAlarmSound(const QString& fileName)
         m_fileName.clear();
         return;
     }
-    const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
-    if (m_player->source() != url)
-        m_player->setSource(url);
-    m_player->setPosition(0);
+    // Close and open again, as a reused pipeline may stay silent after stop(); a fresh source plays from its start.
+    m_player->setSource(QUrl());
+    m_player->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     m_player->play();
     m_fileName = info.absoluteFilePath();
 }

@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "app/Settings.h"
 #include "core/Guard.h"
+#include "core/Trace.h"
 #include "platform/ProcessTable.h"
 #include "platform/ProgramStart.h"
 #include "platform/ShellOpen.h"
@@ -28,6 +29,8 @@ TForm3::TForm3(Windows& windows, QWidget* parent)
 
     ADOTable1.Open();
 
+    // Precise: a coarse timer may fire up to 5 % off, and the run should follow the minute closely.
+    Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(1000);
     WinExit1.setObjectName(QStringLiteral("WinExit1"));
     WinExit1.setExitWinType(TWinExit::ewpowshut);
@@ -56,11 +59,13 @@ void TForm3::AddAlertMessage(const QString& subject, const QString& kind, const 
 void TForm3::ShowAlert()
 {
     AdvAlertWindow1.ShowAlert();
+    trace("alert-shown");
 }
 
 void TForm3::PlayAlarmSound(const QString& fileName)
 {
     MediaPlayer1.PlayAlarmSound(fileName.isEmpty() ? defaultSoundFile : fileName);
+    trace("sound-started");
 }
 
 void TForm3::RunProgram(const QString& commandLine)
@@ -103,6 +108,7 @@ void TForm3::setSystem(std::unique_ptr<ProcessTable> processes, std::unique_ptr<
 
 void TForm3::Edit3Change()
 {
+    trace("minute-changed");
     dispatcher.setFormats(Clock.formats());
     dispatcher.minuteChanged(Clock.previousTick(), Clock.lastTick(), Clock.Edit2.text(), Clock.Edit3.text());
 }

@@ -144,6 +144,22 @@ private slots:
         QCOMPARE(player.fileName(), dir.filePath(file));
     }
 
+    void theSoundOpenedAtStartPlaysLater()
+    {
+        MediaPlayer player;
+        player.Open(dir.filePath("alarm.wav")); // as the controller does at creation
+        QTest::qWait(800);
+        Recorder recorder;
+        player.PlayAlarmSound(dir.filePath("alarm.wav"));
+        waitWhileRecording(recorder, 1500);
+        QVERIFY(peak(recorder.stop()) > 0.05);
+        // And again: a second alarm with the same sound starts it from the beginning.
+        Recorder again;
+        player.PlayAlarmSound(dir.filePath("alarm.wav"));
+        waitWhileRecording(again, 1500);
+        QVERIFY(peak(again.stop()) > 0.05);
+    }
+
     void aLaterSoundCutsOffTheEarlierOne()
     {
         MediaPlayer player;

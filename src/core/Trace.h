@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kelvory {
+
+/// With KELVORY_TRACE=1 in the environment, writes "kelvory-trace EVENT wall=MS mono=MS" to standard error:
+/// the wall clock (as the program sees it) and the monotonic clock, for whole-process measurements.
+void trace(const char* event);
+
+} // namespace kelvory
