@@ -48,6 +48,7 @@ Project1::Outcome Project1::create()
         showApplicationError(failure.className, failure.message);
         return Outcome::Failed;
     }
+    windows.Form4->bindStore();
     // The clock writes its line into the main window's label, which exists before the clock does.
     QObject::connect(windows.Form3, &TForm3::clockLineChanged, windows.Form4, [label = windows.Form4->Label2](
                                                                                  const QString& line) {

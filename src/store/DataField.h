@@ -1,12 +1,14 @@
 #pragma once
 
+#include "store/Cursor.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 namespace kelvory {
 
-class Cursor;
+
 
 /// A data-bound field: shows one column of its cursor's current row. It reloads when the current row changes,
 /// the cursor opens, and at Edit, Post and the dropping of a pending row; a set text marks it changed, and at

@@ -1,11 +1,59 @@
 #pragma once
 
+#include <QBitmap>
+#include <QColor>
+#include <QIcon>
 #include <QList>
 #include <QPixmap>
+#include <QSize>
 
+// Every picture of the program, drawn at run time. Call only once the application object exists; each call
+// draws afresh, so callers that need a picture often keep their own copy.
 namespace kelvory::Artwork {
 
-/// The main window's picture, 471 x 290.
+/// Indexes into imageList().
+enum ImageIndex : int {
+    FolderOpen = 0,
+    FolderDisabled = 1,
+    CrossSmall = 2,
+    CrossSmallPressed = 3,
+    Bell = 4,
+    ClipboardEmpty = 5,
+    ClipboardTicked = 6,
+    Logo = 11,
+    LogoDisabled = 12,
+    Minimise = 13,
+    MinimisePressed = 14,
+    Close = 15,
+    ClosePressed = 16,
+    HelpPressed = 17,
+    Help = 18,
+    ImageCount = 19,
+};
+
+/// The main window's picture, 471 x 290, opaque; outside its rounded panel every pixel is transparentColor().
 QPixmap windowPicture();
+
+/// The colour that stands for "no window here" in windowPicture(): its bottom-left pixel (fuchsia).
+QColor transparentColor();
+
+/// A mask of clientSize whose set (color1) bits are the picture's pixels that are not its transparent colour;
+/// everything beyond the picture is unset.
+QBitmap windowMask(const QPixmap& picture, QSize clientSize);
+
+/// The shared 16 x 16 images, ImageCount of them, on transparent backgrounds.
+QList<QPixmap> imageList();
+
+/// The product logo, a blue arrow, at size x size.
+QPixmap logoPixmap(int size);
+
+/// The logo at 16, 22, 32 and 48 px (tray and window icon).
+QIcon logoIcon();
+
+/// A small yellow bell, 16 x 16.
+QPixmap bellPixmap();
+
+/// A clipboard, 16 x 16, with a green tick when ticked.
+QPixmap clipboardPixmap(bool ticked);
 
 } // namespace kelvory::Artwork

@@ -1,1 +1,148 @@
 #include "ui/EventListModel.h"
+
+#include "core/Exceptions.h"
+#include "scheduler/TimeTexts.h"
+#include "store/Cursor.h"
+#include "store/EventRecord.h"
+#include "ui/Artwork.h"
+
+#include <QBrush>
+#include <QColor>
+
+namespace kelvory {
+
+namespace {
+
+int columnOf(int viewColumn)
+{
+    switch (viewColumn) {
+    case EventListModel::Subject: return int(kelvory::Column::SUBJECT);
+    case EventListModel::Event: return int(kelvory::Column::EVENT);
+    case EventListModel::Time: return int(kelvory::Column::TIME);
+    case EventListModel::Date: return int(kelvory::Column::COMPLETIONDATE);
+    case EventListModel::Complete: return int(kelvory::Column::COMPLETE);
+    default: return -1;
+    }
+}
+
+} // namespace
+
+EventListModel::EventListModel(Cursor& cursor, const TimeFormats& formats, QObject* parent)
+    : QAbstractTableModel(parent), m_cursor(cursor), m_formats(formats), m_bell(Artwork::bellPixmap()),
+      m_ticked(Artwork::clipboardPixmap(true)), m_empty(Artwork::clipboardPixmap(false))
+{
+    m_font = QFont(QStringLiteral("Tahoma"));
+    m_font.setPixelSize(11);
+    m_completionFont = m_font;
+    m_completionFont.setStrikeOut(true);
+    connect(&m_cursor, &Cursor::opened, this, &EventListModel::rebuild);
+    connect(&m_cursor, &Cursor::closed, this, &EventListModel::rebuild);
+    connect(&m_cursor, &Cursor::rowsChanged, this, &EventListModel::rebuild);
+    connect(&m_cursor, &Cursor::recordChanged, this, &EventListModel::currentChanged);
+    rebuild();
+}
+
+void EventListModel::rebuild()
+{
+    beginResetModel();
+    m_rows = m_cursor.Active() ? m_cursor.visibleCount() : 0;
+    m_lastCurrent = -1;
+    ++m_rebuilds;
+    endResetModel();
+}
+
+void EventListModel::currentChanged()
+{
+    // The current record's texts may have changed under an edit: that row is drawn again.
+    const int row = m_cursor.currentIndex();
+    for (int r : {m_lastCurrent, row}) {
+        if (r >= 0 && r < m_rows)
+            emit dataChanged(index(r, 0), index(r, ColumnCount - 1));
+    }
+    m_lastCurrent = row;
+}
+
+int EventListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int EventListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString EventListModel::text(int row, int column) const
+{
+    if (row == m_cursor.currentIndex() && m_cursor.state() == Cursor::State::Edit)
+        return m_cursor.fieldText(column);
+    return m_cursor.visibleText(row, column);
+}
+
+QString EventListModel::dateColumnText(const QString& stored, const TimeFormats& formats, const QDate& today)
+{
+    QDate day;
+    try {
+        day = TimeTexts::readDate(stored, formats, today);
+    } catch (const EConvertError&) {
+        try {
+            day = TimeTexts::readDateTime(stored, formats, today).date();
+        } catch (const EConvertError&) {
+            // A date that does not read is shown as stored; the list goes on.
+            return stored;
+        }
+    }
+    if (day == QDate(1899, 12, 30))
+        return QStringLiteral("None");
+    return day.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QVariant EventListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows || index.row() >= m_cursor.visibleCount())
+        return {};
+    const int row = index.row();
+    const bool complete = readsTrue(text(row, int(kelvory::Column::COMPLETE)));
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case Subject:
+        case Event:
+        case Time: return text(row, columnOf(index.column()));
+        case Date:
+            return dateColumnText(text(row, int(kelvory::Column::COMPLETIONDATE)), m_formats, QDate::currentDate());
+        default: return {};
+        }
+    case Qt::DecorationRole:
+        if (index.column() == Handle)
+            return m_bell;
+        if (index.column() == Complete)
+            return complete ? m_ticked : m_empty;
+        return {};
+    case Qt::FontRole: return complete ? m_completionFont : m_font;
+    case Qt::ForegroundRole: return complete ? QBrush(Qt::gray) : QBrush(Qt::black);
+    case Qt::ToolTipRole:
+        return index.column() == Subject ? QVariant(text(row, int(kelvory::Column::SUBJECT))) : QVariant();
+    default: return {};
+    }
+}
+
+QVariant EventListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case Subject: return QStringLiteral("Subject");
+    case Event: return QStringLiteral("Event");
+    case Time: return QStringLiteral("Time");
+    case Date: return QStringLiteral("Date");
+    default: return QString();
+    }
+}
+
+Qt::ItemFlags EventListModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+} // namespace kelvory

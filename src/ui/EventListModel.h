@@ -1,1 +1,64 @@
 #pragma once
+
+#include "platform/RegionalFormats.h"
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QFont>
+#include <QPixmap>
+
+namespace kelvory {
+
+class Cursor;
+
+/// The event list over the ListCursor: exactly one row per visible record, in the cursor's order, so row i is
+/// record number i + 1. Rebuilt whenever the cursor opens, closes or its rows change; the current record's row
+/// follows edits at once.
+class EventListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column
+    {
+        Handle,
+        Subject,
+        Event,
+        Time,
+        Date,
+        Complete,
+        ColumnCount
+    };
+
+    EventListModel(Cursor& cursor, const TimeFormats& formats, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    /// The "Date" column: the stored text read as a date and written dd.MM.yyyy, "None" for day 0 of the date
+    /// scale (30.12.1899), and the stored text itself when it does not read as a date.
+    static QString dateColumnText(const QString& stored, const TimeFormats& formats, const QDate& today);
+    /// How many rebuilds there were (for tests and measurements).
+    int rebuilds() const { return m_rebuilds; }
+
+private:
+    void rebuild();
+    void currentChanged();
+    QString text(int row, int column) const;
+
+    Cursor& m_cursor;
+    TimeFormats m_formats;
+    QFont m_font;
+    QFont m_completionFont;
+    QPixmap m_bell;
+    QPixmap m_ticked;
+    QPixmap m_empty;
+    int m_rows = 0;
+    int m_lastCurrent = -1;
+    int m_rebuilds = 0;
+};
+
+} // namespace kelvory

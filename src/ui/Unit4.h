@@ -4,12 +4,25 @@
 #include "platform/InstanceLock.h"
 
 #include <QLabel>
+#include <QPixmap>
+#include <QPoint>
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+#include <optional>
+
+class QSystemTrayIcon;
+class QTableView;
+class QToolButton;
+
 namespace kelvory {
 
-/// The main window: frameless, shaped; closing it ends the program.
+class EventListModel;
+class ShellOpen;
+
+/// The main window: frameless, cut to the shape of its picture; the event list, the clock line, the buttons
+/// and the tray icon. Closing it ends the program.
 class TForm4 : public QWidget
 {
     Q_OBJECT
@@ -19,19 +32,61 @@ public:
     explicit TForm4(Windows& windows, QWidget* parent = nullptr);
     ~TForm4() override;
 
+    /// Binds the event list to the ListCursor; called once the data host exists.
+    void bindStore();
+
     /// The start-up check timer, 2000 ms, armed at creation.
     QTimer Timer1;
     /// The clock line: "Loading..." until the clock's first tick.
     QLabel* Label2;
+    QLabel* Label3;
+    QToolButton* RzToolButton1; ///< close
+    QToolButton* RzToolButton2; ///< minimise
+    QToolButton* RzToolButton3; ///< "Add"
+    QToolButton* RzToolButton4; ///< "Edit"
+    QToolButton* RzToolButton5; ///< web page
+    QToolButton* RzToolButton6; ///< "Refuse" / "Unrefuse"
+    QTableView* DBTodoList1;
+    QSystemTrayIcon* RzTrayIcon1 = nullptr;
+    EventListModel* model() const { return m_model; }
+
+    void DBTodoList1ItemSelect(int row);
+    void RzToolButton6Click();
+    void RzToolButton3Click();
+    void RzToolButton4Click();
+    void RzToolButton1Click();
+    void RzToolButton2Click();
+    void RzToolButton5Click();
+    void RzTrayIcon1LButtonDblClick();
+
+    /// The record the user selected last, by the store's identity, or -1.
+    qint64 selectedRowId() const { return m_selectedRowId; }
+    /// Tests replace the opener of the web button.
+    void setShell(std::unique_ptr<ShellOpen> shell);
+    /// Where a drag asks the window to go; the placement component adjusts it.
+    void setMoveFilter(std::function<QPoint(const QPoint&)> filter) { m_moveFilter = std::move(filter); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void Timer1Timer();
+    bool moveToSelectedRecord();
+    void setUpTray();
 
     Windows& m_windows;
     InstanceLock m_instance{QStringLiteral("PROGRAMADI")};
+    QPixmap m_picture;
+    EventListModel* m_model = nullptr;
+    qint64 m_selectedRowId = -1;
+    std::unique_ptr<ShellOpen> m_shell;
+    std::optional<QPoint> m_dragOffset;
+    std::function<QPoint(const QPoint&)> m_moveFilter;
 };
 
 } // namespace kelvory

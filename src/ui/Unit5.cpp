@@ -1,6 +1,7 @@
 #include "ui/Unit5.h"
 
 #include "app/Startup.h"
+#include "app/Unit1.h"
 #include "core/Guard.h"
 
 #include <QGuiApplication>
@@ -19,6 +20,7 @@ TForm5::TForm5(Windows& windows, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 
     Timer1.setInterval(500);
+    DBEdit1 = std::make_unique<DataField>(&m_windows.Form1->ADOTable1, QStringLiteral("COMPLETE"));
 
     setErrorHandler([this](const ErrorReport& report) { ApplicationEvents1Exception(report); });
 }

@@ -2,6 +2,9 @@
 
 #include "app/ExceptionLog.h"
 #include "app/Windows.h"
+#include "store/DataField.h"
+
+#include <memory>
 
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +24,8 @@ public:
 
     /// The ExceptionLog.
     ExceptionLog Memo1;
+    /// Hidden field bound to COMPLETE of the ListCursor; the main window reads and writes it.
+    std::unique_ptr<DataField> DBEdit1;
     /// The dialog's state tick, 500 ms, off until the dialog is shown.
     QTimer Timer1;
 
