@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include "app/Artwork.h"
 #include "core/Guard.h"
 
 #include <QTime>
@@ -14,6 +15,8 @@ TForm1::TForm1(Windows& windows, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kelvory"));
     setFixedSize(542, 434);
+
+    ImageList1 = Artwork::imageList();
 
     ADOConnection1.setConnected(true);
     ADOTable1.Open();

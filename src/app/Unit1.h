@@ -4,6 +4,8 @@
 #include "store/Connection.h"
 #include "store/Cursor.h"
 
+#include <QList>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,6 +25,8 @@ public:
     Cursor ADOTable1;
     /// The clock, 1000 ms, running from creation to the end.
     QTimer Timer1;
+    /// The 16 x 16 images the buttons of every window and the tray icon draw from, by index.
+    QList<QPixmap> ImageList1;
 
 signals:
     /// Each clock tick; the clock texts hang on it.

@@ -4,7 +4,7 @@
 #include "scheduler/TimeTexts.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
-#include "ui/Artwork.h"
+#include "app/Artwork.h"
 
 #include <QBrush>
 #include <QColor>

@@ -9,7 +9,7 @@
 #include "platform/X11Window.h"
 #include "scheduler/Unit3.h"
 #include "store/StoreOps.h"
-#include "ui/Artwork.h"
+#include "app/Artwork.h"
 #include "ui/EventListModel.h"
 #include "ui/Unit2.h"
 #include "ui/Unit5.h"
@@ -36,12 +36,10 @@ QFont tahoma(int pixels)
     return f;
 }
 
-QToolButton* imageButton(QWidget* parent, const char* name, const QPixmap& image, const QRect& place,
-                         const QString& tip)
+QToolButton* imageButton(QWidget* parent, const char* name, const QRect& place, const QString& tip)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setIcon(QIcon(image));
     b->setIconSize(QSize(16, 16));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
@@ -84,7 +82,6 @@ TForm4::TForm4(Windows& windows, QWidget* parent)
     m_picture = Artwork::windowPicture();
     setMask(Artwork::windowMask(m_picture, size()));
 
-    const QList<QPixmap> images = Artwork::imageList();
     Label2 = new QLabel(QStringLiteral("Loading..."), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     QFont clockFont = tahoma(11);
@@ -93,9 +90,10 @@ TForm4::TForm4(Windows& windows, QWidget* parent)
     Label2->setTextFormat(Qt::PlainText);
     Label2->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     Label2->setGeometry(333, 267, 49, 13);
+    Label2->adjustSize();
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    RzToolButton1 = imageButton(this, "RzToolButton1", images.value(15), {446, 8, 18, 18}, QStringLiteral("Close"));
+    RzToolButton1 = imageButton(this, "RzToolButton1", {446, 8, 18, 18}, QStringLiteral("Close"));
     RzToolButton3 = textButton(this, "RzToolButton3", QStringLiteral("Add"), {21, 265, 36, 17});
     Label3 = new QLabel(QStringLiteral("|"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -106,8 +104,8 @@ TForm4::TForm4(Windows& windows, QWidget* parent)
     RzToolButton4 = textButton(this, "RzToolButton4", QStringLiteral("Edit"), {63, 265, 33, 17});
     RzToolButton4->setEnabled(false);
     RzToolButton5 =
-        imageButton(this, "RzToolButton5", images.value(18), {400, 8, 18, 18}, QStringLiteral("Home page"));
-    RzToolButton2 = imageButton(this, "RzToolButton2", images.value(13), {429, 8, 18, 18}, QStringLiteral("Minimise"));
+        imageButton(this, "RzToolButton5", {400, 8, 18, 18}, QStringLiteral("Home page"));
+    RzToolButton2 = imageButton(this, "RzToolButton2", {429, 8, 18, 18}, QStringLiteral("Minimise"));
     RzToolButton6 = textButton(this, "RzToolButton6", QStringLiteral("Refuse"), {95, 265, 50, 17});
     RzToolButton6->setEnabled(false);
 
@@ -122,6 +120,8 @@ TForm4::TForm4(Windows& windows, QWidget* parent)
     DBTodoList1->setDragEnabled(false);
     DBTodoList1->setContextMenuPolicy(Qt::NoContextMenu);
     DBTodoList1->setWordWrap(false);
+    // The last column takes what is left of the width, so no sideways scrolling is needed.
+    DBTodoList1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DBTodoList1->verticalHeader()->hide();
     DBTodoList1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     DBTodoList1->verticalHeader()->setDefaultSectionSize(22);
@@ -187,6 +187,12 @@ void TForm4::setUpTray()
 
 void TForm4::bindStore()
 {
+    // The shared image list lives on the data host, which is created after this window.
+    const QList<QPixmap>& images = m_windows.Form1->ImageList1;
+    RzToolButton1->setIcon(QIcon(images.value(15)));
+    RzToolButton2->setIcon(QIcon(images.value(13)));
+    RzToolButton5->setIcon(QIcon(images.value(18)));
+
     Cursor& list = m_windows.Form1->ADOTable1;
     m_model = new EventListModel(list, m_windows.Form3 ? m_windows.Form3->Clock.formats() : TimeFormats::fromEnvironment(),
                                  this);
@@ -329,8 +335,11 @@ void TForm4::closeEvent(QCloseEvent* event)
 void TForm4::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (RzTrayIcon1)
+    if (RzTrayIcon1) {
         setSkipTaskbar(this, true);
+        // Once mapped, ask again: a window manager may rewrite the state at mapping.
+        QTimer::singleShot(100, this, [this] { setSkipTaskbar(this, true); });
+    }
 }
 
 void TForm4::paintEvent(QPaintEvent*)
