@@ -26,16 +26,23 @@ int createExclusive(const QString& path, mode_t mode)
     return ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
 }
 
+// After a failed exclusive create: an existing file is kept (success), anything else is an error.
+bool reportNotCreated(const QString& path, QStringList* report)
+{
+    const int error = errno;
+    if (error == EEXIST)
+        report->append(QStringLiteral("kept existing %1").arg(path));
+    else
+        report->append(
+            QStringLiteral("error: cannot create %1: %2").arg(path, QString::fromLocal8Bit(strerror(error))));
+    return error == EEXIST;
+}
+
 bool createEventFile(const QString& path, QStringList* report)
 {
     const int fd = createExclusive(path, 0600);
-    if (fd < 0) {
-        if (errno == EEXIST)
-            report->append(QStringLiteral("kept existing %1").arg(path));
-        else
-            report->append(QStringLiteral("error: cannot create %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
-        return errno == EEXIST;
-    }
+    if (fd < 0)
+        return reportNotCreated(path, report);
     ::close(fd);
 
     sqlite3* db = nullptr;
@@ -58,13 +65,8 @@ bool createEventFile(const QString& path, QStringList* report)
 bool createChime(const QString& path, QStringList* report)
 {
     const int fd = createExclusive(path, 0644);
-    if (fd < 0) {
-        if (errno == EEXIST)
-            report->append(QStringLiteral("kept existing %1").arg(path));
-        else
-            report->append(QStringLiteral("error: cannot create %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
-        return errno == EEXIST;
-    }
+    if (fd < 0)
+        return reportNotCreated(path, report);
     const QByteArray wav = synthesiseChime();
     qsizetype written = 0;
     while (written < wav.size()) {

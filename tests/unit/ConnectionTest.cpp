@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "TestSupport.h"
 
 #include "core/Exceptions.h"
 #include "store/StoreOps.h"
@@ -13,16 +14,6 @@ using namespace kelvory;
 using namespace kelvory::test;
 
 namespace {
-
-QString failure(const std::function<void()>& op)
-{
-    try {
-        op();
-    } catch (const Exception& e) {
-        return QString::fromLatin1(e.className()) + QStringLiteral(" | ") + e.message();
-    }
-    return {};
-}
 
 /// Makes a file read-only even for root (whom permission bits do not stop) and undoes it at the end.
 class ReadOnlyFile
@@ -86,7 +77,7 @@ TEST_F(ConnectionTest, ABadFileIsAClearErrorAndIsNeverCreatedOrChanged)
         const QByteArray content = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
         before.close();
         Connection connection;
-        const QString error = failure([&] { connection.setConnected(true); });
+        const QString error = raised([&] { connection.setConnected(true); });
         EXPECT_TRUE(error.startsWith(c.error)) << error.toStdString();
         EXPECT_FALSE(connection.connected());
         QFile after(path("qrd.mdb"));
@@ -105,7 +96,7 @@ TEST_F(ConnectionTest, ATableWithoutOneOfTheColumnsCannotBeOpened)
     Connection connection;
     connection.setConnected(true);
     Cursor cursor(connection);
-    EXPECT_EQ(failure([&] { cursor.Open(); }), "EDatabaseError | ADOTable1: Field 'NOTES' not found");
+    EXPECT_EQ(raised([&] { cursor.Open(); }), "EDatabaseError | ADOTable1: Field 'NOTES' not found");
     EXPECT_FALSE(cursor.Active());
 }
 
@@ -133,9 +124,9 @@ TEST_F(ConnectionTest, AFailedRefreshLeavesTheControllerClosedUntilTheNextOne)
     seed({{{"SUBJECT", "A"}}});
     openStore();
     otherExec("ALTER TABLE QRD RENAME TO QRD_SAVED");
-    EXPECT_TRUE(failure([&] { RefreshCursors(*list, *controller); }).startsWith("EOleException"));
+    EXPECT_TRUE(raised([&] { RefreshCursors(*list, *controller); }).startsWith("EOleException"));
     EXPECT_FALSE(controller->Active());
-    EXPECT_EQ(failure([&] { (void)controller->RecordCount(); }),
+    EXPECT_EQ(raised([&] { (void)controller->RecordCount(); }),
               "EDatabaseError | ADOTable1: Cannot perform this operation on a closed dataset");
     otherExec("ALTER TABLE QRD_SAVED RENAME TO QRD");
     RefreshCursors(*list, *controller);
@@ -151,10 +142,10 @@ TEST_F(ConnectionTest, AReadOnlyFileIsReadAndEveryRefusedWriteIsAnError)
     EXPECT_EQ(subjects(*list), QStringList({"A"}));
     list->Edit();
     list->setFieldText("SUBJECT", "B");
-    EXPECT_TRUE(failure([&] { list->Post(); }).startsWith("EOleException | attempt to write a readonly database"));
+    EXPECT_TRUE(raised([&] { list->Post(); }).startsWith("EOleException | attempt to write a readonly database"));
     EXPECT_EQ(list->state(), Cursor::State::Edit);
     list->Close();
-    EXPECT_TRUE(failure([&] { list->Open(), list->Delete(); }).startsWith("EOleException | attempt to write"));
+    EXPECT_TRUE(raised([&] { list->Open(), list->Delete(); }).startsWith("EOleException | attempt to write"));
     EXPECT_EQ(subjects(*list), QStringList({"A"}));
     RefreshCursors(*list, *controller);
     EXPECT_EQ(subjects(*list), QStringList({"A"}));

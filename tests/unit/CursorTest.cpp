@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "TestSupport.h"
 
 #include "core/Exceptions.h"
 #include "store/StoreOps.h"
@@ -14,17 +15,6 @@ namespace {
 const QString kClosed = QStringLiteral("ADOTable1: Cannot perform this operation on a closed dataset");
 const QString kNotEditing = QStringLiteral("ADOTable1: Dataset not in edit or insert mode");
 const QString kEmpty = QStringLiteral("ADOTable1: Cannot perform this operation on an empty dataset");
-
-/// Runs op and returns "<class>: <message>" of what it raised, or "" when it raised nothing.
-QString raised(const std::function<void()>& op)
-{
-    try {
-        op();
-    } catch (const Exception& e) {
-        return QString::fromLatin1(e.className()) + QStringLiteral(" | ") + e.message();
-    }
-    return {};
-}
 
 QString dbError(const QString& message)
 {

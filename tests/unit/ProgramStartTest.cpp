@@ -8,9 +8,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace kelvory;
+using kelvory::test::waitForMarker;
 
 namespace {
 
@@ -54,23 +57,6 @@ class Starts : public ::testing::Test
         return path;
     }
 
-    /// The marker's lines once it appears, within five seconds.
-    static std::optional<QStringList> waitForMarker(const QString& path, int ms = 5000)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!QFile::exists(path)) {
-            if (deadline.hasExpired())
-                return std::nullopt;
-            QThread::msleep(20);
-        }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        return lines;
-    }
 
     QTemporaryDir dir;
     QString root;
