@@ -86,6 +86,27 @@ private slots:
         QVERIFY(sinceArmed.elapsed() < 1500);
     }
 
+    void aLongGapAsksTheMainWindowForTheMissedCheckAgain()
+    {
+        UiFixture fx;
+        Project1 project;
+        QCOMPARE(project.create(), Project1::Outcome::Running);
+        TForm3* controller = project.windows.Form3;
+        project.windows.Form1->Timer1.stop();
+        project.windows.Form4->Timer1.stop(); // as after the check at start-up
+        auto clock = std::make_shared<FakeClock>();
+        controller->Clock.setSource(clock);
+        controller->Clock.setFormats(german());
+        clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 4, 58));
+        controller->Clock.tick();
+        clock->at = clock->at.addSecs(5 * 60); // a short suspend: fired late, no check
+        controller->Clock.tick();
+        QVERIFY(!project.windows.Form4->Timer1.isActive());
+        clock->at = clock->at.addSecs(8 * 3600); // a night of suspend
+        controller->Clock.tick();
+        QVERIFY(project.windows.Form4->Timer1.isActive());
+    }
+
     void midnightChangesDateAndMinuteInOneTickDateFirst()
     {
         ClockTexts texts;

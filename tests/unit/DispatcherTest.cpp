@@ -165,6 +165,19 @@ TEST_F(DispatcherTest, KindsAreComparedByteForByte)
     EXPECT_EQ(subjectsInFile(), QStringList());
 }
 
+TEST_F(DispatcherTest, AMissingSoundInTheMiddleStopsNothing)
+{
+    RowMap second = due("second");
+    second["SOUNDPATH"] = "/nowhere/missing.wav";
+    seed({due("first"), second, due("third")});
+    start();
+    runNow(at(9, 5));
+    EXPECT_EQ(actions.log.filter("sound"),
+              QStringList({"sound /work/alarm.wav", "sound /nowhere/missing.wav", "sound /work/alarm.wav"}));
+    EXPECT_EQ(actions.log.filter("show").size(), 3);
+    EXPECT_EQ(subjectsInFile(), QStringList());
+}
+
 TEST_F(DispatcherTest, AFailingDownloadStopsTheRunAndKeepsItsRowAndTheRest)
 {
     seed({due("first"), due("second", "Download"), due("third")});
