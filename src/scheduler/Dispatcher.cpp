@@ -29,8 +29,10 @@ Dispatcher::Dispatcher(Cursor& listCursor, Cursor& controllerCursor, DispatchAct
 
 QString Dispatcher::dueFilter(const DueMinute& minute)
 {
-    return QStringLiteral("(COMPLETIONDATE='") + minute.date + QStringLiteral("') and (TIME='") + minute.minute +
-           QStringLiteral("')");
+    // A quote inside a text is written twice, so a format with a quote still makes a filter of the one form.
+    auto quoted = [](QString text) { return text.replace(u'\'', QStringLiteral("''")); };
+    return QStringLiteral("(COMPLETIONDATE='") + quoted(minute.date) + QStringLiteral("') and (TIME='") +
+           quoted(minute.minute) + QStringLiteral("')");
 }
 
 void Dispatcher::arm()

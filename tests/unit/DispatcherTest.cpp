@@ -117,6 +117,17 @@ TEST_F(DispatcherTest, NothingDueDoesNothing)
     EXPECT_EQ(controller->Filter(), "(COMPLETIONDATE='22.12.2026') and (TIME='09:05')");
 }
 
+TEST_F(DispatcherTest, TextsWithQuotesStillMakeTheirFilter)
+{
+    seed({due("quoted", "Only Alarm", "9'05", "22'12'2026"), due("plain")});
+    start();
+    dispatcher->minuteChanged({}, {}, "22'12'2026", "9'05");
+    dispatcher->run();
+    EXPECT_EQ(controller->Filter(), "(COMPLETIONDATE='22''12''2026') and (TIME='9''05')");
+    EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert quoted"}));
+    EXPECT_EQ(subjectsInFile(), QStringList({"plain"}));
+}
+
 TEST_F(DispatcherTest, TwoDueRowsFireInOrderEachAlertAfterItsDeletion)
 {
     seed({due("A"), due("other day", "Only Alarm", "09:05", "23.12.2026"), due("B"),
