@@ -21,6 +21,7 @@ public:
     QStringList alerts;
     std::function<void(const QString&)> onDownload;
     std::function<void(const QString&)> onAlert;
+    std::function<void()> onShow;
 
     void AddAlertMessage(const QString& s, const QString& k, const QString& t, const QString& d) override
     {
@@ -30,7 +31,12 @@ public:
         if (onAlert)
             onAlert(s);
     }
-    void ShowAlert() override { log << "show"; }
+    void ShowAlert() override
+    {
+        log << "show";
+        if (onShow)
+            onShow();
+    }
     void RunProgram(const QString& c) override { log << "run " + c; }
     void OpenWebsite(const QString& p) override { log << "open " + p; }
     bool KillProgram(const QString& n) override
@@ -134,15 +140,17 @@ TEST_F(DispatcherTest, TwoDueRowsFireInOrderEachAlertAfterItsDeletion)
           {{"SUBJECT", "C sound"}, {"EVENT", "Only Alarm"}, {"TIME", "09:05"}, {"COMPLETIONDATE", "22.12.2026"},
            {"SOUNDPATH", "/music/bell.ogg"}, {"COMPLETE", "TRUE"}}});
     start();
-    int showsSeenWithRowGone = 0;
-    actions.onAlert = [&](const QString&) {};
+    QList<QStringList> fileAtEachShow;
+    actions.onShow = [&] { fileAtEachShow << subjectsInFile(); };
     runNow(at(9, 5));
+    // The alert comes after each row's deletion.
+    EXPECT_EQ(fileAtEachShow, QList<QStringList>({{"other day", "B", "C sound"}, {"other day", "C sound"},
+                                                  {"other day"}}));
     EXPECT_EQ(actions.log, QStringList({"alert A", "sound /work/alarm.wav", "show", "alert B", "sound /work/alarm.wav",
                                         "show", "alert C sound", "sound /music/bell.ogg", "show"}));
     EXPECT_EQ(actions.alerts.first(), "Subject: A Event: Only Alarm Time: 09:05,22.12.2026");
     EXPECT_EQ(subjectsInFile(), QStringList({"other day"}));
     EXPECT_EQ(subjects(*list), QStringList({"other day"})) << "the list cursor was refreshed";
-    (void)showsSeenWithRowGone;
 }
 
 TEST_F(DispatcherTest, KindsAreComparedByteForByte)
