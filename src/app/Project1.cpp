@@ -50,11 +50,7 @@ Project1::Outcome Project1::create()
     }
     windows.Form4->bindStore();
     // The clock writes its line into the main window's label, which exists before the clock does.
-    QObject::connect(windows.Form3, &TForm3::clockLineChanged, windows.Form4, [label = windows.Form4->Label2](
-                                                                                 const QString& line) {
-        label->setText(line);
-        label->adjustSize();
-    });
+    QObject::connect(windows.Form3, &TForm3::clockLineChanged, windows.Form4, &TForm4::setClockLine);
     // Minutes that passed unseen (a long suspend, a clock jump) are for the missed-events check.
     QObject::connect(windows.Form3, &TForm3::longGap, windows.Form4, [form4 = windows.Form4] { form4->Timer1.start(); });
     return Outcome::Running;

@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kelvory {
@@ -211,6 +212,15 @@ void TForm4::bindStore()
                 const int row = selected.indexes().first().row();
                 guarded([this, row] { DBTodoList1ItemSelect(row); });
             });
+}
+
+void TForm4::setClockLine(const QString& line)
+{
+    Label2->setText(line);
+    Label2->adjustSize();
+    // Wide clock lines (long formats) move left so they stay on the panel.
+    constexpr int panelRight = 456;
+    Label2->move(std::min(333, panelRight - Label2->width()), Label2->y());
 }
 
 void TForm4::setShell(std::unique_ptr<ShellOpen> shell)

@@ -32,6 +32,8 @@ public:
     explicit TForm4(Windows& windows, QWidget* parent = nullptr);
     ~TForm4() override;
 
+    /// The clock writes its line here.
+    void setClockLine(const QString& line);
     /// Binds the event list to the ListCursor; called once the data host exists.
     void bindStore();
 
