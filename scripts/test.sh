@@ -10,6 +10,11 @@ sanitize=OFF
 if [ "${KELVORY_SANITIZE:-0}" = 1 ]; then
   sanitize=ON
   build="$root/build-asan"
+  # faketime is preloaded in front of the sanitizer runtime in the e2e tests; system libraries' own leaks
+  # are not ours to report.
+  export ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1"
+  export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 stack="$build/e2e-stack"
 
