@@ -26,6 +26,7 @@ Project1::~Project1()
 Project1::Outcome Project1::create()
 {
     installStartupErrorHandler();
+    windows.lock = &m_lock;
     try {
         m_form4 = std::make_unique<TForm4>(windows);
         m_form1 = std::make_unique<TForm1>(windows);
@@ -45,6 +46,7 @@ Project1::Outcome Project1::create()
         m_form1.reset();
         m_form4.reset();
         windows = {};
+        // The lock stays held behind the box: a copy started meanwhile is still the second one.
         showApplicationError(failure.className, failure.message);
         return Outcome::Failed;
     }

@@ -2,6 +2,7 @@
 
 #include "app/Windows.h"
 #include "core/Guard.h"
+#include "platform/InstanceLock.h"
 
 #include <memory>
 
@@ -30,6 +31,7 @@ public:
     ErrorReport failure;
 
 private:
+    InstanceLock m_lock{QStringLiteral("PROGRAMADI")};
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;

@@ -2,6 +2,8 @@
 
 namespace kelvory {
 
+class InstanceLock;
+
 class TForm1;
 class TForm2;
 class TForm3;
@@ -17,6 +19,8 @@ struct Windows
     TForm2* Form2 = nullptr; ///< event wizard
     TForm3* Form3 = nullptr; ///< controller
     TForm5* Form5 = nullptr; ///< missed-events dialog
+    /// The single-instance lock, held for the life of the process.
+    InstanceLock* lock = nullptr;
 };
 
 } // namespace kelvory

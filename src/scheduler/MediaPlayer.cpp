@@ -43,10 +43,24 @@ void MediaPlayer::Open(const QString& fileName)
     if (info.isDir() || !file.open(QIODevice::ReadOnly))
         throw EMCIDeviceError(
             QStringLiteral("Cannot open the sound file '%1': %2").arg(path, info.isDir() ? "it is a folder" : file.errorString()));
+    // The decoding happens when it plays; its kind is known from the first bytes already.
+    if (!looksLikeSound(file.read(12)))
+        throw EMCIDeviceError(
+            QStringLiteral("Cannot open the sound file '%1': it is no WAV, MP3, OGG or FLAC sound").arg(path));
     file.close();
     m_player->stop();
     m_player->setSource(QUrl::fromLocalFile(path));
     m_fileName = path;
+}
+
+bool MediaPlayer::looksLikeSound(const QByteArray& head)
+{
+    if (head.size() >= 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE")
+        return true;
+    if (head.startsWith("ID3") || head.startsWith("OggS") || head.startsWith("fLaC"))
+        return true;
+    // An MPEG audio frame begins with eleven set bits.
+    return head.size() >= 2 && quint8(head[0]) == 0xFF && (quint8(head[1]) & 0xE0) == 0xE0;
 }
 
 void MediaPlayer::PlayAlarmSound(const QString& fileName)

@@ -26,6 +26,8 @@ public:
 
     /// The absolute path of the open file, empty when none is open.
     const QString& fileName() const { return m_fileName; }
+    /// Whether the first bytes of a file are those of a WAV, MP3, OGG or FLAC sound.
+    static bool looksLikeSound(const QByteArray& head);
     /// Whether the system offers a sound output at all.
     static bool hasOutputDevice();
 

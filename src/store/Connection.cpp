@@ -39,6 +39,13 @@ void Statement::bind(int index, const QString& text)
         throwEngineError(m_db);
 }
 
+void Statement::bindBytes(int index, QByteArrayView bytes)
+{
+    if (sqlite3_bind_text(m_stmt, index, bytes.data() ? bytes.data() : "", int(bytes.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK)
+        throwEngineError(m_db);
+}
+
 void Statement::bind(int index, qint64 value)
 {
     if (sqlite3_bind_int64(m_stmt, index, value) != SQLITE_OK)
@@ -128,10 +135,14 @@ void Connection::setConnected(bool on)
             throw EOleException(QStringLiteral("The table 'QRD' does not exist in '%1'.").arg(m_path));
         sql::exec(db, "PRAGMA synchronous=FULL");
     } catch (const EOleException& e) {
+        const int code = sqlite3_errcode(db) & 0xff;
         sqlite3_close_v2(db);
         if (e.message().startsWith(QStringLiteral("The table")))
             throw;
-        throw EOleException(QStringLiteral("Unrecognized database format '%1': %2").arg(m_path, e.message()));
+        // Only a file that is no database is called so; a lock or an I/O error keeps its own text.
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+            throw EOleException(QStringLiteral("Unrecognized database format '%1': %2").arg(m_path, e.message()));
+        throw EOleException(QStringLiteral("Cannot open '%1': %2").arg(m_path, e.message()));
     }
     m_db = db;
 }
@@ -180,15 +191,6 @@ Snapshot Connection::snapshot()
         throw;
     }
     return m_cache;
-}
-
-void Connection::noteInserted(qint64 rowid, const RowTexts& texts)
-{
-    // Rows stay in rowid order only when the new row comes last.
-    if (m_cacheValid && (m_cache.size() == 0 || m_cache.rowid(m_cache.size() - 1) < rowid))
-        m_cache.append(rowid, texts);
-    else
-        m_cacheValid = false;
 }
 
 void Connection::noteUpdated(qint64 rowid, const RowTexts& texts)

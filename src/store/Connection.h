@@ -43,9 +43,8 @@ public:
     /// The table as it is in the file now. Cursors opened one after the other while nobody wrote the file
     /// share one read of it; a commit by any connection makes the next call read the file again.
     Snapshot snapshot();
-    /// Every commit through this connection reports what it changed, since the engine tells only of other
-    /// connections' commits; the shared read is patched instead of read again.
-    void noteInserted(qint64 rowid, const RowTexts& texts);
+    /// Every commit through this connection reports what it changed (the texts as read back from the file),
+    /// since the engine tells only of other connections' commits; the shared read is patched, not read again.
     void noteUpdated(qint64 rowid, const RowTexts& texts);
     void noteDeleted(qint64 rowid);
     /// Forgets the shared read: the next snapshot reads the file.

@@ -34,6 +34,25 @@ QByteArray textEquals(const QString& column)
     return "COALESCE(CAST(" + quoted(column) + " AS TEXT),'') = ?";
 }
 
+// The row as the file holds it now, inside the write transaction that changed it.
+RowTexts readRow(sqlite3* db, qint64 rowid)
+{
+    QByteArray text = "SELECT ";
+    for (int c = 0; c < kColumnCount; ++c)
+        text += (c ? ", " : "") + quoted(columnNames()[c]);
+    text += " FROM QRD WHERE rowid = ?";
+    sql::Statement statement(db, text.constData());
+    statement.bind(1, rowid);
+    RowTexts out;
+    if (statement.step()) {
+        for (int c = 0; c < kColumnCount; ++c) {
+            const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), c));
+            out[c] = data ? QString::fromUtf8(data, sqlite3_column_bytes(statement.get(), c)) : QString();
+        }
+    }
+    return out;
+}
+
 bool rowExists(sqlite3* db, qint64 rowid)
 {
     sql::Statement statement(db, "SELECT 1 FROM QRD WHERE rowid = ?");
@@ -99,6 +118,8 @@ void Cursor::Open()
 {
     if (Active())
         return;
+    if (!m_connection.connected())
+        fail(QStringLiteral("Cannot open the dataset: the connection is closed"));
     checkSchema();
     m_snapshot = m_connection.snapshot();
     applyFilter();
@@ -244,17 +265,24 @@ void Cursor::writeInsert()
     statement.step();
     const qint64 rowid = sqlite3_last_insert_rowid(db);
     transaction.commit();
-    m_connection.noteInserted(rowid, m_pending);
 
-    const int row = m_snapshot.append(rowid, m_pending);
-    m_visible.push_back(row);
-    m_current = int(m_visible.size()) - 1;
+    // The file decides what the new row holds (defaults) and where it stands (a reused row id): read it
+    // again, so this cursor and the shared read agree with the file.
+    m_connection.noteWrite();
+    m_snapshot = m_connection.snapshot();
+    applyFilter();
+    m_current = m_visible.empty() ? -1 : 0;
+    for (int i = 0; i < int(m_visible.size()); ++i) {
+        if (m_snapshot.rowid(m_visible[i]) == rowid) {
+            m_current = i;
+            break;
+        }
+    }
 }
 
 void Cursor::writeUpdate()
 {
     const int row = m_visible[m_current];
-    const RowTexts original = m_snapshot.texts(row);
     std::vector<int> set;
     for (int c = 0; c < kColumnCount; ++c) {
         if (m_changed[c])
@@ -263,30 +291,32 @@ void Cursor::writeUpdate()
     if (set.empty())
         return;
 
-    // Only the changed columns are written, and only where the file still holds what this snapshot read:
-    // a row another program changed or deleted meanwhile is not overwritten.
+    // The row is written only where the file still holds every text this snapshot read: a row another
+    // program changed, deleted, or replaced under the same row id is never overwritten.
     QByteArray assignments;
     QByteArray conditions;
-    for (int c : set) {
+    for (int c : set)
         assignments += (assignments.isEmpty() ? "" : ", ") + quoted(columnNames()[c]) + " = ?";
-        conditions += " AND " + textEquals(columnNames()[c]);
-    }
+    for (const QString& name : columnNames())
+        conditions += " AND " + textEquals(name);
     const QByteArray text = "UPDATE QRD SET " + assignments + " WHERE rowid = ?" + conditions;
     sqlite3* db = m_connection.requireHandle();
+    const qint64 rowid = m_snapshot.rowid(row);
     sql::WriteTransaction transaction(db);
     sql::Statement statement(db, text.constData());
     int index = 1;
     for (int c : set)
         statement.bind(index++, m_pending[c]);
-    statement.bind(index++, m_snapshot.rowid(row));
-    for (int c : set)
-        statement.bind(index++, original[c]);
+    statement.bind(index++, rowid);
+    for (int c = 0; c < kColumnCount; ++c)
+        statement.bindBytes(index++, m_snapshot.cell(row, c));
     statement.step();
     if (sqlite3_changes(db) == 0)
-        throw EOleException(rowExists(db, m_snapshot.rowid(row)) ? kRowChanged : kRowDeleted);
+        throw EOleException(rowExists(db, rowid) ? kRowChanged : kRowDeleted);
+    const RowTexts written = readRow(db, rowid);
     transaction.commit();
-    m_connection.noteUpdated(m_snapshot.rowid(row), m_pending);
-    m_snapshot.replace(row, m_pending);
+    m_snapshot.replace(row, written);
+    m_connection.noteUpdated(rowid, written);
 }
 
 void Cursor::Delete()
@@ -303,7 +333,6 @@ void Cursor::Delete()
 
     const int row = m_visible[m_current];
     const qint64 rowid = m_snapshot.rowid(row);
-    const RowTexts original = m_snapshot.texts(row);
     QByteArray text = "DELETE FROM QRD WHERE rowid = ?";
     for (const QString& name : columnNames())
         text += " AND " + textEquals(name);
@@ -312,7 +341,7 @@ void Cursor::Delete()
     sql::Statement statement(db, text.constData());
     statement.bind(1, rowid);
     for (int c = 0; c < kColumnCount; ++c)
-        statement.bind(c + 2, original[c]);
+        statement.bindBytes(c + 2, m_snapshot.cell(row, c));
     statement.step();
     // A row that is gone already is what the caller wanted; a row changed meanwhile is kept.
     if (sqlite3_changes(db) == 0 && rowExists(db, rowid))
@@ -366,11 +395,11 @@ void Cursor::setRecNo(int recNo)
     requireOpen();
     if (m_state != State::Insert && recNo == m_current + 1)
         return;
-    // A pending row is settled as any move settles it: written when changed, dropped otherwise.
-    settle();
     if (recNo < 1 || recNo > int(m_visible.size()))
         throw EOleException(kNoCurrentRecord);
-    moveTo(recNo - 1);
+    // A pending row is settled as any move settles it: written when changed, dropped otherwise.
+    settle();
+    moveTo(std::min(recNo, int(m_visible.size())) - 1);
 }
 
 void Cursor::setFilter(const QString& text)
@@ -386,8 +415,8 @@ void Cursor::setFilter(const QString& text)
         m_filterText = text;
         m_filter = std::move(parsed);
         applyFilter();
-        m_current = -1;
-        moveTo(m_visible.empty() ? -1 : 0);
+        m_current = m_visible.empty() ? -1 : 0;
+        reloadFields();
         emit rowsChanged();
         return;
     }
@@ -406,8 +435,8 @@ void Cursor::setFiltered(bool on)
     settle();
     m_filtered = on;
     applyFilter();
-    m_current = -1;
-    moveTo(m_visible.empty() ? -1 : 0);
+    m_current = m_visible.empty() ? -1 : 0;
+    reloadFields();
     emit rowsChanged();
 }
 

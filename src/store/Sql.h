@@ -21,6 +21,8 @@ public:
 
     void bind(int index, const QString& text);
     void bind(int index, qint64 value);
+    /// Binds bytes as a text exactly as they are (a cell read from the file, whatever its encoding).
+    void bindBytes(int index, QByteArrayView bytes);
     /// True while a row is available; raises on failure.
     bool step();
     sqlite3_stmt* get() const { return m_stmt; }

@@ -147,7 +147,9 @@ TForm4::TForm4(Windows& windows, QWidget* parent)
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     Timer1.start();
 
-    switch (m_instance.acquire()) {
+    Q_ASSERT(m_windows.lock);
+    InstanceLock& instance = *m_windows.lock;
+    switch (instance.acquire()) {
     case InstanceLock::Result::Acquired:
         break;
     case InstanceLock::Result::HeldElsewhere: {
@@ -157,7 +159,7 @@ TForm4::TForm4(Windows& windows, QWidget* parent)
     }
     case InstanceLock::Result::Unavailable:
         // Without a lock file a second copy cannot be detected; running is better than refusing to start.
-        std::fprintf(stderr, "kelvory: single-instance check unavailable: %s\n", qPrintable(m_instance.error()));
+        std::fprintf(stderr, "kelvory: single-instance check unavailable: %s\n", qPrintable(instance.error()));
         break;
     }
 
@@ -233,6 +235,8 @@ void TForm4::DBTodoList1ItemSelect(int row)
     Cursor& list = m_windows.Form1->ADOTable1;
     list.setRecNo(row + 1);
     m_selectedRowId = list.currentRowId();
+    for (int c = 0; c < kColumnCount; ++c)
+        m_selectedTexts[c] = list.fieldText(c);
     const QString complete = m_windows.Form5->DBEdit1->text();
     RzToolButton6->setText(complete == QStringLiteral("TRUE") ? QStringLiteral("Unrefuse") : QStringLiteral("Refuse"));
     RzToolButton4->setEnabled(true);
@@ -245,13 +249,15 @@ bool TForm4::moveToSelectedRecord()
     Cursor& list = m_windows.Form1->ADOTable1;
     if (m_selectedRowId < 0)
         return false;
-    if (list.currentRowId() == m_selectedRowId && list.state() == Cursor::State::Browse)
-        return true;
     for (int i = 0; i < list.visibleCount(); ++i) {
-        if (list.visibleRowId(i) == m_selectedRowId) {
-            list.setRecNo(i + 1);
-            return true;
+        if (list.visibleRowId(i) != m_selectedRowId)
+            continue;
+        for (int c = 0; c < kColumnCount; ++c) {
+            if (list.visibleText(i, c) != m_selectedTexts[c])
+                return false; // the row id now names another event
         }
+        list.setRecNo(i + 1);
+        return true;
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "app/Windows.h"
 #include "platform/InstanceLock.h"
+#include "store/Snapshot.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -82,10 +83,10 @@ private:
     void setUpTray();
 
     Windows& m_windows;
-    InstanceLock m_instance{QStringLiteral("PROGRAMADI")};
     QPixmap m_picture;
     EventListModel* m_model = nullptr;
     qint64 m_selectedRowId = -1;
+    RowTexts m_selectedTexts; ///< the selected row as it was read: a reused row id is another event
     std::unique_ptr<ShellOpen> m_shell;
     std::optional<QPoint> m_dragOffset;
     std::function<QPoint(const QPoint&)> m_moveFilter;

@@ -105,6 +105,7 @@ private slots:
             << "sql ALTER TABLE QRD DROP COLUMN EVENTPATH" << "EDatabaseError" << "ADOTable1: Field 'EVENTPATH' not found";
         QTest::newRow("no alarm.wav") << "rm alarm.wav" << "EMCIDeviceError" << "Cannot open the sound file '";
         QTest::newRow("alarm.wav unreadable") << "folder alarm.wav" << "EMCIDeviceError" << "Cannot open the sound file '";
+        QTest::newRow("alarm.wav no sound") << "garbage alarm.wav" << "EMCIDeviceError" << "Cannot open the sound file '";
     }
 
     void aWindowThatCannotBeCreatedStopsTheStart()
@@ -138,6 +139,9 @@ private slots:
         QVERIFY(fx.boxes[0].text.contains(className));
         QVERIFY(fx.boxes[0].text.contains(project.failure.message));
         QVERIFY2(!project.windows.Form4, "no main window after a failed start");
+        // Behind the box the lock is still held: a copy started now is a second copy.
+        InstanceLock other(QStringLiteral("PROGRAMADI"));
+        QCOMPARE(other.acquire(), InstanceLock::Result::HeldElsewhere);
         QVERIFY(!QFile::exists(fx.path("qrd.mdb")) || verb != "rm" || arg != "qrd.mdb");
     }
 

@@ -150,3 +150,19 @@ TEST_F(ConnectionTest, AReadOnlyFileIsReadAndEveryRefusedWriteIsAnError)
     RefreshCursors(*list, *controller);
     EXPECT_EQ(subjects(*list), QStringList({"A"}));
 }
+
+TEST_F(ConnectionTest, AFileLockedByAnotherProgramIsNotCalledDamaged)
+{
+    otherExec("BEGIN EXCLUSIVE");
+    otherExec("INSERT INTO QRD (SUBJECT) VALUES ('theirs')");
+    Connection connection;
+    connection.setBusyTimeout(200);
+    const QString error = raised([&] { connection.setConnected(true); });
+    EXPECT_TRUE(error.startsWith("EOleException | Cannot open '")) << error.toStdString();
+    EXPECT_TRUE(error.endsWith("database is locked")) << error.toStdString();
+    otherExec("COMMIT");
+    connection.setConnected(true);
+    Cursor cursor(connection);
+    cursor.Open();
+    EXPECT_EQ(subjects(cursor), QStringList({"theirs"}));
+}

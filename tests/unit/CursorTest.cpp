@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "core/Exceptions.h"
+#include "store/DataField.h"
 #include "store/StoreOps.h"
 
 #include <functional>
@@ -265,22 +266,90 @@ TEST_F(CursorTest, PostOfARowAnotherProgramDeletedFailsAndChangesNothingElse)
     EXPECT_EQ(subjectsInFile(), QStringList({"B"}));
 }
 
-TEST_F(CursorTest, PostDoesNotOverwriteWhatAnotherProgramChanged)
+TEST_F(CursorTest, PostNeverOverwritesWhatAnotherProgramChanged)
 {
     seed({{{"SUBJECT", "A"}, {"NOTES", "n"}}});
     openStore();
     otherExec("UPDATE QRD SET NOTES='other' WHERE SUBJECT='A'");
     list->Edit();
     list->setFieldText("SUBJECT", "mine");
-    list->Post(); // another column: both changes stay
-    EXPECT_EQ(subjectsInFile(), QStringList({"mine"}));
+    EXPECT_TRUE(raised([&] { list->Post(); }).startsWith("EOleException | Row cannot be located for updating."));
+    EXPECT_EQ(list->state(), State::Edit) << "the edit is kept for another try";
+    EXPECT_EQ(subjectsInFile(), QStringList({"A"}));
     EXPECT_EQ(columnInFile("NOTES"), QStringList({"other"}));
 
-    otherExec("UPDATE QRD SET SUBJECT='theirs'");
+    RefreshCursors(*list, *controller); // the user sees the other program's change, then edits again
     list->Edit();
-    list->setFieldText("SUBJECT", "mine again");
-    EXPECT_TRUE(raised([&] { list->Post(); }).startsWith("EOleException | Row cannot be located for updating."));
-    EXPECT_EQ(subjectsInFile(), QStringList({"theirs"}));
+    list->setFieldText("SUBJECT", "mine");
+    list->Post();
+    EXPECT_EQ(subjectsInFile(), QStringList({"mine"}));
+    EXPECT_EQ(columnInFile("NOTES"), QStringList({"other"}));
+}
+
+TEST_F(CursorTest, AStaleCursorsWriteNeverBringsOldTextsBack)
+{
+    seed({{{"SUBJECT", "R"}, {"TIME", "10:00"}, {"EVENTPATH", "/bin/old"}}});
+    openStore();
+    otherExec("UPDATE QRD SET TIME='11:00', EVENTPATH='/bin/new'");
+    controller->Close();
+    controller->Open(); // a fresh read: 11:00
+    list->Edit();       // the list still holds 10:00
+    list->setFieldText("COMPLETE", "TRUE");
+    EXPECT_THROW(list->Post(), EOleException);
+    RefreshCursors(*list, *controller);
+    EXPECT_EQ(list->fieldText("TIME"), "11:00");
+    EXPECT_EQ(controller->fieldText("EVENTPATH"), "/bin/new");
+    list->Edit();
+    list->setFieldText("COMPLETE", "TRUE");
+    list->Post();
+    RefreshCursors(*list, *controller);
+    EXPECT_EQ(controller->fieldText("TIME"), "11:00") << "the shared read holds what the file holds";
+    EXPECT_EQ(controller->fieldText("COMPLETE"), "TRUE");
+}
+
+TEST_F(CursorTest, AReusedRowIdIsAnotherRow)
+{
+    seed({{{"SUBJECT", "a"}}, {{"SUBJECT", "b"}}});
+    openStore();
+    list->Next(); // b, the last row
+    otherExec("DELETE FROM QRD WHERE SUBJECT='b'");
+    otherExec("INSERT INTO QRD (SUBJECT) VALUES ('c')"); // takes b's row id
+    list->Edit();
+    list->setFieldText("COMPLETE", "TRUE");
+    EXPECT_THROW(list->Post(), EOleException);
+    EXPECT_EQ(columnInFile("COMPLETE"), QStringList({"<null>", "<null>"}));
+    list->Close();
+    list->Open();
+    list->Insert();
+    list->setFieldText("SUBJECT", "d");
+    list->Post();
+    EXPECT_EQ(subjects(*list), QStringList({"a", "c", "d"}));
+    EXPECT_EQ(list->fieldText("SUBJECT"), "d");
+}
+
+TEST_F(CursorTest, BytesThatAreNoUtf8StillLetTheRowBeDeleted)
+{
+    otherExec("INSERT INTO QRD (SUBJECT, EVENTPATH) VALUES ('latin', CAST(X'2F686F6D652F6DE9646961' AS TEXT))");
+    openStore();
+    list->Delete();
+    EXPECT_EQ(subjectsInFile(), QStringList());
+}
+
+TEST_F(CursorTest, AFilterNoRowPassesEmptiesTheFieldsAndAPostedRowMustPassIt)
+{
+    seed({{{"SUBJECT", "A"}, {"TIME", "09:05"}}});
+    openStore();
+    DataField subject(controller.get(), "SUBJECT");
+    controller->setFiltered(true);
+    controller->setFilter("(TIME='09:05')");
+    EXPECT_EQ(subject.text(), "A");
+    controller->setFilter("(TIME='09:06')");
+    EXPECT_EQ(subject.text(), "") << "no current row: the field is empty";
+    controller->Insert();
+    controller->setFieldText("SUBJECT", "not due");
+    controller->setFieldText("TIME", "10:00");
+    controller->Post();
+    EXPECT_EQ(controller->RecordCount(), 0);
 }
 
 TEST_F(CursorTest, DeleteKeepsARowAnotherProgramChangedAndAcceptsOneAlreadyGone)
