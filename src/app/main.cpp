@@ -87,10 +87,15 @@ int main(int argc, char** argv)
         return 1;
     }
     // Window placement and shaped windows need X11; under Wayland the program runs through XWayland.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    const bool choosePlatform =
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (choosePlatform)
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     kelvory::Application app(argc, argv);
+    // Programs that events start choose their own platform.
+    if (choosePlatform)
+        qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("kelvory"));
     // The title is not set as Qt's display name: Qt would append it to every window caption.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,7 @@
 #include "scheduler/Dispatcher.h"
 
+#include "core/Exceptions.h"
+#include "core/Quitting.h"
 #include "scheduler/TimeTexts.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
@@ -56,20 +58,28 @@ void Dispatcher::minuteChanged(const QDateTime& previousTick, const QDateTime& t
             for (qint64 m = 1; m < gap; ++m) {
                 const QDateTime skipped = from.addSecs(60 * m);
                 const DueMinute due{TimeTexts::dateText(skipped.date(), m_formats),
-                                    TimeTexts::minuteText(skipped.time(), m_formats)};
+                                    TimeTexts::minuteText(skipped.time(), m_formats), skipped};
                 if (due.minute != minuteText || due.date != dateText)
                     m_queue.push_back(due);
             }
         }
     }
-    m_queue.push_back({dateText, minuteText});
+    m_queue.push_back({dateText, minuteText, thisTick.isValid() ? minuteOf(thisTick) : QDateTime()});
     arm();
 }
 
 void Dispatcher::run()
 {
-    if (m_running)
-        return; // an arming during a run: the queued minute waits for the run's end
+    if (m_running) {
+        // An arming during a run: the queued minute runs when this run's rows are done.
+        m_timer.stop();
+        return;
+    }
+    // The run's own reopen failed (a lock held too long): it tries again each second, so alarms resume.
+    if (!m_controller.Active() && m_closedByRun) {
+        m_controller.Open();
+        m_closedByRun = false;
+    }
     m_controller.CheckActive();
     m_timer.stop();
     m_running = true;
@@ -78,11 +88,21 @@ void Dispatcher::run()
         if (!m_queue.empty())
             arm();
     });
+    bool gap = false;
     while (!m_queue.empty()) {
         const DueMinute minute = m_queue.front();
         m_queue.pop_front();
+        // A minute that waited longer than the grace (the cursor was closed, a download took long) is not
+        // fired late; the missed-events check tells of it instead.
+        const QDateTime now = m_now();
+        if (minute.at.isValid() && minute.at.secsTo(now) > 60 * kGraceMinutes) {
+            gap = true;
+            continue;
+        }
         runMinute(minute);
     }
+    if (gap)
+        emit longGap();
 }
 
 void Dispatcher::runMinute(const DueMinute& minute)
@@ -90,8 +110,15 @@ void Dispatcher::runMinute(const DueMinute& minute)
     m_controller.setFilter(dueFilter(minute));
     m_controller.setFiltered(true);
     // A fresh snapshot: rows other programs wrote into the file fall due as well.
+    m_closedByRun = true;
     m_controller.Close();
-    m_controller.Open();
+    try {
+        m_controller.Open();
+    } catch (...) {
+        m_queue.push_front(minute); // nothing of it ran yet: it runs when the reopen succeeds
+        throw;
+    }
+    m_closedByRun = false;
     const int count = m_controller.RecordCount();
     if (count <= 0)
         return;
@@ -100,7 +127,13 @@ void Dispatcher::runMinute(const DueMinute& minute)
     // meanwhile end it quietly instead of failing on an empty set, and rows of this minute that appeared
     // meanwhile fire too. The filter keeps every other minute out.
     while (m_controller.currentIndex() >= 0) {
-        auto text = [this](Column c) { return m_controller.fieldText(int(c)); };
+        // The row is taken as it stands now; a download lets other work in, after which the cursor may stand
+        // elsewhere, so the sound and the deletion go by this row, not by whatever row is current then.
+        const qint64 rowid = m_controller.currentRowId();
+        RowTexts row;
+        for (int c = 0; c < kColumnCount; ++c)
+            row[c] = m_controller.fieldText(c);
+        auto text = [&row](Column c) { return row[int(c)]; };
         m_actions.AddAlertMessage(text(Column::SUBJECT), text(Column::EVENT), text(Column::TIME),
                                   text(Column::COMPLETIONDATE));
         if (text(Column::EVENT) == EventKind::RunProgram)
@@ -115,9 +148,22 @@ void Dispatcher::runMinute(const DueMinute& minute)
             m_actions.KillProgram(text(Column::EVENTPATH));
         if (text(Column::EVENT) == EventKind::Download)
             m_actions.DownloadFile(text(Column::EVENTPATH));
+        // The user ended the program meanwhile: the row stays for the next start's check.
+        if (quitting())
+            throw EAbort(QStringLiteral("the program is ending"));
         const QString sound = text(Column::SOUNDPATH);
         m_actions.PlayAlarmSound(sound.isEmpty() ? m_defaultSound : sound);
-        m_controller.Delete();
+        if (m_controller.currentRowId() != rowid) {
+            for (int i = 0; i < m_controller.visibleCount(); ++i) {
+                if (m_controller.visibleRowId(i) == rowid) {
+                    m_controller.setRecNo(i + 1);
+                    break;
+                }
+            }
+        }
+        // A row that another program removed meanwhile has nothing left to delete.
+        if (m_controller.currentRowId() == rowid)
+            m_controller.Delete();
         m_actions.ShowAlert();
         RefreshCursors(m_list, m_controller);
     }

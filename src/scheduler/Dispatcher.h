@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 
 class QTimer;
 
@@ -39,6 +40,7 @@ struct DueMinute
 {
     QString date;
     QString minute;
+    QDateTime at; ///< the minute's start, when known: a minute left waiting too long is not fired late
     bool operator==(const DueMinute&) const = default;
 };
 
@@ -56,6 +58,8 @@ public:
                QString defaultSoundFile, QObject* parent = nullptr);
 
     void setFormats(const TimeFormats& formats) { m_formats = formats; }
+    /// The clock a run compares queued minutes with.
+    void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
 
     /// The minute text changed between two clock ticks. Queues the skipped minutes within the grace, then the
     /// new minute, and arms the timer (an armed timer keeps its interval). A longer gap queues only the new
@@ -86,6 +90,8 @@ private:
     DispatchActions& m_actions;
     QTimer& m_timer;
     QString m_defaultSound;
+    std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };
+    bool m_closedByRun = false;
     TimeFormats m_formats;
     std::deque<DueMinute> m_queue;
     bool m_running = false;

@@ -38,6 +38,7 @@ TForm3::TForm3(Windows& windows, QWidget* parent)
     WinExit2.setExitWinType(TWinExit::ewReboot);
     WebCopy1.setDownloadFolder(Settings::load().downloadFolder);
     dispatcher.setFormats(Clock.formats());
+    dispatcher.setClock([this] { return Clock.source().now(); });
     connect(&dispatcher, &Dispatcher::longGap, this, &TForm3::longGap);
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     connect(&Clock.Edit3, &TextField::changed, this, [this] { guarded([this] { Edit3Change(); }); });

@@ -1,9 +1,11 @@
 #include "scheduler/WebCopy.h"
 
 #include "core/Exceptions.h"
+#include "core/Quitting.h"
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -48,8 +50,9 @@ DownloadProgress::DownloadProgress(QWidget* parent) : QDialog(parent)
 
 void DownloadProgress::reject()
 {
-    // Closing the window is a cancel; the download itself closes the window when it has ended.
+    // Closing the window is a cancel, and the window goes, so that ending the program is never held up.
     emit cancelRequested();
+    QDialog::reject();
 }
 
 void DownloadProgress::setFile(const QString& fileName, const QString& server)
@@ -83,7 +86,7 @@ QString WebCopy::fileNameOf(const QString& address)
 void WebCopy::DownloadFile(const QString& address)
 {
     const QString name = fileNameOf(address);
-    const QUrl url(address, QUrl::StrictMode);
+    const QUrl url(address, QUrl::TolerantMode);
 
     DownloadProgress window;
     window.setFile(name, url.host());
@@ -93,6 +96,8 @@ void WebCopy::DownloadFile(const QString& address)
     emit started(&window);
 
     const QString scheme = url.scheme().toLower();
+    if (quitting())
+        return;
     if (!url.isValid() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")) ||
         url.host().isEmpty())
         return;
@@ -132,7 +137,13 @@ void WebCopy::DownloadFile(const QString& address)
             refused = true;
             return;
         }
-        file.setFileName(folder.absoluteFilePath(name));
+        const QString target = folder.absoluteFilePath(name);
+        // A link at the target's name would lead the download out of the folder.
+        if (QFileInfo(target).isSymLink()) {
+            refused = true;
+            return;
+        }
+        file.setFileName(target);
         if (!file.open(QIODevice::WriteOnly)) {
             refused = true;
             return;

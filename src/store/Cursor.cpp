@@ -232,14 +232,17 @@ void Cursor::Post()
     if (m_state != State::Edit && m_state != State::Insert)
         fail(kNotEditing);
     flushFields();
-    if (m_state == State::Insert)
+    const bool inserted = m_state == State::Insert;
+    if (inserted)
         writeInsert();
     else
         writeUpdate();
     m_modified = false;
     m_changed.fill(false);
     setState(State::Browse);
-    emit rowsChanged();
+    // A new row changes the rows; a changed row is only the current record's news.
+    if (inserted)
+        emit rowsChanged();
     reloadFields();
 }
 

@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "core/Guard.h"
+#include "core/Quitting.h"
 #include "platform/ShellOpen.h"
 #include "platform/X11Window.h"
 #include "scheduler/Unit3.h"
@@ -175,7 +176,18 @@ TForm4::~TForm4()
 void TForm4::setUpTray()
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        // With no tray the taskbar entry stays, so a minimised window can always be brought back.
+        // With no tray the taskbar entry stays, so a minimised window can always be brought back. A panel
+        // that starts after the program (autostart) brings its tray later.
+        auto* waiting = new QTimer(this);
+        connect(waiting, &QTimer::timeout, this, [this, waiting] {
+            if (!QSystemTrayIcon::isSystemTrayAvailable())
+                return;
+            waiting->deleteLater();
+            setUpTray();
+            if (isVisible())
+                setSkipTaskbar(this, true);
+        });
+        waiting->start(5000);
         return;
     }
     RzTrayIcon1 = new QSystemTrayIcon(Artwork::logoIcon(), this);
@@ -207,6 +219,11 @@ void TForm4::bindStore()
     const int widths[] = {21, 160, 85, 40, 80, 100};
     for (int c = 0; c < EventListModel::ColumnCount; ++c)
         DBTodoList1->setColumnWidth(c, widths[c]);
+    // Pressing the row that is already selected selects it again (after Edit, say).
+    connect(DBTodoList1, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            guarded([this, row = index.row()] { DBTodoList1ItemSelect(row); });
+    });
     connect(DBTodoList1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected) {
                 if (selected.isEmpty() || selected.indexes().isEmpty())
@@ -345,6 +362,7 @@ void TForm4::Timer1Timer()
 void TForm4::closeEvent(QCloseEvent* event)
 {
     event->accept();
+    setQuitting();
     QApplication::quit();
 }
 

@@ -168,6 +168,36 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
+    void closingTheWindowCancelsAndTheWindowGoes()
+    {
+        const QString name = unique("closed.bin");
+        bool closed = false;
+        connect(copy, &WebCopy::started, this, [&](DownloadProgress* w) {
+            QTimer::singleShot(300, w, [&, w] { closed = w->close(); });
+        });
+        copy->DownloadFile(server.url("slow/" + name + "?size=1000000&rate=20000"));
+        QVERIFY2(closed, "a download window never holds up the end of the program");
+        QVERIFY(!QFile::exists(folder + "/" + name));
+    }
+
+    void addressesWithBlanksAndALinkAtTheTarget()
+    {
+        const QString name = server.put(unique("my file.txt"), "with a blank");
+        copy->DownloadFile(server.url(name));
+        QCOMPARE(read(folder + "/" + name), QByteArray("with a blank"));
+
+        // A link planted at the target's name would lead outside the folder: nothing is written through it.
+        const QString outside = home.filePath("outside.txt");
+        QFile o(outside);
+        QVERIFY(o.open(QIODevice::WriteOnly));
+        o.write("untouched");
+        o.close();
+        const QString linked = server.put(unique("linked.txt"), "payload");
+        QVERIFY(QFile::link(outside, folder + "/" + linked));
+        copy->DownloadFile(server.url(linked));
+        QCOMPARE(read(outside), QByteArray("untouched"));
+    }
+
     void aWriteFailureRaisesTheInputOutputErrorAndKeepsTheEarlierFile()
     {
         const QString name = server.put(unique("large.bin"), QByteArray(512 * 1024, 'x'));

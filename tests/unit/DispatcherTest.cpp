@@ -1,6 +1,8 @@
 #include "StoreFixture.h"
 
 #include "core/Exceptions.h"
+#include "core/Quitting.h"
+#include "store/StoreOps.h"
 #include "scheduler/Dispatcher.h"
 
 #include <QSignalSpy>
@@ -95,16 +97,19 @@ protected:
         openStore();
         dispatcher = std::make_unique<Dispatcher>(*list, *controller, actions, timer, "/work/alarm.wav");
         dispatcher->setFormats(german());
+        dispatcher->setClock([this] { return clockNow; });
     }
     /// The clock moved from one tick to the next; the minute text is that of the second tick.
     void tick(const QDateTime& previous, const QDateTime& now)
     {
+        clockNow = now;
         dispatcher->minuteChanged(previous, now, now.date().toString("dd.MM.yyyy"), now.time().toString("HH:mm"));
     }
     void runNow(const QDateTime& now) { tick(now.addSecs(-60), now), dispatcher->run(); }
 
     FakeActions actions;
     QTimer timer;
+    QDateTime clockNow;
     std::unique_ptr<Dispatcher> dispatcher;
 };
 
@@ -304,4 +309,69 @@ TEST_F(DispatcherTest, EachRunReadsTheFileAfreshAndKeepsToItsMinute)
     runNow(at(9, 5));
     EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert A", "alert from a script", "alert added meanwhile"}));
     EXPECT_EQ(subjectsInFile(), QStringList({"other minute"}));
+}
+
+TEST_F(DispatcherTest, MinutesLeftWaitingBeyondTheGraceAreNotFiredLate)
+{
+    seed({due("at 09:05", "Shutdown", "09:05"), due("at 09:25", "Only Alarm", "09:25"),
+          due("at 09:31", "Only Alarm", "09:31")});
+    start();
+    QSignalSpy longGap(dispatcher.get(), &Dispatcher::longGap);
+    controller->Close(); // a refresh failed half way; every run fails until the cursor is reopened
+    QDateTime t = at(9, 4, 59);
+    for (int m = 0; m < 27; ++m) {
+        const QDateTime next = at(9, 5 + m);
+        tick(t, next);
+        t = next;
+        EXPECT_THROW(dispatcher->run(), EDatabaseError);
+    }
+    controller->Open(); // another part reopens the store at 09:31
+    tick(t, at(9, 31));
+    dispatcher->run();
+    EXPECT_FALSE(actions.log.contains("shutdown")) << "no late power-off";
+    EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert at 09:25", "alert at 09:31"}));
+    EXPECT_EQ(longGap.count(), 1);
+    EXPECT_EQ(subjectsInFile(), QStringList({"at 09:05"}));
+}
+
+TEST_F(DispatcherTest, AFailedFreshReadIsRetriedByTheNextRun)
+{
+    seed({due("A")});
+    start();
+    connection->setBusyTimeout(100);
+    otherExec("BEGIN EXCLUSIVE");
+    otherExec("UPDATE QRD SET NOTES='busy'");
+    tick(at(9, 4, 59), at(9, 5));
+    EXPECT_THROW(dispatcher->run(), EOleException);
+    EXPECT_FALSE(controller->Active());
+    EXPECT_TRUE(timer.isActive()) << "tried again a second later";
+    otherExec("COMMIT");
+    dispatcher->run();
+    EXPECT_EQ(subjectsInFile(), QStringList());
+}
+
+TEST_F(DispatcherTest, ARowRemovedDuringItsDownloadLeavesTheNextRowToItsOwnTurn)
+{
+    seed({due("A", "Download"), due("B", "Run Program")});
+    start();
+    actions.onDownload = [&](const QString&) {
+        otherExec("DELETE FROM QRD WHERE SUBJECT='A'");
+        RefreshCursors(*list, *controller); // e.g. the user presses Refuse meanwhile
+    };
+    runNow(at(9, 5));
+    EXPECT_EQ(actions.log, QStringList({"alert A", "download arg", "sound /work/alarm.wav", "show", "alert B",
+                                        "run arg", "sound /work/alarm.wav", "show"}));
+    EXPECT_EQ(subjectsInFile(), QStringList());
+}
+
+TEST_F(DispatcherTest, EndingTheProgramDuringADownloadKeepsItsRow)
+{
+    seed({due("A", "Download"), due("B")});
+    start();
+    actions.onDownload = [](const QString&) { setQuitting(); };
+    tick(at(9, 4, 59), at(9, 5));
+    EXPECT_THROW(dispatcher->run(), EAbort);
+    setQuitting(false);
+    EXPECT_EQ(subjectsInFile(), QStringList({"A", "B"}));
+    EXPECT_FALSE(actions.log.contains("show"));
 }
