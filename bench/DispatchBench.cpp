@@ -1,6 +1,7 @@
 // One dispatch run: 100 rows due in one minute among 10,000, on a real qrd.mdb, with actions that do nothing
 // but count. Includes every RefreshCursors of the run.
 
+#include "BenchTables.h"
 #include "InitTool.h"
 #include "scheduler/Dispatcher.h"
 #include "store/Connection.h"
@@ -33,38 +34,13 @@ public:
     bool Restart() override { return true; }
 };
 
-void insertRows(const QString& db, int count, bool due)
-{
-    sqlite3* handle = nullptr;
-    sqlite3_open(QFile::encodeName(db).constData(), &handle);
-    sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(handle,
-                       "INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT, EVENTPATH, NOTES) "
-                       "VALUES (?, ?, ?, 'Only Alarm', '', 'notes of a typical event')",
-                       -1, &stmt, nullptr);
-    for (int i = 0; i < count; ++i) {
-        const QByteArray subject = (due ? "due " : "event ") + QByteArray::number(i);
-        const QByteArray date = due ? "22.12.2026" : QDate(2027, 1, 1).addDays(i % 365).toString("dd.MM.yyyy").toUtf8();
-        const QByteArray time = due ? "09:05" : QTime(0, 0).addSecs(60 * (i % 1440)).toString("HH:mm").toUtf8();
-        sqlite3_bind_text(stmt, 1, subject.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(stmt, 2, date.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(stmt, 3, time.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(stmt);
-        sqlite3_reset(stmt);
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(handle);
-}
-
 void DispatchRun(benchmark::State& state)
 {
     QTemporaryDir dir;
     QStringList report;
     initWorkingFolder(dir.path(), &report);
     QDir::setCurrent(dir.path());
-    insertRows(dir.filePath("qrd.mdb"), int(state.range(0)) - int(state.range(1)), false);
+    bench::fillTable(dir.filePath("qrd.mdb"), int(state.range(0)) - int(state.range(1)));
 
     Connection connection;
     connection.setConnected(true);
@@ -77,7 +53,7 @@ void DispatchRun(benchmark::State& state)
     Dispatcher dispatcher(list, controller, actions, timer, "alarm.wav");
     for (auto _ : state) {
         state.PauseTiming();
-        insertRows(dir.filePath("qrd.mdb"), int(state.range(1)), true);
+        bench::fillTable(dir.filePath("qrd.mdb"), int(state.range(1)), "22.12.2026", "09:05");
         dispatcher.minuteChanged({}, {}, "22.12.2026", "09:05");
         state.ResumeTiming();
         dispatcher.run();

@@ -1,5 +1,6 @@
 // Store operations on tables of 1,000, 10,000 and 100,000 rows, on a real qrd.mdb in a temporary folder.
 
+#include "BenchTables.h"
 #include "InitTool.h"
 #include "store/Connection.h"
 #include "store/Cursor.h"
@@ -26,29 +27,7 @@ public:
     {
         QStringList report;
         initWorkingFolder(m_dir.path(), &report);
-        sqlite3* db = nullptr;
-        sqlite3_open(QFile::encodeName(m_dir.filePath("qrd.mdb")).constData(), &db);
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT, EVENTPATH, SOUNDPATH, PRIORITY, "
-                           "NOTES, COMPLETE) VALUES (?, ?, ?, 'Run Program', '/usr/bin/true', '', '2', ?, '')",
-                           -1, &stmt, nullptr);
-        for (int i = 0; i < rows; ++i) {
-            const QByteArray subject = "Meeting number " + QByteArray::number(i);
-            const QByteArray date = QDate(2027, 1, 1).addDays(i % 365).toString("dd.MM.yyyy").toUtf8();
-            const QByteArray time = QTime(0, 0).addSecs(60 * (i % 1440)).toString("HH:mm").toUtf8();
-            const QByteArray notes = "Bring the slides and the figures for quarter " + QByteArray::number(i % 4);
-            sqlite3_bind_text(stmt, 1, subject.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(stmt, 2, date.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(stmt, 3, time.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(stmt, 4, notes.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(stmt);
-            sqlite3_reset(stmt);
-        }
-        sqlite3_finalize(stmt);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        bench::fillTable(m_dir.filePath("qrd.mdb"), rows);
     }
     QString path() const { return m_dir.path(); }
 
