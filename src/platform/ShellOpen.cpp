@@ -21,10 +21,16 @@ const QRegularExpression hostPattern(QStringLiteral(
 const QRegularExpression portAndRest(QStringLiteral(R"(^\d{1,5}(?:[/?#].*)?$)"),
                                      QRegularExpression::DotMatchesEverythingOption);
 
+// The one host name without a dot that people type into an address bar.
+const QRegularExpression localhostPattern(QStringLiteral(R"(^localhost(?::\d{1,5})?(?:[/?#]\S*)?$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+
 const QRegularExpression dottedQuad(QStringLiteral(R"(^\d{1,3}(?:\.\d{1,3}){3}$)"));
 
 bool looksLikeHost(const QString& text)
 {
+    if (localhostPattern.match(text).hasMatch())
+        return true;
     const QRegularExpressionMatch match = hostPattern.match(text);
     if (!match.hasMatch())
         return false;
@@ -42,7 +48,9 @@ bool hasScheme(const QString& text)
         return false;
     // "www.example.com:8080/page" is a host with a port, as an address bar reads it, not the scheme
     // "www.example.com".
-    if (match.captured(1).contains(QLatin1Char('.')) && portAndRest.match(match.captured(2)).hasMatch())
+    if ((match.captured(1).contains(QLatin1Char('.')) ||
+         match.captured(1).compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) &&
+        portAndRest.match(match.captured(2)).hasMatch())
         return false;
     return true;
 }
