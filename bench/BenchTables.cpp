@@ -37,4 +37,11 @@ void fillTable(const QString& dbPath, int rows, const char* dueDate, const char*
     sqlite3_close(db);
 }
 
+OpenStore::OpenStore()
+{
+    connection.setConnected(true);
+    list.Open();
+    controller.Open();
+}
+
 } // namespace kelvory::bench

@@ -42,12 +42,9 @@ void DispatchRun(benchmark::State& state)
     QDir::setCurrent(dir.path());
     bench::fillTable(dir.filePath("qrd.mdb"), int(state.range(0)) - int(state.range(1)));
 
-    Connection connection;
-    connection.setConnected(true);
-    Cursor list(connection);
-    Cursor controller(connection);
-    list.Open();
-    controller.Open();
+    bench::OpenStore store;
+    Cursor& list = store.list;
+    Cursor& controller = store.controller;
     CountingActions actions;
     QTimer timer;
     Dispatcher dispatcher(list, controller, actions, timer, "alarm.wav");

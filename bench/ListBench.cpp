@@ -38,12 +38,10 @@ void ListRebuild(benchmark::State& state)
     initWorkingFolder(dir.path(), &report);
     bench::fillTable(dir.filePath("qrd.mdb"), int(state.range(0)));
     QDir::setCurrent(dir.path());
-    Connection connection;
-    connection.setConnected(true);
-    Cursor list(connection);
-    Cursor controller(connection);
-    list.Open();
-    controller.Open();
+    bench::OpenStore store;
+    Connection& connection = store.connection;
+    Cursor& list = store.list;
+    Cursor& controller = store.controller;
     EventListModel model(list, german());
     QTableView view;
     view.resize(450, 221);

@@ -45,18 +45,7 @@ Table& table(int rows)
     return *t;
 }
 
-struct Store
-{
-    Store()
-    {
-        connection.setConnected(true);
-        list.Open();
-        controller.Open();
-    }
-    Connection connection;
-    Cursor list{connection};
-    Cursor controller{connection};
-};
+using Store = bench::OpenStore;
 
 void OpenListCursor(benchmark::State& state)
 {

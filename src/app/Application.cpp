@@ -11,9 +11,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        const ErrorReport report = reportFromCurrentException();
-        if (!report.className.isEmpty())
-            reportError(report);
+        reportCurrentException();
         return false;
     }
 }

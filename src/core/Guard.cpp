@@ -50,15 +50,20 @@ ErrorReport reportFromCurrentException()
     }
 }
 
+void reportCurrentException()
+{
+    const ErrorReport report = reportFromCurrentException();
+    if (!report.className.isEmpty())
+        reportError(report);
+}
+
 bool guarded(const std::function<void()>& handler)
 {
     try {
         handler();
         return true;
     } catch (...) {
-        ErrorReport report = reportFromCurrentException();
-        if (!report.className.isEmpty())
-            reportError(report);
+        reportCurrentException();
         return false;
     }
 }

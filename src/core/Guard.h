@@ -25,7 +25,10 @@ void reportError(const ErrorReport& report);
 /// handler; EAbort is dropped silently. Returns false when the handler did not finish.
 bool guarded(const std::function<void()>& handler);
 
-/// Turns the exception being handled into a report; nullopt-like empty class name for EAbort.
+/// Turns the exception being handled into a report; the class name is empty for EAbort.
 ErrorReport reportFromCurrentException();
+
+/// Hands the exception being handled to the application-wide handler; EAbort is dropped.
+void reportCurrentException();
 
 } // namespace kelvory

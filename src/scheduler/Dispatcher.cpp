@@ -154,12 +154,8 @@ void Dispatcher::runMinute(const DueMinute& minute)
         const QString sound = text(Column::SOUNDPATH);
         m_actions.PlayAlarmSound(sound.isEmpty() ? m_defaultSound : sound);
         if (m_controller.currentRowId() != rowid) {
-            for (int i = 0; i < m_controller.visibleCount(); ++i) {
-                if (m_controller.visibleRowId(i) == rowid) {
-                    m_controller.setRecNo(i + 1);
-                    break;
-                }
-            }
+            if (const int i = m_controller.visibleIndexOf(rowid); i >= 0)
+                m_controller.setRecNo(i + 1);
         }
         // A row that another program removed meanwhile has nothing left to delete.
         if (m_controller.currentRowId() == rowid)

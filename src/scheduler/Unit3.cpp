@@ -16,9 +16,9 @@ namespace kelvory {
 
 TForm3::TForm3(Windows& windows, QWidget* parent)
     : QWidget(parent), ADOTable1(windows.Form1->ADOConnection1, QStringLiteral("ADOTable1"), this),
-      MediaPlayer1(this), WebCopy1(this), WinExit1(this), WinExit2(this),
-      dispatcher(windows.Form1->ADOTable1, ADOTable1, *this, Timer1,
-                 QDir::current().absoluteFilePath(QStringLiteral("alarm.wav")), this),
+      MediaPlayer1(this), defaultSoundFile(QDir::current().absoluteFilePath(QStringLiteral("alarm.wav"))),
+      WebCopy1(this), WinExit1(this), WinExit2(this),
+      dispatcher(windows.Form1->ADOTable1, ADOTable1, *this, Timer1, defaultSoundFile, this),
       m_windows(windows), m_processes(std::make_unique<LinuxProcessTable>()),
       m_programs(std::make_unique<LinuxProgramStart>()), m_shell(std::make_unique<XdgShellOpen>())
 {
@@ -45,7 +45,6 @@ TForm3::TForm3(Windows& windows, QWidget* parent)
     connect(&Clock, &ClockTexts::clockLine, this, &TForm3::clockLineChanged);
     connect(m_windows.Form1, &TForm1::clockTick, this, [this] { Clock.tick(); });
 
-    defaultSoundFile = QDir::current().absoluteFilePath(QStringLiteral("alarm.wav"));
     MediaPlayer1.Open(defaultSoundFile);
     if (!MediaPlayer::hasOutputDevice())
         std::fprintf(stderr, "kelvory: no sound output device is available now; alarms are silent until one "

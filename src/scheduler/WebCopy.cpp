@@ -187,10 +187,10 @@ void WebCopy::DownloadFile(const QString& address)
         receive(); // what arrived with the end, and an empty body's file
     const bool complete = !cancelled && !refused && writeError.isEmpty() && reply->error() == QNetworkReply::NoError;
     if (!complete) {
-        if (opened)
+        if (opened) {
             file.cancelWriting();
-        if (opened)
             file.commit(); // discards the temporary file
+        }
         if (!writeError.isEmpty())
             throw EInOutError(QStringLiteral("I/O error: %1").arg(writeError));
         return;

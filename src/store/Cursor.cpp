@@ -274,13 +274,8 @@ void Cursor::writeInsert()
     m_connection.noteWrite();
     m_snapshot = m_connection.snapshot();
     applyFilter();
-    m_current = m_visible.empty() ? -1 : 0;
-    for (int i = 0; i < int(m_visible.size()); ++i) {
-        if (m_snapshot.rowid(m_visible[i]) == rowid) {
-            m_current = i;
-            break;
-        }
-    }
+    const int inserted = visibleIndexOf(rowid);
+    m_current = inserted >= 0 ? inserted : (m_visible.empty() ? -1 : 0);
 }
 
 void Cursor::writeUpdate()
@@ -499,6 +494,15 @@ QString Cursor::visibleText(int visibleRow, int column) const
 QByteArrayView Cursor::visibleCell(int visibleRow, int column) const
 {
     return m_snapshot.cell(m_visible[visibleRow], column);
+}
+
+int Cursor::visibleIndexOf(qint64 rowid) const
+{
+    for (int i = 0; i < int(m_visible.size()); ++i) {
+        if (m_snapshot.rowid(m_visible[i]) == rowid)
+            return i;
+    }
+    return -1;
 }
 
 qint64 Cursor::currentRowId() const

@@ -79,6 +79,8 @@ public:
     qint64 currentRowId() const;
     /// The store's identity of a visible row.
     qint64 visibleRowId(int visibleRow) const { return m_snapshot.rowid(m_visible[visibleRow]); }
+    /// Position among the visible rows of the row with that identity, or -1.
+    int visibleIndexOf(qint64 rowid) const;
 
     void attachField(DataField* field);
     void detachField(DataField* field);

@@ -78,7 +78,6 @@ TForm4::TForm4(Windows& windows, QWidget* parent)
     setWindowTitle(QStringLiteral("Main"));
     setFixedSize(472, 290);
     setFont(tahoma(11));
-    setAttribute(Qt::WA_TranslucentBackground, false);
 
     // The window picture: the fuchsia pixels are cut away, so the corners show what lies beneath.
     m_picture = Artwork::windowPicture();
@@ -266,17 +265,15 @@ bool TForm4::moveToSelectedRecord()
     Cursor& list = m_windows.Form1->ADOTable1;
     if (m_selectedRowId < 0)
         return false;
-    for (int i = 0; i < list.visibleCount(); ++i) {
-        if (list.visibleRowId(i) != m_selectedRowId)
-            continue;
-        for (int c = 0; c < kColumnCount; ++c) {
-            if (list.visibleText(i, c) != m_selectedTexts[c])
-                return false; // the row id now names another event
-        }
-        list.setRecNo(i + 1);
-        return true;
+    const int i = list.visibleIndexOf(m_selectedRowId);
+    if (i < 0)
+        return false;
+    for (int c = 0; c < kColumnCount; ++c) {
+        if (list.visibleText(i, c) != m_selectedTexts[c])
+            return false; // the row id now names another event
     }
-    return false;
+    list.setRecNo(i + 1);
+    return true;
 }
 
 void TForm4::RzToolButton6Click()
