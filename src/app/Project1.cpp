@@ -1,7 +1,7 @@
 #include "app/Project1.h"
 
-#include "app/Startup.h"
-#include "app/Unit1.h"
+#include "host/Startup.h"
+#include "host/Unit1.h"
 #include "scheduler/Unit3.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Windows.h"
+#include "host/Windows.h"
 #include "core/Guard.h"
 #include "platform/InstanceLock.h"
 

@@ -1,6 +1,6 @@
 #include "scheduler/ClockTexts.h"
 
-#include "scheduler/TimeTexts.h"
+#include "platform/TimeTexts.h"
 
 namespace kelvory {
 

@@ -2,7 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/Quitting.h"
-#include "scheduler/TimeTexts.h"
+#include "platform/TimeTexts.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
 #include "store/StoreOps.h"

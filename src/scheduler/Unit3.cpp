@@ -1,7 +1,7 @@
 #include "scheduler/Unit3.h"
 
-#include "app/Unit1.h"
-#include "app/Settings.h"
+#include "host/Unit1.h"
+#include "host/Settings.h"
 #include "core/Guard.h"
 #include "core/Trace.h"
 #include "platform/ProcessTable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Windows.h"
+#include "host/Windows.h"
 #include "scheduler/AlertWindow.h"
 #include "scheduler/ClockTexts.h"
 #include "scheduler/Dispatcher.h"

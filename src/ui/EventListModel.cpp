@@ -1,10 +1,10 @@
 #include "ui/EventListModel.h"
 
 #include "core/Exceptions.h"
-#include "scheduler/TimeTexts.h"
+#include "platform/TimeTexts.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
-#include "app/Artwork.h"
+#include "host/Artwork.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "ui/Unit5.h"
 
-#include "app/Startup.h"
-#include "app/Unit1.h"
+#include "host/Startup.h"
+#include "host/Unit1.h"
 #include "core/Guard.h"
 
 #include <QGuiApplication>

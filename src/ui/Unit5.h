@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ExceptionLog.h"
-#include "app/Windows.h"
+#include "host/ExceptionLog.h"
+#include "host/Windows.h"
 #include "store/DataField.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/Artwork.h"
+#include "host/Artwork.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "UiFixture.h"
 
 #include "app/Project1.h"
-#include "app/Unit1.h"
+#include "host/Unit1.h"
 #include "platform/ShellOpen.h"
 #include "scheduler/Unit3.h"
 #include "store/StoreOps.h"

@@ -1,8 +1,8 @@
 #include "UiFixture.h"
 
 #include "app/Project1.h"
-#include "app/Startup.h"
-#include "app/Unit1.h"
+#include "host/Startup.h"
+#include "host/Unit1.h"
 #include "core/Exceptions.h"
 #include "platform/InstanceLock.h"
 #include "scheduler/Unit3.h"

@@ -1,7 +1,7 @@
 #include "UiFixture.h"
 
 #include "InitTool.h"
-#include "app/MessageBox.h"
+#include "host/MessageBox.h"
 
 #include <QDir>
 #include <QTest>

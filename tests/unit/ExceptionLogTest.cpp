@@ -1,4 +1,4 @@
-#include "app/ExceptionLog.h"
+#include "host/ExceptionLog.h"
 #include "core/Exceptions.h"
 #include "core/Guard.h"
 

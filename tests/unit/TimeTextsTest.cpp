@@ -1,5 +1,5 @@
 #include "core/Exceptions.h"
-#include "scheduler/TimeTexts.h"
+#include "platform/TimeTexts.h"
 
 #include <QProcess>
 

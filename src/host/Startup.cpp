@@ -1,6 +1,6 @@
-#include "app/Startup.h"
+#include "host/Startup.h"
 
-#include "app/MessageBox.h"
+#include "host/MessageBox.h"
 #include "core/Guard.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "scheduler/TimeTexts.h"
+#include "platform/TimeTexts.h"
 
 #include "core/Exceptions.h"
 

@@ -1,6 +1,6 @@
-#include "app/Unit1.h"
+#include "host/Unit1.h"
 
-#include "app/Artwork.h"
+#include "host/Artwork.h"
 #include "core/Guard.h"
 
 #include <QTime>
