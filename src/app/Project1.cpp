@@ -2,6 +2,7 @@
 
 #include "host/Startup.h"
 #include "host/Unit1.h"
+#include "scheduler/ClockTexts.h"
 #include "scheduler/Unit3.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
@@ -15,46 +16,81 @@ Project1::Project1() = default;
 
 Project1::~Project1()
 {
+    destroyWindows();
+}
+
+void Project1::destroyWindows()
+{
     // Reverse order of creation: the controller's cursor goes before the data host's connection.
     m_form5.reset();
     m_form3.reset();
     m_form2.reset();
+    m_controllerCursor.reset();
     m_form1.reset();
     m_form4.reset();
+    m_clock.reset();
+    windows = {};
+}
+
+void Project1::createWindows()
+{
+    // The order is the program's: main window (which takes the single-instance lock), data host (connection,
+    // ListCursor, clock timer), wizard, controller (ControllerCursor, alarm.wav), missed-events dialog.
+    m_clock = std::make_unique<ClockTexts>();
+    m_form4 = std::make_unique<TForm4>(m_lock);
+    windows.Form4 = m_form4.get();
+    m_form1 = std::make_unique<TForm1>();
+    windows.Form1 = m_form1.get();
+    m_controllerCursor = std::make_unique<Cursor>(m_form1->ADOConnection1, QStringLiteral("ADOTable1"));
+    m_form2 = std::make_unique<TForm2>(m_form1->ADOTable1, *m_controllerCursor, *m_clock, m_form1->ImageList1);
+    windows.Form2 = m_form2.get();
+    m_form3 = std::make_unique<TForm3>(m_form1->ADOTable1, *m_controllerCursor, *m_clock);
+    windows.Form3 = m_form3.get();
+    m_form5 = std::make_unique<TForm5>(m_form1->ADOConnection1, m_form1->ADOTable1, *m_controllerCursor, *m_clock,
+                                       m_form1->ImageList1);
+    windows.Form5 = m_form5.get();
+}
+
+void Project1::wireWindows()
+{
+    TForm4* main = m_form4.get();
+    main->bindStore(m_form1->ADOTable1, *m_controllerCursor, *m_clock, m_form1->ImageList1);
+
+    // The data host's timer drives the clock texts, which arm the controller and write the main window's line.
+    QObject::connect(m_form1.get(), &TForm1::clockTick, m_clock.get(), &ClockTexts::tick);
+    QObject::connect(m_clock.get(), &ClockTexts::clockLine, main, &TForm4::setClockLine);
+
+    // Add and Edit open the wizard; closing the wizard shows the main window again.
+    QObject::connect(main, &TForm4::addRequested, m_form2.get(), &TForm2::openForAdd);
+    QObject::connect(main, &TForm4::editRequested, m_form2.get(), &TForm2::openForEdit);
+    QObject::connect(m_form2.get(), &TForm2::closed, main, &TForm4::showAgain);
+
+    // Refuse and Unrefuse write COMPLETE through the dialog's hidden bound field.
+    QObject::connect(main, &TForm4::completeEntered, m_form5.get(), &TForm5::setCompleteText);
+
+    // Minutes that passed unseen (a long suspend, a clock jump) are for the missed-events check.
+    QObject::connect(m_form3.get(), &TForm3::longGap, main, &TForm4::restartStartupCheck);
 }
 
 Project1::Outcome Project1::create()
 {
     installStartupErrorHandler();
-    windows.lock = &m_lock;
     try {
-        m_form4 = std::make_unique<TForm4>(windows);
-        m_form1 = std::make_unique<TForm1>(windows);
-        m_form2 = std::make_unique<TForm2>(windows);
-        m_form3 = std::make_unique<TForm3>(windows);
-        m_form5 = std::make_unique<TForm5>(windows);
+        createWindows();
     } catch (const SecondCopy&) {
+        destroyWindows();
         return Outcome::SecondCopy;
     } catch (...) {
         failure = reportFromCurrentException();
         if (failure.className.isEmpty())
             failure = {QStringLiteral("EAbort"), QStringLiteral("Operation aborted")};
         // Nothing of a half-made start may run behind the box: the timers of windows made so far stop here.
-        m_form5.reset();
-        m_form3.reset();
-        m_form2.reset();
-        m_form1.reset();
-        m_form4.reset();
-        windows = {};
+        destroyWindows();
         // The lock stays held behind the box: a copy started meanwhile is still the second one.
         showApplicationError(failure.className, failure.message);
         return Outcome::Failed;
     }
-    windows.Form4->bindStore();
-    // The clock writes its line into the main window's label, which exists before the clock does.
-    QObject::connect(windows.Form3, &TForm3::clockLineChanged, windows.Form4, &TForm4::setClockLine);
-    // Minutes that passed unseen (a long suspend, a clock jump) are for the missed-events check.
-    QObject::connect(windows.Form3, &TForm3::longGap, windows.Form4, [form4 = windows.Form4] { form4->Timer1.start(); });
+    wireWindows();
     return Outcome::Running;
 }
 

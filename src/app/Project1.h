@@ -1,6 +1,5 @@
 #pragma once
 
-#include "host/Windows.h"
 #include "core/Guard.h"
 #include "platform/InstanceLock.h"
 
@@ -8,7 +7,26 @@
 
 namespace kelvory {
 
-/// The program's frame: creates the five windows in their fixed order and destroys them in reverse.
+class ClockTexts;
+class Cursor;
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+
+/// The five windows of the program, for the entry and for tests; the windows themselves never see it.
+struct Windows
+{
+    TForm4* Form4 = nullptr; ///< main window
+    TForm1* Form1 = nullptr; ///< data host
+    TForm2* Form2 = nullptr; ///< event wizard
+    TForm3* Form3 = nullptr; ///< controller
+    TForm5* Form5 = nullptr; ///< missed-events dialog
+};
+
+/// The program's frame: creates the five windows in their fixed order, hands each the objects it works on,
+/// wires the calls between them, and destroys them in reverse.
 class Project1
 {
 public:
@@ -31,9 +49,16 @@ public:
     ErrorReport failure;
 
 private:
+    void createWindows();
+    void wireWindows();
+    void destroyWindows();
+
     InstanceLock m_lock{QStringLiteral("PROGRAMADI")};
+    std::unique_ptr<ClockTexts> m_clock;
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<TForm1> m_form1;
+    /// The ControllerCursor: the controller works on it, the wizard reopens it when it closes.
+    std::unique_ptr<Cursor> m_controllerCursor;
     std::unique_ptr<TForm2> m_form2;
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm5> m_form5;

@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 #include "app/Project1.h"
+#include "core/Warnings.h"
 
 #include <QDir>
 
@@ -78,12 +79,12 @@ int main(int argc, char** argv)
         return 0;
     }
     if (options.version) {
-        std::puts("kelvory 2.0");
+        std::puts("kelvory " KELVORY_VERSION);
         return 0;
     }
     if (!options.directory.isEmpty() && ::chdir(options.directory.constData()) != 0) {
-        std::fprintf(stderr, "kelvory: cannot change into %s: %s\n", options.directory.constData(),
-                     std::strerror(errno));
+        kelvory::warn(QStringLiteral("cannot change into %1: %2")
+                          .arg(QString::fromLocal8Bit(options.directory), QString::fromLocal8Bit(std::strerror(errno))));
         return 1;
     }
     // Window placement and shaped windows need X11; under Wayland the program runs through XWayland.

@@ -1,10 +1,10 @@
 #include "core/Guard.h"
 
 #include "core/Exceptions.h"
+#include "core/Warnings.h"
 
 #include <QDebug>
 
-#include <cstdio>
 #include <typeinfo>
 
 namespace kelvory {
@@ -30,7 +30,7 @@ void reportError(const ErrorReport& report)
         installedHandler()(report);
         return;
     }
-    std::fprintf(stderr, "kelvory: %s: %s\n", qPrintable(report.className), qPrintable(report.message));
+    warn(report.className + QStringLiteral(": ") + report.message);
 }
 
 ErrorReport reportFromCurrentException()

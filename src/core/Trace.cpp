@@ -1,10 +1,11 @@
 #include "core/Trace.h"
 
+#include "core/Warnings.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QtGlobal>
 
-#include <cstdio>
 
 namespace kelvory {
 
@@ -15,10 +16,9 @@ void trace(const char* event)
         return;
     QElapsedTimer mono;
     mono.start();
-    std::fprintf(stderr, "kelvory-trace %s wall=%lld mono=%lld\n", event,
-                 static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
-                 static_cast<long long>(mono.msecsSinceReference()));
-    std::fflush(stderr);
+    writeDiagnosticLine(QByteArray("kelvory-trace ") + event + " wall=" +
+                        QByteArray::number(QDateTime::currentMSecsSinceEpoch()) +
+                        " mono=" + QByteArray::number(mono.msecsSinceReference()));
 }
 
 } // namespace kelvory

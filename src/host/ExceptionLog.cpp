@@ -1,6 +1,6 @@
 #include "host/ExceptionLog.h"
 
-#include <cstdio>
+#include "core/Warnings.h"
 
 namespace kelvory {
 
@@ -17,7 +17,7 @@ void ExceptionLog::add(const QString& className, const QString& message)
         m_lines.erase(m_lines.begin() + 1, m_lines.begin() + 3);
     }
     if (m_echo)
-        std::fprintf(stderr, "kelvory: %s: %s\n", qPrintable(className), qPrintable(message));
+        warn(className + QStringLiteral(": ") + message);
     emit added(className, message);
 }
 

@@ -7,11 +7,10 @@
 
 namespace kelvory {
 
-TForm1::TForm1(Windows& windows, QWidget* parent)
+TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      ADOTable1(ADOConnection1, QStringLiteral("ADOTable1"), this), m_windows(windows)
+      ADOTable1(ADOConnection1, QStringLiteral("ADOTable1"), this)
 {
-    m_windows.Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kelvory"));
     setFixedSize(542, 434);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "host/Windows.h"
 #include "store/Connection.h"
 #include "store/Cursor.h"
 
@@ -17,7 +16,7 @@ class TForm1 : public QWidget
     Q_OBJECT
 
 public:
-    explicit TForm1(Windows& windows, QWidget* parent = nullptr);
+    explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
     Connection ADOConnection1;
@@ -37,8 +36,6 @@ private:
 
     static constexpr int kTickOffsetMs = 5; ///< where in the second a tick aims to fall
     static constexpr int kTickLateMs = 15;  ///< later than this, the next interval is shortened
-
-    Windows& m_windows;
 };
 
 } // namespace kelvory

@@ -1,28 +1,24 @@
 #include "scheduler/Unit3.h"
 
-#include "host/Unit1.h"
 #include "host/Settings.h"
 #include "core/Guard.h"
 #include "core/Trace.h"
+#include "core/Warnings.h"
 #include "platform/ProcessTable.h"
 #include "platform/ProgramStart.h"
 #include "platform/ShellOpen.h"
 
 #include <QDir>
 
-#include <cstdio>
-
 namespace kelvory {
 
-TForm3::TForm3(Windows& windows, QWidget* parent)
-    : QWidget(parent), ADOTable1(windows.Form1->ADOConnection1, QStringLiteral("ADOTable1"), this),
-      MediaPlayer1(this), defaultSoundFile(QDir::current().absoluteFilePath(QStringLiteral("alarm.wav"))),
-      WebCopy1(this), WinExit1(this), WinExit2(this),
-      dispatcher(windows.Form1->ADOTable1, ADOTable1, *this, Timer1, defaultSoundFile, this),
-      m_windows(windows), m_processes(std::make_unique<LinuxProcessTable>()),
+TForm3::TForm3(Cursor& listCursor, Cursor& controllerCursor, ClockTexts& clock, QWidget* parent)
+    : QWidget(parent), ADOTable1(controllerCursor), MediaPlayer1(this),
+      defaultSoundFile(QDir::current().absoluteFilePath(QStringLiteral("alarm.wav"))), Clock(clock), WebCopy1(this),
+      WinExit1(this), WinExit2(this), dispatcher(listCursor, ADOTable1, *this, Timer1, defaultSoundFile, this),
+      m_processes(std::make_unique<LinuxProcessTable>()),
       m_programs(std::make_unique<LinuxProgramStart>()), m_shell(std::make_unique<XdgShellOpen>())
 {
-    m_windows.Form3 = this;
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Controller"));
     resize(510, 356);
@@ -42,13 +38,10 @@ TForm3::TForm3(Windows& windows, QWidget* parent)
     connect(&dispatcher, &Dispatcher::longGap, this, &TForm3::longGap);
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     connect(&Clock.Edit3, &TextField::changed, this, [this] { guarded([this] { Edit3Change(); }); });
-    connect(&Clock, &ClockTexts::clockLine, this, &TForm3::clockLineChanged);
-    connect(m_windows.Form1, &TForm1::clockTick, this, [this] { Clock.tick(); });
 
     MediaPlayer1.Open(defaultSoundFile);
     if (!MediaPlayer::hasOutputDevice())
-        std::fprintf(stderr, "kelvory: no sound output device is available now; alarms are silent until one "
-                             "appears\n");
+        warn(QStringLiteral("no sound output device is available now; alarms are silent until one appears"));
 }
 
 void TForm3::AddAlertMessage(const QString& subject, const QString& kind, const QString& time, const QString& date)

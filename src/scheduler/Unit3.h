@@ -1,6 +1,5 @@
 #pragma once
 
-#include "host/Windows.h"
 #include "scheduler/AlertWindow.h"
 #include "scheduler/ClockTexts.h"
 #include "scheduler/Dispatcher.h"
@@ -26,11 +25,12 @@ class TForm3 : public QWidget, public DispatchActions
     Q_OBJECT
 
 public:
-    explicit TForm3(Windows& windows, QWidget* parent = nullptr);
+    /// Works on the ControllerCursor, which it opens; the ListCursor is the one every refresh reopens with it.
+    TForm3(Cursor& listCursor, Cursor& controllerCursor, ClockTexts& clock, QWidget* parent = nullptr);
     ~TForm3() override;
 
     /// The ControllerCursor, on the data host's connection.
-    Cursor ADOTable1;
+    Cursor& ADOTable1;
     /// The dispatch timer, 1000 ms, off until the minute text first changes.
     QTimer Timer1;
     MediaPlayer MediaPlayer1;
@@ -39,7 +39,7 @@ public:
     /// ./alarm.wav of the folder the program started in.
     QString defaultSoundFile;
     /// Edit1, Edit2, Edit3: the clock texts.
-    ClockTexts Clock;
+    ClockTexts& Clock;
 
     /// The download component; its folder is the download folder setting.
     WebCopy WebCopy1;
@@ -77,12 +77,10 @@ public:
     void Timer1Timer();
 
 signals:
-    void clockLineChanged(const QString& line);
     /// The clock skipped more minutes than are dispatched late.
     void longGap();
 
 private:
-    Windows& m_windows;
     std::unique_ptr<ProcessTable> m_processes;
     std::unique_ptr<ProgramStart> m_programs;
     std::unique_ptr<ShellOpen> m_shell;

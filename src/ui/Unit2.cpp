@@ -2,13 +2,28 @@
 
 namespace kelvory {
 
-TForm2::TForm2(Windows& windows, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_windows(windows)
+TForm2::TForm2(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock, const QList<QPixmap>&,
+               QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_list(listCursor), m_controller(controllerCursor),
+      m_clock(clock)
 {
-    m_windows.Form2 = this;
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Add Event"));
     setFixedSize(464, 282);
+}
+
+void TForm2::openForAdd()
+{
+    selectFirstPage();
+    setQuickPageEnabled(true);
+    show();
+}
+
+void TForm2::openForEdit()
+{
+    selectFirstPage();
+    show();
+    setQuickPageEnabled(false);
 }
 
 } // namespace kelvory

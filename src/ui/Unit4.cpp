@@ -3,17 +3,16 @@
 #include "host/MessageBox.h"
 #include "host/Settings.h"
 #include "host/Startup.h"
-#include "host/Unit1.h"
 #include "core/Guard.h"
 #include "core/Quitting.h"
+#include "core/Warnings.h"
+#include "scheduler/ClockTexts.h"
+#include "store/Cursor.h"
 #include "platform/ShellOpen.h"
 #include "platform/X11Window.h"
-#include "scheduler/Unit3.h"
 #include "store/StoreOps.h"
 #include "host/Artwork.h"
 #include "ui/EventListModel.h"
-#include "ui/Unit2.h"
-#include "ui/Unit5.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,7 +24,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace kelvory {
 
@@ -69,11 +67,9 @@ QToolButton* textButton(QWidget* parent, const char* name, const QString& text, 
 
 } // namespace
 
-TForm4::TForm4(Windows& windows, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_windows(windows),
-      m_shell(std::make_unique<XdgShellOpen>())
+TForm4::TForm4(InstanceLock& lock, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_lock(lock), m_shell(std::make_unique<XdgShellOpen>())
 {
-    m_windows.Form4 = this;
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Main"));
     setFixedSize(472, 290);
@@ -147,9 +143,7 @@ TForm4::TForm4(Windows& windows, QWidget* parent)
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     Timer1.start();
 
-    Q_ASSERT(m_windows.lock);
-    InstanceLock& instance = *m_windows.lock;
-    switch (instance.acquire()) {
+    switch (m_lock.acquire()) {
     case InstanceLock::Result::Acquired:
         break;
     case InstanceLock::Result::HeldElsewhere: {
@@ -159,7 +153,7 @@ TForm4::TForm4(Windows& windows, QWidget* parent)
     }
     case InstanceLock::Result::Unavailable:
         // Without a lock file a second copy cannot be detected; running is better than refusing to start.
-        std::fprintf(stderr, "kelvory: single-instance check unavailable: %s\n", qPrintable(instance.error()));
+        warn(QStringLiteral("single-instance check unavailable: ") + m_lock.error());
         break;
     }
 
@@ -199,17 +193,17 @@ void TForm4::setUpTray()
     RzTrayIcon1->show();
 }
 
-void TForm4::bindStore()
+void TForm4::bindStore(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock,
+                       const QList<QPixmap>& images)
 {
-    // The shared image list lives on the data host, which is created after this window.
-    const QList<QPixmap>& images = m_windows.Form1->ImageList1;
+    m_list = &listCursor;
+    m_controller = &controllerCursor;
+    m_clock = &clock;
     RzToolButton1->setIcon(QIcon(images.value(15)));
     RzToolButton2->setIcon(QIcon(images.value(13)));
     RzToolButton5->setIcon(QIcon(images.value(18)));
 
-    Cursor& list = m_windows.Form1->ADOTable1;
-    m_model = new EventListModel(list, m_windows.Form3 ? m_windows.Form3->Clock.formats() : TimeFormats::fromEnvironment(),
-                                 this);
+    m_model = new EventListModel(listCursor, clock.formats(), this);
     DBTodoList1->setModel(m_model);
     auto* header = DBTodoList1->horizontalHeader();
     header->setMinimumSectionSize(16);
@@ -248,12 +242,12 @@ void TForm4::setShell(std::unique_ptr<ShellOpen> shell)
 
 void TForm4::DBTodoList1ItemSelect(int row)
 {
-    Cursor& list = m_windows.Form1->ADOTable1;
+    Cursor& list = *m_list;
     list.setRecNo(row + 1);
     m_selectedRowId = list.currentRowId();
     for (int c = 0; c < kColumnCount; ++c)
         m_selectedTexts[c] = list.fieldText(c);
-    const QString complete = m_windows.Form5->DBEdit1->text();
+    const QString complete = list.fieldText(QStringLiteral("COMPLETE"));
     RzToolButton6->setText(complete == QStringLiteral("TRUE") ? QStringLiteral("Unrefuse") : QStringLiteral("Refuse"));
     RzToolButton4->setEnabled(true);
     RzToolButton6->setEnabled(true);
@@ -262,7 +256,7 @@ void TForm4::DBTodoList1ItemSelect(int row)
 bool TForm4::moveToSelectedRecord()
 {
     // Rebuilds, walks and the wizard move the ListCursor; Edit and Refuse act on the row the user selected.
-    Cursor& list = m_windows.Form1->ADOTable1;
+    Cursor& list = *m_list;
     if (m_selectedRowId < 0)
         return false;
     const int i = list.visibleIndexOf(m_selectedRowId);
@@ -278,7 +272,7 @@ bool TForm4::moveToSelectedRecord()
 
 void TForm4::RzToolButton6Click()
 {
-    Cursor& list = m_windows.Form1->ADOTable1;
+    Cursor& list = *m_list;
     if (!moveToSelectedRecord()) {
         // The selected event is gone (it fired or was deleted): nothing to refuse.
         RzToolButton4->setEnabled(false);
@@ -286,31 +280,28 @@ void TForm4::RzToolButton6Click()
         RzToolButton6->setText(QStringLiteral("Refuse"));
         return;
     }
-    DataField& complete = *m_windows.Form5->DBEdit1;
     if (RzToolButton6->text() == QStringLiteral("Refuse")) {
         list.Edit();
-        complete.setText(QStringLiteral("TRUE"));
+        emit completeEntered(QStringLiteral("TRUE"));
         list.Post();
     }
     if (RzToolButton6->text() == QStringLiteral("Unrefuse")) {
         list.Edit();
-        complete.setText(QStringLiteral("FALSE"));
+        emit completeEntered(QStringLiteral("FALSE"));
         list.Post();
     }
     RzToolButton4->setEnabled(false);
     RzToolButton6->setEnabled(false);
-    RefreshCursors(list, m_windows.Form3->ADOTable1);
+    RefreshCursors(list, *m_controller);
     RzToolButton6->setText(QStringLiteral("Refuse"));
 }
 
 void TForm4::RzToolButton3Click()
 {
-    Cursor& list = m_windows.Form1->ADOTable1;
-    RefreshCursors(list, m_windows.Form3->ADOTable1);
+    Cursor& list = *m_list;
+    RefreshCursors(list, *m_controller);
     list.Insert();
-    m_windows.Form2->selectFirstPage();
-    m_windows.Form2->setQuickPageEnabled(true);
-    m_windows.Form2->show();
+    emit addRequested();
 }
 
 void TForm4::RzToolButton4Click()
@@ -320,11 +311,9 @@ void TForm4::RzToolButton4Click()
         RzToolButton6->setEnabled(false);
         return;
     }
-    m_windows.Form2->selectFirstPage();
-    m_windows.Form2->show();
+    emit editRequested();
     RzToolButton4->setEnabled(false);
     RzToolButton6->setEnabled(false);
-    m_windows.Form2->setQuickPageEnabled(false);
 }
 
 void TForm4::RzToolButton1Click()
@@ -348,6 +337,16 @@ void TForm4::RzTrayIcon1LButtonDblClick()
     show();
     raise();
     activateWindow();
+}
+
+void TForm4::showAgain()
+{
+    show();
+}
+
+void TForm4::restartStartupCheck()
+{
+    Timer1.start();
 }
 
 void TForm4::Timer1Timer()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "host/Windows.h"
 #include "platform/InstanceLock.h"
 #include "store/Snapshot.h"
 
@@ -19,6 +18,8 @@ class QToolButton;
 
 namespace kelvory {
 
+class ClockTexts;
+class Cursor;
 class EventListModel;
 class ShellOpen;
 
@@ -30,13 +31,13 @@ class TForm4 : public QWidget
 
 public:
     /// Runs the single-instance check; throws SecondCopy after the user confirmed the message.
-    explicit TForm4(Windows& windows, QWidget* parent = nullptr);
+    explicit TForm4(InstanceLock& lock, QWidget* parent = nullptr);
     ~TForm4() override;
 
-    /// The clock writes its line here.
-    void setClockLine(const QString& line);
-    /// Binds the event list to the ListCursor; called once the data host exists.
-    void bindStore();
+    /// Binds the event list to the ListCursor and takes what the window works with; called once the data host
+    /// and the controller exist, which are created after this window.
+    void bindStore(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock,
+                   const QList<QPixmap>& images);
 
     /// The start-up check timer, 2000 ms, armed at creation.
     QTimer Timer1;
@@ -69,6 +70,22 @@ public:
     /// Where a drag asks the window to go; the placement component adjusts it.
     void setMoveFilter(std::function<QPoint(const QPoint&)> filter) { m_moveFilter = std::move(filter); }
 
+public slots:
+    /// The clock writes its line here.
+    void setClockLine(const QString& line);
+    /// The wizard closed: the main window is shown again.
+    void showAgain();
+    /// Arms the start-up check again (after the clock skipped more minutes than are dispatched late).
+    void restartStartupCheck();
+
+signals:
+    /// "Add" inserted a new row on the ListCursor: the wizard opens to fill it.
+    void addRequested();
+    /// "Edit" put the ListCursor on the selected row: the wizard opens on it.
+    void editRequested();
+    /// "Refuse" or "Unrefuse" puts this text into the hidden COMPLETE field of the current row.
+    void completeEntered(const QString& text);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -82,7 +99,10 @@ private:
     bool moveToSelectedRecord();
     void setUpTray();
 
-    Windows& m_windows;
+    InstanceLock& m_lock;
+    Cursor* m_list = nullptr;
+    Cursor* m_controller = nullptr;
+    const ClockTexts* m_clock = nullptr;
     QPixmap m_picture;
     EventListModel* m_model = nullptr;
     qint64 m_selectedRowId = -1;

@@ -1,7 +1,6 @@
 #include "ui/Unit5.h"
 
 #include "host/Startup.h"
-#include "host/Unit1.h"
 #include "core/Guard.h"
 
 #include <QGuiApplication>
@@ -9,10 +8,11 @@
 
 namespace kelvory {
 
-TForm5::TForm5(Windows& windows, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Memo1(this), m_windows(windows)
+TForm5::TForm5(Connection& connection, Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock,
+               const QList<QPixmap>&, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Memo1(this), m_connection(connection),
+      m_list(listCursor), m_controller(controllerCursor), m_clock(clock)
 {
-    m_windows.Form5 = this;
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Incomplete Work"));
     setFixedSize(518, 69);
@@ -20,7 +20,7 @@ TForm5::TForm5(Windows& windows, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 
     Timer1.setInterval(500);
-    DBEdit1 = std::make_unique<DataField>(&m_windows.Form1->ADOTable1, QStringLiteral("COMPLETE"));
+    DBEdit1 = std::make_unique<DataField>(&m_list, QStringLiteral("COMPLETE"));
 
     setErrorHandler([this](const ErrorReport& report) { ApplicationEvents1Exception(report); });
 }
@@ -34,6 +34,11 @@ TForm5::~TForm5()
 void TForm5::ApplicationEvents1Exception(const ErrorReport& report)
 {
     Memo1.add(report.className, report.message);
+}
+
+void TForm5::setCompleteText(const QString& text)
+{
+    DBEdit1->setText(text);
 }
 
 } // namespace kelvory

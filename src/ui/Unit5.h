@@ -1,16 +1,20 @@
 #pragma once
 
 #include "host/ExceptionLog.h"
-#include "host/Windows.h"
 #include "store/DataField.h"
 
 #include <memory>
 
+#include <QList>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
 namespace kelvory {
 
+class ClockTexts;
+class Connection;
+class Cursor;
 struct ErrorReport;
 
 /// The missed-events dialog. It also holds the ExceptionLog (Memo1) and the application-wide error handler.
@@ -19,7 +23,8 @@ class TForm5 : public QWidget
     Q_OBJECT
 
 public:
-    explicit TForm5(Windows& windows, QWidget* parent = nullptr);
+    TForm5(Connection& connection, Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock,
+           const QList<QPixmap>& images, QWidget* parent = nullptr);
     ~TForm5() override;
 
     /// The ExceptionLog.
@@ -32,8 +37,15 @@ public:
     /// Every error that escapes a handler: two lines in the log, nothing shown.
     void ApplicationEvents1Exception(const ErrorReport& report);
 
+public slots:
+    /// Puts the text into DBEdit1 (COMPLETE of the ListCursor's current row), marking it changed.
+    void setCompleteText(const QString& text);
+
 private:
-    Windows& m_windows;
+    Connection& m_connection;
+    Cursor& m_list;
+    Cursor& m_controller;
+    const ClockTexts& m_clock;
 };
 
 } // namespace kelvory
