@@ -427,4 +427,45 @@ QPixmap clipboardPixmap(bool ticked)
     return QPixmap::fromImage(clipboardImage(ticked));
 }
 
+void drawCaptionGlyph(QPainter& p, CaptionGlyph glyph, const QRectF& r, const QColor& ink)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(ink);
+    const QPointF c = r.center();
+    switch (glyph) {
+    case CaptionGlyph::Previous: {
+        const QPointF tri[] = {{c.x() + 2.5, c.y() - 4}, {c.x() + 2.5, c.y() + 4}, {c.x() - 2.5, c.y()}};
+        p.drawPolygon(tri, 3);
+        break;
+    }
+    case CaptionGlyph::Next: {
+        const QPointF tri[] = {{c.x() - 2.5, c.y() - 4}, {c.x() - 2.5, c.y() + 4}, {c.x() + 2.5, c.y()}};
+        p.drawPolygon(tri, 3);
+        break;
+    }
+    case CaptionGlyph::Close:
+        p.drawLine(QPointF(c.x() - 3.5, c.y() - 3.5), QPointF(c.x() + 3.5, c.y() + 3.5));
+        p.drawLine(QPointF(c.x() - 3.5, c.y() + 3.5), QPointF(c.x() + 3.5, c.y() - 3.5));
+        break;
+    case CaptionGlyph::Delete: {
+        // A small bin: lid, handle and a tapered can.
+        p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(c.x() - 4.5, c.y() - 3.5), QPointF(c.x() + 4.5, c.y() - 3.5));
+        p.drawLine(QPointF(c.x() - 1.5, c.y() - 5), QPointF(c.x() + 1.5, c.y() - 5));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath can;
+        can.moveTo(c.x() - 3.5, c.y() - 2);
+        can.lineTo(c.x() - 2.5, c.y() + 5);
+        can.lineTo(c.x() + 2.5, c.y() + 5);
+        can.lineTo(c.x() + 3.5, c.y() - 2);
+        p.drawPath(can);
+        p.drawLine(QPointF(c.x(), c.y() - 0.5), QPointF(c.x(), c.y() + 3.5));
+        break;
+    }
+    }
+    p.restore();
+}
+
 } // namespace kelvory::Artwork

@@ -7,6 +7,9 @@
 #include <QPixmap>
 #include <QSize>
 
+class QPainter;
+class QRectF;
+
 // Every picture of the program, drawn at run time. Call only once the application object exists; each call
 // draws afresh, so callers that need a picture often keep their own copy.
 namespace kelvory::Artwork {
@@ -55,5 +58,17 @@ QPixmap bellPixmap();
 
 /// A clipboard, 16 x 16, with a green tick when ticked.
 QPixmap clipboardPixmap(bool ticked);
+
+/// The glyphs of the alert's caption buttons.
+enum class CaptionGlyph
+{
+    Previous,
+    Next,
+    Delete,
+    Close,
+};
+
+/// Draws a caption glyph centred in r in the given ink (the button draws its own lit background).
+void drawCaptionGlyph(QPainter& p, CaptionGlyph glyph, const QRectF& r, const QColor& ink);
 
 } // namespace kelvory::Artwork

@@ -1,5 +1,7 @@
 #include "scheduler/AlertWindow.h"
 
+#include "host/Artwork.h"
+
 #include <QAbstractButton>
 #include <QEnterEvent>
 #include <QGuiApplication>
@@ -8,7 +10,6 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 
 #include <algorithm>
@@ -32,19 +33,11 @@ QLinearGradient verticalGradient(const QRectF& r, const QColor& top, const QColo
     return g;
 }
 
-enum class Glyph
-{
-    Previous,
-    Next,
-    Delete,
-    Close
-};
-
 /// A caption button drawn as a small glyph, lit while the pointer is over it or it is held down.
 class CaptionButton : public QAbstractButton
 {
 public:
-    CaptionButton(Glyph glyph, const QString& hint, const char* name, QWidget* parent)
+    CaptionButton(Artwork::CaptionGlyph glyph, const QString& hint, const char* name, QWidget* parent)
         : QAbstractButton(parent), m_glyph(glyph)
     {
         setObjectName(QLatin1String(name));
@@ -72,44 +65,11 @@ protected:
         QColor ink = lit ? kBorder : QColor(Qt::white);
         if (!isEnabled())
             ink.setAlpha(90);
-        p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(ink);
-        const QPointF c = r.center();
-        switch (m_glyph) {
-        case Glyph::Previous: {
-            const QPointF tri[] = {{c.x() + 2.5, c.y() - 4}, {c.x() + 2.5, c.y() + 4}, {c.x() - 2.5, c.y()}};
-            p.drawPolygon(tri, 3);
-            break;
-        }
-        case Glyph::Next: {
-            const QPointF tri[] = {{c.x() - 2.5, c.y() - 4}, {c.x() - 2.5, c.y() + 4}, {c.x() + 2.5, c.y()}};
-            p.drawPolygon(tri, 3);
-            break;
-        }
-        case Glyph::Close:
-            p.drawLine(QPointF(c.x() - 3.5, c.y() - 3.5), QPointF(c.x() + 3.5, c.y() + 3.5));
-            p.drawLine(QPointF(c.x() - 3.5, c.y() + 3.5), QPointF(c.x() + 3.5, c.y() - 3.5));
-            break;
-        case Glyph::Delete: {
-            // A small bin: lid, handle and a tapered can.
-            p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawLine(QPointF(c.x() - 4.5, c.y() - 3.5), QPointF(c.x() + 4.5, c.y() - 3.5));
-            p.drawLine(QPointF(c.x() - 1.5, c.y() - 5), QPointF(c.x() + 1.5, c.y() - 5));
-            p.setBrush(Qt::NoBrush);
-            QPainterPath can;
-            can.moveTo(c.x() - 3.5, c.y() - 2);
-            can.lineTo(c.x() - 2.5, c.y() + 5);
-            can.lineTo(c.x() + 2.5, c.y() + 5);
-            can.lineTo(c.x() + 3.5, c.y() - 2);
-            p.drawPath(can);
-            p.drawLine(QPointF(c.x(), c.y() - 0.5), QPointF(c.x(), c.y() + 3.5));
-            break;
-        }
-        }
+        Artwork::drawCaptionGlyph(p, m_glyph, r, ink);
     }
 
 private:
-    Glyph m_glyph;
+    Artwork::CaptionGlyph m_glyph;
 };
 
 } // namespace
@@ -151,10 +111,10 @@ AlertWindow::AlertWindow(QWidget* parent)
     m_messageLabel->setPalette(bodyPalette);
     m_messageLabel->setGeometry(1, kCaptionHeight, kWidth - 2, kHeight - kCaptionHeight - 1);
 
-    m_previousButton = new CaptionButton(Glyph::Previous, QStringLiteral("Previous"), "previousButton", this);
-    m_nextButton = new CaptionButton(Glyph::Next, QStringLiteral("Next"), "nextButton", this);
-    m_deleteButton = new CaptionButton(Glyph::Delete, QStringLiteral("Delete"), "deleteButton", this);
-    m_closeButton = new CaptionButton(Glyph::Close, QStringLiteral("Close"), "closeButton", this);
+    m_previousButton = new CaptionButton(Artwork::CaptionGlyph::Previous, QStringLiteral("Previous"), "previousButton", this);
+    m_nextButton = new CaptionButton(Artwork::CaptionGlyph::Next, QStringLiteral("Next"), "nextButton", this);
+    m_deleteButton = new CaptionButton(Artwork::CaptionGlyph::Delete, QStringLiteral("Delete"), "deleteButton", this);
+    m_closeButton = new CaptionButton(Artwork::CaptionGlyph::Close, QStringLiteral("Close"), "closeButton", this);
     int x = kWidth - 2;
     for (QAbstractButton* b : {m_closeButton, m_deleteButton, m_nextButton, m_previousButton}) {
         x -= b->width();

@@ -48,6 +48,11 @@ QLabel* label(const AlertWindow& w, const char* name)
     return w.findChild<QLabel*>(QLatin1String(name));
 }
 
+QTimer* timer(const AlertWindow& w, const char* name)
+{
+    return w.findChild<QTimer*>(QLatin1String(name));
+}
+
 QtMessageHandler previousHandler = nullptr;
 
 /// The offscreen platform warns on every opacity step and raise; those say nothing about the alert.
@@ -216,7 +221,8 @@ private slots:
         const QPoint where = w.pos();
         button(w, "nextButton")->click();
         button(w, "nextButton")->click();
-        QTest::qWait(displayTime / 2);
+        // Half the display time runs down before the alert is shown again.
+        QTRY_VERIFY(timer(w, "displayTimer")->remainingTime() <= displayTime / 2);
         QCOMPARE(w.state(), State::Shown);
 
         QElapsedTimer sinceReShow;
@@ -366,7 +372,9 @@ private slots:
         enter(w);
         QCOMPARE(w.windowOpacity(), 1.0);
         QCOMPARE(w.targetOpacity(), 1.0);
-        QTest::qWait(displayTime * 2);
+        // Nothing is left running that could take the alert away while the pointer is on it.
+        QVERIFY(!timer(w, "displayTimer")->isActive());
+        QVERIFY(!timer(w, "fadeTimer")->isActive());
         QCOMPARE(w.state(), State::Shown);
         QCOMPARE(w.windowOpacity(), 1.0);
 
@@ -396,7 +404,8 @@ private slots:
         enter(w);
         QCOMPARE(w.state(), State::Shown);
         QCOMPARE(w.windowOpacity(), 1.0);
-        QTest::qWait(100);
+        QVERIFY(!timer(w, "displayTimer")->isActive());
+        QVERIFY(!timer(w, "fadeTimer")->isActive());
         QVERIFY(w.isVisible());
     }
 
