@@ -19,6 +19,8 @@ fi
 stack="$build/e2e-stack"
 
 "$root/scripts/deps.sh" test
+# The code stays formatted: any difference from .clang-format fails the run before anything is built.
+(cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORY_TESTS=ON -DKELVORY_BENCH=ON \
   -DKELVORY_SANITIZE="$sanitize" -DKELVORY_STACK_DIR="$stack" -DKELVORY_E2E_MANAGE_STACK=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
