@@ -42,5 +42,9 @@ KELVORY_EXCEPTION(EOleException, Exception)
 KELVORY_EXCEPTION(EMCIDeviceError, Exception)
 /// An input/output failure of the system (a full disk, an unwritable folder).
 KELVORY_EXCEPTION(EInOutError, Exception)
+/// A placement component put on a window that cannot carry it.
+KELVORY_EXCEPTION(EFormSizeError, Exception)
+/// An INI file that cannot be written.
+KELVORY_EXCEPTION(EIniFileException, Exception)
 
 } // namespace kelvory

@@ -1,5 +1,7 @@
 #include "ui/Unit2.h"
 
+#include "ui/FormSize.h"
+
 namespace kelvory {
 
 TForm2::TForm2(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock, const QList<QPixmap>&,
@@ -10,6 +12,9 @@ TForm2::TForm2(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& c
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Add Event"));
     setFixedSize(464, 282);
+
+    // Reopens where the user left it, inside the work area.
+    createProgramFormSize(this, QStringLiteral("Form2"))->Loaded();
 }
 
 void TForm2::openForAdd()

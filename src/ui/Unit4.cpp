@@ -13,6 +13,7 @@
 #include "store/StoreOps.h"
 #include "host/Artwork.h"
 #include "ui/EventListModel.h"
+#include "ui/FormSize.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,6 +75,10 @@ TForm4::TForm4(InstanceLock& lock, QWidget* parent)
     setWindowTitle(QStringLiteral("Main"));
     setFixedSize(472, 290);
     setFont(tahoma(11));
+
+    FormSize1 = createProgramFormSize(this, QStringLiteral("Form4"));
+    // Our own drag asks the component where the window may go.
+    setMoveFilter([this](const QPoint& wanted) { return FormSize1->filterPosition(wanted); });
 
     // The window picture: the fuchsia pixels are cut away, so the corners show what lies beneath.
     m_picture = Artwork::windowPicture();
@@ -158,6 +163,7 @@ TForm4::TForm4(InstanceLock& lock, QWidget* parent)
     }
 
     setUpTray();
+    FormSize1->Loaded();
 }
 
 TForm4::~TForm4()

@@ -22,6 +22,7 @@ class ClockTexts;
 class Cursor;
 class EventListModel;
 class ShellOpen;
+class TFormSize;
 
 /// The main window: frameless, cut to the shape of its picture; the event list, the clock line, the buttons
 /// and the tray icon. Closing it ends the program.
@@ -52,6 +53,8 @@ public:
     QToolButton* RzToolButton6; ///< "Refuse" / "Unrefuse"
     QTableView* DBTodoList1;
     QSystemTrayIcon* RzTrayIcon1 = nullptr;
+    /// Remembers the window's place in FORM.INI and holds it inside the work area.
+    TFormSize* FormSize1;
     EventListModel* model() const { return m_model; }
 
     void DBTodoList1ItemSelect(int row);

@@ -246,7 +246,7 @@ start_stack() {
 
   log="$dir/logs/trayer.log"
   setsid trayer --edge bottom --align right --widthtype pixel --width 100 \
-    --heighttype pixel --height 24 --SetDockType true --transparent false >"$log" 2>&1 &
+    --heighttype pixel --height 24 --SetDockType true --SetPartialStrut true --transparent false >"$log" 2>&1 &
   pid=$!; record trayer "$pid"
   wait_for "trayer" "$pid" "$log" tray_owned
   echo "trayer: owns the system tray selection (pid $pid)"
