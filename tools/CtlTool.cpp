@@ -50,8 +50,9 @@ Commands:
   list [--all] [--json]
       The events in due order: id, when (in your date and time formats), kind, state, subject, path.
       Events that have passed are left out unless --all is given. Events whose date or time is not
-      written as the clock writes it are always listed, marked "never due" with the reason: they can
-      never fire. --json prints every column of each event for scripts.
+      written as the clock writes it are always listed, marked "never due" (the reasons go to standard
+      error): they can never fire. --json prints every column of each event for scripts, with "state"
+      upcoming, passed or never, "due" as YYYY-MM-DDTHH:MM (null when never) and "problem".
   remove ID...              deletes the events
   refuse ID...              marks the events refused (struck out; they still fire at their minute)
   unrefuse ID...            takes the mark away again
@@ -254,8 +255,11 @@ int add(const QStringList& args, const Context& context, Output* output)
     }
     if (chosen.size() > 1)
         throw UsageError(QStringLiteral("one action only, not %1").arg(chosen.join(QStringLiteral(" and "))));
-    if (kind == EventKind::KillProgram)
+    if (kind == EventKind::KillProgram) {
         path = QFileInfo(path).fileName(); // processes are matched by their file name alone
+        if (path.isEmpty())
+            throw UsageError(QStringLiteral("--kill needs a program's file name"));
+    }
 
     QString sound;
     if (options.values.contains(QStringLiteral("--sound"))) {

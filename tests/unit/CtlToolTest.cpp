@@ -160,6 +160,7 @@ const UsageCase kUsage[] = {
     {"two actions",
      {"add", "Tea", "--at", "10:00", "--run", "x", "--shutdown"},
      "one action only, not --run and --shutdown"},
+    {"kill a folder", {"add", "Tea", "--at", "10:00", "--kill", "/usr/bin/"}, "--kill needs a program's file name"},
     {"empty action value", {"add", "Tea", "--at", "10:00", "--open", " "}, "--open needs a non-empty value"},
     {"bad priority",
      {"add", "Tea", "--at", "10:00", "--priority", "urgent"},
