@@ -1,6 +1,7 @@
 #include "ui/EventListModel.h"
 
 #include "core/Exceptions.h"
+#include "platform/DueTexts.h"
 #include "platform/TimeTexts.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
@@ -47,6 +48,7 @@ void EventListModel::rebuild()
     beginResetModel();
     m_rows = m_cursor.Active() ? m_cursor.visibleCount() : 0;
     m_lastCurrent = -1;
+    m_problems.clear();
     ++m_rebuilds;
     endResetModel();
 }
@@ -97,6 +99,32 @@ QString EventListModel::dateColumnText(const QString& stored, const TimeFormats&
     return day.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
+QString EventListModel::dueProblem(int row) const
+{
+    if (row < 0 || row >= m_rows || row >= m_cursor.visibleCount())
+        return {};
+    const QString date = text(row, int(kelvory::Column::COMPLETIONDATE));
+    const QString time = text(row, int(kelvory::Column::TIME));
+    const QByteArray key = date.toUtf8() + '\0' + time.toUtf8();
+    if (const auto found = m_problems.constFind(key); found != m_problems.constEnd())
+        return *found;
+    if (m_problems.size() > 4096)
+        m_problems.clear();
+    const QString problem = DueTexts::check(date, time, m_formats, QDate::currentDate()).problem;
+    m_problems.insert(key, problem);
+    return problem;
+}
+
+QColor EventListModel::neverDueForeground()
+{
+    return QColor(176, 32, 0);
+}
+
+QColor EventListModel::neverDueBackground()
+{
+    return QColor(255, 222, 190);
+}
+
 QVariant EventListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows || index.row() >= m_cursor.visibleCount())
@@ -120,9 +148,19 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
             return complete ? m_ticked : m_empty;
         return {};
     case Qt::FontRole: return complete ? m_completionFont : m_font;
-    case Qt::ForegroundRole: return complete ? QBrush(Qt::gray) : QBrush(Qt::black);
-    case Qt::ToolTipRole:
-        return index.column() == Subject ? QVariant(text(row, int(kelvory::Column::SUBJECT))) : QVariant();
+    case Qt::ForegroundRole:
+        if (!dueProblem(row).isEmpty())
+            return QBrush(neverDueForeground());
+        return complete ? QBrush(Qt::gray) : QBrush(Qt::black);
+    case Qt::BackgroundRole:
+        return dueProblem(row).isEmpty() ? QVariant() : QVariant(QBrush(neverDueBackground()));
+    case Qt::ToolTipRole: {
+        const QString problem = dueProblem(row);
+        if (index.column() != Subject)
+            return problem.isEmpty() ? QVariant() : QVariant(problem);
+        const QString subject = text(row, int(kelvory::Column::SUBJECT));
+        return problem.isEmpty() ? subject : subject + u'\n' + problem;
+    }
     default: return {};
     }
 }

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QDate>
 #include <QFont>
+#include <QHash>
 #include <QPixmap>
 
 namespace kelvory {
@@ -41,6 +42,12 @@ public:
     /// The "Date" column: the stored text read as a date and written dd.MM.yyyy, "None" for day 0 of the date
     /// scale (30.12.1899), and the stored text itself when it does not read as a date.
     static QString dateColumnText(const QString& stored, const TimeFormats& formats, const QDate& today);
+    /// Why a row can never fall due (its COMPLETIONDATE or TIME is not a text the clock writes), or "" when it
+    /// can. Such a row is drawn in warning colours with this reason as its tool tip.
+    QString dueProblem(int row) const;
+    /// The warning colours of a row that never falls due.
+    static QColor neverDueForeground();
+    static QColor neverDueBackground();
     /// How many rebuilds there were (for tests and measurements).
     int rebuilds() const { return m_rebuilds; }
 
@@ -59,6 +66,8 @@ private:
     int m_rows = 0;
     int m_lastCurrent = -1;
     int m_rebuilds = 0;
+    /// Reasons by date and time text, filled as rows are drawn: a check reads and renders both texts.
+    mutable QHash<QByteArray, QString> m_problems;
 };
 
 } // namespace kelvory

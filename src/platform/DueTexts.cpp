@@ -1,0 +1,59 @@
+#include "platform/DueTexts.h"
+
+#include "core/Exceptions.h"
+#include "platform/TimeTexts.h"
+
+#include <QStringList>
+
+namespace kelvory {
+
+QDateTime DueTexts::moment() const
+{
+    return day.isValid() && minute.isValid() ? QDateTime(day, minute) : QDateTime();
+}
+
+DueTexts DueTexts::check(const QString& date, const QString& time, const TimeFormats& formats, const QDate& today)
+{
+    DueTexts out;
+    QStringList reasons;
+
+    if (date.isEmpty()) {
+        reasons << QStringLiteral("it has no due day");
+    } else {
+        try {
+            out.day = TimeTexts::readDate(date, formats, today);
+        } catch (const EConvertError&) {
+        }
+        if (!out.day.isValid()) {
+            reasons << QStringLiteral("the day \"%1\" does not read as a date (the clock writes days like \"%2\")")
+                           .arg(date, TimeTexts::dateText(today, formats));
+        } else if (const QString clock = TimeTexts::dateText(out.day, formats); clock != date) {
+            reasons << QStringLiteral("the day \"%1\" is not written as the clock writes it (\"%2\")").arg(date, clock);
+        }
+    }
+
+    if (time.isEmpty()) {
+        reasons << QStringLiteral("it has no due minute");
+    } else {
+        try {
+            out.minute = TimeTexts::readTime(time, formats);
+        } catch (const EConvertError&) {
+        }
+        if (!out.minute.isValid()) {
+            reasons << QStringLiteral(
+                           "the minute \"%1\" does not read as a time (the clock writes minutes like \"%2\")")
+                           .arg(time, TimeTexts::minuteText(QTime(9, 5), formats));
+        } else {
+            out.minute = QTime(out.minute.hour(), out.minute.minute());
+            if (const QString clock = TimeTexts::minuteText(out.minute, formats); clock != time)
+                reasons << QStringLiteral("the minute \"%1\" is not written as the clock writes it (\"%2\")")
+                               .arg(time, clock);
+        }
+    }
+
+    if (!reasons.isEmpty())
+        out.problem = QStringLiteral("Never falls due: ") + reasons.join(QStringLiteral("; ")) + u'.';
+    return out;
+}
+
+} // namespace kelvory

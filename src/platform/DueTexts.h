@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/RegionalFormats.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+namespace kelvory {
+
+/// Whether a row's COMPLETIONDATE and TIME are exactly the texts the clock writes. Due rows are found by text
+/// equality, so a text in any other form ("8:39" where the clock writes "08:39") never falls due.
+struct DueTexts
+{
+    QDate day;       ///< the date text read back, invalid when it does not read
+    QTime minute;    ///< the time text read back, invalid when it does not read
+    QString problem; ///< empty when the row can fall due; otherwise why it never does
+
+    bool canFallDue() const { return problem.isEmpty(); }
+    /// The due moment in local time; invalid unless both texts read.
+    QDateTime moment() const;
+
+    /// Reads both texts and renders them again: only a text that comes back unchanged is one the clock writes.
+    static DueTexts check(const QString& date, const QString& time, const TimeFormats& formats, const QDate& today);
+};
+
+} // namespace kelvory

@@ -1,0 +1,386 @@
+#include "CtlTool.h"
+
+#include "StoreFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cctype>
+
+using namespace kelvory;
+using namespace kelvory::test;
+using ::testing::HasSubstr;
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 12, 22), QTime(9, 39, 20));
+
+class CtlTool : public StoreFixture
+{
+  protected:
+    void SetUp() override
+    {
+        StoreFixture::SetUp();
+        ASSERT_TRUE(TimeFormats::fromLocale("de_DE.UTF-8", &context.formats)) << "de_DE.UTF-8 is not installed";
+        context.now = kNow;
+        context.busyTimeoutMs = 200;
+    }
+
+    int ctl(const QStringList& args)
+    {
+        output = {};
+        return ctl::run(args, context, &output);
+    }
+
+    std::string out() const { return output.out.toStdString(); }
+    std::string err() const { return output.err.toStdString(); }
+
+    QStringList row(int index, const QStringList& columns)
+    {
+        QStringList out;
+        for (const QString& c : columns)
+            out << columnInFile(c).value(index, QStringLiteral("<no row>"));
+        return out;
+    }
+
+    ctl::Context context;
+    ctl::Output output;
+};
+
+struct ActionCase
+{
+    const char* name;
+    QStringList flags;
+    const char* kind;
+    const char* path;
+};
+
+void PrintTo(const ActionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ActionCase kActions[] = {
+    {"no action", {}, "Only Alarm", ""},
+    {"run", {"--run", "/usr/bin/printf 'a b'"}, "Run Program", "/usr/bin/printf 'a b'"},
+    {"run joined", {"--run=/bin/true"}, "Run Program", "/bin/true"},
+    {"open", {"--open", "https://example.org/a?b=c"}, "Open Website", "https://example.org/a?b=c"},
+    {"kill keeps the file name", {"--kill", "/usr/bin/xeyes"}, "Kill Program", "xeyes"},
+    {"download", {"--download", "http://localhost:8080/f.txt"}, "Download", "http://localhost:8080/f.txt"},
+    {"shutdown", {"--shutdown"}, "Shutdown", ""},
+    {"restart", {"--restart"}, "Restart", ""},
+};
+
+class CtlAdd : public CtlTool, public ::testing::WithParamInterface<ActionCase>
+{
+};
+
+TEST_P(CtlAdd, WritesOneRowWithTheClockTextsAndTheKind)
+{
+    const ActionCase& c = GetParam();
+    ASSERT_EQ(ctl(QStringList{"add", "Tea time", "--at", "10:15"} + c.flags), ctl::Done) << err();
+    EXPECT_EQ(out(), "added 1: fires 22.12.2026 10:15 (2026-12-22 10:15, in 36 min)\n");
+    EXPECT_EQ(err(), "");
+    EXPECT_EQ(row(0, {"SUBJECT", "COMPLETIONDATE", "TIME", "EVENT", "EVENTPATH", "SOUNDPATH", "PRIORITY", "NOTES",
+                      "COMPLETE", "DATE", "RESOURCE"}),
+              QStringList({"Tea time", "22.12.2026", "10:15", c.kind, c.path, "", "<null>", "<null>", "<null>",
+                           "<null>", "<null>"}));
+    EXPECT_EQ(subjectsInFile().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, CtlAdd, ::testing::ValuesIn(kActions), [](const auto& info) {
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
+
+TEST_F(CtlTool, AddWritesPrioritySoundAndNotes)
+{
+    QFile sound(path("bell.wav"));
+    ASSERT_TRUE(sound.open(QIODevice::WriteOnly));
+    sound.close();
+    ASSERT_EQ(ctl({"add", "A", "--at", "tomorrow 08:00", "--priority", "highest", "--sound", "bell.wav", "--notes",
+                   "line 1\nline 2"}),
+              ctl::Done)
+        << err();
+    ASSERT_EQ(ctl({"add", "B", "--at", "+2h", "--priority", "0"}), ctl::Done) << err();
+    ASSERT_EQ(ctl({"add", "-C", "--at", "2026-12-24T09:00", "--priority=LOW"}), ctl::Usage)
+        << "a subject that looks like an option needs --";
+    ASSERT_EQ(ctl({"add", "--at", "2026-12-24T09:00", "--priority=LOW", "--", "-C"}), ctl::Done) << err();
+    EXPECT_EQ(out(), "added 3: fires 24.12.2026 09:00 (2026-12-24 09:00, in 1 d 23 h)\n");
+    EXPECT_EQ(subjectsInFile(), QStringList({"A", "B", "-C"}));
+    EXPECT_EQ(columnInFile("PRIORITY"), QStringList({"4", "0", "1"}));
+    EXPECT_EQ(columnInFile("SOUNDPATH"), QStringList({QFileInfo(path("bell.wav")).absoluteFilePath(), "", ""}));
+    EXPECT_EQ(columnInFile("NOTES"), QStringList({"line 1\nline 2", "<null>", "<null>"}));
+    EXPECT_EQ(columnInFile("TIME"), QStringList({"08:00", "11:39", "09:00"}));
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"23.12.2026", "22.12.2026", "24.12.2026"}));
+}
+
+TEST_F(CtlTool, AddWritesTheTextsOfTheRunningLocale)
+{
+    ASSERT_TRUE(TimeFormats::fromLocale("en_US.UTF-8", &context.formats));
+    ASSERT_EQ(ctl({"add", "A", "--at", "21:05"}), ctl::Done) << err();
+    ASSERT_TRUE(TimeFormats::fromLocale("ko_KR.UTF-8", &context.formats));
+    ASSERT_EQ(ctl({"add", "B", "--at", "21:05"}), ctl::Done) << err();
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"12/22/2026", "2026년 12월 22일"}));
+    EXPECT_EQ(columnInFile("TIME"), QStringList({"09:05 PM", "21시 05분"}));
+}
+
+struct UsageCase
+{
+    const char* name;
+    QStringList args;
+    const char* message;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const UsageCase kUsage[] = {
+    {"nothing", {}, "no command given (add, list, remove, refuse or unrefuse)"},
+    {"unknown command", {"delete", "1"}, "unknown command 'delete' (add, list, remove, refuse or unrefuse)"},
+    {"unknown global option", {"--quiet", "list"}, "unknown option --quiet"},
+    {"-C without folder", {"-C"}, "-C needs a folder"},
+    {"add without subject", {"add", "--at", "10:00"}, "add needs a SUBJECT"},
+    {"add two subjects", {"add", "Tea", "time", "--at", "10:00"}, "add takes one SUBJECT (quote it): Tea time"},
+    {"add without --at", {"add", "Tea"}, "add needs --at WHEN"},
+    {"--at without value", {"add", "Tea", "--at"}, "--at needs a value"},
+    {"--at twice", {"add", "Tea", "--at", "10:00", "--at", "11:00"}, "--at is given twice"},
+    {"two actions",
+     {"add", "Tea", "--at", "10:00", "--run", "x", "--shutdown"},
+     "one action only, not --run and --shutdown"},
+    {"kill a folder", {"add", "Tea", "--at", "10:00", "--kill", "/usr/bin/"}, "--kill needs a program's file name"},
+    {"empty action value", {"add", "Tea", "--at", "10:00", "--open", " "}, "--open needs a non-empty value"},
+    {"bad priority",
+     {"add", "Tea", "--at", "10:00", "--priority", "urgent"},
+     "--priority must be lowest, low, normal, high or highest, not 'urgent'"},
+    {"garbage WHEN", {"add", "Tea", "--at", "soon"}, "--at 'soon' is not a time: use"},
+    {"24:00", {"add", "Tea", "--at", "24:00"}, "--at '24:00': the hour must be 00 to 23"},
+    {"unknown add option", {"add", "Tea", "--at", "10:00", "--colour", "red"}, "unknown option --colour"},
+    {"flag with a value", {"add", "Tea", "--at", "10:00", "--shutdown=now"}, "unknown option --shutdown=now"},
+    {"list argument", {"list", "all"}, "list takes no arguments: all"},
+    {"remove without id", {"remove"}, "remove needs at least one ID"},
+    {"remove a word", {"remove", "first"}, "'first' is not an event id (ids are whole numbers from 1)"},
+    {"refuse zero", {"refuse", "0"}, "'0' is not an event id (ids are whole numbers from 1)"},
+};
+
+class CtlUsage : public CtlTool, public ::testing::WithParamInterface<UsageCase>
+{
+};
+
+TEST_P(CtlUsage, ExitsWith2AndWritesNothing)
+{
+    seed({{{"SUBJECT", "kept"}}});
+    const UsageCase& c = GetParam();
+    EXPECT_EQ(ctl(c.args), ctl::Usage);
+    EXPECT_THAT(err(), HasSubstr(std::string("kelvory-ctl: ") + c.message));
+    EXPECT_THAT(err(), HasSubstr("try 'kelvory-ctl --help'"));
+    EXPECT_EQ(out(), "");
+    EXPECT_EQ(subjectsInFile(), QStringList({"kept"}));
+    EXPECT_EQ(columnInFile("COMPLETE"), QStringList({"<null>"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CtlUsage, ::testing::ValuesIn(kUsage), [](const auto& info) {
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
+
+TEST_F(CtlTool, RefusesAPastMomentAndAMissingSound)
+{
+    EXPECT_EQ(ctl({"add", "Late", "--at", "2026-12-22 09:38"}), ctl::Refused);
+    EXPECT_EQ(err(), "kelvory-ctl: '2026-12-22 09:38' has passed: 2026-12-22 09:38 is before now (2026-12-22 09:39)\n");
+    EXPECT_EQ(ctl({"add", "Quiet", "--at", "10:00", "--sound", "nothing.wav"}), ctl::Refused);
+    EXPECT_EQ(err(), "kelvory-ctl: no readable sound file " +
+                         QDir::current().absoluteFilePath("nothing.wav").toStdString() + "\n");
+    EXPECT_TRUE(subjectsInFile().isEmpty());
+}
+
+TEST_F(CtlTool, NeverCreatesTheEventFile)
+{
+    QTemporaryDir empty;
+    for (const QStringList& args :
+         {QStringList{"list"}, QStringList{"add", "A", "--at", "10:00"}, QStringList{"remove", "1"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        EXPECT_EQ(ctl(QStringList{"-C", empty.path()} + args), ctl::Refused);
+        EXPECT_EQ(err(), "kelvory-ctl: " + QDir(empty.path()).absoluteFilePath("qrd.mdb").toStdString() +
+                             " does not exist (create it with kelvory-init)\n");
+        EXPECT_FALSE(QFile::exists(QDir(empty.path()).filePath("qrd.mdb")));
+    }
+    EXPECT_EQ(ctl({"-C", empty.path() + "/missing", "list"}), ctl::Refused);
+    EXPECT_EQ(err(), "kelvory-ctl: cannot change into " + empty.path().toStdString() + "/missing\n");
+}
+
+TEST_F(CtlTool, ChangesIntoTheFolderFirst)
+{
+    const QString folder = QDir::currentPath();
+    QTemporaryDir elsewhere;
+    QDir::setCurrent(elsewhere.path());
+    ASSERT_EQ(ctl({"-C", folder, "add", "A", "--at", "10:00"}), ctl::Done) << err();
+    QDir::setCurrent(elsewhere.path());
+    ASSERT_EQ(ctl({"--directory=" + folder, "add", "B", "--at", "10:00"}), ctl::Done) << err();
+    QDir::setCurrent(elsewhere.path());
+    ASSERT_EQ(ctl({"-C" + folder, "add", "C", "--at", "10:00"}), ctl::Done) << err();
+    EXPECT_EQ(subjectsInFile(), QStringList({"A", "B", "C"}));
+}
+
+TEST_F(CtlTool, ListsInDueOrderWithStates)
+{
+    seed({{{"SUBJECT", "late"},
+           {"COMPLETIONDATE", "24.12.2026"},
+           {"TIME", "08:00"},
+           {"EVENT", "Run Program"},
+           {"EVENTPATH", "/bin/true"}},
+          {{"SUBJECT", "bad minute"}, {"COMPLETIONDATE", "22.12.2026"}, {"TIME", "8:39"}, {"EVENT", "Only Alarm"}},
+          {{"SUBJECT", "soon"},
+           {"COMPLETIONDATE", "22.12.2026"},
+           {"TIME", "09:40"},
+           {"EVENT", "Only Alarm"},
+           {"COMPLETE", "TRUE"}},
+          {{"SUBJECT", "passed"}, {"COMPLETIONDATE", "22.12.2026"}, {"TIME", "09:38"}, {"EVENT", "Only Alarm"}},
+          {{"SUBJECT", "now"}, {"COMPLETIONDATE", "22.12.2026"}, {"TIME", "09:39"}, {"EVENT", "Shutdown"}},
+          {{"SUBJECT", "iso date"}, {"COMPLETIONDATE", "2026-12-24"}, {"TIME", "08:00"}, {"EVENT", "Only Alarm"}},
+          {{"SUBJECT", "no date"}}});
+    ASSERT_EQ(ctl({"list"}), ctl::Done) << err();
+    EXPECT_EQ(out(), "ID  WHEN              KIND         STATE      SUBJECT     PATH\n"
+                     "5   22.12.2026 09:39  Shutdown                now\n"
+                     "3   22.12.2026 09:40  Only Alarm   refused    soon\n"
+                     "1   24.12.2026 08:00  Run Program             late        /bin/true\n"
+                     "2   22.12.2026 8:39   Only Alarm   never due  bad minute\n"
+                     "6   2026-12-24 08:00  Only Alarm   never due  iso date\n"
+                     "7                                  never due  no date\n");
+    EXPECT_EQ(err(), "kelvory-ctl: event 2: Never falls due: the minute \"8:39\" is not written as the clock writes "
+                     "it (\"08:39\").\n"
+                     "kelvory-ctl: event 6: Never falls due: the day \"2026-12-24\" does not read as a date (the "
+                     "clock writes days like \"22.12.2026\").\n"
+                     "kelvory-ctl: event 7: Never falls due: it has no due day; it has no due minute.\n");
+
+    ASSERT_EQ(ctl({"list", "--all"}), ctl::Done) << err();
+    EXPECT_THAT(out(), HasSubstr("\n4   22.12.2026 09:38  Only Alarm   passed     passed\n"));
+    EXPECT_EQ(output.out.split('\n').at(1).left(1), QStringLiteral("4")) << "a passed event comes first";
+
+    ASSERT_EQ(ctl({"list", "--json", "--all"}), ctl::Done) << err();
+    const QJsonArray rows = QJsonDocument::fromJson(output.out.toUtf8()).array();
+    ASSERT_EQ(rows.size(), 7);
+    QStringList order;
+    for (const auto& r : rows)
+        order << QString::number(r.toObject().value("id").toInteger()) + ":" + r.toObject().value("state").toString();
+    EXPECT_EQ(order,
+              QStringList({"4:passed", "5:upcoming", "3:upcoming", "1:upcoming", "2:never", "6:never", "7:never"}));
+    const QJsonObject refused = rows.at(2).toObject();
+    EXPECT_TRUE(refused.value("refused").toBool());
+    EXPECT_EQ(refused.value("complete").toString(), "TRUE");
+    EXPECT_EQ(refused.value("due").toString(), "2026-12-22T09:40");
+    const QJsonObject never = rows.at(4).toObject();
+    EXPECT_TRUE(never.value("due").isNull());
+    EXPECT_EQ(never.value("time").toString(), "8:39");
+    EXPECT_THAT(never.value("problem").toString().toStdString(), HasSubstr("\"8:39\""));
+}
+
+TEST_F(CtlTool, ListJsonGivesBackWhatAddWrote)
+{
+    ASSERT_EQ(ctl({"add", "Backup \"nightly\"", "--at", "tomorrow 02:00", "--run", "tar czf /tmp/b.tgz ~/docs",
+                   "--priority", "normal", "--notes", "über\tall"}),
+              ctl::Done)
+        << err();
+    ASSERT_EQ(ctl({"list", "--json"}), ctl::Done) << err();
+    const QJsonArray rows = QJsonDocument::fromJson(output.out.toUtf8()).array();
+    ASSERT_EQ(rows.size(), 1);
+    const QJsonObject r = rows.at(0).toObject();
+    EXPECT_EQ(r.value("id").toInteger(), 1);
+    EXPECT_EQ(r.value("subject").toString(), "Backup \"nightly\"");
+    EXPECT_EQ(r.value("date").toString(), "23.12.2026");
+    EXPECT_EQ(r.value("time").toString(), "02:00");
+    EXPECT_EQ(r.value("due").toString(), "2026-12-23T02:00");
+    EXPECT_EQ(r.value("kind").toString(), "Run Program");
+    EXPECT_EQ(r.value("path").toString(), "tar czf /tmp/b.tgz ~/docs");
+    EXPECT_EQ(r.value("priority").toString(), "2");
+    EXPECT_EQ(r.value("notes").toString(), "über\tall");
+    EXPECT_EQ(r.value("state").toString(), "upcoming");
+    EXPECT_FALSE(r.value("refused").toBool());
+    EXPECT_FALSE(r.contains("problem"));
+}
+
+TEST_F(CtlTool, RemovesRefusesAndUnrefusesByIdEachOnItsOwn)
+{
+    seed({{{"SUBJECT", "a"}}, {{"SUBJECT", "b"}}, {{"SUBJECT", "c"}}});
+    ASSERT_EQ(ctl({"refuse", "1", "3"}), ctl::Done) << err();
+    EXPECT_EQ(out(), "refused 1\nrefused 3\n");
+    EXPECT_EQ(columnInFile("COMPLETE"), QStringList({"TRUE", "<null>", "TRUE"}));
+    ASSERT_EQ(ctl({"unrefuse", "3"}), ctl::Done) << err();
+    EXPECT_EQ(columnInFile("COMPLETE"), QStringList({"TRUE", "<null>", "FALSE"}));
+
+    // An unknown id is refused; the others are still carried out.
+    EXPECT_EQ(ctl({"remove", "2", "9", "1"}), ctl::Refused);
+    EXPECT_EQ(out(), "removed 2\nremoved 1\n");
+    EXPECT_EQ(err(), "kelvory-ctl: no event with id 9\n");
+    EXPECT_EQ(subjectsInFile(), QStringList({"c"}));
+}
+
+TEST_F(CtlTool, ALockedFileGivesTheBusyMessageAndWritesNothing)
+{
+    seed({{{"SUBJECT", "a"}, {"COMPLETIONDATE", "24.12.2026"}, {"TIME", "08:00"}}});
+    otherExec("BEGIN EXCLUSIVE");
+    const std::string busy = "kelvory-ctl: " + QDir::current().absoluteFilePath("qrd.mdb").toStdString() +
+                             " is busy: gave up after waiting 200 ms for another program's lock; not done\n";
+    for (const QStringList& args : {QStringList{"add", "B", "--at", "10:00"}, QStringList{"remove", "1"},
+                                    QStringList{"refuse", "1"}, QStringList{"list"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        EXPECT_EQ(ctl(args), ctl::Refused);
+        EXPECT_EQ(err(), busy);
+        EXPECT_EQ(out(), "");
+    }
+    otherExec("COMMIT");
+    EXPECT_EQ(subjectsInFile(), QStringList({"a"}));
+    EXPECT_EQ(columnInFile("COMPLETE"), QStringList({"<null>"}));
+    EXPECT_EQ(ctl({"add", "B", "--at", "10:00"}), ctl::Done) << err();
+}
+
+TEST_F(CtlTool, HelpNamesEveryCommandOptionAndForm)
+{
+    ASSERT_EQ(ctl({"--help"}), ctl::Done);
+    for (const char* word : {"add SUBJECT --at WHEN",
+                             "--run CMD",
+                             "--open ADDRESS",
+                             "--kill NAME",
+                             "--download ADDRESS",
+                             "--shutdown",
+                             "--restart",
+                             "--sound FILE",
+                             "--priority",
+                             "--notes TEXT",
+                             "list [--all] [--json]",
+                             "remove ID",
+                             "refuse ID",
+                             "unrefuse ID",
+                             "-C DIR",
+                             "--version",
+                             "2026-12-24 09:00",
+                             "2026-12-24T09:00",
+                             "tomorrow 09:00",
+                             "+15m",
+                             "+2h",
+                             "Exit codes: 0",
+                             "LC_TIME"}) {
+        EXPECT_THAT(out(), HasSubstr(word));
+    }
+    const std::string help = out();
+    ASSERT_EQ(ctl({"list", "--help"}), ctl::Done);
+    EXPECT_EQ(out(), help);
+    ASSERT_EQ(ctl({"--version"}), ctl::Done);
+    EXPECT_THAT(out(), ::testing::MatchesRegex("kelvory-ctl [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+}
+
+} // namespace

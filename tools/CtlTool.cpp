@@ -1,0 +1,564 @@
+#include "CtlTool.h"
+
+#include "WhenParser.h"
+
+#include "core/Exceptions.h"
+#include "platform/DueTexts.h"
+#include "store/Connection.h"
+#include "store/Cursor.h"
+#include "store/EventRecord.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#ifndef KELVORY_VERSION
+#define KELVORY_VERSION "unknown"
+#endif
+
+namespace kelvory::ctl {
+
+namespace {
+
+const QString kFileName = QStringLiteral("qrd.mdb");
+
+const char* const kHelp = R"(Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory's events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), kind, state, subject, path.
+      Events that have passed are left out unless --all is given. Events whose date or time is not
+      written as the clock writes it are always listed, marked "never due" (the reasons go to standard
+      error): they can never fire. --json prints every column of each event for scripts, with "state"
+      upcoming, passed or never, "due" as YYYY-MM-DDTHH:MM (null when never) and "problem".
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  -h, --help               show this help and exit
+  --version                show the version and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG), which the running kelvory must share.
+Every write waits up to 3 s for another program's lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile), 2 a command line that is not understood.
+)";
+
+class UsageError
+{
+  public:
+    explicit UsageError(QString message) : text(std::move(message)) {}
+    QString text;
+};
+
+/// Options of one command: names that take a value and names that do not.
+struct OptionSpec
+{
+    QSet<QString> withValue;
+    QSet<QString> flags;
+};
+
+struct Options
+{
+    QStringList positional;
+    QMap<QString, QString> values;
+    QStringList flags; ///< in the order given
+};
+
+Options parseOptions(const QStringList& args, const OptionSpec& spec)
+{
+    Options out;
+    bool optionsEnd = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (optionsEnd || !arg.startsWith(u'-') || arg == QLatin1String("-") || (arg.size() > 1 && arg[1].isDigit())) {
+            out.positional << arg;
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            optionsEnd = true;
+            continue;
+        }
+        QString name = arg;
+        std::optional<QString> value;
+        if (const qsizetype eq = arg.indexOf(u'='); arg.startsWith(QLatin1String("--")) && eq > 0) {
+            name = arg.left(eq);
+            value = arg.mid(eq + 1);
+        }
+        if (spec.withValue.contains(name)) {
+            if (!value) {
+                if (i + 1 >= args.size())
+                    throw UsageError(QStringLiteral("%1 needs a value").arg(name));
+                value = args[++i];
+            }
+            if (out.values.contains(name))
+                throw UsageError(QStringLiteral("%1 is given twice").arg(name));
+            out.values.insert(name, *value);
+        } else if (spec.flags.contains(name) && !value) {
+            if (out.flags.contains(name))
+                throw UsageError(QStringLiteral("%1 is given twice").arg(name));
+            out.flags << name;
+        } else {
+            throw UsageError(QStringLiteral("unknown option %1").arg(arg));
+        }
+    }
+    return out;
+}
+
+/// A request that is refused: the message goes to standard error, the exit code is 1.
+class Refusal
+{
+  public:
+    explicit Refusal(QString message) : text(std::move(message)) {}
+    QString text;
+};
+
+bool isBusy(const QString& message)
+{
+    return message.contains(QLatin1String("database is locked")) ||
+           message.contains(QLatin1String("database table is locked"));
+}
+
+QString storeFailure(const Exception& e, const Context& context)
+{
+    const QString path = QDir::current().absoluteFilePath(kFileName);
+    if (isBusy(e.message()))
+        return QStringLiteral("%1 is busy: gave up after waiting %2 ms for another program's lock; not done")
+            .arg(path)
+            .arg(context.busyTimeoutMs);
+    if (e.message().startsWith(QLatin1String("Could not find file")))
+        return QStringLiteral("%1 does not exist (create it with kelvory-init)").arg(path);
+    return e.message();
+}
+
+/// The store as the program opens it: the existing file, shared, with the busy timeout.
+class Store
+{
+  public:
+    explicit Store(const Context& context) : connection(kFileName)
+    {
+        connection.setBusyTimeout(context.busyTimeoutMs);
+        connection.setConnected(true);
+        cursor.Open();
+    }
+
+    Connection connection;
+    Cursor cursor{connection};
+};
+
+QString untilText(const QDateTime& now, const QDateTime& moment)
+{
+    const qint64 minutes = (now.secsTo(moment) + 59) / 60;
+    if (minutes <= 0)
+        return QStringLiteral("this minute");
+    if (minutes < 60)
+        return QStringLiteral("in %1 min").arg(minutes);
+    if (minutes < 24 * 60)
+        return QStringLiteral("in %1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+    const qint64 hours = minutes / 60;
+    return QStringLiteral("in %1 d %2 h").arg(hours / 24).arg(hours % 24);
+}
+
+QString priorityText(const QString& given)
+{
+    static const QStringList names = {QStringLiteral("lowest"), QStringLiteral("low"), QStringLiteral("normal"),
+                                      QStringLiteral("high"), QStringLiteral("highest")};
+    const qsizetype named = names.indexOf(given.toLower());
+    if (named >= 0)
+        return QString::number(named);
+    if (given.size() == 1 && given[0] >= u'0' && given[0] <= u'4')
+        return given;
+    throw UsageError(QStringLiteral("--priority must be lowest, low, normal, high or highest, not '%1'").arg(given));
+}
+
+int add(const QStringList& args, const Context& context, Output* output)
+{
+    const OptionSpec spec{{QStringLiteral("--at"), QStringLiteral("--run"), QStringLiteral("--open"),
+                           QStringLiteral("--kill"), QStringLiteral("--download"), QStringLiteral("--sound"),
+                           QStringLiteral("--priority"), QStringLiteral("--notes")},
+                          {QStringLiteral("--shutdown"), QStringLiteral("--restart")}};
+    const Options options = parseOptions(args, spec);
+    if (options.positional.size() != 1)
+        throw UsageError(
+            options.positional.isEmpty()
+                ? QStringLiteral("add needs a SUBJECT")
+                : QStringLiteral("add takes one SUBJECT (quote it): %1").arg(options.positional.join(u' ')));
+    const QString subject = options.positional.front();
+    if (!options.values.contains(QStringLiteral("--at")))
+        throw UsageError(QStringLiteral("add needs --at WHEN"));
+
+    struct Action
+    {
+        QString option;
+        QString kind;
+        bool takesPath;
+    };
+    static const Action actions[] = {
+        {QStringLiteral("--run"), EventKind::RunProgram, true},
+        {QStringLiteral("--open"), EventKind::OpenWebsite, true},
+        {QStringLiteral("--kill"), EventKind::KillProgram, true},
+        {QStringLiteral("--download"), EventKind::Download, true},
+        {QStringLiteral("--shutdown"), EventKind::Shutdown, false},
+        {QStringLiteral("--restart"), EventKind::Restart, false},
+    };
+    QString kind = EventKind::OnlyAlarm;
+    QString path;
+    QStringList chosen;
+    for (const Action& action : actions) {
+        const bool given =
+            action.takesPath ? options.values.contains(action.option) : options.flags.contains(action.option);
+        if (!given)
+            continue;
+        chosen << action.option;
+        kind = action.kind;
+        if (action.takesPath) {
+            path = options.values.value(action.option);
+            if (path.trimmed().isEmpty())
+                throw UsageError(QStringLiteral("%1 needs a non-empty value").arg(action.option));
+        }
+    }
+    if (chosen.size() > 1)
+        throw UsageError(QStringLiteral("one action only, not %1").arg(chosen.join(QStringLiteral(" and "))));
+    if (kind == EventKind::KillProgram) {
+        path = QFileInfo(path).fileName(); // processes are matched by their file name alone
+        if (path.isEmpty())
+            throw UsageError(QStringLiteral("--kill needs a program's file name"));
+    }
+
+    QString sound;
+    if (options.values.contains(QStringLiteral("--sound"))) {
+        const QFileInfo file(options.values.value(QStringLiteral("--sound")));
+        if (!file.isFile() || !file.isReadable())
+            throw Refusal(QStringLiteral("no readable sound file %1").arg(file.absoluteFilePath()));
+        sound = file.absoluteFilePath();
+    }
+    const QString priority = options.values.contains(QStringLiteral("--priority"))
+                                 ? priorityText(options.values.value(QStringLiteral("--priority")))
+                                 : QString();
+
+    const When when = parseWhen(options.values.value(QStringLiteral("--at")), context.now, context.formats);
+    if (when.outcome == When::Outcome::Malformed)
+        throw UsageError(QStringLiteral("--at %1").arg(when.error));
+    if (!when.ok())
+        throw Refusal(when.error);
+
+    Store store(context);
+    Cursor& cursor = store.cursor;
+    cursor.Insert();
+    cursor.setFieldText(int(Column::SUBJECT), subject);
+    cursor.setFieldText(int(Column::COMPLETIONDATE), when.date);
+    cursor.setFieldText(int(Column::TIME), when.minute);
+    cursor.setFieldText(int(Column::EVENT), kind);
+    cursor.setFieldText(int(Column::EVENTPATH), path);
+    cursor.setFieldText(int(Column::SOUNDPATH), sound);
+    if (!priority.isEmpty())
+        cursor.setFieldText(int(Column::PRIORITY), priority);
+    if (options.values.contains(QStringLiteral("--notes")))
+        cursor.setFieldText(int(Column::NOTES), options.values.value(QStringLiteral("--notes")));
+    cursor.Post();
+    output->out += QStringLiteral("added %1: fires %2 %3 (%4, %5)\n")
+                       .arg(cursor.currentRowId())
+                       .arg(when.date, when.minute, when.moment.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                            untilText(context.now, when.moment));
+    return Done;
+}
+
+struct Entry
+{
+    qint64 id = -1;
+    RowTexts texts;
+    DueTexts due;
+    bool passed = false;
+};
+
+QString oneLine(QString text)
+{
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    }
+    return text;
+}
+
+QString stateText(const Entry& e)
+{
+    QStringList parts;
+    if (!e.due.canFallDue())
+        parts << QStringLiteral("never due");
+    else if (e.passed)
+        parts << QStringLiteral("passed");
+    if (readsTrue(e.texts[int(Column::COMPLETE)]))
+        parts << QStringLiteral("refused");
+    return parts.join(u',');
+}
+
+QJsonObject toJson(const Entry& e)
+{
+    const auto text = [&](Column c) { return e.texts[int(c)]; };
+    QJsonObject o;
+    o.insert(QStringLiteral("id"), e.id);
+    o.insert(QStringLiteral("subject"), text(Column::SUBJECT));
+    o.insert(QStringLiteral("date"), text(Column::COMPLETIONDATE));
+    o.insert(QStringLiteral("time"), text(Column::TIME));
+    o.insert(QStringLiteral("kind"), text(Column::EVENT));
+    o.insert(QStringLiteral("path"), text(Column::EVENTPATH));
+    o.insert(QStringLiteral("sound"), text(Column::SOUNDPATH));
+    o.insert(QStringLiteral("priority"), text(Column::PRIORITY));
+    o.insert(QStringLiteral("notes"), text(Column::NOTES));
+    o.insert(QStringLiteral("complete"), text(Column::COMPLETE));
+    o.insert(QStringLiteral("refused"), readsTrue(text(Column::COMPLETE)));
+    o.insert(QStringLiteral("due"), e.due.canFallDue()
+                                        ? QJsonValue(e.due.moment().toString(QStringLiteral("yyyy-MM-ddTHH:mm")))
+                                        : QJsonValue(QJsonValue::Null));
+    o.insert(QStringLiteral("state"), !e.due.canFallDue() ? QStringLiteral("never")
+                                      : e.passed          ? QStringLiteral("passed")
+                                                          : QStringLiteral("upcoming"));
+    if (!e.due.canFallDue())
+        o.insert(QStringLiteral("problem"), e.due.problem);
+    return o;
+}
+
+int list(const QStringList& args, const Context& context, Output* output)
+{
+    const Options options = parseOptions(args, {{}, {QStringLiteral("--all"), QStringLiteral("--json")}});
+    if (!options.positional.isEmpty())
+        throw UsageError(QStringLiteral("list takes no arguments: %1").arg(options.positional.join(u' ')));
+    const bool all = options.flags.contains(QStringLiteral("--all"));
+    const bool json = options.flags.contains(QStringLiteral("--json"));
+
+    Store store(context);
+    const Cursor& cursor = store.cursor;
+    const QDate today = context.now.date();
+    const QTime t = context.now.time();
+    const QDateTime nowMinute(today, QTime(t.hour(), t.minute()));
+    std::vector<Entry> entries;
+    entries.reserve(size_t(cursor.visibleCount()));
+    for (int row = 0; row < cursor.visibleCount(); ++row) {
+        Entry e;
+        e.id = cursor.visibleRowId(row);
+        for (int c = 0; c < kColumnCount; ++c)
+            e.texts[c] = cursor.visibleText(row, c);
+        e.due =
+            DueTexts::check(e.texts[int(Column::COMPLETIONDATE)], e.texts[int(Column::TIME)], context.formats, today);
+        e.passed = e.due.canFallDue() && e.due.moment() < nowMinute;
+        if (e.passed && !all)
+            continue;
+        entries.push_back(std::move(e));
+    }
+    // Due order; rows that never fall due last, each group in the table's order.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.due.canFallDue() != b.due.canFallDue())
+            return a.due.canFallDue();
+        return a.due.canFallDue() && a.due.moment() < b.due.moment();
+    });
+
+    if (json) {
+        QJsonArray array;
+        for (const Entry& e : entries)
+            array.append(toJson(e));
+        output->out += QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+        return Done;
+    }
+
+    QList<QStringList> lines{{QStringLiteral("ID"), QStringLiteral("WHEN"), QStringLiteral("KIND"),
+                              QStringLiteral("STATE"), QStringLiteral("SUBJECT"), QStringLiteral("PATH")}};
+    for (const Entry& e : entries) {
+        lines << QStringList{QString::number(e.id),
+                             oneLine(e.texts[int(Column::COMPLETIONDATE)] + u' ' + e.texts[int(Column::TIME)]),
+                             oneLine(e.texts[int(Column::EVENT)]),
+                             stateText(e),
+                             oneLine(e.texts[int(Column::SUBJECT)]),
+                             oneLine(e.texts[int(Column::EVENTPATH)])};
+    }
+    std::vector<qsizetype> widths(6, 0);
+    for (const QStringList& line : lines) {
+        for (int c = 0; c < 5; ++c)
+            widths[c] = std::max(widths[c], line[c].size());
+    }
+    for (const QStringList& line : lines) {
+        QString text;
+        for (int c = 0; c < 5; ++c)
+            text += line[c].leftJustified(widths[c]) + QStringLiteral("  ");
+        text += line[5];
+        output->out += text.trimmed() + u'\n';
+    }
+    for (const Entry& e : entries) {
+        if (!e.due.canFallDue())
+            output->err += QStringLiteral("kelvory-ctl: event %1: %2\n").arg(e.id).arg(e.due.problem);
+    }
+    return Done;
+}
+
+enum class Change
+{
+    Remove,
+    Refuse,
+    Unrefuse,
+};
+
+int change(Change what, const QString& command, const QStringList& args, const Context& context, Output* output)
+{
+    const Options options = parseOptions(args, {});
+    if (options.positional.isEmpty())
+        throw UsageError(QStringLiteral("%1 needs at least one ID").arg(command));
+    std::vector<qint64> ids;
+    for (const QString& arg : options.positional) {
+        bool ok = false;
+        const qint64 id = arg.toLongLong(&ok);
+        if (!ok || id < 1)
+            throw UsageError(QStringLiteral("'%1' is not an event id (ids are whole numbers from 1)").arg(arg));
+        ids.push_back(id);
+    }
+
+    Store store(context);
+    Cursor& cursor = store.cursor;
+    int exit = Done;
+    static const char* const done[] = {"removed", "refused", "unrefused"};
+    for (qint64 id : ids) {
+        const int index = cursor.visibleIndexOf(id);
+        if (index < 0) {
+            output->err += QStringLiteral("kelvory-ctl: no event with id %1\n").arg(id);
+            exit = Refused;
+            continue;
+        }
+        try {
+            cursor.setRecNo(index + 1);
+            if (what == Change::Remove) {
+                cursor.Delete();
+            } else {
+                cursor.Edit();
+                cursor.setFieldText(int(Column::COMPLETE),
+                                    what == Change::Refuse ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+                cursor.Post();
+            }
+        } catch (const EOleException& e) {
+            if (!e.message().startsWith(QLatin1String("Row cannot be located")))
+                throw;
+            // The optimistic guard: another program changed the row since it was read; it stays as it is.
+            if (cursor.state() != Cursor::State::Browse) {
+                cursor.Close();
+                cursor.Open();
+            }
+            output->err += QStringLiteral("kelvory-ctl: event %1 was changed by another program meanwhile; left as "
+                                          "it is\n")
+                               .arg(id);
+            exit = Refused;
+            continue;
+        }
+        output->out += QStringLiteral("%1 %2\n").arg(QLatin1String(done[int(what)])).arg(id);
+    }
+    return exit;
+}
+
+} // namespace
+
+QString helpText()
+{
+    return QString::fromUtf8(kHelp);
+}
+
+int run(const QStringList& args, const Context& context, Output* output)
+{
+    const QString usageHint = QStringLiteral("kelvory-ctl: try 'kelvory-ctl --help'\n");
+    try {
+        qsizetype i = 0;
+        QString directory;
+        for (; i < args.size(); ++i) {
+            const QString& arg = args[i];
+            if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
+                output->out += helpText();
+                return Done;
+            }
+            if (arg == QLatin1String("--version")) {
+                output->out += QStringLiteral("kelvory-ctl %1\n").arg(QLatin1String(KELVORY_VERSION));
+                return Done;
+            }
+            if (arg == QLatin1String("-C") || arg == QLatin1String("--directory")) {
+                if (i + 1 >= args.size())
+                    throw UsageError(QStringLiteral("%1 needs a folder").arg(arg));
+                directory = args[++i];
+            } else if (arg.startsWith(QLatin1String("--directory="))) {
+                directory = arg.mid(qsizetype(sizeof("--directory=")) - 1);
+            } else if (arg.startsWith(QLatin1String("-C")) && arg.size() > 2) {
+                directory = arg.mid(2);
+            } else if (arg.startsWith(u'-')) {
+                throw UsageError(QStringLiteral("unknown option %1").arg(arg));
+            } else {
+                break;
+            }
+        }
+        if (i >= args.size())
+            throw UsageError(QStringLiteral("no command given (add, list, remove, refuse or unrefuse)"));
+        const QString command = args[i];
+        const QStringList rest = args.mid(i + 1);
+        if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
+            output->out += helpText();
+            return Done;
+        }
+        static const QStringList commands = {QStringLiteral("add"), QStringLiteral("list"), QStringLiteral("remove"),
+                                             QStringLiteral("refuse"), QStringLiteral("unrefuse")};
+        if (!commands.contains(command))
+            throw UsageError(
+                QStringLiteral("unknown command '%1' (add, list, remove, refuse or unrefuse)").arg(command));
+        if (!directory.isEmpty() && !QDir::setCurrent(directory))
+            throw Refusal(QStringLiteral("cannot change into %1").arg(directory));
+
+        try {
+            if (command == QLatin1String("add"))
+                return add(rest, context, output);
+            if (command == QLatin1String("list"))
+                return list(rest, context, output);
+            if (command == QLatin1String("remove"))
+                return change(Change::Remove, command, rest, context, output);
+            if (command == QLatin1String("refuse"))
+                return change(Change::Refuse, command, rest, context, output);
+            return change(Change::Unrefuse, command, rest, context, output);
+        } catch (const Exception& e) {
+            throw Refusal(storeFailure(e, context));
+        }
+    } catch (const UsageError& e) {
+        output->err += QStringLiteral("kelvory-ctl: %1\n").arg(e.text) + usageHint;
+        return Usage;
+    } catch (const Refusal& e) {
+        output->err += QStringLiteral("kelvory-ctl: %1\n").arg(e.text);
+        return Refused;
+    }
+}
+
+} // namespace kelvory::ctl

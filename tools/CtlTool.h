@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/RegionalFormats.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace kelvory::ctl {
+
+/// Exit codes of kelvory-ctl.
+enum Exit
+{
+    Done = 0,
+    Refused = 1, ///< a request that was understood but not carried out (nothing written for it)
+    Usage = 2,   ///< a command line that is not understood
+};
+
+/// What a run reads from its surroundings; tests give their own.
+struct Context
+{
+    QDateTime now = QDateTime::currentDateTime();
+    TimeFormats formats = TimeFormats::fromEnvironment();
+    int busyTimeoutMs = 3000; ///< as long as the program itself waits for another process's lock
+};
+
+/// What a run prints: out to standard output, err to standard error.
+struct Output
+{
+    QString out;
+    QString err;
+};
+
+/// The whole help text (every command and option, the WHEN forms, the exit codes).
+QString helpText();
+
+/// Runs one command line (without the program name). "-C DIR" changes the working directory first.
+int run(const QStringList& args, const Context& context, Output* output);
+
+} // namespace kelvory::ctl

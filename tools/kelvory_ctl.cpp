@@ -1,0 +1,19 @@
+// kelvory-ctl: the events of a working folder, from a terminal or a script.
+
+#include "CtlTool.h"
+
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    kelvory::ctl::Output output;
+    const int rc = kelvory::ctl::run(args, kelvory::ctl::Context{}, &output);
+    std::fputs(output.out.toLocal8Bit().constData(), stdout);
+    std::fputs(output.err.toLocal8Bit().constData(), stderr);
+    return rc;
+}
