@@ -30,8 +30,10 @@ Project1::Outcome Project1::create()
     try {
         m_form4 = std::make_unique<TForm4>(windows);
         m_form1 = std::make_unique<TForm1>(windows);
-        m_form2 = std::make_unique<TForm2>(windows);
+        // The wizard reads the controller's clock texts, so for now it comes right after the controller.
         m_form3 = std::make_unique<TForm3>(windows);
+        m_form2 = std::make_unique<TForm2>(m_form1->ADOTable1, m_form3->ADOTable1, m_form3->Clock, m_form1->ImageList1);
+        windows.Form2 = m_form2.get();
         m_form5 = std::make_unique<TForm5>(windows);
     } catch (const SecondCopy&) {
         return Outcome::SecondCopy;
@@ -51,6 +53,7 @@ Project1::Outcome Project1::create()
         return Outcome::Failed;
     }
     windows.Form4->bindStore();
+    QObject::connect(windows.Form2, &TForm2::closed, windows.Form4, [form4 = windows.Form4] { form4->show(); });
     // The clock writes its line into the main window's label, which exists before the clock does.
     QObject::connect(windows.Form3, &TForm3::clockLineChanged, windows.Form4, &TForm4::setClockLine);
     // Minutes that passed unseen (a long suspend, a clock jump) are for the missed-events check.

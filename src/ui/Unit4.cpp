@@ -308,9 +308,7 @@ void TForm4::RzToolButton3Click()
     Cursor& list = m_windows.Form1->ADOTable1;
     RefreshCursors(list, m_windows.Form3->ADOTable1);
     list.Insert();
-    m_windows.Form2->selectFirstPage();
-    m_windows.Form2->setQuickPageEnabled(true);
-    m_windows.Form2->show();
+    m_windows.Form2->openForAdd();
 }
 
 void TForm4::RzToolButton4Click()
@@ -320,11 +318,9 @@ void TForm4::RzToolButton4Click()
         RzToolButton6->setEnabled(false);
         return;
     }
-    m_windows.Form2->selectFirstPage();
-    m_windows.Form2->show();
+    m_windows.Form2->openForEdit();
     RzToolButton4->setEnabled(false);
     RzToolButton6->setEnabled(false);
-    m_windows.Form2->setQuickPageEnabled(false);
 }
 
 void TForm4::RzToolButton1Click()
