@@ -14,7 +14,7 @@ class ClockPicker : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     explicit ClockPicker(QWidget* parent = nullptr);
 
     QTime time() const { return m_time; }
@@ -27,17 +27,17 @@ public:
 
     QSize sizeHint() const override { return {130, 130}; }
 
-signals:
+  signals:
     /// An hour or minute set by a click (or the keyboard).
     void timeSet(const QTime& time);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QRectF face() const;
     QPointF onDial(double turn, double radius) const;
     double turnAt(const QPointF& point) const;

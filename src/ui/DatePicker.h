@@ -20,7 +20,7 @@ class DatePicker : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     explicit DatePicker(const TimeFormats& formats, QWidget* parent = nullptr);
 
     QString text() const;
@@ -37,16 +37,16 @@ public:
     void showPopup();
     void hidePopup();
 
-signals:
+  signals:
     /// The user picked a day (text: its short-date text) or typed into the field.
     void textEdited(const QString& text);
     /// The escape key in the field.
     void escapePressed();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void pick(const QDate& day);
     void showMonth();
 

@@ -10,14 +10,14 @@ class GradientPanel : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     explicit GradientPanel(QWidget* parent = nullptr);
     void setColors(const QColor& from, const QColor& to);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QColor m_from{Qt::white};
     QColor m_to{135, 206, 235}; // sky blue
 };

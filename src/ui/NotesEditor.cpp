@@ -8,9 +8,8 @@ namespace kelvory {
 
 void AddressHighlighter::highlightBlock(const QString& text)
 {
-    static const QRegularExpression address(
-        QStringLiteral(R"(\b(?:(?:https?|ftp|file)://|www\.|mailto:)[^\s<>"']+)"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression address(QStringLiteral(R"(\b(?:(?:https?|ftp|file)://|www\.|mailto:)[^\s<>"']+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
     QTextCharFormat link;
     link.setForeground(QColor(0, 0, 255));
     link.setFontUnderline(true);

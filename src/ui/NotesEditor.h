@@ -10,10 +10,10 @@ class AddressHighlighter : public QSyntaxHighlighter
 {
     Q_OBJECT
 
-public:
+  public:
     using QSyntaxHighlighter::QSyntaxHighlighter;
 
-protected:
+  protected:
     void highlightBlock(const QString& text) override;
 };
 
@@ -24,22 +24,22 @@ class NotesEditor : public QPlainTextEdit
 {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int kUndoDepth = 100;
 
     explicit NotesEditor(QWidget* parent = nullptr);
     /// Sets the text from code: no undo step, no textEdited.
     void setTextQuietly(const QString& text);
 
-signals:
+  signals:
     /// The user changed the text (typing, paste, cut, undo).
     void textEdited(const QString& text);
     void escapePressed();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     bool m_quiet = false;
 };
 

@@ -12,7 +12,7 @@ namespace kelvory {
 /// An open-file dialog that remembers its last chosen file. A cancelled run keeps the previous name.
 class OpenDialog
 {
-public:
+  public:
     /// Runs the dialog; true when a file was chosen. FileName is the last file chosen (empty before any).
     bool Execute(QWidget* parent);
     QString FileName;

@@ -11,15 +11,15 @@ class SideTabBar : public QTabBar
 {
     Q_OBJECT
 
-public:
+  public:
     explicit SideTabBar(int stripWidth, QWidget* parent = nullptr);
 
-protected:
+  protected:
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     int m_strip;
 };
 
@@ -28,14 +28,14 @@ class PageControl : public QTabWidget
 {
     Q_OBJECT
 
-public:
+  public:
     explicit PageControl(QWidget* parent = nullptr, int stripWidth = 52);
     void setPageColor(const QColor& color);
     SideTabBar* sideTabBar() const { return m_bar; }
     /// The rectangle of a tab in this widget's coordinates.
     QRect tabRectHere(int index) const;
 
-private:
+  private:
     SideTabBar* m_bar;
 };
 

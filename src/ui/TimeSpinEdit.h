@@ -14,7 +14,7 @@ class TimeSpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
 
-public:
+  public:
     explicit TimeSpinEdit(const TimeFormats& formats, QWidget* parent = nullptr);
 
     QTime time() const { return m_time; }
@@ -25,16 +25,16 @@ public:
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
 
-signals:
+  signals:
     /// The user changed the time (typing, stepping); the text is the minute text of the new time.
     void timeEdited(const QTime& time);
 
-protected:
+  protected:
     StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void showTime();
     void typed(const QString& text);
     void finish();

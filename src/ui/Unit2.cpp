@@ -170,8 +170,8 @@ TForm2::TForm2(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& c
     m_listState = m_list.state();
     connect(&m_list, &Cursor::stateChanged, this, &TForm2::listStateChanged);
     // After the reopening has finished: RefreshCursors opens the other cursor after this one.
-    connect(&m_list, &Cursor::opened, this, [this] { guarded([this] { restoreHeldRow(); }); },
-            Qt::QueuedConnection);
+    connect(
+        &m_list, &Cursor::opened, this, [this] { guarded([this] { restoreHeldRow(); }); }, Qt::QueuedConnection);
 }
 
 TForm2::~TForm2() = default;

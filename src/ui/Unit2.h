@@ -37,7 +37,7 @@ class TForm2 : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     TForm2(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock, const QList<QPixmap>& images,
            QWidget* parent = nullptr);
     ~TForm2() override;
@@ -107,22 +107,22 @@ public:
     void SpeedButton2Click();
     void RzToolButton3Click();
 
-public slots:
+  public slots:
     /// The main window inserted a new row: open on "Step 1" with "Quick" enabled, or bring the wizard forward.
     void openForAdd();
     /// The main window stands on the row to edit: open on "Step 1", then disable "Quick".
     void openForEdit();
 
-signals:
+  signals:
     /// The wizard was closed; the main window shows itself.
     void closed();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     enum class Mode
     {
         Add,
