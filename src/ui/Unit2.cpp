@@ -1,34 +1,737 @@
 #include "ui/Unit2.h"
 
+#include "core/Exceptions.h"
+#include "core/Guard.h"
+#include "platform/TimeTexts.h"
+#include "scheduler/ClockTexts.h"
+#include "store/StoreOps.h"
+#include "ui/ClockPicker.h"
+#include "ui/DatePicker.h"
 #include "ui/FormSize.h"
+#include "ui/GradientPanel.h"
+#include "ui/NotesEditor.h"
+#include "ui/PageControl.h"
+#include "ui/TimeSpinEdit.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
 
 namespace kelvory {
 
-TForm2::TForm2(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock, const QList<QPixmap>&,
+namespace {
+
+const QStringList kStep1Kinds = {QStringLiteral("Run Program"), QStringLiteral("Open Website"),
+                                 QStringLiteral("Only Alarm"),  QStringLiteral("Shutdown"),
+                                 QStringLiteral("Restart"),     QStringLiteral("Kill Program"),
+                                 QStringLiteral("Download")};
+const QStringList kQuickKinds = {QStringLiteral("Run Program"), QStringLiteral("Open Website"),
+                                 QStringLiteral("Only Alarm"),  QStringLiteral("Shutdown"),
+                                 QStringLiteral("Restart"),     QStringLiteral("Download")};
+
+const QString kRowGone = QStringLiteral("This event fell due or was deleted while you were editing it, so it can "
+                                        "no longer be saved. Close the wizard and add it again.");
+const QString kRowLost = QStringLiteral("The event being entered is no longer held by the list. Close the "
+                                        "wizard and add it again.");
+
+QLabel* label(QWidget* parent, const QString& text, int x, int y)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(x, y, 52, 17);
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setGeometry(place);
+    return e;
+}
+
+QComboBox* kindList(QWidget* parent, const char* name, const QStringList& entries, const QRect& place)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr); // a typed text is kept as typed, never completed to an entry
+    c->addItems(entries);
+    c->setCurrentIndex(-1);
+    c->setGeometry(place);
+    c->setMaxVisibleItems(entries.size());
+    return c;
+}
+
+// The part after the last "/": a process is ended by its executable's name.
+QString fileNamePart(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+} // namespace
+
+TForm2::TForm2(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock, const QList<QPixmap>& images,
                QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_list(listCursor), m_controller(controllerCursor),
-      m_clock(clock)
+      m_clock(clock), m_images(images)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Add Event"));
     setFixedSize(464, 282);
+    // Reopens where the user left it, inside the work area; our own drag asks it where the window may go.
+    FormSize1 = createProgramFormSize(this, QStringLiteral("Form2"));
+    setMoveFilter([this](const QPoint& wanted) { return FormSize1->filterPosition(wanted); });
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(247, 249, 236));
+    setPalette(palette);
 
-    // Reopens where the user left it, inside the work area.
-    createProgramFormSize(this, QStringLiteral("Form2"))->Loaded();
+    m_subject = std::make_unique<DataField>(&m_list, QStringLiteral("SUBJECT"));
+    m_date = std::make_unique<DataField>(&m_list, QStringLiteral("COMPLETIONDATE"));
+    m_event = std::make_unique<DataField>(&m_list, QStringLiteral("EVENT"));
+    m_path = std::make_unique<DataField>(&m_list, QStringLiteral("EVENTPATH"));
+    m_sound = std::make_unique<DataField>(&m_list, QStringLiteral("SOUNDPATH"));
+    m_notes = std::make_unique<DataField>(&m_list, QStringLiteral("NOTES"));
+    m_time = std::make_unique<DataField>(&m_list, QStringLiteral("TIME"));
+    m_priority = std::make_unique<DataField>(&m_list, QStringLiteral("PRIORITY"));
+
+    AdvPanel6 = new GradientPanel(this);
+    AdvPanel6->setObjectName(QStringLiteral("AdvPanel6"));
+    AdvPanel6->setGeometry(rect());
+
+    RzToolButton1 = new QToolButton(AdvPanel6);
+    RzToolButton1->setObjectName(QStringLiteral("RzToolButton1"));
+    RzToolButton1->setGeometry(443, 4, 18, 18);
+    RzToolButton1->setAutoRaise(true);
+    RzToolButton1->setFocusPolicy(Qt::NoFocus);
+    RzToolButton1->setToolTip(QStringLiteral("Close"));
+    QIcon cross(m_images.value(2));
+    cross.addPixmap(m_images.value(3), QIcon::Disabled);
+    RzToolButton1->setIcon(cross);
+    RzToolButton1->setIconSize(QSize(16, 16));
+    connect(RzToolButton1, &QToolButton::pressed, this, [this] { RzToolButton1->setIcon(QIcon(m_images.value(3))); });
+    connect(RzToolButton1, &QToolButton::released, this, [this, cross] { RzToolButton1->setIcon(cross); });
+    connect(RzToolButton1, &QToolButton::clicked, this, [this] { guarded([this] { RzToolButton1Click(); }); });
+
+    RzPageControl1 = new PageControl(AdvPanel6);
+    RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
+    RzPageControl1->setGeometry(8, 24, 433, 233);
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    RzPageControl1->addTab(TabSheet1, QStringLiteral("Step 1"));
+    RzPageControl1->addTab(TabSheet2, QStringLiteral("Step 2"));
+    RzPageControl1->addTab(TabSheet4, QStringLiteral("Quick"));
+    RzPageControl1->addTab(TabSheet3, QStringLiteral("Finish"));
+
+    // The hidden helpers: the only writers of TIME and PRIORITY.
+    Panel1 = new QWidget(AdvPanel6);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAccessibleName(QStringLiteral("Helping Panel"));
+    Panel1->setGeometry(0, 0, 100, 50);
+    Panel1->hide();
+    DBEdit4 = edit(Panel1, "DBEdit4", {0, 0, 60, 21});
+    DBEdit5 = edit(Panel1, "DBEdit5", {0, 24, 60, 21});
+    bind(*m_time, DBEdit4, [this](const QString& t) { DBEdit4->setText(t); });
+    bind(*m_priority, DBEdit5, [this](const QString& t) { DBEdit5->setText(t); });
+
+    SaveMessage = new QLabel(AdvPanel6);
+    SaveMessage->setObjectName(QStringLiteral("SaveMessage"));
+    SaveMessage->setGeometry(10, 258, 430, 22);
+    SaveMessage->setWordWrap(true);
+    SaveMessage->setTextFormat(Qt::PlainText);
+    SaveMessage->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    SaveMessage->hide();
+
+    OpenDialog1.Title = QStringLiteral("Choose the program or file");
+    OpenDialog2.Title = QStringLiteral("Choose the sound file");
+
+    buildStep1();
+    buildStep2();
+    buildQuick();
+    buildFinish();
+
+    connect(RzPageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (!m_selectingQuietly)
+            guarded([this] { RzPageControl1Change(); });
+    });
+    for (QWidget* w : {static_cast<QWidget*>(AdvPanel6), static_cast<QWidget*>(RzPageControl1), TabSheet1})
+        w->installEventFilter(this);
+
+    m_listState = m_list.state();
+    connect(&m_list, &Cursor::stateChanged, this, &TForm2::listStateChanged);
+    // After the reopening has finished: RefreshCursors opens the other cursor after this one.
+    connect(
+        &m_list, &Cursor::opened, this, [this] { guarded([this] { restoreHeldRow(); }); }, Qt::QueuedConnection);
+    FormSize1->Loaded();
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::buildStep1()
+{
+    QWidget* page = TabSheet1;
+    label(page, QStringLiteral("Subject"), 12, 14);
+    DBEdit1 = edit(page, "DBEdit1", {66, 12, 290, 21});
+    label(page, QStringLiteral("Date"), 12, 44);
+    DBPlannerDatePicker2 = new DatePicker(m_clock.formats(), page);
+    DBPlannerDatePicker2->setObjectName(QStringLiteral("DBPlannerDatePicker2"));
+    DBPlannerDatePicker2->setGeometry(66, 42, 120, 21);
+    label(page, QStringLiteral("Time"), 12, 74);
+    AdvSpinEdit1 = new TimeSpinEdit(m_clock.formats(), page);
+    AdvSpinEdit1->setObjectName(QStringLiteral("AdvSpinEdit1"));
+    AdvSpinEdit1->setGeometry(66, 72, 120, 21);
+    label(page, QStringLiteral("Event"), 12, 104);
+    DBComboBox2 = kindList(page, "DBComboBox2", kStep1Kinds, {66, 102, 120, 21});
+    DBEdit3 = edit(page, "DBEdit3", {66, 160, 266, 21});
+    DBEdit3->hide();
+    SpeedButton3 = new QToolButton(page);
+    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    SpeedButton3->setGeometry(335, 160, 21, 21);
+    SpeedButton3->hide();
+    RzTimePicker1 = new ClockPicker(page);
+    RzTimePicker1->setObjectName(QStringLiteral("RzTimePicker1"));
+    RzTimePicker1->setGeometry(212, 40, 140, 116);
+
+    bind(*m_subject, DBEdit1, [this](const QString& t) {
+        if (DBEdit1->text() != t)
+            DBEdit1->setText(t);
+    });
+    connect(DBEdit1, &QLineEdit::textEdited, this, [this](const QString& t) { typed(*m_subject, DBEdit1, t); });
+    bind(*m_date, DBPlannerDatePicker2, [this](const QString& t) { DBPlannerDatePicker2->setText(t); });
+    connect(DBPlannerDatePicker2, &DatePicker::textEdited, this,
+            [this](const QString& t) { typed(*m_date, DBPlannerDatePicker2, t); });
+    connect(DBPlannerDatePicker2, &DatePicker::escapePressed, this, [this] { m_date->escape(); });
+    connect(AdvSpinEdit1, &TimeSpinEdit::timeEdited, this, [this] { guarded([this] { AdvSpinEdit1Change(); }); });
+    connect(RzTimePicker1, &ClockPicker::timeSet, this, [this] { guarded([this] { RzTimePicker1SetTime(); }); });
+    bind(*m_event, DBComboBox2, [this](const QString& t) {
+        if (DBComboBox2->currentText() != t)
+            DBComboBox2->setEditText(t);
+    });
+    connect(DBComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        typed(*m_event, DBComboBox2, t);
+        guarded([this] { DBComboBox2Change(); });
+    });
+    connect(DBComboBox2, &QComboBox::activated, this, [this](int index) {
+        typed(*m_event, DBComboBox2, DBComboBox2->itemText(index));
+        guarded([this] { DBComboBox2Change(); });
+    });
+    bind(*m_path, DBEdit3, [this](const QString& t) {
+        if (DBEdit3->text() != t)
+            DBEdit3->setText(t);
+    });
+    connect(DBEdit3, &QLineEdit::textEdited, this, [this](const QString& t) { typed(*m_path, DBEdit3, t); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton3Click(); }); });
+
+    setTabOrder(DBEdit1, DBPlannerDatePicker2);
+    setTabOrder(DBPlannerDatePicker2, AdvSpinEdit1);
+    setTabOrder(AdvSpinEdit1, RzTimePicker1);
+    setTabOrder(RzTimePicker1, DBComboBox2);
+    setTabOrder(DBComboBox2, DBEdit3);
+    setTabOrder(DBEdit3, SpeedButton3);
+}
+
+void TForm2::buildStep2()
+{
+    QWidget* page = TabSheet2;
+    label(page, QStringLiteral("Priority"), 12, 14);
+    ComboBox1 = new QComboBox(page);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems({QStringLiteral("Lowest"), QStringLiteral("Low"), QStringLiteral("Normal"),
+                         QStringLiteral("High"), QStringLiteral("Highest")});
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setGeometry(66, 12, 120, 21);
+    label(page, QStringLiteral("Sound"), 12, 44);
+    DBEdit2 = edit(page, "DBEdit2", {66, 42, 266, 21});
+    SpeedButton2 = new QToolButton(page);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setGeometry(335, 42, 21, 21);
+    label(page, QStringLiteral("Notes"), 12, 74);
+    DBAdvMemo1 = new NotesEditor(page);
+    DBAdvMemo1->setObjectName(QStringLiteral("DBAdvMemo1"));
+    DBAdvMemo1->setGeometry(66, 72, 290, 118);
+    auto* note = new QLabel(QStringLiteral("* You don't have to fill this step."), page);
+    note->setObjectName(QStringLiteral("Label7"));
+    note->setGeometry(12, 204, 344, 17);
+    note->setStyleSheet(QStringLiteral("color: #505050;"));
+
+    connect(ComboBox1, &QComboBox::activated, this, [this] { guarded([this] { ComboBox1Change(); }); });
+    bind(*m_sound, DBEdit2, [this](const QString& t) {
+        if (DBEdit2->text() != t)
+            DBEdit2->setText(t);
+    });
+    connect(DBEdit2, &QLineEdit::textEdited, this, [this](const QString& t) { typed(*m_sound, DBEdit2, t); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton2Click(); }); });
+    bind(*m_notes, DBAdvMemo1, [this](const QString& t) { DBAdvMemo1->setTextQuietly(t); });
+    connect(DBAdvMemo1, &NotesEditor::textEdited, this, [this](const QString& t) { typed(*m_notes, DBAdvMemo1, t); });
+    connect(DBAdvMemo1, &NotesEditor::escapePressed, this, [this] { m_notes->escape(); });
+
+    setTabOrder(ComboBox1, DBEdit2);
+    setTabOrder(DBEdit2, SpeedButton2);
+    setTabOrder(SpeedButton2, DBAdvMemo1);
+}
+
+void TForm2::buildQuick()
+{
+    QWidget* page = TabSheet4;
+    label(page, QStringLiteral("Date"), 12, 14);
+    DBPlannerDatePicker1 = new DatePicker(m_clock.formats(), page);
+    DBPlannerDatePicker1->setObjectName(QStringLiteral("DBPlannerDatePicker1"));
+    DBPlannerDatePicker1->setGeometry(66, 12, 120, 21);
+    DBPlannerDatePicker1->setPlaceholderText(QStringLiteral("Today"));
+    label(page, QStringLiteral("Event"), 12, 44);
+    DBComboBox1 = kindList(page, "DBComboBox1", kQuickKinds, {66, 42, 120, 21});
+    DBEdit6 = edit(page, "DBEdit6", {66, 72, 116, 21});
+    DBEdit6->hide();
+    RzToolButton2 = new QToolButton(page);
+    RzToolButton2->setObjectName(QStringLiteral("RzToolButton2"));
+    RzToolButton2->setGeometry(185, 72, 21, 21);
+    RzToolButton2->hide();
+    DBEdit7 = edit(page, "DBEdit7", {66, 0, 10, 10});
+    DBEdit7->hide();
+    RzTimePicker2 = new ClockPicker(page);
+    RzTimePicker2->setObjectName(QStringLiteral("RzTimePicker2"));
+    RzTimePicker2->setGeometry(222, 8, 134, 118);
+    RzToolButton3 = new QPushButton(QStringLiteral("Done"), page);
+    RzToolButton3->setObjectName(QStringLiteral("RzToolButton3"));
+    RzToolButton3->setGeometry(12, 130, 161, 27);
+    RzToolButton3->setAutoDefault(true); // Enter on the focused button presses it
+    RzToolButton3->setStyleSheet(QStringLiteral(
+        "QPushButton { border: 1px solid #7f9db9; border-radius: 3px; font-weight: bold;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e0e9f5); }"
+        "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffdc, stop:1 #f7c05b); }"
+        "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e87f08, stop:1 #f7da7c); }"
+        "QPushButton:focus { border: 2px solid #3c7fb1; }"));
+    auto* note1 = new QLabel(QStringLiteral("Don't fill other step"), page);
+    note1->setObjectName(QStringLiteral("Label10"));
+    note1->setGeometry(12, 176, 344, 17);
+    auto* note2 = new QLabel(QStringLiteral("If you don't select event, alarm will be started."), page);
+    note2->setObjectName(QStringLiteral("Label11"));
+    note2->setGeometry(12, 192, 344, 17);
+
+    bind(*m_date, DBPlannerDatePicker1, [this](const QString& t) { DBPlannerDatePicker1->setText(t); });
+    connect(DBPlannerDatePicker1, &DatePicker::textEdited, this,
+            [this](const QString& t) { typed(*m_date, DBPlannerDatePicker1, t); });
+    connect(DBPlannerDatePicker1, &DatePicker::escapePressed, this, [this] { m_date->escape(); });
+    bind(*m_event, DBComboBox1, [this](const QString& t) {
+        // What the show steps put here is shown only, until the row's kind says otherwise.
+        const QString shown = t.isEmpty() && m_quickShowsAlarm ? QStringLiteral("Only Alarm") : t;
+        if (DBComboBox1->currentText() != shown)
+            DBComboBox1->setEditText(shown);
+    });
+    connect(DBComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        m_quickShowsAlarm = false;
+        typed(*m_event, DBComboBox1, t);
+        guarded([this] { DBComboBox1Change(); });
+    });
+    connect(DBComboBox1, &QComboBox::activated, this, [this](int index) {
+        m_quickShowsAlarm = false;
+        typed(*m_event, DBComboBox1, DBComboBox1->itemText(index));
+        guarded([this] { DBComboBox1Change(); });
+    });
+    bind(*m_path, DBEdit6, [this](const QString& t) {
+        if (DBEdit6->text() != t)
+            DBEdit6->setText(t);
+    });
+    connect(DBEdit6, &QLineEdit::textEdited, this, [this](const QString& t) { typed(*m_path, DBEdit6, t); });
+    bind(*m_subject, DBEdit7, [this](const QString& t) { DBEdit7->setText(t); });
+    connect(RzToolButton2, &QToolButton::clicked, this, [this] { guarded([this] { RzToolButton2Click(); }); });
+    connect(RzTimePicker2, &ClockPicker::timeSet, this, [this] { guarded([this] { RzTimePicker2SetTime(); }); });
+    connect(RzToolButton3, &QPushButton::clicked, this, [this] { guarded([this] { RzToolButton3Click(); }); });
+
+    setTabOrder(DBPlannerDatePicker1, DBComboBox1);
+    setTabOrder(DBComboBox1, DBEdit6);
+    setTabOrder(DBEdit6, RzToolButton2);
+    setTabOrder(RzToolButton2, RzTimePicker2);
+    setTabOrder(RzTimePicker2, RzToolButton3);
+
+    // The browse buttons: a yellow folder, grey while pressed.
+    for (QToolButton* b : {SpeedButton3, SpeedButton2, RzToolButton2}) {
+        b->setIcon(QIcon(m_images.value(0)));
+        b->setIconSize(QSize(16, 16));
+        b->setAutoRaise(true);
+        b->setToolTip(QStringLiteral("Browse"));
+        connect(b, &QToolButton::pressed, this, [this, b] { b->setIcon(QIcon(m_images.value(1))); });
+        connect(b, &QToolButton::released, this, [this, b] { b->setIcon(QIcon(m_images.value(0))); });
+    }
+}
+
+void TForm2::buildFinish()
+{
+    auto* text = new QLabel(QStringLiteral("If you want to finish wizard, you should fill Step-1."), TabSheet3);
+    text->setObjectName(QStringLiteral("Label9"));
+    text->setAlignment(Qt::AlignCenter);
+    text->setGeometry(10, 90, 350, 34);
+    text->setWordWrap(true);
+    QFont bold = text->font();
+    bold.setBold(true);
+    text->setFont(bold);
+}
+
+void TForm2::bind(DataField& field, QObject* control, std::function<void(const QString&)> show)
+{
+    show(field.text());
+    m_bindings.push_back({&field, control, show});
+    if (std::count_if(m_bindings.begin(), m_bindings.end(), [&](const Binding& b) { return b.field == &field; }) > 1)
+        return;
+    connect(&field, &DataField::textChanged, this, [this, f = &field] { showField(f); });
+}
+
+void TForm2::showField(DataField* field)
+{
+    for (const Binding& b : m_bindings) {
+        if (b.field == field && b.control != m_typingControl)
+            b.show(field->text());
+    }
+}
+
+void TForm2::typed(DataField& field, QObject* control, const QString& text)
+{
+    // The control being typed into keeps its text (and cursor) while Edit reloads the row.
+    m_typingControl = control;
+    const bool done = guarded([&] { field.typed(text); });
+    m_typingControl = nullptr;
+    if (done)
+        showField(&field);
+}
+
+void TForm2::write(DataField& field, const QString& text)
+{
+    m_list.Edit();
+    field.setText(text);
+}
+
+void TForm2::selectFirstPage()
+{
+    m_selectingQuietly = true;
+    RzPageControl1->setCurrentIndex(0);
+    m_selectingQuietly = false;
+}
+
+int TForm2::currentPage() const
+{
+    return RzPageControl1->currentIndex();
+}
+
+void TForm2::setQuickPageEnabled(bool on)
+{
+    RzPageControl1->setTabEnabled(2, on);
+}
+
+bool TForm2::quickPageEnabled() const
+{
+    return RzPageControl1->isTabEnabled(2);
 }
 
 void TForm2::openForAdd()
 {
+    m_mode = Mode::Add;
+    m_rowId = -1;
+    m_held.reset();
+    setRowGone(false);
+    SaveMessage->hide();
     selectFirstPage();
     setQuickPageEnabled(true);
     show();
+    raise();
+    activateWindow();
 }
 
 void TForm2::openForEdit()
 {
+    m_mode = Mode::Edit;
+    m_rowId = m_list.currentRowId();
+    m_held.reset();
+    setRowGone(false);
+    SaveMessage->hide();
     selectFirstPage();
     show();
+    raise();
+    activateWindow();
     setQuickPageEnabled(false);
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        guarded([this] { FormShow(); });
+}
+
+void TForm2::FormShow()
+{
+    const QString stored = DBEdit4->text();
+    if (!stored.isEmpty()) {
+        // A stored text that is no time raises here: the rest of the show steps are skipped.
+        const QTime time = TimeTexts::readTime(stored, m_clock.formats());
+        AdvSpinEdit1->setTime(time);
+        RzTimePicker1->setTime(time);
+        RzTimePicker2->setTime(time);
+    }
+    DBEdit3->hide();
+    SpeedButton3->hide();
+    m_quickShowsAlarm = true;
+    DBComboBox1->setEditText(QStringLiteral("Only Alarm"));
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    guarded([this] { FormClose(); });
+    event->accept();
+}
+
+void TForm2::FormClose()
+{
+    emit closed();
+    if (!m_controller.Active())
+        m_controller.Open();
+}
+
+void TForm2::RzToolButton1Click()
+{
+    close();
+}
+
+void TForm2::AdvSpinEdit1Change()
+{
+    write(*m_time, TimeTexts::minuteText(AdvSpinEdit1->time(), m_clock.formats()));
+}
+
+void TForm2::RzTimePicker1SetTime()
+{
+    write(*m_time, TimeTexts::minuteText(RzTimePicker1->time(), m_clock.formats()));
+    // The spin edit follows the clock (the clock does not follow the spin edit).
+    AdvSpinEdit1->setTime(RzTimePicker1->time());
+}
+
+void TForm2::RzTimePicker2SetTime()
+{
+    write(*m_time, TimeTexts::minuteText(RzTimePicker2->time(), m_clock.formats()));
+}
+
+void TForm2::ComboBox1Change()
+{
+    const int index = ComboBox1->currentIndex();
+    if (index < 0)
+        return;
+    write(*m_priority, QString::number(index));
+}
+
+void TForm2::DBComboBox2Change()
+{
+    const int index = DBComboBox2->findText(DBComboBox2->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return;
+    // The path field for kinds that take a path, the browse button where a local file is chosen.
+    static const bool path[] = {true, true, false, false, false, true, true};
+    static const bool browse[] = {true, false, false, false, false, true, false};
+    DBEdit3->setVisible(path[index]);
+    SpeedButton3->setVisible(browse[index]);
+}
+
+void TForm2::DBComboBox1Change()
+{
+    const int index = DBComboBox1->findText(DBComboBox1->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return;
+    // "Download" (5) shows the path field for its address, as Step 1 does.
+    static const bool path[] = {true, true, false, false, false, true};
+    static const bool browse[] = {true, false, false, false, false, false};
+    DBEdit6->setVisible(path[index]);
+    RzToolButton2->setVisible(browse[index]);
+}
+
+QString TForm2::browse(OpenDialog& dialog, const QString& kind)
+{
+    // The dialog's result is not consulted: a cancel leaves its last file name (empty before any choice).
+    dialog.Execute(this);
+    return kind == QStringLiteral("Kill Program") ? fileNamePart(dialog.FileName) : dialog.FileName;
+}
+
+void TForm2::SpeedButton3Click()
+{
+    const QString name = browse(OpenDialog1, DBComboBox2->currentText());
+    write(*m_path, name);
+}
+
+void TForm2::RzToolButton2Click()
+{
+    const QString name = browse(OpenDialog1, DBComboBox1->currentText());
+    write(*m_path, name);
+}
+
+void TForm2::SpeedButton2Click()
+{
+    OpenDialog2.Execute(this);
+    write(*m_sound, OpenDialog2.FileName);
+}
+
+void TForm2::RzPageControl1Change()
+{
+    if (DBEdit1->text().isEmpty() || DBPlannerDatePicker2->text().isEmpty() || DBComboBox2->currentText().isEmpty() ||
+        DBEdit4->text().isEmpty())
+        return;
+    if (RzPageControl1->currentIndex() != 3)
+        return;
+    save();
+}
+
+void TForm2::RzToolButton3Click()
+{
+    write(*m_subject, QStringLiteral("Quick - ") + todayText() + QLatin1Char(',') + nowMinuteText());
+    if (DBPlannerDatePicker1->text().isEmpty())
+        write(*m_date, todayText());
+    write(*m_time, TimeTexts::minuteText(RzTimePicker2->time(), m_clock.formats()));
+    save();
+}
+
+QString TForm2::todayText() const
+{
+    if (m_clock.lastTick().isValid())
+        return m_clock.Edit2.text();
+    return TimeTexts::dateText(m_clock.source().now().date(), m_clock.formats());
+}
+
+QString TForm2::nowMinuteText() const
+{
+    if (m_clock.lastTick().isValid())
+        return m_clock.Edit3.text();
+    return TimeTexts::minuteText(m_clock.source().now().time(), m_clock.formats());
+}
+
+void TForm2::save()
+{
+    if (m_rowGone) {
+        showFailure(kRowGone);
+        return;
+    }
+    if (m_mode == Mode::Add && m_list.state() != Cursor::State::Insert) {
+        // The new row went away (the cursor was reopened and did not keep it): posting now would write
+        // into whatever row the cursor stands on.
+        showFailure(kRowLost);
+        return;
+    }
+    if (m_mode == Mode::Edit && m_rowId >= 0 && m_list.currentRowId() != m_rowId) {
+        showFailure(kRowGone);
+        return;
+    }
+    m_list.Edit();
+    try {
+        m_list.Post();
+    } catch (const Exception& e) {
+        // The row stays pending with everything entered; the reason shows here and goes to the log.
+        showFailure(QStringLiteral("Not saved: ") + e.message());
+        throw;
+    }
+    SaveMessage->hide();
+    RefreshCursors(m_list, m_controller);
+    close();
+}
+
+void TForm2::showFailure(const QString& text)
+{
+    SaveMessage->setText(text);
+    SaveMessage->setToolTip(text);
+    SaveMessage->show();
+    SaveMessage->raise();
+}
+
+void TForm2::listStateChanged(Cursor::State state)
+{
+    const Cursor::State before = m_listState;
+    m_listState = state;
+    if (state != Cursor::State::Closed || !isVisible())
+        return;
+    if (before != Cursor::State::Edit && before != Cursor::State::Insert)
+        return;
+    // The cursor is being reopened under the wizard's pending row: keep what was entered, in case the
+    // store drops the row.
+    Held held;
+    for (DataField* f : {m_subject.get(), m_date.get(), m_event.get(), m_path.get(), m_sound.get(), m_notes.get(),
+                         m_time.get(), m_priority.get()}) {
+        if (f->modified())
+            held.changed.emplace_back(f, f->text());
+    }
+    m_held = std::move(held);
+}
+
+void TForm2::restoreHeldRow()
+{
+    if (!m_held)
+        return;
+    Held held = std::move(*m_held);
+    m_held.reset();
+    if (!isVisible() || !m_list.Active())
+        return;
+    if (m_list.state() == Cursor::State::Edit || m_list.state() == Cursor::State::Insert)
+        return; // the store kept the row itself
+    if (m_mode == Mode::Add) {
+        m_list.Insert();
+    } else {
+        const int at = m_list.visibleIndexOf(m_rowId);
+        if (at < 0) {
+            setRowGone(true);
+            return;
+        }
+        m_list.setRecNo(at + 1);
+        m_list.Edit();
+    }
+    for (const auto& [field, text] : held.changed)
+        field->setText(text);
+}
+
+void TForm2::setRowGone(bool gone)
+{
+    // An edit whose row is gone cannot be saved; its pages are locked so that nothing typed lands in the row
+    // the cursor stands on now.
+    m_rowGone = gone;
+    TabSheet1->setEnabled(!gone);
+    TabSheet2->setEnabled(!gone);
+    if (gone)
+        showFailure(kRowGone);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    // Dragging the background, the page control or "Step 1" moves the window.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton)
+            m_dragOffset = e->globalPosition().toPoint() - frameGeometry().topLeft();
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (m_dragOffset && (e->buttons() & Qt::LeftButton)) {
+            QPoint wanted = e->globalPosition().toPoint() - *m_dragOffset;
+            if (m_moveFilter)
+                wanted = m_moveFilter(wanted);
+            move(wanted);
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        m_dragOffset.reset();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace kelvory

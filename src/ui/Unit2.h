@@ -1,46 +1,182 @@
 #pragma once
 
+#include "store/Cursor.h"
+#include "store/DataField.h"
+#include "ui/OpenDialog.h"
+
 #include <QList>
 #include <QPixmap>
+#include <QPoint>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
 
 namespace kelvory {
 
+class ClockPicker;
 class ClockTexts;
-class Cursor;
+class DatePicker;
+class GradientPanel;
+class NotesEditor;
+class PageControl;
+class TFormSize;
+class TimeSpinEdit;
 
-/// The event wizard: frameless, hidden until "Add" or "Edit" opens it.
+/// The event wizard: frameless, hidden until the main window opens it to add or to edit the ListCursor's row.
+/// "Step 1" takes what an event needs, "Step 2" what it may have, "Quick" makes a quick alarm, and arriving
+/// on "Finish" saves.
 class TForm2 : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     TForm2(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock, const QList<QPixmap>& images,
            QWidget* parent = nullptr);
+    ~TForm2() override;
 
-    /// Selects the first page ("Step 1").
-    void selectFirstPage() { m_page = 0; }
-    int currentPage() const { return m_page; }
+    /// Selects the first page ("Step 1") without a save.
+    void selectFirstPage();
+    int currentPage() const;
     /// Enables or disables the "Quick" page.
-    void setQuickPageEnabled(bool on) { m_quickEnabled = on; }
-    bool quickPageEnabled() const { return m_quickEnabled; }
+    void setQuickPageEnabled(bool on);
+    bool quickPageEnabled() const;
+    /// Where a drag asks the window to go; the placement component adjusts it.
+    void setMoveFilter(std::function<QPoint(const QPoint&)> filter) { m_moveFilter = std::move(filter); }
 
-public slots:
-    /// Opens on a row just inserted on the ListCursor.
+    /// Remembers the wizard's place in FORM.INI and holds it inside the work area.
+    TFormSize* FormSize1 = nullptr;
+
+    // Frame.
+    GradientPanel* AdvPanel6;
+    QToolButton* RzToolButton1; ///< close
+    PageControl* RzPageControl1;
+    QWidget* TabSheet1; ///< "Step 1"
+    QWidget* TabSheet2; ///< "Step 2"
+    QWidget* TabSheet4; ///< "Quick"
+    QWidget* TabSheet3; ///< "Finish"
+    QWidget* Panel1;    ///< never visible: the writers of TIME and PRIORITY
+    QLineEdit* DBEdit4; ///< TIME
+    QLineEdit* DBEdit5; ///< PRIORITY
+    /// Shown when a save could not be made, with the reason.
+    QLabel* SaveMessage;
+    OpenDialog OpenDialog1; ///< event path (Step 1 and Quick)
+    OpenDialog OpenDialog2; ///< sound file
+
+    // "Step 1".
+    QLineEdit* DBEdit1; ///< SUBJECT
+    DatePicker* DBPlannerDatePicker2;
+    TimeSpinEdit* AdvSpinEdit1;
+    ClockPicker* RzTimePicker1;
+    QComboBox* DBComboBox2; ///< EVENT
+    QLineEdit* DBEdit3;     ///< EVENTPATH
+    QToolButton* SpeedButton3;
+
+    // "Step 2".
+    QComboBox* ComboBox1; ///< priority
+    QLineEdit* DBEdit2;   ///< SOUNDPATH
+    QToolButton* SpeedButton2;
+    NotesEditor* DBAdvMemo1; ///< NOTES
+
+    // "Quick".
+    DatePicker* DBPlannerDatePicker1;
+    QComboBox* DBComboBox1; ///< EVENT
+    QLineEdit* DBEdit6;     ///< EVENTPATH
+    QToolButton* RzToolButton2;
+    QLineEdit* DBEdit7; ///< SUBJECT, never visible
+    ClockPicker* RzTimePicker2;
+    QPushButton* RzToolButton3; ///< "Done"
+
+    // Handlers.
+    void FormShow();
+    void FormClose();
+    void RzToolButton1Click();
+    void RzPageControl1Change();
+    void AdvSpinEdit1Change();
+    void RzTimePicker1SetTime();
+    void RzTimePicker2SetTime();
+    void ComboBox1Change();
+    void DBComboBox2Change();
+    void DBComboBox1Change();
+    void SpeedButton3Click();
+    void RzToolButton2Click();
+    void SpeedButton2Click();
+    void RzToolButton3Click();
+
+  public slots:
+    /// The main window inserted a new row: open on "Step 1" with "Quick" enabled, or bring the wizard forward.
     void openForAdd();
-    /// Opens on the ListCursor's current row.
+    /// The main window stands on the row to edit: open on "Step 1", then disable "Quick".
     void openForEdit();
 
-signals:
-    /// The wizard was closed: the main window shows again.
+  signals:
+    /// The wizard was closed; the main window shows itself.
     void closed();
 
-private:
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    enum class Mode
+    {
+        Add,
+        Edit,
+    };
+    struct Binding
+    {
+        DataField* field;
+        QObject* control;
+        std::function<void(const QString&)> show;
+    };
+    /// What the wizard's row held when a reopening took it away.
+    struct Held
+    {
+        std::vector<std::pair<DataField*, QString>> changed;
+    };
+
+    void buildStep1();
+    void buildStep2();
+    void buildQuick();
+    void buildFinish();
+    void bind(DataField& field, QObject* control, std::function<void(const QString&)> show);
+    void typed(DataField& field, QObject* control, const QString& text);
+    void showField(DataField* field);
+    void write(DataField& field, const QString& text);
+    QString browse(OpenDialog& dialog, const QString& kind);
+    void save();
+    void showFailure(const QString& text);
+    QString todayText() const;
+    QString nowMinuteText() const;
+    void listStateChanged(Cursor::State state);
+    void restoreHeldRow();
+    void setRowGone(bool gone);
+
     Cursor& m_list;
     Cursor& m_controller;
     const ClockTexts& m_clock;
-    int m_page = 0;
-    bool m_quickEnabled = true;
+    QList<QPixmap> m_images;
+    std::unique_ptr<DataField> m_subject, m_date, m_event, m_path, m_sound, m_notes, m_time, m_priority;
+    std::vector<Binding> m_bindings;
+    QObject* m_typingControl = nullptr;
+    bool m_quickShowsAlarm = false;
+    bool m_selectingQuietly = false;
+    Mode m_mode = Mode::Add;
+    qint64 m_rowId = -1;
+    Cursor::State m_listState = Cursor::State::Closed;
+    std::optional<Held> m_held;
+    bool m_rowGone = false;
+    std::optional<QPoint> m_dragOffset;
+    std::function<QPoint(const QPoint&)> m_moveFilter;
 };
 
 } // namespace kelvory

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/RegionalFormats.h"
+
+#include <QDate>
+#include <QWidget>
+
+class QCalendarWidget;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace kelvory {
+
+/// A date field with a drop-down month calendar: the week starts on Sunday, Saturday and Sunday are grey, the
+/// selected day is teal with white figures, no week numbers and no mark for today; day and month names are
+/// the system's short names. Picking a day closes the calendar and puts the day's short-date text into the
+/// field.
+class DatePicker : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    explicit DatePicker(const TimeFormats& formats, QWidget* parent = nullptr);
+
+    QString text() const;
+    /// Sets the field's text from code; emits nothing.
+    void setText(const QString& text);
+    /// Grey text shown while the field is empty.
+    void setPlaceholderText(const QString& text);
+    QLineEdit* lineEdit() const { return m_edit; }
+    QToolButton* dropButton() const { return m_button; }
+    /// The drop-down calendar; it exists from construction and is shown by the drop button.
+    QCalendarWidget* calendar() const { return m_calendar; }
+    QWidget* popup() const { return m_popup; }
+
+    void showPopup();
+    void hidePopup();
+
+  signals:
+    /// The user picked a day (text: its short-date text) or typed into the field.
+    void textEdited(const QString& text);
+    /// The escape key in the field.
+    void escapePressed();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void pick(const QDate& day);
+    void showMonth();
+
+    TimeFormats m_formats;
+    QLineEdit* m_edit;
+    QToolButton* m_button;
+    QWidget* m_popup;
+    QCalendarWidget* m_calendar;
+    QLabel* m_month;
+};
+
+} // namespace kelvory

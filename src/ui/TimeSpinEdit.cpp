@@ -1,0 +1,117 @@
+#include "ui/TimeSpinEdit.h"
+
+#include "core/Exceptions.h"
+#include "platform/TimeTexts.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace kelvory {
+
+namespace {
+
+std::optional<QTime> readable(const QString& text, const TimeFormats& formats)
+{
+    try {
+        return TimeTexts::readTime(text.trimmed(), formats);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+TimeSpinEdit::TimeSpinEdit(const TimeFormats& formats, QWidget* parent)
+    : QAbstractSpinBox(parent), m_formats(formats), m_time(QTime::currentTime())
+{
+    m_time = QTime(m_time.hour(), m_time.minute());
+    setAccelerated(true);
+    setWrapping(true);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TimeSpinEdit::typed);
+    connect(this, &QAbstractSpinBox::editingFinished, this, &TimeSpinEdit::finish);
+    showTime();
+}
+
+void TimeSpinEdit::setTime(const QTime& time)
+{
+    m_time = QTime(time.hour(), time.minute());
+    showTime();
+}
+
+void TimeSpinEdit::showTime()
+{
+    const QString text = TimeTexts::minuteText(m_time, m_formats);
+    if (lineEdit()->text() == text)
+        return;
+    const int cursor = lineEdit()->cursorPosition();
+    m_setting = true;
+    lineEdit()->setText(text);
+    lineEdit()->setCursorPosition(std::min(cursor, int(text.size())));
+    m_setting = false;
+}
+
+void TimeSpinEdit::stepBy(int steps)
+{
+    // The cursor before the first digit of the minutes steps the hours.
+    const QString text = lineEdit()->text();
+    const QString minutes = QStringLiteral("%1").arg(m_time.minute(), 2, 10, QLatin1Char('0'));
+    const int hourEnd = text.indexOf(QRegularExpression(QStringLiteral("[^0-9]")),
+                                     text.indexOf(QRegularExpression(QStringLiteral("[0-9]"))));
+    const int minuteAt = hourEnd < 0 ? -1 : text.indexOf(minutes, hourEnd);
+    const bool hours = minuteAt >= 0 && lineEdit()->cursorPosition() < minuteAt;
+    const int seconds = hours ? steps * 3600 : steps * 60;
+    m_time = m_time.addSecs(seconds);
+    showTime();
+    emit timeEdited(m_time);
+}
+
+QValidator::State TimeSpinEdit::validate(QString& input, int&) const
+{
+    if (readable(input, m_formats))
+        return QValidator::Acceptable;
+    // Digits, separators, blanks and letters of a marker may still become a time.
+    return input.size() <= 16 ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+void TimeSpinEdit::fixup(QString& input) const
+{
+    input = TimeTexts::minuteText(m_time, m_formats);
+}
+
+void TimeSpinEdit::typed(const QString& text)
+{
+    if (m_setting)
+        return;
+    if (const auto t = readable(text, m_formats)) {
+        m_time = QTime(t->hour(), t->minute());
+        emit timeEdited(m_time);
+    }
+}
+
+void TimeSpinEdit::finish()
+{
+    // What was typed becomes the minute text of the time it reads as; an unreadable text gives way.
+    typed(lineEdit()->text());
+    showTime();
+}
+
+void TimeSpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractSpinBox::focusOutEvent(event);
+    showTime();
+}
+
+void TimeSpinEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        finish();
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+} // namespace kelvory

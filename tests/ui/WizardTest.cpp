@@ -1,0 +1,623 @@
+#include "UiFixture.h"
+
+#include "app/Project1.h"
+#include "host/Unit1.h"
+#include "platform/TimeTexts.h"
+#include "scheduler/Unit3.h"
+#include "store/StoreOps.h"
+#include "ui/ClockPicker.h"
+#include "ui/DatePicker.h"
+#include "ui/EventListModel.h"
+#include "ui/GradientPanel.h"
+#include "ui/NotesEditor.h"
+#include "ui/OpenDialog.h"
+#include "ui/PageControl.h"
+#include "ui/TimeSpinEdit.h"
+#include "ui/Unit2.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <sqlite3.h>
+
+#include <deque>
+
+using namespace kelvory;
+using namespace kelvory::test;
+
+namespace {
+
+QStringList column(const UiFixture& fx, const char* name)
+{
+    QStringList out;
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(fx.path("qrd.mdb")).constData(), &db);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, QByteArray("SELECT ") + name + " FROM QRD ORDER BY rowid", -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        out << (v ? QString::fromUtf8(v) : QString());
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
+}
+
+/// The program started on a folder whose table holds the given SQL's rows; clock and check timers stopped.
+struct Started
+{
+    Started(UiFixture& fx, const QString& rowsSql = {})
+    {
+        if (!rowsSql.isEmpty())
+            fx.sql(rowsSql);
+        if (project.create() != Project1::Outcome::Running)
+            qFatal("the program did not start");
+        main = project.windows.Form4;
+        wizard = project.windows.Form2;
+        list = &project.windows.Form1->ADOTable1;
+        controller = &project.windows.Form3->ADOTable1;
+        main->Timer1.stop();
+        project.windows.Form1->Timer1.stop();
+        formats = project.windows.Form3->Clock.formats();
+    }
+    void add() { QTest::mouseClick(main->RzToolButton3, Qt::LeftButton); }
+    void edit(int row)
+    {
+        main->DBTodoList1->selectRow(row);
+        QTest::mouseClick(main->RzToolButton4, Qt::LeftButton);
+    }
+    void choosePage(int index)
+    {
+        SideTabBar* bar = wizard->RzPageControl1->sideTabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+    void type(QWidget* w, const QString& text)
+    {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->selectAll();
+        QTest::keyClicks(w, text);
+    }
+    void pickDay(DatePicker* picker, const QDate& day)
+    {
+        QTest::mouseClick(picker->dropButton(), Qt::LeftButton);
+        QVERIFY(picker->popup()->isVisible());
+        picker->calendar()->setSelectedDate(day);
+        QTest::keyClick(picker->calendar()->findChild<QTableView*>(), Qt::Key_Return);
+    }
+    void chooseKind(QComboBox* list, const QString& kind)
+    {
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), kind);
+    }
+    /// Subject, date, kind and time: what "Finish" needs.
+    void fillStep1(const QString& subject, const QDate& day, const QString& kind)
+    {
+        type(wizard->DBEdit1, subject);
+        pickDay(wizard->DBPlannerDatePicker2, day);
+        chooseKind(wizard->DBComboBox2, kind);
+        QTest::mouseClick(wizard->RzTimePicker1, Qt::LeftButton, {}, wizard->RzTimePicker1->hourPoint(10));
+    }
+    QString dateText(const QDate& d) const { return TimeTexts::dateText(d, formats); }
+    QString minuteText(const QTime& t) const { return TimeTexts::minuteText(t, formats); }
+    QStringList log() const { return project.windows.Form5->Memo1.lines(); }
+
+    Project1 project;
+    TForm4* main = nullptr;
+    TForm2* wizard = nullptr;
+    Cursor* list = nullptr;
+    Cursor* controller = nullptr;
+    TimeFormats formats;
+};
+
+const QDate kDay(2026, 12, 22);
+
+/// Answers the open-file dialogs in turn: a name, or nothing for a cancel.
+struct Dialogs
+{
+    Dialogs()
+    {
+        OpenDialog::setTestHook([this](const QString&) {
+            std::optional<QString> next;
+            if (!answers.empty()) {
+                next = answers.front();
+                answers.pop_front();
+            }
+            return next;
+        });
+    }
+    ~Dialogs() { OpenDialog::setTestHook({}); }
+    std::deque<std::optional<QString>> answers;
+};
+
+} // namespace
+
+class WizardTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init() { qputenv("LC_ALL", "de_DE.UTF-8"); }
+
+    void theWindowAndItsPages()
+    {
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        TForm2* w = s.wizard;
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->size(), QSize(464, 282));
+        QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w->RzPageControl1->geometry(), QRect(8, 24, 433, 233));
+        QCOMPARE(w->RzPageControl1->tabPosition(), QTabWidget::West);
+        QStringList tabs;
+        for (int i = 0; i < w->RzPageControl1->count(); ++i)
+            tabs << w->RzPageControl1->tabText(i);
+        QCOMPARE(tabs, QStringList({"Step 1", "Step 2", "Quick", "Finish"}));
+        QCOMPARE(w->RzPageControl1->widget(2), w->TabSheet4);
+        QCOMPARE(w->RzPageControl1->sideTabBar()->tabRect(0).width(), 52);
+        QStringList kinds;
+        for (int i = 0; i < w->DBComboBox2->count(); ++i)
+            kinds << w->DBComboBox2->itemText(i);
+        QCOMPARE(kinds, QStringList({"Run Program", "Open Website", "Only Alarm", "Shutdown", "Restart", "Kill Program",
+                                     "Download"}));
+        QCOMPARE(w->DBComboBox1->count(), 6);
+        QCOMPARE(w->DBComboBox1->findText("Kill Program"), -1);
+        QVERIFY(w->DBEdit3->isHidden() && w->SpeedButton3->isHidden());
+        QVERIFY(w->DBEdit6->isHidden() && w->RzToolButton2->isHidden() && w->DBEdit7->isHidden());
+        QVERIFY(w->Panel1->isHidden());
+        QCOMPARE(w->DBComboBox1->currentText(), QStringLiteral("Only Alarm"));
+        QCOMPARE(w->DBPlannerDatePicker1->lineEdit()->placeholderText(), QStringLiteral("Today"));
+        QCOMPARE(w->RzToolButton3->size(), QSize(161, 27));
+        QVERIFY(w->TabSheet2->findChild<QLabel*>("Label7")->text() == "* You don't have to fill this step.");
+        QCOMPARE(w->TabSheet3->findChild<QLabel*>()->text(),
+                 QStringLiteral("If you want to finish wizard, you should fill Step-1."));
+        QVERIFY(w->DBAdvMemo1->font().fixedPitch());
+        QCOMPARE(w->DBAdvMemo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(w->DBPlannerDatePicker2->calendar()->firstDayOfWeek(), Qt::Sunday);
+        QCOMPARE(w->DBPlannerDatePicker2->calendar()->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+    }
+
+    void typedSpinTimeStoresTheMinuteText_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTime>("time");
+        QTest::newRow("one-digit hour, de_DE") << QByteArray("de_DE.UTF-8") << "9:30" << QTime(9, 30);
+        QTest::newRow("two-digit hour, de_DE") << QByteArray("de_DE.UTF-8") << "14:05" << QTime(14, 5);
+        QTest::newRow("one-digit hour, en_US") << QByteArray("en_US.UTF-8") << "9:30" << QTime(9, 30);
+    }
+    void typedSpinTimeStoresTheMinuteText()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, typed);
+        QFETCH(QTime, time);
+        qputenv("LC_ALL", locale);
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        s.type(s.wizard->DBEdit1, "Spin");
+        s.pickDay(s.wizard->DBPlannerDatePicker2, kDay);
+        s.chooseKind(s.wizard->DBComboBox2, "Only Alarm");
+        s.wizard->AdvSpinEdit1->setFocus();
+        s.wizard->AdvSpinEdit1->selectAll();
+        QTest::keyClicks(s.wizard->AdvSpinEdit1, typed);
+        QTest::keyClick(s.wizard->AdvSpinEdit1, Qt::Key_Return);
+        const QString expected = s.minuteText(time);
+        QCOMPARE(s.wizard->AdvSpinEdit1->text(), expected);
+        QCOMPARE(s.wizard->DBEdit4->text(), expected);
+        s.choosePage(3);
+        QCOMPARE(column(fx, "TIME"), QStringList({expected}));
+        QVERIFY(!s.wizard->isVisible());
+    }
+
+    void spinArrowsStepTheTime()
+    {
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        s.wizard->AdvSpinEdit1->setTime(QTime(23, 59));
+        s.wizard->AdvSpinEdit1->findChild<QLineEdit*>()->setCursorPosition(4);
+        QTest::keyClick(s.wizard->AdvSpinEdit1, Qt::Key_Up);
+        QCOMPARE(s.wizard->AdvSpinEdit1->time(), QTime(0, 0));
+        QCOMPARE(s.wizard->DBEdit4->text(), s.minuteText(QTime(0, 0)));
+    }
+
+    void clockClicksStoreTheirMinuteText_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8");
+        QTest::newRow("en_US") << QByteArray("en_US.UTF-8");
+    }
+    void clockClicksStoreTheirMinuteText()
+    {
+        QFETCH(QByteArray, locale);
+        qputenv("LC_ALL", locale);
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        ClockPicker* clock = s.wizard->RzTimePicker1;
+        clock->setTime(QTime(13, 0)); // afternoon: an hour click stays in it
+        QTest::mouseClick(clock, Qt::LeftButton, {}, clock->hourPoint(9));
+        QCOMPARE(clock->time(), QTime(21, 0));
+        QCOMPARE(s.wizard->DBEdit4->text(), s.minuteText(QTime(21, 0)));
+        QTest::mouseClick(clock, Qt::RightButton, {}, clock->minutePoint(35));
+        QCOMPARE(clock->time(), QTime(21, 35));
+        QCOMPARE(s.wizard->DBEdit4->text(), s.minuteText(QTime(21, 35)));
+        QCOMPARE(s.wizard->AdvSpinEdit1->text(), s.minuteText(QTime(21, 35)));
+        // The AM/PM switch changes the clock, not TIME, until the next click.
+        QTest::mouseClick(clock->meridiemButton(), Qt::LeftButton);
+        QCOMPARE(clock->time(), QTime(9, 35));
+        QCOMPARE(s.wizard->DBEdit4->text(), s.minuteText(QTime(21, 35)));
+        // The spin edit does not move the clock; the Quick clock moves only TIME.
+        s.wizard->AdvSpinEdit1->selectAll();
+        QTest::keyClicks(s.wizard->AdvSpinEdit1, "7:15");
+        QTest::keyClick(s.wizard->AdvSpinEdit1, Qt::Key_Return);
+        QCOMPARE(clock->time(), QTime(9, 35));
+        ClockPicker* quick = s.wizard->RzTimePicker2;
+        quick->setTime(QTime(8, 0));
+        QTest::mouseClick(quick, Qt::RightButton, {}, quick->minutePoint(20));
+        QCOMPARE(s.wizard->DBEdit4->text(), s.minuteText(QTime(8, 20)));
+        QCOMPARE(s.wizard->AdvSpinEdit1->time(), QTime(7, 15));
+    }
+
+    void browsing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Kill Program keeps the file name") << "Kill Program"
+                                                          << "notepad";
+        QTest::newRow("Run Program keeps the path") << "Run Program"
+                                                    << "/opt/tools/notepad";
+    }
+    void browsing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        UiFixture fx;
+        Started s(fx);
+        Dialogs dialogs;
+        s.add();
+        s.fillStep1("Browse", kDay, kind);
+        QVERIFY(!s.wizard->SpeedButton3->isHidden());
+        dialogs.answers = {QString("/opt/tools/notepad")};
+        QTest::mouseClick(s.wizard->SpeedButton3, Qt::LeftButton);
+        QCOMPARE(s.wizard->DBEdit3->text(), expected);
+        // A cancel gives the dialog's last name again.
+        dialogs.answers = {std::nullopt};
+        QTest::mouseClick(s.wizard->SpeedButton3, Qt::LeftButton);
+        QCOMPARE(s.wizard->DBEdit3->text(), expected);
+        s.choosePage(3);
+        QCOMPARE(column(fx, "EVENTPATH"), QStringList({expected}));
+    }
+
+    void aCancelledFirstBrowseEmptiesTheField()
+    {
+        UiFixture fx;
+        Started s(fx);
+        Dialogs dialogs;
+        s.add();
+        s.chooseKind(s.wizard->DBComboBox2, "Run Program");
+        s.type(s.wizard->DBEdit3, "/usr/bin/typed");
+        dialogs.answers = {std::nullopt};
+        QTest::mouseClick(s.wizard->SpeedButton3, Qt::LeftButton);
+        QCOMPARE(s.wizard->DBEdit3->text(), QString());
+        dialogs.answers = {QString("/tmp/alarm.ogg")};
+        s.choosePage(1);
+        QTest::mouseClick(s.wizard->SpeedButton2, Qt::LeftButton);
+        QCOMPARE(s.wizard->DBEdit2->text(), QStringLiteral("/tmp/alarm.ogg"));
+    }
+
+    void kindListsShowTheirPathControls_data()
+    {
+        QTest::addColumn<bool>("quick");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("path");
+        QTest::addColumn<bool>("browse");
+        const bool step1[][2] = {{1, 1}, {1, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 1}, {1, 0}};
+        const QStringList kinds = {"Run Program", "Open Website", "Only Alarm", "Shutdown",
+                                   "Restart",     "Kill Program", "Download"};
+        for (int i = 0; i < kinds.size(); ++i)
+            QTest::addRow("Step 1, %s", qPrintable(kinds[i])) << false << kinds[i] << step1[i][0] << step1[i][1];
+        const bool quick[][2] = {{1, 1}, {1, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 0}};
+        const QStringList quickKinds = {"Run Program", "Open Website", "Only Alarm", "Shutdown", "Restart", "Download"};
+        for (int i = 0; i < quickKinds.size(); ++i)
+            QTest::addRow("Quick, %s", qPrintable(quickKinds[i]))
+                << true << quickKinds[i] << quick[i][0] << quick[i][1];
+    }
+    void kindListsShowTheirPathControls()
+    {
+        QFETCH(bool, quick);
+        QFETCH(QString, kind);
+        QFETCH(bool, path);
+        QFETCH(bool, browse);
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        QComboBox* list = quick ? s.wizard->DBComboBox1 : s.wizard->DBComboBox2;
+        QLineEdit* field = quick ? s.wizard->DBEdit6 : s.wizard->DBEdit3;
+        QToolButton* button = quick ? s.wizard->RzToolButton2 : s.wizard->SpeedButton3;
+        // Start from the opposite state, so each entry is seen to set both.
+        field->setVisible(!path);
+        button->setVisible(!browse);
+        list->setFocus();
+        list->setCurrentIndex(-1);
+        emit list->activated(list->findText(kind));
+        QCOMPARE(!field->isHidden(), path);
+        QCOMPARE(!button->isHidden(), browse);
+        QCOMPARE(list->currentText(), kind);
+    }
+
+    void doneSavesAQuickAlarmForToday()
+    {
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        s.choosePage(2);
+        QCOMPARE(s.wizard->currentPage(), 2);
+        s.wizard->RzTimePicker2->setTime(QTime(16, 45)); // the clock's own time, set without a click
+        s.wizard->RzToolButton3->setFocus();
+        const QString today = s.dateText(QDate::currentDate());
+        QTest::keyClick(s.wizard->RzToolButton3, Qt::Key_Return);
+        QVERIFY(!s.wizard->isVisible());
+        QCOMPARE(column(fx, "COMPLETIONDATE"), QStringList({today}));
+        QCOMPARE(column(fx, "TIME"), QStringList({s.minuteText(QTime(16, 45))}));
+        QCOMPARE(column(fx, "EVENT"), QStringList({""}));
+        QVERIFY(column(fx, "SUBJECT").value(0).startsWith("Quick - " + today + ","));
+        QCOMPARE(s.list->state(), Cursor::State::Browse);
+        QCOMPARE(s.main->model()->rowCount(), 1);
+    }
+
+    void aQuickDownloadTakesItsAddress()
+    {
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        s.choosePage(2);
+        s.pickDay(s.wizard->DBPlannerDatePicker1, kDay);
+        s.chooseKind(s.wizard->DBComboBox1, "Download");
+        QVERIFY(!s.wizard->DBEdit6->isHidden());
+        QVERIFY(s.wizard->RzToolButton2->isHidden());
+        s.type(s.wizard->DBEdit6, "http://127.0.0.1/file.bin");
+        QTest::mouseClick(s.wizard->RzToolButton3, Qt::LeftButton);
+        QCOMPARE(column(fx, "EVENT"), QStringList({"Download"}));
+        QCOMPARE(column(fx, "EVENTPATH"), QStringList({"http://127.0.0.1/file.bin"}));
+        QCOMPARE(column(fx, "COMPLETIONDATE"), QStringList({s.dateText(kDay)}));
+    }
+
+    void movingBetweenTheFirstThreePagesNeverSaves()
+    {
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        s.fillStep1("Pages", kDay, "Only Alarm");
+        for (int page : {1, 2, 1, 0, 2, 0}) {
+            s.choosePage(page);
+            QCOMPARE(s.wizard->currentPage(), page);
+        }
+        QVERIFY(column(fx, "SUBJECT").isEmpty());
+        QCOMPARE(s.list->state(), Cursor::State::Insert);
+        s.choosePage(3);
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"Pages"}));
+    }
+
+    void finishNeedsTheFourStep1Values_data()
+    {
+        QTest::addColumn<int>("missing");
+        QTest::newRow("no subject") << 0;
+        QTest::newRow("no date") << 1;
+        QTest::newRow("no kind") << 2;
+        QTest::newRow("no time") << 3;
+    }
+    void finishNeedsTheFourStep1Values()
+    {
+        QFETCH(int, missing);
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        if (missing != 0)
+            s.type(s.wizard->DBEdit1, "Four");
+        if (missing != 1)
+            s.pickDay(s.wizard->DBPlannerDatePicker2, kDay);
+        if (missing != 2)
+            s.chooseKind(s.wizard->DBComboBox2, "Only Alarm");
+        if (missing != 3)
+            QTest::mouseClick(s.wizard->RzTimePicker1, Qt::LeftButton, {}, s.wizard->RzTimePicker1->hourPoint(3));
+        s.choosePage(3);
+        QCOMPARE(s.wizard->currentPage(), 3);
+        QVERIFY(s.wizard->isVisible());
+        QVERIFY(column(fx, "SUBJECT").isEmpty());
+    }
+
+    void editSavesOnlyTheUsersChanges()
+    {
+        UiFixture fx;
+        Started s(fx, "INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT, EVENTPATH, NOTES, COMPLETE) VALUES "
+                      "('Dentist', '22.12.2026', '09:05', 'Run Program', '/usr/bin/true', 'call first', 'FALSE')");
+        s.edit(0);
+        QVERIFY(s.wizard->isVisible());
+        QVERIFY(!s.wizard->quickPageEnabled());
+        QCOMPARE(s.wizard->DBEdit1->text(), QStringLiteral("Dentist"));
+        QCOMPARE(s.wizard->AdvSpinEdit1->time(), QTime(9, 5));
+        QCOMPARE(s.wizard->RzTimePicker1->time(), QTime(9, 5));
+        s.choosePage(1);
+        s.wizard->ComboBox1->setFocus();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(s.wizard->ComboBox1, Qt::Key_Down); // "Lowest", "Low", "Normal", "High"
+        QCOMPARE(s.wizard->ComboBox1->currentText(), QStringLiteral("High"));
+        s.choosePage(0);
+        QTest::mouseClick(s.wizard->RzTimePicker1, Qt::RightButton, {}, s.wizard->RzTimePicker1->minutePoint(40));
+        s.choosePage(3);
+        QVERIFY(!s.wizard->isVisible());
+        QCOMPARE(column(fx, "PRIORITY"), QStringList({"3"}));
+        QCOMPARE(column(fx, "TIME"), QStringList({"09:40"}));
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"Dentist"}));
+        QCOMPARE(column(fx, "NOTES"), QStringList({"call first"}));
+        QCOMPARE(column(fx, "EVENTPATH"), QStringList({"/usr/bin/true"}));
+        QVERIFY(s.main->isVisible());
+    }
+
+    void closingThenAddingAgainGivesOneRow()
+    {
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        s.type(s.wizard->DBEdit1, "First try");
+        QTest::mouseClick(s.wizard->RzToolButton1, Qt::LeftButton);
+        QVERIFY(!s.wizard->isVisible());
+        QVERIFY(s.main->isVisible());
+        s.add();
+        s.fillStep1("Second try", kDay, "Only Alarm");
+        s.choosePage(3);
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"Second try"}));
+    }
+
+    void aKindTypedByHandIsStoredAsTyped()
+    {
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        s.fillStep1("Typed", kDay, "Run Programm ");
+        s.choosePage(3);
+        QCOMPARE(column(fx, "EVENT"), QStringList({"Run Programm "}));
+    }
+
+    void aStoredTimeThatIsNoTimeIsLoggedAndTheWizardOpens()
+    {
+        UiFixture fx;
+        Started s(fx, "INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME) VALUES ('Bad', '22.12.2026', 'xx')");
+        s.wizard->DBEdit3->show();
+        s.edit(0);
+        QVERIFY(s.wizard->isVisible());
+        QVERIFY(s.log().contains("Hata : EConvertError"));
+        QVERIFY(s.log().contains("Açıklama : 'xx' is not a valid time"));
+        QVERIFY(!s.wizard->DBEdit3->isHidden()); // the later show steps were skipped
+    }
+
+    void aRefreshDuringAnAddKeepsWhatWasTyped()
+    {
+        UiFixture fx;
+        Started s(fx, "INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME) VALUES ('Other', '22.12.2026', '08:00')");
+        s.add();
+        s.fillStep1("Kept", kDay, "Only Alarm");
+        s.choosePage(1);
+        s.type(s.wizard->DBAdvMemo1, "half written");
+        RefreshCursors(*s.list, *s.controller); // a due event elsewhere
+        QTRY_COMPARE(s.list->state(), Cursor::State::Insert);
+        QCOMPARE(s.wizard->DBEdit1->text(), QStringLiteral("Kept"));
+        QCOMPARE(s.wizard->DBAdvMemo1->toPlainText(), QStringLiteral("half written"));
+        ReconnectStore(s.project.windows.Form1->ADOConnection1, *s.list, *s.controller); // the missed-events dialog
+        QTRY_COMPARE(s.list->state(), Cursor::State::Insert);
+        s.choosePage(3);
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"Other", "Kept"}));
+        QCOMPARE(column(fx, "NOTES"), QStringList({"", "half written"}));
+    }
+
+    void aRefreshDuringAnEditKeepsTheChanges()
+    {
+        UiFixture fx;
+        Started s(fx, "INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT) VALUES "
+                      "('A', '22.12.2026', '08:00', 'Only Alarm'), ('B', '22.12.2026', '09:00', 'Only Alarm')");
+        s.edit(1);
+        s.type(s.wizard->DBEdit1, "B later");
+        RefreshCursors(*s.list, *s.controller);
+        QTRY_COMPARE(s.list->state(), Cursor::State::Edit);
+        QCOMPARE(s.wizard->DBEdit1->text(), QStringLiteral("B later"));
+        s.choosePage(3);
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"A", "B later"}));
+    }
+
+    void anEditWhoseRowWasDeletedIsNotSavedElsewhere()
+    {
+        UiFixture fx;
+        Started s(fx, "INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT) VALUES "
+                      "('A', '22.12.2026', '08:00', 'Only Alarm'), ('B', '22.12.2026', '09:00', 'Only Alarm')");
+        s.edit(1);
+        s.type(s.wizard->DBEdit1, "B later");
+        fx.sql("DELETE FROM QRD WHERE SUBJECT='B'"); // it fell due
+        RefreshCursors(*s.list, *s.controller);
+        QTRY_VERIFY(!s.wizard->SaveMessage->isHidden());
+        QVERIFY(s.wizard->SaveMessage->text().contains("fell due or was deleted"));
+        s.choosePage(3);
+        QVERIFY(s.wizard->isVisible());
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"A"}));
+        // A new Add starts clean.
+        QTest::mouseClick(s.wizard->RzToolButton1, Qt::LeftButton);
+        s.add();
+        QVERIFY(s.wizard->SaveMessage->isHidden());
+        QVERIFY(s.wizard->TabSheet1->isEnabled());
+    }
+
+    void aFailingSaveKeepsTheWizardOpenAndTheRowPending()
+    {
+        UiFixture fx;
+        Started s(fx, "INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT) VALUES "
+                      "('A', '22.12.2026', '08:00', 'Only Alarm')");
+        s.edit(0);
+        s.type(s.wizard->DBEdit1, "A mine");
+        fx.sql("UPDATE QRD SET SUBJECT='A theirs'"); // another program writes meanwhile
+        s.choosePage(3);
+        QVERIFY(s.wizard->isVisible());
+        QCOMPARE(s.list->state(), Cursor::State::Edit);
+        QVERIFY(!s.wizard->SaveMessage->isHidden());
+        QVERIFY(s.log().contains("Hata : EOleException"));
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"A theirs"}));
+    }
+
+    void theCalendarPutsThePickedDayIntoTheField()
+    {
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        DatePicker* picker = s.wizard->DBPlannerDatePicker2;
+        s.pickDay(picker, QDate(2027, 2, 6));
+        QVERIFY(!picker->popup()->isVisible());
+        QCOMPARE(picker->text(), s.dateText(QDate(2027, 2, 6)));
+        // Both pickers show the one column.
+        QCOMPARE(s.wizard->DBPlannerDatePicker1->text(), s.dateText(QDate(2027, 2, 6)));
+    }
+
+    void draggingMovesTheWindowThroughTheMoveFilter()
+    {
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        QList<QPoint> asked;
+        s.wizard->setMoveFilter([&](const QPoint& p) {
+            asked << p;
+            return p + QPoint(1, 1);
+        });
+        // Away from the work area's edges, where the magnet would pull the window back.
+        s.wizard->move(200, 150);
+        const QPoint start = s.wizard->pos();
+        QWidget* panel = s.wizard->AdvPanel6;
+        QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(200, 270));
+        QMouseEvent move(QEvent::MouseMove, QPointF(230, 290), panel->mapToGlobal(QPointF(230, 290)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &move);
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(230, 290));
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first(), start + QPoint(30, 20));
+        QCOMPARE(s.wizard->pos(), start + QPoint(31, 21));
+    }
+
+    void openingWhileVisibleOnlyRaises()
+    {
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        s.wizard->DBEdit3->show();
+        s.wizard->openForAdd();
+        QVERIFY(!s.wizard->DBEdit3->isHidden()); // the show steps did not run again
+    }
+};
+
+QTEST_MAIN(WizardTest)
+#include "WizardTest.moc"
