@@ -42,5 +42,7 @@ KELVORY_EXCEPTION(EOleException, Exception)
 KELVORY_EXCEPTION(EMCIDeviceError, Exception)
 /// An input/output failure of the system (a full disk, an unwritable folder).
 KELVORY_EXCEPTION(EInOutError, Exception)
+/// An action of a due event that could not be performed (a program that cannot start, a failed download).
+KELVORY_EXCEPTION(EActionError, Exception)
 
 } // namespace kelvory
