@@ -170,13 +170,14 @@ void Download::start()
 
 QString Download::networkFailure() const
 {
+    // The last answer of a redirect loop is itself a redirect.
+    if (m_reply->error() == QNetworkReply::TooManyRedirectsError)
+        return QStringLiteral("too many redirects (%1)").arg(m_reply->errorString());
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300) {
         const QString phrase = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         return phrase.isEmpty() ? QStringLiteral("HTTP %1").arg(status) : QStringLiteral("HTTP %1 %2").arg(status).arg(phrase);
     }
-    if (m_reply->error() == QNetworkReply::TooManyRedirectsError)
-        return QStringLiteral("too many redirects (%1)").arg(m_reply->errorString());
     if (m_reply->error() != QNetworkReply::NoError)
         return m_reply->errorString();
     return {};
