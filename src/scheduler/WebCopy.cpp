@@ -268,7 +268,8 @@ void Download::finish(Outcome outcome)
     m_watch.stop();
     if (m_reply) {
         m_reply->disconnect(this);
-        if (!m_reply->isFinished())
+        // A reply that reported its error already ends by itself.
+        if (!m_reply->isFinished() && m_reply->error() == QNetworkReply::NoError)
             m_reply->abort();
     }
     if (m_opened) {
