@@ -2,8 +2,8 @@
 
 #include "core/Exceptions.h"
 #include "core/Guard.h"
-#include "core/Trace.h"
 #include "core/Quitting.h"
+#include "core/Trace.h"
 #include "platform/TimeTexts.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"

@@ -176,7 +176,8 @@ QString Download::networkFailure() const
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300) {
         const QString phrase = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        return phrase.isEmpty() ? QStringLiteral("HTTP %1").arg(status) : QStringLiteral("HTTP %1 %2").arg(status).arg(phrase);
+        return phrase.isEmpty() ? QStringLiteral("HTTP %1").arg(status)
+                                : QStringLiteral("HTTP %1 %2").arg(status).arg(phrase);
     }
     if (m_reply->error() != QNetworkReply::NoError)
         return m_reply->errorString();

@@ -191,7 +191,8 @@ private slots:
         const QString name = unique("stalled.bin");
         const QString address = server.url("stall/" + name + "?size=100000&after=1000");
         Ended ended;
-        connect(copy, &WebCopy::finished, this, [&](Download* d) { ended = {d->outcome(), d->failureClass(), d->failure()}; });
+        connect(copy, &WebCopy::finished, this,
+                [&](Download* d) { ended = {d->outcome(), d->failureClass(), d->failure()}; });
         copy->DownloadFile(address);
         DownloadProgress* w = copy->progressWindow();
         QVERIFY(w);

@@ -391,7 +391,8 @@ TEST_F(DispatcherTest, ALockedFileMakesTheMinuteCheckWaitNotBlock)
     start();
     runNow(at(9, 5));
     otherExec("BEGIN EXCLUSIVE");
-    otherExec("INSERT INTO QRD (SUBJECT, EVENT, TIME, COMPLETIONDATE) VALUES ('held', 'Only Alarm', '09:05', '22.12.2026')");
+    otherExec("INSERT INTO QRD (SUBJECT, EVENT, TIME, COMPLETIONDATE) "
+              "VALUES ('held', 'Only Alarm', '09:05', '22.12.2026')");
     dispatcher->recheck("22.12.2026", "09:05");
     EXPECT_TRUE(errors.isEmpty());
     otherExec("COMMIT");
