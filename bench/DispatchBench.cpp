@@ -24,14 +24,15 @@ class CountingActions : public DispatchActions
 public:
     int alerts = 0;
     void AddAlertMessage(const QString&, const QString&, const QString&, const QString&) override { ++alerts; }
+    void AddAlertNote(const QString&) override {}
     void ShowAlert() override {}
-    void RunProgram(const QString&) override {}
+    QString RunProgram(const QString&) override { return {}; }
     void OpenWebsite(const QString&) override {}
     bool KillProgram(const QString&) override { return false; }
     void DownloadFile(const QString&) override {}
     void PlayAlarmSound(const QString&) override {}
-    bool Shutdown() override { return true; }
-    bool Restart() override { return true; }
+    QString Shutdown() override { return {}; }
+    QString Restart() override { return {}; }
 };
 
 void DispatchRun(benchmark::State& state)

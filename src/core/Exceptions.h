@@ -46,5 +46,7 @@ KELVORY_EXCEPTION(EInOutError, Exception)
 KELVORY_EXCEPTION(EFormSizeError, Exception)
 /// An INI file that cannot be written.
 KELVORY_EXCEPTION(EIniFileException, Exception)
+/// An action of a due event that could not be performed (a program that cannot start, a failed download).
+KELVORY_EXCEPTION(EActionError, Exception)
 
 } // namespace kelvory

@@ -151,6 +151,13 @@ void AlertWindow::AddAlertMessage(const QString& subject, const QString& kind, c
         updateView();
 }
 
+void AlertWindow::AddAlertNote(const QString& text)
+{
+    m_messages.append(text);
+    if (isOnScreen())
+        updateView();
+}
+
 void AlertWindow::ShowAlert()
 {
     if (m_messages.isEmpty())

@@ -43,6 +43,8 @@ public:
 
     /// Appends "Subject: <subject> Event: <kind> Time: <time>,<date>"; an alert on screen takes it in at once.
     void AddAlertMessage(const QString& subject, const QString& kind, const QString& time, const QString& date);
+    /// Appends a text of its own (why an action failed), shown as it is.
+    void AddAlertNote(const QString& text);
     /// Opens the alert on its first message, or, when it is already on screen, goes back to the first message
     /// and restarts the display time. Does nothing while the list is empty.
     void ShowAlert();

@@ -28,6 +28,7 @@ void ClockTexts::tick()
     emit clockLine(TimeTexts::render(m_formats.timeFormat, again, m_formats) + QStringLiteral(",  ") +
                    TimeTexts::render(m_formats.dateFormat, again, m_formats));
     Edit3.setText(TimeTexts::minuteText(now.time(), m_formats));
+    emit ticked();
 }
 
 } // namespace kelvory

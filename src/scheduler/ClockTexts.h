@@ -68,6 +68,8 @@ public:
 signals:
     /// The clock line for the main window: time text, ",  ", date text, both read afresh.
     void clockLine(const QString& line);
+    /// The tick's texts are all written.
+    void ticked();
 
 private:
     std::shared_ptr<ClockSource> m_source;

@@ -1,7 +1,9 @@
 #include "scheduler/Dispatcher.h"
 
 #include "core/Exceptions.h"
+#include "core/Guard.h"
 #include "core/Quitting.h"
+#include "core/Trace.h"
 #include "platform/TimeTexts.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
@@ -75,84 +77,128 @@ void Dispatcher::run()
         m_timer.stop();
         return;
     }
-    // The run's own reopen failed (a lock held too long): it tries again each second, so alarms resume.
-    if (!m_controller.Active() && m_closedByRun) {
-        m_controller.Open();
-        m_closedByRun = false;
-    }
-    m_controller.CheckActive();
     m_timer.stop();
+    if (!reopenStore()) {
+        arm(); // the queued minutes wait for the file; the grace below still applies to them
+        return;
+    }
     m_running = true;
     const auto done = qScopeGuard([this] {
         m_running = false;
-        if (!m_queue.empty())
+        if (!m_queue.empty() || m_storeOut)
             arm();
     });
     bool gap = false;
     while (!m_queue.empty()) {
         const DueMinute minute = m_queue.front();
         m_queue.pop_front();
-        // A minute that waited longer than the grace (the cursor was closed, a download took long) is not
-        // fired late; the missed-events check tells of it instead.
+        // A minute that waited longer than the grace (the file was locked, the thread was busy) is not fired
+        // late; the missed-events check tells of it instead.
         const QDateTime now = m_now();
         if (minute.at.isValid() && minute.at.secsTo(now) > 60 * kGraceMinutes) {
             gap = true;
             continue;
         }
-        runMinute(minute);
+        if (!runMinute(minute))
+            break;
     }
     if (gap)
         emit longGap();
 }
 
-void Dispatcher::runMinute(const DueMinute& minute)
+void Dispatcher::recheck(const QString& dateText, const QString& minuteText)
 {
-    m_controller.setFilter(dueFilter(minute));
-    m_controller.setFiltered(true);
-    // A fresh snapshot: rows other programs wrote into the file fall due as well.
-    m_closedByRun = true;
-    m_controller.Close();
-    try {
-        m_controller.Open();
-    } catch (...) {
-        m_queue.push_front(minute); // nothing of it ran yet: it runs when the reopen succeeds
-        throw;
-    }
-    m_closedByRun = false;
-    const int count = m_controller.RecordCount();
-    if (count <= 0)
+    if (m_running || m_storeOut || m_timer.isActive() || !m_queue.empty() || !m_lastRun || !m_lastStamp)
         return;
+    if (m_lastRun->date != dateText || m_lastRun->minute != minuteText)
+        return;
+    const auto stamp = m_controller.connection().changeStamp();
+    if (!stamp || *stamp == *m_lastStamp)
+        return;
+    m_queue.push_back(*m_lastRun);
+    run();
+}
 
-    // The run handles the first remaining due row until none of its minute is left: rows that others removed
-    // meanwhile end it quietly instead of failing on an empty set, and rows of this minute that appeared
-    // meanwhile fire too. The filter keeps every other minute out.
-    while (m_controller.currentIndex() >= 0) {
-        // The row is taken as it stands now; a download lets other work in, after which the cursor may stand
-        // elsewhere, so the sound and the deletion go by this row, not by whatever row is current then.
-        const qint64 rowid = m_controller.currentRowId();
-        RowTexts row;
-        for (int c = 0; c < kColumnCount; ++c)
-            row[c] = m_controller.fieldText(c);
-        auto text = [&row](Column c) { return row[int(c)]; };
-        m_actions.AddAlertMessage(text(Column::SUBJECT), text(Column::EVENT), text(Column::TIME),
-                                  text(Column::COMPLETIONDATE));
-        if (text(Column::EVENT) == EventKind::RunProgram)
-            m_actions.RunProgram(text(Column::EVENTPATH));
-        if (text(Column::EVENT) == EventKind::OpenWebsite)
-            m_actions.OpenWebsite(text(Column::EVENTPATH));
-        if (text(Column::EVENT) == EventKind::Shutdown)
-            m_actions.Shutdown();
-        if (text(Column::EVENT) == EventKind::Restart)
-            m_actions.Restart();
-        if (text(Column::EVENT) == EventKind::KillProgram)
-            m_actions.KillProgram(text(Column::EVENTPATH));
-        if (text(Column::EVENT) == EventKind::Download)
-            m_actions.DownloadFile(text(Column::EVENTPATH));
-        // The user ended the program meanwhile: the row stays for the next start's check.
-        if (quitting())
-            throw EAbort(QStringLiteral("the program is ending"));
-        const QString sound = text(Column::SOUNDPATH);
-        m_actions.PlayAlarmSound(sound.isEmpty() ? m_defaultSound : sound);
+void Dispatcher::checkWritable()
+{
+    const QString problem = storeWriteProblem(m_controller.connection());
+    if (problem.isEmpty())
+        return;
+    m_writeLogged = true; // said once here; each failed deletion is not said again
+    reportError({QStringLiteral("EDatabaseError"),
+                 QStringLiteral("'%1': %2. Alarms still fire, but fired events cannot be removed from it; "
+                                "each fires once while the program runs.")
+                     .arg(m_controller.connection().path(), problem)});
+}
+
+void Dispatcher::troubleStarts(Trouble kind, const QString& context)
+{
+    bool& logged = kind == Trouble::Read ? m_readLogged : m_writeLogged;
+    if (kind == Trouble::Read)
+        m_storeOut = true;
+    ErrorReport report = reportFromCurrentException();
+    if (logged || report.className.isEmpty())
+        return;
+    logged = true;
+    report.message += QStringLiteral(" (") + context + QLatin1Char(')');
+    reportError(report);
+}
+
+void Dispatcher::troubleEnds(Trouble kind)
+{
+    if (kind == Trouble::Read) {
+        if (m_storeOut)
+            trace("store-back");
+        m_storeOut = false;
+        m_readLogged = false;
+    } else {
+        m_writeLogged = false;
+    }
+}
+
+bool Dispatcher::reopenStore()
+{
+    if (m_list.Active() && m_controller.Active())
+        return true;
+    // A reopen that failed half way (another process held the file locked past the busy timeout) left
+    // cursors closed: they come back here once the file can be read, and the main list with them.
+    try {
+        if (!m_list.Active())
+            m_list.Open();
+        if (!m_controller.Active())
+            m_controller.Open();
+    } catch (...) {
+        troubleStarts(Trouble::Read, QStringLiteral("alarms resume when the event file can be read again"));
+        return false;
+    }
+    troubleEnds(Trouble::Read);
+    return true;
+}
+
+void Dispatcher::noteStamp()
+{
+    // Taken before the read it stands for: a write in between only costs one more look.
+    m_lastStamp = m_controller.connection().changeStamp();
+}
+
+namespace {
+
+QString identity(qint64 rowid, const RowTexts& row)
+{
+    QString key = QString::number(rowid);
+    for (const QString& text : row)
+        key += QChar(0x1f) + text;
+    return key;
+}
+
+} // namespace
+
+bool Dispatcher::deleteRow(qint64 rowid, const QString& subject)
+{
+    try {
+        // An action may have let other work in that closed the cursor: the row is looked up afresh.
+        if (!m_controller.Active())
+            m_controller.Open();
         if (m_controller.currentRowId() != rowid) {
             if (const int i = m_controller.visibleIndexOf(rowid); i >= 0)
                 m_controller.setRecNo(i + 1);
@@ -160,8 +206,107 @@ void Dispatcher::runMinute(const DueMinute& minute)
         // A row that another program removed meanwhile has nothing left to delete.
         if (m_controller.currentRowId() == rowid)
             m_controller.Delete();
-        m_actions.ShowAlert();
-        RefreshCursors(m_list, m_controller);
+    } catch (...) {
+        troubleStarts(Trouble::Write,
+                      QStringLiteral("the fired event \"%1\" stays in the table and is not fired again").arg(subject));
+        return false;
+    }
+    troubleEnds(Trouble::Write);
+    return true;
+}
+
+bool Dispatcher::runMinute(const DueMinute& minute)
+{
+    m_lastRun = minute;
+    m_controller.setFilter(dueFilter(minute));
+    m_controller.setFiltered(true);
+    // A fresh snapshot: rows other programs wrote into the file fall due as well.
+    noteStamp();
+    m_controller.Close();
+    try {
+        m_controller.Open();
+    } catch (...) {
+        m_queue.push_front(minute); // nothing of it ran yet: it runs when the reopen succeeds
+        troubleStarts(Trouble::Read, QStringLiteral("alarms resume when the event file can be read again"));
+        return false;
+    }
+    troubleEnds(Trouble::Read);
+
+    // Rows this pass leaves alone: fired before, and still not deletable.
+    QSet<qint64> passed;
+    // The run handles the first remaining due row until none of its minute is left: rows that others removed
+    // meanwhile end it quietly instead of failing on an empty set, and rows of this minute that appeared
+    // meanwhile fire too. The filter keeps every other minute out.
+    for (;;) {
+        int index = -1;
+        for (int i = 0; i < m_controller.visibleCount(); ++i) {
+            if (!passed.contains(m_controller.visibleRowId(i))) {
+                index = i;
+                break;
+            }
+        }
+        if (index < 0)
+            return true;
+        if (m_controller.currentIndex() != index)
+            m_controller.setRecNo(index + 1);
+        // The row is taken as it stands now; an action may let other work in, after which the cursor may stand
+        // elsewhere, so the sound and the deletion go by this row, not by whatever row is current then.
+        const qint64 rowid = m_controller.currentRowId();
+        RowTexts row;
+        for (int c = 0; c < kColumnCount; ++c)
+            row[c] = m_controller.fieldText(c);
+        auto text = [&row](Column c) { return row[int(c)]; };
+        const QString key = identity(rowid, row);
+        if (m_handled.contains(key)) {
+            // Its action was performed already; only its deletion is still owed.
+            passed.insert(rowid);
+            if (deleteRow(rowid, text(Column::SUBJECT)))
+                m_handled.remove(key);
+        } else {
+            // Remembered before the action: whatever fails after it, the action is never performed twice.
+            m_handled.insert(key);
+            m_actions.AddAlertMessage(text(Column::SUBJECT), text(Column::EVENT), text(Column::TIME),
+                                      text(Column::COMPLETIONDATE));
+            QString failure;
+            if (text(Column::EVENT) == EventKind::RunProgram)
+                failure = m_actions.RunProgram(text(Column::EVENTPATH));
+            if (text(Column::EVENT) == EventKind::OpenWebsite)
+                m_actions.OpenWebsite(text(Column::EVENTPATH));
+            if (text(Column::EVENT) == EventKind::Shutdown)
+                failure = m_actions.Shutdown();
+            if (text(Column::EVENT) == EventKind::Restart)
+                failure = m_actions.Restart();
+            if (text(Column::EVENT) == EventKind::KillProgram)
+                m_actions.KillProgram(text(Column::EVENTPATH));
+            // The download goes on in its own window; the run does not wait for it.
+            if (text(Column::EVENT) == EventKind::Download)
+                m_actions.DownloadFile(text(Column::EVENTPATH));
+            if (!failure.isEmpty()) {
+                const QString message = QStringLiteral("\"%1\": %2").arg(text(Column::SUBJECT), failure);
+                reportError({QStringLiteral("EActionError"), message});
+                m_actions.AddAlertNote(message);
+            }
+            // The user ended the program meanwhile (an action let the event loop run): the row stays for the
+            // next start's check.
+            if (quitting())
+                throw EAbort(QStringLiteral("the program is ending"));
+            const QString sound = text(Column::SOUNDPATH);
+            m_actions.PlayAlarmSound(sound.isEmpty() ? m_defaultSound : sound);
+            if (deleteRow(rowid, text(Column::SUBJECT)))
+                m_handled.remove(key);
+            else
+                passed.insert(rowid);
+            m_actions.ShowAlert();
+        }
+        noteStamp();
+        try {
+            RefreshCursors(m_list, m_controller);
+        } catch (...) {
+            // The rest of the minute waits for the file; the rows handled so far are gone or remembered.
+            m_queue.push_front(minute);
+            troubleStarts(Trouble::Read, QStringLiteral("alarms resume when the event file can be read again"));
+            return false;
+        }
     }
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "platform/RegionalFormats.h"
+#include "store/Connection.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
+#include <QSet>
+
 #include <deque>
 #include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -15,24 +19,28 @@ namespace kelvory {
 
 class Cursor;
 
-/// What a due row sets off, as the controller performs it; logic tests pass fakes.
+/// What a due row sets off, as the controller performs it; logic tests pass fakes. An action that can fail
+/// returns the reason, or an empty text when it went well.
 class DispatchActions
 {
 public:
     virtual ~DispatchActions() = default;
     virtual void AddAlertMessage(const QString& subject, const QString& kind, const QString& time,
                                  const QString& date) = 0;
+    /// Adds a text of its own to the alert list: why a due event's action failed.
+    virtual void AddAlertNote(const QString& text) = 0;
     virtual void ShowAlert() = 0;
-    virtual void RunProgram(const QString& commandLine) = 0;
+    virtual QString RunProgram(const QString& commandLine) = 0;
     virtual void OpenWebsite(const QString& path) = 0;
     virtual bool KillProgram(const QString& name) = 0;
+    /// Starts the download and returns at once; the download reports its own end in its window.
     virtual void DownloadFile(const QString& address) = 0;
     /// Plays the given file; the dispatcher has already chosen the row's sound or the default.
     virtual void PlayAlarmSound(const QString& fileName) = 0;
     /// Execute of the power-off component.
-    virtual bool Shutdown() = 0;
+    virtual QString Shutdown() = 0;
     /// Execute of the restart component.
-    virtual bool Restart() = 0;
+    virtual QString Restart() = 0;
 };
 
 /// One minute to dispatch: the date text and the minute text it is filtered on.
@@ -67,12 +75,26 @@ public:
     void minuteChanged(const QDateTime& previousTick, const QDateTime& thisTick, const QString& dateText,
                        const QString& minuteText);
 
-    /// The timer fired: one run. A closed controller cursor fails before the timer is disarmed, so the run is
-    /// tried again a second later.
+    /// The timer fired: one run. Cursors that a failed reopen left closed are opened again first; while the
+    /// file stays unreadable (another process holds it locked) the run is tried again each second, its minutes
+    /// kept, and the outage logged once.
     void run();
 
+    /// A clock tick within the minute of the last run: when anybody wrote the file since that run read it, the
+    /// minute runs again, so a row written into its own minute still fires in it. Rows handled already are
+    /// gone or remembered, and are not fired again.
+    void recheck(const QString& dateText, const QString& minuteText);
+
+    /// Warns once, at start-up, when fired events cannot be deleted from the file.
+    void checkWritable();
+
     bool running() const { return m_running; }
+    /// A reopen failed and is retried each second.
+    bool storeOut() const { return m_storeOut; }
     const std::deque<DueMinute>& queued() const { return m_queue; }
+    /// Rows whose action was performed but which could not be deleted: never handled again in this run of the
+    /// program.
+    int undeletedCount() const { return int(m_handled.size()); }
 
     /// The filter text of a minute.
     static QString dueFilter(const DueMinute& minute);
@@ -82,7 +104,19 @@ signals:
     void longGap();
 
 private:
-    void runMinute(const DueMinute& minute);
+    enum class Trouble
+    {
+        Read,
+        Write,
+    };
+
+    /// False when the store failed; the minute is queued again for the retry.
+    bool runMinute(const DueMinute& minute);
+    bool reopenStore();
+    bool deleteRow(qint64 rowid, const QString& subject);
+    void troubleStarts(Trouble kind, const QString& context);
+    void troubleEnds(Trouble kind);
+    void noteStamp();
     void arm();
 
     Cursor& m_list;
@@ -91,10 +125,17 @@ private:
     QTimer& m_timer;
     QString m_defaultSound;
     std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };
-    bool m_closedByRun = false;
     TimeFormats m_formats;
     std::deque<DueMinute> m_queue;
     bool m_running = false;
+    bool m_storeOut = false;
+    bool m_readLogged = false;
+    bool m_writeLogged = false;
+    /// Identities (row id and texts) of rows whose action was performed and whose deletion failed.
+    QSet<QString> m_handled;
+    /// The minute of the last run and the file's change stamp when that run last read it.
+    std::optional<DueMinute> m_lastRun;
+    std::optional<Connection::ChangeStamp> m_lastStamp;
 };
 
 } // namespace kelvory

@@ -38,6 +38,14 @@ TForm3::TForm3(Cursor& listCursor, Cursor& controllerCursor, ClockTexts& clock, 
     connect(&dispatcher, &Dispatcher::longGap, this, &TForm3::longGap);
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     connect(&Clock.Edit3, &TextField::changed, this, [this] { guarded([this] { Edit3Change(); }); });
+    connect(&Clock, &ClockTexts::ticked, this, [this] {
+        // A row written into the current minute after its run still fires in it.
+        guarded([this] { dispatcher.recheck(Clock.Edit2.text(), Clock.Edit3.text()); });
+    });
+    connect(&WebCopy1, &WebCopy::failed, this,
+            [](const QString& className, const QString& reason) { reportError({className, reason}); });
+    // Once the event loop runs, the exception log is in place.
+    QTimer::singleShot(0, this, [this] { guarded([this] { dispatcher.checkWritable(); }); });
 
     MediaPlayer1.Open(defaultSoundFile);
     if (!MediaPlayer::hasOutputDevice())
@@ -47,6 +55,11 @@ TForm3::TForm3(Cursor& listCursor, Cursor& controllerCursor, ClockTexts& clock, 
 void TForm3::AddAlertMessage(const QString& subject, const QString& kind, const QString& time, const QString& date)
 {
     AdvAlertWindow1.AddAlertMessage(subject, kind, time, date);
+}
+
+void TForm3::AddAlertNote(const QString& text)
+{
+    AdvAlertWindow1.AddAlertNote(text);
 }
 
 void TForm3::ShowAlert()
@@ -61,9 +74,18 @@ void TForm3::PlayAlarmSound(const QString& fileName)
     trace("sound-started");
 }
 
-void TForm3::RunProgram(const QString& commandLine)
+QString TForm3::RunProgram(const QString& commandLine)
 {
-    m_programs->start(commandLine);
+    if (m_programs->start(commandLine))
+        return {};
+    const auto words = LinuxProgramStart::splitCommandLine(commandLine);
+    if (!words)
+        return QStringLiteral("the command line '%1' has a quote that is not closed").arg(commandLine);
+    if (words->isEmpty())
+        return QStringLiteral("the command line is empty");
+    if (const auto invocation = LinuxProgramStart::resolve(commandLine))
+        return QStringLiteral("'%1' could not be started").arg(invocation->program);
+    return QStringLiteral("no program to start in '%1' (not found, or not executable)").arg(commandLine);
 }
 
 void TForm3::OpenWebsite(const QString& path)
@@ -81,14 +103,18 @@ void TForm3::DownloadFile(const QString& address)
     WebCopy1.DownloadFile(address);
 }
 
-bool TForm3::Shutdown()
+QString TForm3::Shutdown()
 {
-    return WinExit1.Execute();
+    if (WinExit1.Execute())
+        return {};
+    return QStringLiteral("the system refused to power off (%1)").arg(WinExit1.LastError());
 }
 
-bool TForm3::Restart()
+QString TForm3::Restart()
 {
-    return WinExit2.Execute();
+    if (WinExit2.Execute())
+        return {};
+    return QStringLiteral("the system refused to restart (%1)").arg(WinExit2.LastError());
 }
 
 void TForm3::setSystem(std::unique_ptr<ProcessTable> processes, std::unique_ptr<ProgramStart> programs,

@@ -52,20 +52,24 @@ public:
     /// Adds the alert message of a due row: "Subject: ... Event: ... Time: ...,date".
     void AddAlertMessage(const QString& subject, const QString& kind, const QString& time,
                          const QString& date) override;
+    /// Adds why an action failed to the alert list.
+    void AddAlertNote(const QString& text) override;
     /// Shows the alert on its oldest message; nothing when the list is empty.
     void ShowAlert() override;
     /// Plays the file, or ./alarm.wav of the start-up folder for an empty text.
     void PlayAlarmSound(const QString& fileName) override;
-    /// Starts the command line's program detached, never through a shell; reports nothing.
-    void RunProgram(const QString& commandLine) override;
+    /// Starts the command line's program detached, never through a shell; the reason when it cannot.
+    QString RunProgram(const QString& commandLine) override;
     /// Hands the path or address to the desktop's opener; reports nothing.
     void OpenWebsite(const QString& path) override;
     /// Ends every process of that program; false when none matched.
     bool KillProgram(const QString& name) override;
-    /// Downloads the address into the download folder; a write failure raises EInOutError.
+    /// Starts downloading the address into the download folder in its own window; a failure is logged and
+    /// stays in that window.
     void DownloadFile(const QString& address) override;
-    bool Shutdown() override;
-    bool Restart() override;
+    /// The reason when the system refuses the request.
+    QString Shutdown() override;
+    QString Restart() override;
 
     /// Tests replace the system layers with fakes.
     void setSystem(std::unique_ptr<ProcessTable> processes, std::unique_ptr<ProgramStart> programs,

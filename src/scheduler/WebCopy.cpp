@@ -1,18 +1,16 @@
 #include "scheduler/WebCopy.h"
 
-#include "core/Exceptions.h"
 #include "core/Quitting.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QScopeGuard>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kelvory {
 
@@ -27,6 +25,12 @@ QString amount(qint64 bytes)
     return QStringLiteral("%1 MB").arg(bytes / (1024.0 * 1024.0), 0, 'f', 1);
 }
 
+const QString kActionError = QStringLiteral("EActionError");
+const QString kInOutError = QStringLiteral("EInOutError");
+
+/// A stall shows in the window after this long without data.
+constexpr int kStallShownMs = 2000;
+
 } // namespace
 
 DownloadProgress::DownloadProgress(QWidget* parent) : QDialog(parent)
@@ -35,11 +39,16 @@ DownloadProgress::DownloadProgress(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Downloading"));
     setModal(false);
     setMinimumWidth(360);
+    // The window comes up in the middle of an alarm: the user's typing stays where it is.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
     fileLine = new QLabel(QStringLiteral("File :"), this);
     progressLine = new QLabel(QStringLiteral("Progress :"), this);
     rateLine = new QLabel(QStringLiteral("Transfer rate :"), this);
-    for (QLabel* label : {fileLine, progressLine, rateLine}) {
+    statusLine = new QLabel(this);
+    statusLine->setWordWrap(true);
+    statusLine->hide();
+    for (QLabel* label : {fileLine, progressLine, rateLine, statusLine}) {
         label->setTextFormat(Qt::PlainText);
         layout->addWidget(label);
     }
@@ -67,12 +76,226 @@ void DownloadProgress::setProgress(qint64 received, qint64 total, double bytesPe
     rateLine->setText(QStringLiteral("Transfer rate : %1/s").arg(amount(qint64(bytesPerSecond))));
 }
 
+void DownloadProgress::setStalled(int seconds)
+{
+    if (!m_failed)
+        rateLine->setText(QStringLiteral("Transfer rate : no data for %1 s").arg(seconds));
+}
+
+void DownloadProgress::setFailed(const QString& reason)
+{
+    m_failed = true;
+    setWindowTitle(QStringLiteral("Download failed"));
+    statusLine->setText(reason);
+    statusLine->show();
+    cancelButton->setText(QStringLiteral("Close"));
+}
+
+Download::Download(QNetworkAccessManager& network, const QString& address, const QString& folder, int stallMs,
+                   QObject* parent)
+    : QObject(parent), m_address(address), m_folder(folder), m_name(WebCopy::fileNameOf(address)),
+      m_url(address, QUrl::TolerantMode), m_window(std::make_unique<DownloadProgress>()), m_stallMs(stallMs)
+{
+    m_window->setFile(m_name, m_url.host());
+    connect(m_window.get(), &DownloadProgress::cancelRequested, this, [this] {
+        if (m_outcome == Outcome::Running)
+            cancel();
+        else
+            deleteLater(); // the user has read the failure
+    });
+    m_clock.start();
+    m_sinceData.start();
+
+    const QString scheme = m_url.scheme().toLower();
+    if (!m_url.isValid() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")) ||
+        m_url.host().isEmpty())
+        return;
+    // No usable name: the target would be the folder itself or leave it.
+    if (m_name.isEmpty())
+        return;
+    QNetworkRequest request(m_url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    m_reply = network.get(request);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { m_sinceData.restart(); });
+    connect(m_reply, &QNetworkReply::readyRead, this, &Download::receive);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        m_sinceData.restart();
+        const double seconds = std::max(m_clock.elapsed(), qint64(1)) / 1000.0;
+        if (m_outcome == Outcome::Running)
+            m_window->setProgress(received, total, received / seconds);
+    });
+    connect(m_reply, &QNetworkReply::finished, this, &Download::end);
+    // Our own watch rather than the request's transfer timeout: the window shows the stall as it grows, and
+    // the failure names it.
+    m_watch.setInterval(std::clamp(m_stallMs / 4, 10, 1000));
+    connect(&m_watch, &QTimer::timeout, this, [this] {
+        const qint64 idle = m_sinceData.elapsed();
+        if (idle >= m_stallMs)
+            fail(kActionError, QStringLiteral("no data for %1 s").arg((m_stallMs + 500) / 1000));
+        else if (idle >= std::min(kStallShownMs, m_stallMs / 2))
+            m_window->setStalled(int(idle / 1000));
+    });
+}
+
+Download::~Download()
+{
+    if (m_outcome == Outcome::Running)
+        cancel();
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->deleteLater();
+    }
+}
+
+void Download::start()
+{
+    m_window->show();
+    if (quitting()) {
+        cancel();
+        return;
+    }
+    const QString scheme = m_url.scheme().toLower();
+    if (!m_url.isValid() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")) ||
+        m_url.host().isEmpty()) {
+        fail(kActionError, QStringLiteral("not a web address"));
+        return;
+    }
+    if (m_name.isEmpty()) {
+        fail(kActionError, QStringLiteral("the address names no file"));
+        return;
+    }
+    m_watch.start();
+}
+
+QString Download::networkFailure() const
+{
+    // The last answer of a redirect loop is itself a redirect.
+    if (m_reply->error() == QNetworkReply::TooManyRedirectsError)
+        return QStringLiteral("too many redirects (%1)").arg(m_reply->errorString());
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 300) {
+        const QString phrase = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        return phrase.isEmpty() ? QStringLiteral("HTTP %1").arg(status)
+                                : QStringLiteral("HTTP %1 %2").arg(status).arg(phrase);
+    }
+    if (m_reply->error() != QNetworkReply::NoError)
+        return m_reply->errorString();
+    return {};
+}
+
+void Download::begin()
+{
+    if (const QString failure = networkFailure(); !failure.isEmpty()) {
+        fail(kActionError, failure);
+        return;
+    }
+    const QDir folder(m_folder);
+    if (!QDir().mkpath(folder.absolutePath())) {
+        fail(kActionError, QStringLiteral("cannot create the folder '%1'").arg(folder.absolutePath()));
+        return;
+    }
+    const QString target = folder.absoluteFilePath(m_name);
+    // A link at the target's name would lead the download out of the folder.
+    if (QFileInfo(target).isSymLink()) {
+        fail(kActionError, QStringLiteral("'%1' is a link; nothing is written through it").arg(target));
+        return;
+    }
+    // Written beside the target and renamed into place at the end, so an earlier file survives a failure.
+    m_file.setFileName(target);
+    if (!m_file.open(QIODevice::WriteOnly)) {
+        fail(kActionError, QStringLiteral("cannot create '%1': %2").arg(target, m_file.errorString()));
+        return;
+    }
+    m_opened = true;
+}
+
+void Download::receive()
+{
+    if (m_outcome != Outcome::Running)
+        return;
+    m_sinceData.restart();
+    if (!m_opened) {
+        begin();
+        if (m_outcome != Outcome::Running)
+            return;
+    }
+    const QByteArray chunk = m_reply->readAll();
+    if (m_file.write(chunk) != chunk.size())
+        fail(kInOutError, QStringLiteral("I/O error: %1").arg(m_file.errorString()));
+}
+
+void Download::end()
+{
+    if (m_outcome != Outcome::Running)
+        return;
+    if (const QString failure = networkFailure(); !failure.isEmpty()) {
+        fail(kActionError, failure);
+        return;
+    }
+    receive(); // what arrived with the end, and an empty body's file
+    if (m_outcome != Outcome::Running)
+        return;
+    if (!m_file.commit()) {
+        fail(kInOutError, QStringLiteral("I/O error: %1").arg(m_file.errorString()));
+        return;
+    }
+    m_opened = false;
+    finish(Outcome::Saved);
+}
+
+void Download::cancel()
+{
+    if (m_outcome != Outcome::Running)
+        return;
+    finish(Outcome::Cancelled);
+}
+
+void Download::fail(const QString& className, const QString& reason)
+{
+    if (m_outcome != Outcome::Running)
+        return;
+    m_failureClass = className;
+    m_failure = className == kInOutError ? QStringLiteral("%1 (download of '%2')").arg(reason, m_address)
+                                         : QStringLiteral("Download of '%1' failed: %2").arg(m_address, reason);
+    m_window->setFailed(m_failure);
+    m_window->show();
+    finish(Outcome::Failed);
+}
+
+void Download::finish(Outcome outcome)
+{
+    m_outcome = outcome;
+    m_watch.stop();
+    if (m_reply) {
+        m_reply->disconnect(this);
+        // A reply that reported its error already ends by itself.
+        if (!m_reply->isFinished() && m_reply->error() == QNetworkReply::NoError)
+            m_reply->abort();
+    }
+    if (m_opened) {
+        m_file.cancelWriting();
+        m_file.commit(); // discards the temporary file
+        m_opened = false;
+    }
+    if (outcome != Outcome::Failed) {
+        m_window->hide();
+        deleteLater();
+    }
+    emit finished(this);
+}
+
 WebCopy::WebCopy(QObject* parent) : QObject(parent), m_network(new QNetworkAccessManager(this))
 {
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
-WebCopy::~WebCopy() = default;
+WebCopy::~WebCopy()
+{
+    // Before the network manager goes: each running download is cancelled while its reply still exists.
+    for (const QPointer<Download>& d : m_downloads)
+        delete d.data();
+}
 
 QString WebCopy::fileNameOf(const QString& address)
 {
@@ -83,120 +306,40 @@ QString WebCopy::fileNameOf(const QString& address)
     return name;
 }
 
-void WebCopy::DownloadFile(const QString& address)
+Download* WebCopy::DownloadFile(const QString& address)
 {
-    const QString name = fileNameOf(address);
-    const QUrl url(address, QUrl::TolerantMode);
-
-    DownloadProgress window;
-    window.setFile(name, url.host());
-    window.show();
-    m_progress = &window;
-    const auto done = qScopeGuard([this] { m_progress = nullptr; });
-    emit started(&window);
-
-    const QString scheme = url.scheme().toLower();
-    if (quitting())
-        return;
-    if (!url.isValid() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")) ||
-        url.host().isEmpty())
-        return;
-    // No usable name: the target would be the folder itself or leave it.
-    if (name.isEmpty())
-        return;
-
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setTransferTimeout(m_timeoutMs);
-    QNetworkReply* reply = m_network->get(request);
-    const auto dropReply = qScopeGuard([reply] {
-        reply->disconnect();
-        if (!reply->isFinished())
-            reply->abort();
-        reply->deleteLater();
+    m_downloads.erase(std::remove_if(m_downloads.begin(), m_downloads.end(), [](const auto& d) { return !d; }),
+                      m_downloads.end());
+    auto* download = new Download(*m_network, address, m_folder, m_stallMs, this);
+    m_downloads.emplace_back(download);
+    connect(download, &Download::finished, this, [this](Download* d) {
+        if (d->outcome() == Download::Outcome::Failed)
+            emit failed(d->failureClass(), d->failure());
+        emit finished(d);
     });
+    download->start();
+    if (download->outcome() == Download::Outcome::Running || download->outcome() == Download::Outcome::Failed)
+        emit started(download->window());
+    return download;
+}
 
-    // Written beside the target and renamed into place at the end, so an earlier file survives a failure.
-    QSaveFile file;
-    bool opened = false;
-    bool refused = false;
-    bool cancelled = false;
-    QString writeError;
-    QElapsedTimer clock;
-    clock.start();
-
-    auto begin = [&] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status >= 300 || reply->error() != QNetworkReply::NoError) {
-            refused = true;
-            return;
-        }
-        const QDir folder(m_folder);
-        if (!QDir().mkpath(folder.absolutePath())) {
-            refused = true;
-            return;
-        }
-        const QString target = folder.absoluteFilePath(name);
-        // A link at the target's name would lead the download out of the folder.
-        if (QFileInfo(target).isSymLink()) {
-            refused = true;
-            return;
-        }
-        file.setFileName(target);
-        if (!file.open(QIODevice::WriteOnly)) {
-            refused = true;
-            return;
-        }
-        opened = true;
-    };
-    auto receive = [&] {
-        if (refused || cancelled || !writeError.isEmpty())
-            return;
-        if (!opened) {
-            begin();
-            if (refused) {
-                reply->abort();
-                return;
-            }
-        }
-        const QByteArray chunk = reply->readAll();
-        if (file.write(chunk) != chunk.size()) {
-            writeError = file.errorString();
-            reply->abort();
-        }
-    };
-
-    QEventLoop loop;
-    connect(reply, &QNetworkReply::readyRead, &loop, receive);
-    connect(reply, &QNetworkReply::downloadProgress, &window, [&](qint64 received, qint64 total) {
-        const double seconds = std::max(clock.elapsed(), qint64(1)) / 1000.0;
-        window.setProgress(received, total, received / seconds);
-    });
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connect(&window, &DownloadProgress::cancelRequested, &loop, [&] {
-        cancelled = true;
-        reply->abort();
-    });
-    loop.exec();
-
-    // The loop also ends when the program quits meanwhile; an unfinished transfer counts as cancelled.
-    if (!reply->isFinished())
-        cancelled = true;
-    if (!cancelled && writeError.isEmpty() && !refused && reply->error() == QNetworkReply::NoError)
-        receive(); // what arrived with the end, and an empty body's file
-    const bool complete = !cancelled && !refused && writeError.isEmpty() && reply->error() == QNetworkReply::NoError;
-    if (!complete) {
-        if (opened) {
-            file.cancelWriting();
-            file.commit(); // discards the temporary file
-        }
-        if (!writeError.isEmpty())
-            throw EInOutError(QStringLiteral("I/O error: %1").arg(writeError));
-        return;
+std::vector<Download*> WebCopy::downloads() const
+{
+    std::vector<Download*> out;
+    for (const QPointer<Download>& d : m_downloads) {
+        if (d)
+            out.push_back(d.data());
     }
-    if (!file.commit())
-        throw EInOutError(QStringLiteral("I/O error: %1").arg(file.errorString()));
+    return out;
+}
+
+DownloadProgress* WebCopy::progressWindow() const
+{
+    for (const QPointer<Download>& d : m_downloads) {
+        if (d && d->outcome() == Download::Outcome::Running)
+            return d->window();
+    }
+    return nullptr;
 }
 
 } // namespace kelvory

@@ -2,13 +2,19 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QSaveFile>
 #include <QString>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+#include <vector>
 
 class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QPushButton;
-class QSaveFile;
 
 namespace kelvory {
 
@@ -21,10 +27,16 @@ public:
     explicit DownloadProgress(QWidget* parent = nullptr);
     void setFile(const QString& fileName, const QString& server);
     void setProgress(qint64 received, qint64 total, double bytesPerSecond);
+    /// The transfer has had no data for this many seconds.
+    void setStalled(int seconds);
+    /// The download failed: the window stays with the reason until the user closes it.
+    void setFailed(const QString& reason);
 
     QLabel* fileLine;
     QLabel* progressLine;
     QLabel* rateLine;
+    /// Empty while the transfer runs; the reason once it failed.
+    QLabel* statusLine;
     QPushButton* cancelButton;
 
 signals:
@@ -32,44 +44,116 @@ signals:
 
 protected:
     void reject() override;
+
+private:
+    bool m_failed = false;
 };
 
-/// Downloads one address into the download folder, fetching it anew from the server. The call returns when
-/// the transfer has ended; the program stays live meanwhile.
+/// One transfer and its window. It runs by itself; the call that started it returned at once.
+class Download : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Outcome
+    {
+        Running,
+        Saved,
+        Cancelled,
+        Failed,
+    };
+    Q_ENUM(Outcome)
+
+    Download(QNetworkAccessManager& network, const QString& address, const QString& folder, int stallMs,
+             QObject* parent = nullptr);
+    ~Download() override;
+
+    const QString& address() const { return m_address; }
+    Outcome outcome() const { return m_outcome; }
+    /// The error class and the reason of a failed download.
+    const QString& failureClass() const { return m_failureClass; }
+    const QString& failure() const { return m_failure; }
+    DownloadProgress* window() const { return m_window.get(); }
+
+    /// Shows the window and sends the request; an unusable address fails at once.
+    void start();
+    /// Stops the transfer without a report; nothing is saved.
+    void cancel();
+
+signals:
+    /// The transfer ended (saved, cancelled or failed); the window of a failed one stays up.
+    void finished(kelvory::Download* download);
+
+private:
+    void begin();
+    void receive();
+    void end();
+    void fail(const QString& className, const QString& reason);
+    void finish(Outcome outcome);
+    QString networkFailure() const;
+
+    QString m_address;
+    QString m_folder;
+    QString m_name;
+    QUrl m_url;
+    std::unique_ptr<DownloadProgress> m_window;
+    QNetworkReply* m_reply = nullptr;
+    QSaveFile m_file;
+    bool m_opened = false;
+    QElapsedTimer m_clock;
+    QElapsedTimer m_sinceData;
+    QTimer m_watch;
+    int m_stallMs;
+    bool m_stalled = false;
+    Outcome m_outcome = Outcome::Running;
+    QString m_failureClass;
+    QString m_failure;
+};
+
+/// Starts downloads of addresses into the download folder, fetching each anew from the server. Each runs in its
+/// own window beside the others; ending the program (destroying this object) cancels those still running.
 class WebCopy : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int kDefaultStallMs = 60000;
+
     explicit WebCopy(QObject* parent = nullptr);
     ~WebCopy() override;
 
     void setDownloadFolder(const QString& folder) { m_folder = folder; }
     const QString& downloadFolder() const { return m_folder; }
     /// Gives up when no data arrives for this long.
-    void setTransferTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    void setTransferTimeout(int milliseconds) { m_stallMs = milliseconds; }
 
     /// What remains of the address after its last "/" and then its last "\"; "", "." and ".." mean none.
     static QString fileNameOf(const QString& address);
 
-    /// Saves the address's body as the download folder's file of that name. Nothing is saved, and nothing
-    /// reported, when the address cannot be requested, the final status is 300 or more, there is no usable
-    /// file name or the file cannot be created; a failure while writing raises EInOutError. A cancelled or
-    /// failed transfer leaves an earlier file of that name as it was.
-    void DownloadFile(const QString& address);
+    /// Starts saving the address's body as the download folder's file of that name and returns at once. An
+    /// address that cannot be requested, a final status of 300 or more, no usable file name, a file that
+    /// cannot be created or written, or no data for the transfer timeout fail the download: failed() reports
+    /// it and its window stays with the reason. A cancelled or failed transfer leaves an earlier file of that
+    /// name as it was.
+    Download* DownloadFile(const QString& address);
 
-    /// The progress window while a download runs, else null.
-    DownloadProgress* progressWindow() const { return m_progress; }
+    /// The downloads still running or whose failure is still shown.
+    std::vector<Download*> downloads() const;
+    /// The first download's progress window, else null.
+    DownloadProgress* progressWindow() const;
 
 signals:
     /// Emitted when a download's window is up (tests press "Cancel" through it).
     void started(kelvory::DownloadProgress* window);
+    void finished(kelvory::Download* download);
+    /// A download failed; the error class and the reason, for the exception log.
+    void failed(const QString& className, const QString& reason);
 
 private:
     QNetworkAccessManager* m_network;
     QString m_folder;
-    int m_timeoutMs = 60000;
-    DownloadProgress* m_progress = nullptr;
+    int m_stallMs = kDefaultStallMs;
+    std::vector<QPointer<Download>> m_downloads;
 };
 
 } // namespace kelvory

@@ -193,8 +193,24 @@ Snapshot Connection::snapshot()
     return m_cache;
 }
 
+std::optional<Connection::ChangeStamp> Connection::changeStamp()
+{
+    if (!m_db)
+        return std::nullopt;
+    sqlite3_busy_timeout(m_db, 0);
+    std::optional<ChangeStamp> stamp;
+    try {
+        stamp = ChangeStamp{dataVersion(m_db), m_ownCommits};
+    } catch (const EOleException&) {
+        // Locked by another process: the next check tells.
+    }
+    sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+    return stamp;
+}
+
 void Connection::noteUpdated(qint64 rowid, const RowTexts& texts)
 {
+    ++m_ownCommits;
     const int row = m_cacheValid ? m_cache.indexOf(rowid) : -1;
     if (row >= 0)
         m_cache.replace(row, texts);
@@ -204,6 +220,7 @@ void Connection::noteUpdated(qint64 rowid, const RowTexts& texts)
 
 void Connection::noteDeleted(qint64 rowid)
 {
+    ++m_ownCommits;
     if (!m_cacheValid)
         return;
     const int row = m_cache.indexOf(rowid);

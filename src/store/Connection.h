@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -48,7 +49,22 @@ public:
     void noteUpdated(qint64 rowid, const RowTexts& texts);
     void noteDeleted(qint64 rowid);
     /// Forgets the shared read: the next snapshot reads the file.
-    void noteWrite() { m_cacheValid = false; }
+    void noteWrite()
+    {
+        m_cacheValid = false;
+        ++m_ownCommits;
+    }
+
+    /// Whether anybody wrote the file since an earlier stamp: the engine's data_version counts the other
+    /// connections' commits, ownCommits this one's. Nothing while another process holds the file locked;
+    /// the check never waits for a lock.
+    struct ChangeStamp
+    {
+        qint64 others = -1;
+        quint64 own = 0;
+        bool operator==(const ChangeStamp&) const = default;
+    };
+    std::optional<ChangeStamp> changeStamp();
 
 private:
     QString m_fileName;
@@ -59,6 +75,7 @@ private:
     Snapshot m_cache;
     qint64 m_cacheVersion = -1;
     bool m_cacheValid = false;
+    quint64 m_ownCommits = 0;
 };
 
 } // namespace kelvory

@@ -3,6 +3,13 @@
 #include "store/Connection.h"
 #include "store/Cursor.h"
 
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <sqlite3.h>
+#include <unistd.h>
+
 namespace kelvory {
 
 void RefreshCursors(Cursor& listCursor, Cursor& controllerCursor)
@@ -19,6 +26,24 @@ void ReconnectStore(Connection& connection, Cursor& listCursor, Cursor& controll
     connection.setConnected(true);
     listCursor.Open();
     controllerCursor.Open();
+}
+
+QString storeWriteProblem(const Connection& connection)
+{
+    sqlite3* db = connection.handle();
+    if (!db)
+        return {};
+    // The engine opens a file the process may not write read-only, without an error.
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return QStringLiteral("the file is read-only");
+    const QByteArray file = QFile::encodeName(connection.path());
+    if (::access(file.constData(), W_OK) != 0)
+        return QStringLiteral("the file cannot be written (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    // Every write makes a journal beside the file.
+    const QByteArray folder = QFile::encodeName(QFileInfo(connection.path()).absolutePath());
+    if (::access(folder.constData(), W_OK) != 0)
+        return QStringLiteral("its folder cannot be written (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return {};
 }
 
 } // namespace kelvory

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace kelvory {
 
 class Connection;
@@ -11,5 +13,8 @@ void RefreshCursors(Cursor& listCursor, Cursor& controllerCursor);
 
 /// Closes and reopens the connection, then opens the list cursor and the controller cursor.
 void ReconnectStore(Connection& connection, Cursor& listCursor, Cursor& controllerCursor);
+
+/// Why rows cannot be deleted from the connected file (a read-only file or folder), or an empty text.
+QString storeWriteProblem(const Connection& connection);
 
 } // namespace kelvory

@@ -7,6 +7,10 @@
   GET/HEAD /slow/NAME?size=N&rate=R   N bytes at R bytes per second (file
                                       NAME from the root when it exists and
                                       size is not given); gives up after 120 s
+  GET/HEAD /stall/NAME?size=N&after=K headers for N bytes, K bytes of them,
+                                      then nothing until the client goes
+                                      (at most 120 s)
+  GET/HEAD /loop?n=K                  302 to /loop?n=K+1, for ever
 """
 
 import argparse
@@ -44,6 +48,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self._redirect(query.get("to", ["/"])[0], head)
         elif len(parts) >= 3 and parts[1] == "slow":
             self._slow("/".join(parts[2:]), query, head)
+        elif len(parts) >= 3 and parts[1] == "stall":
+            self._stall(query, head)
+        elif url.path == "/loop":
+            n = query.get("n", ["0"])[0]
+            self._redirect(f"/loop?n={int(n) + 1 if n.isdigit() else 1}", head)
         elif head:
             super().do_HEAD()
         else:
@@ -123,6 +132,31 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         except (BrokenPipeError, ConnectionResetError):
             pass
         # A cut-short body must not leave the connection looking reusable.
+        self.close_connection = True
+
+    def _stall(self, query, head):
+        def number(key, default):
+            try:
+                return max(0, int(query.get(key, [default])[0]))
+            except ValueError:
+                return default
+
+        size = number("size", 1 << 20)
+        after = min(size, number("after", 0))
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Length", str(size))
+        self.end_headers()
+        if head:
+            return
+        try:
+            self.wfile.write(bytes(i % 251 for i in range(after)))
+            self.wfile.flush()
+            # Hold the connection without a byte until the client closes it.
+            self.connection.settimeout(SLOW_LIMIT_S)
+            self.connection.recv(1)
+        except (OSError, BrokenPipeError, ConnectionResetError):
+            pass
         self.close_connection = True
 
     def log_request(self, code="-", size="-"):

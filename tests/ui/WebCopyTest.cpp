@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +39,14 @@ QByteArray read(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+/// How one download ended.
+struct Ended
+{
+    Download::Outcome outcome = Download::Outcome::Running;
+    QString className;
+    QString failure;
+};
+
 QString unique(const char* name)
 {
     return QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(QString::fromLatin1(name));
@@ -65,6 +74,23 @@ private slots:
     }
 
     void cleanup() { delete copy; }
+
+    /// Starts the download, which returns at once, and waits for its end.
+    Ended fetch(const QString& address, int timeoutMs = 20000)
+    {
+        Ended ended;
+        bool returnedAtOnce = false;
+        const auto c = connect(copy, &WebCopy::finished, this, [&](Download* d) {
+            ended = {d->outcome(), d->failureClass(), d->failure()};
+        });
+        Download* d = copy->DownloadFile(address);
+        returnedAtOnce = d->outcome() == Download::Outcome::Running || ended.outcome != Download::Outcome::Running;
+        QTest::qWaitFor([&] { return ended.outcome != Download::Outcome::Running; }, timeoutMs);
+        disconnect(c);
+        if (!returnedAtOnce)
+            ended.failure = "<the call waited for the transfer>";
+        return ended;
+    }
 
     void fileNamesComeFromTheLastSlash_data()
     {
@@ -98,14 +124,15 @@ private slots:
             QVERIFY(!w->isModal());
             QCOMPARE(w->cancelButton->text(), QStringLiteral("Cancel"));
         });
-        copy->DownloadFile(server.url(name));
+        QCOMPARE(fetch(server.url(name)).outcome, Download::Outcome::Saved);
         QCOMPARE(read(folder + "/" + name), QByteArray("first body\n"));
         QCOMPARE(caption, QStringLiteral("Downloading"));
         QCOMPARE(fileLine, QStringLiteral("File : %1 from 127.0.0.1").arg(name));
         QVERIFY(!copy->progressWindow());
+        QTRY_VERIFY(copy->downloads().empty());
 
         server.put(name, "second body\n");
-        copy->DownloadFile(server.url(name));
+        QCOMPARE(fetch(server.url(name)).outcome, Download::Outcome::Saved);
         QCOMPARE(read(folder + "/" + name), QByteArray("second body\n"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
@@ -113,27 +140,85 @@ private slots:
     void followsRedirects()
     {
         const QString name = server.put(unique("moved.txt"), "moved body");
-        copy->DownloadFile(server.url("redirect?to=/" + name));
+        QCOMPARE(fetch(server.url("redirect?to=/" + name)).outcome, Download::Outcome::Saved);
         QCOMPARE(read(folder + "/" + name), QByteArray("moved body"));
     }
 
-    void savesNothingForUnusableAddresses_data()
+    void aFailedDownloadSavesNothingAndSaysWhyInItsWindow_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::newRow("404") << server.url("status/404");
-        QTest::newRow("500") << server.url("status/500");
-        QTest::newRow("missing file") << server.url(unique("nothing-here.txt"));
-        QTest::newRow("ends in slash") << server.url("");
-        QTest::newRow("no scheme") << QStringLiteral("127.0.0.1:%1/%2").arg(server.port, unique("x.txt"));
-        QTest::newRow("dot dot") << server.url("a/..");
-        QTest::newRow("file scheme") << QStringLiteral("file:///etc/hostname");
-        QTest::newRow("refused port") << QStringLiteral("http://127.0.0.1:9/x.txt");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("404") << server.url("status/404") << "HTTP 404 Not Found";
+        QTest::newRow("500") << server.url("status/500") << "HTTP 500 Internal Server Error";
+        QTest::newRow("missing file") << server.url(unique("nothing-here.txt")) << "HTTP 404";
+        QTest::newRow("redirect loop") << server.url("loop") << "too many redirects";
+        QTest::newRow("ends in slash") << server.url("") << "the address names no file";
+        QTest::newRow("no scheme") << QStringLiteral("127.0.0.1:%1/%2").arg(server.port, unique("x.txt"))
+                                   << "not a web address";
+        QTest::newRow("dot dot") << server.url("a/..") << "the address names no file";
+        QTest::newRow("file scheme") << QStringLiteral("file:///etc/hostname") << "not a web address";
+        QTest::newRow("refused port") << QStringLiteral("http://127.0.0.1:9/x.txt") << "refused";
     }
 
-    void savesNothingForUnusableAddresses()
+    void aFailedDownloadSavesNothingAndSaysWhyInItsWindow()
     {
         QFETCH(QString, address);
+        QFETCH(QString, reason);
+        QStringList reports;
+        connect(copy, &WebCopy::failed, this,
+                [&](const QString& className, const QString& message) { reports << className + ": " + message; });
+        const Ended ended = fetch(address);
+        QCOMPARE(ended.outcome, Download::Outcome::Failed);
+        QCOMPARE(ended.className, QStringLiteral("EActionError"));
+        QVERIFY2(ended.failure.startsWith("Download of '" + address + "' failed: ") && ended.failure.contains(reason),
+                 qPrintable(ended.failure));
+        QCOMPARE(reports, QStringList{"EActionError: " + ended.failure});
+        // The window stays with the reason until the user closes it.
+        QCOMPARE(copy->downloads().size(), size_t(1));
+        DownloadProgress* w = copy->downloads().front()->window();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Download failed"));
+        QCOMPARE(w->statusLine->text(), ended.failure);
+        QCOMPARE(w->cancelButton->text(), QStringLiteral("Close"));
+        QTest::mouseClick(w->cancelButton, Qt::LeftButton);
+        QTRY_VERIFY(copy->downloads().empty());
+        QVERIFY(!QDir(folder).exists() || QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    void aStalledTransferShowsTheStallAndFailsAfterTheTimeout()
+    {
+        copy->setTransferTimeout(4000);
+        const QString name = unique("stalled.bin");
+        const QString address = server.url("stall/" + name + "?size=100000&after=1000");
+        Ended ended;
+        connect(copy, &WebCopy::finished, this,
+                [&](Download* d) { ended = {d->outcome(), d->failureClass(), d->failure()}; });
         copy->DownloadFile(address);
+        DownloadProgress* w = copy->progressWindow();
+        QVERIFY(w);
+        QTRY_VERIFY_WITH_TIMEOUT(w->rateLine->text().startsWith("Transfer rate : no data for "), 5000);
+        QCOMPARE(ended.outcome, Download::Outcome::Running);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.outcome, Download::Outcome::Failed, 8000);
+        QCOMPARE(ended.failure, "Download of '" + address + "' failed: no data for 4 s");
+        QCOMPARE(w->statusLine->text(), ended.failure);
+        QVERIFY(!QFile::exists(folder + "/" + name));
+    }
+
+    void downloadsRunSideBySideAndEndingTheProgramCancelsThem()
+    {
+        const QString first = unique("first.bin");
+        const QString second = unique("second.bin");
+        copy->DownloadFile(server.url("slow/" + first + "?size=1000000&rate=20000"));
+        copy->DownloadFile(server.url("slow/" + second + "?size=1000000&rate=20000"));
+        const auto running = copy->downloads();
+        QCOMPARE(running.size(), size_t(2));
+        QPointer<DownloadProgress> w1 = running[0]->window();
+        QPointer<DownloadProgress> w2 = running[1]->window();
+        QVERIFY(w1->isVisible() && w2->isVisible());
+        QTRY_VERIFY(w1->progressLine->text().contains(" of ") && w2->progressLine->text().contains(" of "));
+        delete copy;
+        copy = nullptr;
+        QVERIFY(!w1 && !w2);
         QVERIFY(!QDir(folder).exists() || QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
 
@@ -146,11 +231,6 @@ private slots:
         earlier.write("the earlier download");
         earlier.close();
 
-        // The program stays live during the transfer: a timer keeps ticking and the window updates.
-        int ticks = 0;
-        QTimer ticker;
-        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
-        ticker.start(50);
         QString progress;
         connect(copy, &WebCopy::started, this, [&](DownloadProgress* w) {
             QTimer::singleShot(1200, w, [&, w] {
@@ -158,11 +238,9 @@ private slots:
                 QTest::mouseClick(w->cancelButton, Qt::LeftButton);
             });
         });
-        QElapsedTimer took;
-        took.start();
-        copy->DownloadFile(server.url("slow/" + name + "?size=1000000&rate=20000"));
-        QVERIFY(took.elapsed() < 10000);
-        QVERIFY2(ticks >= 15, qPrintable(QString::number(ticks)));
+        const Ended ended = fetch(server.url("slow/" + name + "?size=1000000&rate=20000"));
+        QCOMPARE(ended.outcome, Download::Outcome::Cancelled);
+        QCOMPARE(ended.failure, QString());
         QVERIFY2(progress.startsWith("Progress : ") && progress.contains(" of "), qPrintable(progress));
         QCOMPARE(read(folder + "/" + name), QByteArray("the earlier download"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
@@ -175,7 +253,7 @@ private slots:
         connect(copy, &WebCopy::started, this, [&](DownloadProgress* w) {
             QTimer::singleShot(300, w, [&, w] { closed = w->close(); });
         });
-        copy->DownloadFile(server.url("slow/" + name + "?size=1000000&rate=20000"));
+        QCOMPARE(fetch(server.url("slow/" + name + "?size=1000000&rate=20000")).outcome, Download::Outcome::Cancelled);
         QVERIFY2(closed, "a download window never holds up the end of the program");
         QVERIFY(!QFile::exists(folder + "/" + name));
     }
@@ -183,7 +261,7 @@ private slots:
     void addressesWithBlanksAndALinkAtTheTarget()
     {
         const QString name = server.put(unique("my file.txt"), "with a blank");
-        copy->DownloadFile(server.url(name));
+        QCOMPARE(fetch(server.url(name)).outcome, Download::Outcome::Saved);
         QCOMPARE(read(folder + "/" + name), QByteArray("with a blank"));
 
         // A link planted at the target's name would lead outside the folder: nothing is written through it.
@@ -194,11 +272,13 @@ private slots:
         o.close();
         const QString linked = server.put(unique("linked.txt"), "payload");
         QVERIFY(QFile::link(outside, folder + "/" + linked));
-        copy->DownloadFile(server.url(linked));
+        const Ended ended = fetch(server.url(linked));
+        QCOMPARE(ended.outcome, Download::Outcome::Failed);
+        QVERIFY2(ended.failure.contains("is a link"), qPrintable(ended.failure));
         QCOMPARE(read(outside), QByteArray("untouched"));
     }
 
-    void aWriteFailureRaisesTheInputOutputErrorAndKeepsTheEarlierFile()
+    void aWriteFailureIsTheInputOutputErrorAndKeepsTheEarlierFile()
     {
         const QString name = server.put(unique("large.bin"), QByteArray(512 * 1024, 'x'));
         QDir().mkpath(folder);
@@ -214,14 +294,11 @@ private slots:
         rlimit limited = saved;
         limited.rlim_cur = 64 * 1024;
         setrlimit(RLIMIT_FSIZE, &limited);
-        QString error;
-        try {
-            copy->DownloadFile(server.url(name));
-        } catch (const EInOutError& e) {
-            error = e.message();
-        }
+        const Ended ended = fetch(server.url(name));
         setrlimit(RLIMIT_FSIZE, &saved);
-        QVERIFY2(error.startsWith("I/O error: "), qPrintable(error));
+        QCOMPARE(ended.outcome, Download::Outcome::Failed);
+        QCOMPARE(ended.className, QStringLiteral("EInOutError"));
+        QVERIFY2(ended.failure.startsWith("I/O error: "), qPrintable(ended.failure));
         QCOMPARE(read(folder + "/" + name), QByteArray("small"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }

@@ -1,10 +1,12 @@
 #include "StoreFixture.h"
 
 #include "core/Exceptions.h"
+#include "core/Guard.h"
 #include "core/Quitting.h"
 #include "store/StoreOps.h"
 #include "scheduler/Dispatcher.h"
 
+#include <QMap>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -15,15 +17,18 @@ using namespace kelvory::test;
 
 namespace {
 
-/// Records every action in order; hooks let a case act in the middle of a run.
+/// Records every action in order; hooks let a case act in the middle of a run, failures make an action fail.
 class FakeActions : public DispatchActions
 {
 public:
     QStringList log;
     QStringList alerts;
-    std::function<void(const QString&)> onDownload;
+    /// Called with each action's log line, as the action runs.
+    std::function<void(const QString&)> onAction;
     std::function<void(const QString&)> onAlert;
     std::function<void()> onShow;
+    /// The reason "run", "shutdown" or "restart" fails with.
+    QMap<QString, QString> failures;
 
     void AddAlertMessage(const QString& s, const QString& k, const QString& t, const QString& d) override
     {
@@ -33,35 +38,36 @@ public:
         if (onAlert)
             onAlert(s);
     }
+    void AddAlertNote(const QString& text) override
+    {
+        alerts << text;
+        log << "note " + text;
+    }
     void ShowAlert() override
     {
         log << "show";
         if (onShow)
             onShow();
     }
-    void RunProgram(const QString& c) override { log << "run " + c; }
-    void OpenWebsite(const QString& p) override { log << "open " + p; }
+    QString RunProgram(const QString& c) override { return act("run " + c, "run"); }
+    void OpenWebsite(const QString& p) override { act("open " + p); }
     bool KillProgram(const QString& n) override
     {
-        log << "kill " + n;
+        act("kill " + n);
         return false;
     }
-    void DownloadFile(const QString& a) override
-    {
-        log << "download " + a;
-        if (onDownload)
-            onDownload(a);
-    }
+    void DownloadFile(const QString& a) override { act("download " + a); }
     void PlayAlarmSound(const QString& f) override { log << "sound " + f; }
-    bool Shutdown() override
+    QString Shutdown() override { return act("shutdown", "shutdown"); }
+    QString Restart() override { return act("restart", "restart"); }
+
+private:
+    QString act(const QString& line, const QString& kind = {})
     {
-        log << "shutdown";
-        return true;
-    }
-    bool Restart() override
-    {
-        log << "restart";
-        return true;
+        log << line;
+        if (onAction)
+            onAction(line);
+        return failures.value(kind);
     }
 };
 
@@ -91,6 +97,12 @@ protected:
     {
         StoreFixture::SetUp();
         timer.setInterval(1000);
+        setErrorHandler([this](const ErrorReport& r) { errors << r.className + ": " + r.message; });
+    }
+    void TearDown() override
+    {
+        setErrorHandler({});
+        StoreFixture::TearDown();
     }
     void start()
     {
@@ -108,6 +120,8 @@ protected:
     void runNow(const QDateTime& now) { tick(now.addSecs(-60), now), dispatcher->run(); }
 
     FakeActions actions;
+    /// What reached the application-wide handler.
+    QStringList errors;
     QTimer timer;
     QDateTime clockNow;
     std::unique_ptr<Dispatcher> dispatcher;
@@ -202,37 +216,188 @@ TEST_F(DispatcherTest, AMissingSoundInTheMiddleStopsNothing)
     EXPECT_EQ(subjectsInFile(), QStringList());
 }
 
-TEST_F(DispatcherTest, AFailingDownloadStopsTheRunAndKeepsItsRowAndTheRest)
+TEST_F(DispatcherTest, ADownloadNeverHoldsUpTheRestOfItsMinute)
 {
     seed({due("first"), due("second", "Download"), due("third")});
     start();
-    actions.onDownload = [](const QString&) { throw EInOutError("I/O error: No space left on device"); };
-    tick(at(9, 4, 59), at(9, 5));
-    EXPECT_THROW(dispatcher->run(), EInOutError);
-    EXPECT_EQ(subjectsInFile(), QStringList({"second", "third"}));
-    EXPECT_EQ(actions.alerts.size(), 2);
-    EXPECT_FALSE(timer.isActive()) << "the run is not repeated";
-    EXPECT_TRUE(dispatcher->queued().empty());
+    QStringList fileWhenStarted;
+    actions.onAction = [&](const QString& line) {
+        if (line.startsWith("download"))
+            fileWhenStarted = subjectsInFile();
+    };
+    runNow(at(9, 5));
+    // The download is started at its place and the run goes on at once: its row goes, the third fires.
+    EXPECT_EQ(fileWhenStarted, QStringList({"second", "third"}));
+    EXPECT_EQ(actions.log, QStringList({"alert first", "sound /work/alarm.wav", "show", "alert second",
+                                        "download arg", "sound /work/alarm.wav", "show", "alert third",
+                                        "sound /work/alarm.wav", "show"}));
+    EXPECT_EQ(subjectsInFile(), QStringList());
     EXPECT_FALSE(dispatcher->running());
+    EXPECT_TRUE(errors.isEmpty());
 }
 
-TEST_F(DispatcherTest, AClosedCursorFailsBeforeDisarmingAndIsRetried)
+TEST_F(DispatcherTest, AFailedActionIsLoggedOnceAndTheUserToldWhileTheRunGoesOn)
+{
+    struct Case
+    {
+        const char* event;
+        const char* kind;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Run Program", "run", "no program to start in '/nowhere/prog'"},
+        {"Shutdown", "shutdown", "the system refused to power off (Error: 5)"},
+        {"Restart", "restart", "the system refused to restart (Error: 5)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        otherExec("DELETE FROM QRD");
+        actions = {};
+        errors.clear();
+        seed({due("failing", c.event), due("after")});
+        start();
+        actions.failures[c.kind] = c.reason;
+        runNow(at(9, 5));
+        const QString message = QStringLiteral("\"failing\": ") + c.reason;
+        EXPECT_EQ(errors, QStringList({"EActionError: " + message}));
+        EXPECT_EQ(actions.log.filter("note"), QStringList({"note " + message}));
+        EXPECT_EQ(actions.alerts.size(), 3) << "the row's message, the note, the next row's message";
+        EXPECT_EQ(actions.log.filter("show").size(), 2);
+        EXPECT_EQ(subjectsInFile(), QStringList()) << "the failed row is deleted as any other";
+    }
+}
+
+TEST_F(DispatcherTest, AClosedCursorIsReopenedByTheRun)
 {
     seed({due("A")});
     start();
     controller->Close();
+    list->Close();
     tick(at(9, 4, 59), at(9, 5));
-    try {
-        dispatcher->run();
-        ADD_FAILURE() << "ran on a closed cursor";
-    } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.message(), "ADOTable1: Cannot perform this operation on a closed dataset");
-    }
-    EXPECT_TRUE(timer.isActive());
-    EXPECT_EQ(dispatcher->queued().size(), 1u);
-    controller->Open();
     dispatcher->run();
     EXPECT_EQ(subjectsInFile(), QStringList());
+    EXPECT_TRUE(list->Active()) << "the list comes back with it";
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_FALSE(timer.isActive());
+}
+
+TEST_F(DispatcherTest, AControllerClosedDuringARunGivesOneAlertAndOneAction)
+{
+    seed({due("A", "Run Program"), due("B")});
+    start();
+    actions.onAction = [&](const QString&) { controller->Close(); };
+    runNow(at(9, 5));
+    EXPECT_EQ(actions.log, QStringList({"alert A", "run arg", "sound /work/alarm.wav", "show", "alert B",
+                                        "sound /work/alarm.wav", "show"}));
+    EXPECT_EQ(subjectsInFile(), QStringList());
+    // Later runs of the same minute find nothing to fire again.
+    runNow(at(9, 5));
+    EXPECT_EQ(actions.log.filter("alert").size(), 2);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(DispatcherTest, ADeletionThatFailsStillAlertsAndTheRowNeverFiresAgain)
+{
+    seed({due("A", "Run Program"), due("B"), due("C", "Only Alarm", "09:07")});
+    start();
+    connection->setBusyTimeout(50);
+    actions.onAlert = [&](const QString& subject) {
+        if (subject == "A") {
+            // Another program holds the write lock: the file can be read, not written.
+            otherExec("BEGIN IMMEDIATE");
+            otherExec("UPDATE QRD SET NOTES='held' WHERE SUBJECT='C'");
+        }
+    };
+    runNow(at(9, 5));
+    EXPECT_EQ(actions.log.filter("show").size(), 2) << "each alert shows";
+    EXPECT_EQ(actions.log.filter("run").size(), 1);
+    ASSERT_EQ(errors.size(), 1) << "logged once";
+    EXPECT_TRUE(errors[0].contains("\"A\" stays in the table and is not fired again")) << errors[0].toStdString();
+    EXPECT_EQ(dispatcher->undeletedCount(), 2);
+    // Neither fires again while the lock lasts.
+    runNow(at(9, 5));
+    EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert A", "alert B"}));
+    EXPECT_EQ(errors.size(), 1);
+    otherExec("COMMIT");
+    // The writer's commit shows on the next tick of the minute: the owed deletions are made, nothing fires.
+    dispatcher->recheck("22.12.2026", "09:05");
+    EXPECT_EQ(subjectsInFile(), QStringList({"C"}));
+    EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert A", "alert B"}));
+    EXPECT_EQ(actions.log.filter("run").size(), 1);
+    EXPECT_EQ(dispatcher->undeletedCount(), 0);
+}
+
+TEST_F(DispatcherTest, AlarmsResumeByThemselvesWhenALockEndsTheirRefresh)
+{
+    seed({due("A"), due("B"), due("next minute", "Only Alarm", "09:06")});
+    start();
+    connection->setBusyTimeout(50);
+    actions.onShow = [&] {
+        if (actions.log.filter("show").size() == 1) {
+            otherExec("BEGIN EXCLUSIVE");
+            otherExec("UPDATE QRD SET NOTES='held'");
+        }
+    };
+    runNow(at(9, 5));
+    EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert A"}));
+    EXPECT_FALSE(list->Active()) << "the refresh failed half way";
+    EXPECT_TRUE(dispatcher->storeOut());
+    EXPECT_TRUE(timer.isActive()) << "tried again each second";
+    for (int second = 0; second < 5; ++second)
+        dispatcher->run();
+    tick(at(9, 5, 59), at(9, 6));
+    dispatcher->run();
+    EXPECT_EQ(errors.size(), 1) << "the outage is logged once: " << errors.join(" | ").toStdString();
+    EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert A"}));
+    otherExec("COMMIT");
+    dispatcher->run();
+    // The rest of 09:05 and then 09:06, each once; the list is back.
+    EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert A", "alert B", "alert next minute"}));
+    EXPECT_EQ(subjectsInFile(), QStringList());
+    EXPECT_TRUE(list->Active());
+    EXPECT_FALSE(dispatcher->storeOut());
+    EXPECT_FALSE(timer.isActive());
+    EXPECT_EQ(errors.size(), 1);
+}
+
+TEST_F(DispatcherTest, ARowWrittenIntoItsOwnMinuteFiresInItOnce)
+{
+    seed({due("A")});
+    start();
+    runNow(at(9, 5));
+    dispatcher->recheck("22.12.2026", "09:05");
+    EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert A"})) << "nobody wrote: nothing runs";
+    // Twenty seconds into the minute a script writes a row for it, and the wizard one more.
+    seed({due("from a script"), due("other minute", "Only Alarm", "09:07")});
+    dispatcher->recheck("22.12.2026", "09:05");
+    list->Insert();
+    for (const auto& [column, value] : due("from the wizard"))
+        list->setFieldText(column, value);
+    list->Post();
+    dispatcher->recheck("22.12.2026", "09:05");
+    for (int second = 0; second < 3; ++second)
+        dispatcher->recheck("22.12.2026", "09:05");
+    EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert A", "alert from a script", "alert from the wizard"}));
+    EXPECT_EQ(subjectsInFile(), QStringList({"other minute"}));
+    // The next minute's ticks look at the next minute only after its own run.
+    seed({due("late for 09:05")});
+    dispatcher->recheck("22.12.2026", "09:06");
+    EXPECT_EQ(actions.log.filter("alert").size(), 3);
+}
+
+TEST_F(DispatcherTest, ALockedFileMakesTheMinuteCheckWaitNotBlock)
+{
+    seed({due("A")});
+    start();
+    runNow(at(9, 5));
+    otherExec("BEGIN EXCLUSIVE");
+    otherExec("INSERT INTO QRD (SUBJECT, EVENT, TIME, COMPLETIONDATE) "
+              "VALUES ('held', 'Only Alarm', '09:05', '22.12.2026')");
+    dispatcher->recheck("22.12.2026", "09:05");
+    EXPECT_TRUE(errors.isEmpty());
+    otherExec("COMMIT");
+    dispatcher->recheck("22.12.2026", "09:05");
+    EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert A", "alert held"}));
 }
 
 TEST_F(DispatcherTest, SkippedMinutesWithinTheGraceFireLateInOrder)
@@ -277,19 +442,19 @@ TEST_F(DispatcherTest, AClockSetBackAndMidnightTouchOnlyTheirOwnMinute)
 
 TEST_F(DispatcherTest, AnArmingDuringARunWaitsForItsEnd)
 {
-    seed({due("slow download", "Download"), due("same minute"), due("next minute", "Only Alarm", "09:06")});
+    seed({due("slow power request", "Shutdown"), due("same minute"), due("next minute", "Only Alarm", "09:06")});
     start();
-    actions.onDownload = [&](const QString&) {
-        // The clock ticks into the next minute while the download keeps the program live, and the timer fires.
+    actions.onAction = [&](const QString&) {
+        // The clock ticks into the next minute while the action keeps the program live, and the timer fires.
         tick(at(9, 5, 59), at(9, 6));
         dispatcher->run();
-        EXPECT_EQ(subjectsInFile(), QStringList({"slow download", "same minute", "next minute"}));
+        EXPECT_EQ(subjectsInFile(), QStringList({"slow power request", "same minute", "next minute"}));
     };
     tick(at(9, 4, 59), at(9, 5));
     dispatcher->run();
     // The deferred minute runs once the first run's rows are done, with its own filter.
     EXPECT_EQ(actions.log.filter("alert"),
-              QStringList({"alert slow download", "alert same minute", "alert next minute"}));
+              QStringList({"alert slow power request", "alert same minute", "alert next minute"}));
     EXPECT_EQ(subjectsInFile(), QStringList());
     EXPECT_TRUE(dispatcher->queued().empty());
 }
@@ -317,15 +482,18 @@ TEST_F(DispatcherTest, MinutesLeftWaitingBeyondTheGraceAreNotFiredLate)
           due("at 09:31", "Only Alarm", "09:31")});
     start();
     QSignalSpy longGap(dispatcher.get(), &Dispatcher::longGap);
-    controller->Close(); // a refresh failed half way; every run fails until the cursor is reopened
+    connection->setBusyTimeout(1);
+    otherExec("BEGIN EXCLUSIVE"); // another program holds the file from 09:05 to 09:31
+    otherExec("UPDATE QRD SET NOTES='held'");
     QDateTime t = at(9, 4, 59);
-    for (int m = 0; m < 27; ++m) {
+    for (int m = 0; m < 26; ++m) {
         const QDateTime next = at(9, 5 + m);
         tick(t, next);
         t = next;
-        EXPECT_THROW(dispatcher->run(), EDatabaseError);
+        dispatcher->run();
     }
-    controller->Open(); // another part reopens the store at 09:31
+    EXPECT_EQ(errors.size(), 1) << "one outage, one entry";
+    otherExec("COMMIT");
     tick(t, at(9, 31));
     dispatcher->run();
     EXPECT_FALSE(actions.log.contains("shutdown")) << "no late power-off";
@@ -342,19 +510,23 @@ TEST_F(DispatcherTest, AFailedFreshReadIsRetriedByTheNextRun)
     otherExec("BEGIN EXCLUSIVE");
     otherExec("UPDATE QRD SET NOTES='busy'");
     tick(at(9, 4, 59), at(9, 5));
-    EXPECT_THROW(dispatcher->run(), EOleException);
+    dispatcher->run();
     EXPECT_FALSE(controller->Active());
     EXPECT_TRUE(timer.isActive()) << "tried again a second later";
+    EXPECT_EQ(errors.size(), 1);
     otherExec("COMMIT");
     dispatcher->run();
     EXPECT_EQ(subjectsInFile(), QStringList());
+    EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert A"}));
 }
 
-TEST_F(DispatcherTest, ARowRemovedDuringItsDownloadLeavesTheNextRowToItsOwnTurn)
+TEST_F(DispatcherTest, ARowRemovedDuringItsActionLeavesTheNextRowToItsOwnTurn)
 {
     seed({due("A", "Download"), due("B", "Run Program")});
     start();
-    actions.onDownload = [&](const QString&) {
+    actions.onAction = [&](const QString& line) {
+        if (!line.startsWith("download"))
+            return;
         otherExec("DELETE FROM QRD WHERE SUBJECT='A'");
         RefreshCursors(*list, *controller); // e.g. the user presses Refuse meanwhile
     };
@@ -364,11 +536,11 @@ TEST_F(DispatcherTest, ARowRemovedDuringItsDownloadLeavesTheNextRowToItsOwnTurn)
     EXPECT_EQ(subjectsInFile(), QStringList());
 }
 
-TEST_F(DispatcherTest, EndingTheProgramDuringADownloadKeepsItsRow)
+TEST_F(DispatcherTest, EndingTheProgramDuringAnActionKeepsItsRow)
 {
-    seed({due("A", "Download"), due("B")});
+    seed({due("A", "Shutdown"), due("B")});
     start();
-    actions.onDownload = [](const QString&) { setQuitting(); };
+    actions.onAction = [](const QString&) { setQuitting(); };
     tick(at(9, 4, 59), at(9, 5));
     EXPECT_THROW(dispatcher->run(), EAbort);
     setQuitting(false);
