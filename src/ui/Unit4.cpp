@@ -6,6 +6,7 @@
 #include "host/Unit1.h"
 #include "core/Guard.h"
 #include "core/Quitting.h"
+#include "core/Trace.h"
 #include "platform/ShellOpen.h"
 #include "platform/X11Window.h"
 #include "scheduler/Unit3.h"
@@ -170,6 +171,7 @@ TForm4::~TForm4()
 {
     if (RzTrayIcon1)
         RzTrayIcon1->hide();
+    trace("main-window-destroyed");
 }
 
 void TForm4::setUpTray()
