@@ -8,6 +8,7 @@
 #include "core/Quitting.h"
 #include "core/Trace.h"
 #include "platform/ShellOpen.h"
+#include "platform/StatusNotifierTray.h"
 #include "platform/X11Window.h"
 #include "scheduler/Unit3.h"
 #include "store/StoreOps.h"
@@ -176,29 +177,47 @@ TForm4::~TForm4()
 
 void TForm4::setUpTray()
 {
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        // With no tray the taskbar entry stays, so a minimised window can always be brought back. A panel
-        // that starts after the program (autostart) brings its tray later.
-        auto* waiting = new QTimer(this);
-        connect(waiting, &QTimer::timeout, this, [this, waiting] {
-            if (!QSystemTrayIcon::isSystemTrayAvailable())
-                return;
-            waiting->deleteLater();
-            setUpTray();
-            if (isVisible())
-                setSkipTaskbar(this, true);
-        });
-        waiting->start(5000);
-        return;
-    }
     RzTrayIcon1 = new QSystemTrayIcon(Artwork::logoIcon(), this);
     RzTrayIcon1->setObjectName(QStringLiteral("RzTrayIcon1"));
     RzTrayIcon1->setToolTip(QStringLiteral("Kelvory v2.0"));
     connect(RzTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick)
-            guarded([this] { RzTrayIcon1LButtonDblClick(); });
+        guarded([this, reason] { RzTrayIcon1Activated(reason); });
     });
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        showTrayIcon();
+        return;
+    }
+    // With no tray the taskbar entry stays, so a minimised window can always be brought back. A panel that
+    // starts after the program (autostart) brings its tray later.
+    auto* waiting = new QTimer(this);
+    connect(waiting, &QTimer::timeout, this, [this, waiting] {
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            return;
+        waiting->deleteLater();
+        showTrayIcon();
+        if (isVisible())
+            setSkipTaskbar(this, true);
+    });
+    waiting->start(5000);
+}
+
+void TForm4::showTrayIcon()
+{
+    m_singleActivationTray = statusNotifierTray();
     RzTrayIcon1->show();
+}
+
+bool TForm4::trayIconShown() const
+{
+    return RzTrayIcon1 && RzTrayIcon1->isVisible();
+}
+
+void TForm4::RzTrayIcon1Activated(QSystemTrayIcon::ActivationReason reason)
+{
+    // An xembed tray reports a double-click (after the Trigger of its first click), so a single click there
+    // restores nothing, as described; a StatusNotifierItem tray has only its one activation.
+    if (reason == QSystemTrayIcon::DoubleClick || (reason == QSystemTrayIcon::Trigger && m_singleActivationTray))
+        RzTrayIcon1LButtonDblClick();
 }
 
 void TForm4::bindStore()
@@ -368,7 +387,7 @@ void TForm4::closeEvent(QCloseEvent* event)
 void TForm4::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (RzTrayIcon1) {
+    if (trayIconShown()) {
         setSkipTaskbar(this, true);
         // Once mapped, ask again: a window manager may rewrite the state at mapping.
         QTimer::singleShot(100, this, [this] { setSkipTaskbar(this, true); });

@@ -11,6 +11,7 @@
 #include "ui/Unit5.h"
 
 #include <QHeaderView>
+#include <QSystemTrayIcon>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -247,6 +248,41 @@ private slots:
         s.list->Post();
         QCOMPARE(s.cell(1, EventListModel::Subject), QStringLiteral("B renamed"));
         QCOMPARE(column(fx, "SUBJECT"), QStringList({"A", "B renamed"}));
+    }
+
+    void theTrayIconRestoresTheMinimisedWindow_data()
+    {
+        QTest::addColumn<bool>("singleActivationTray");
+        QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
+        QTest::addColumn<bool>("restored");
+        // A StatusNotifierItem tray (Plasma, GNOME with AppIndicator) reports a click as Trigger only.
+        QTest::newRow("status notifier: its single activation") << true << QSystemTrayIcon::Trigger << true;
+        QTest::newRow("status notifier: a double-click") << true << QSystemTrayIcon::DoubleClick << true;
+        QTest::newRow("status notifier: middle click") << true << QSystemTrayIcon::MiddleClick << false;
+        QTest::newRow("status notifier: context") << true << QSystemTrayIcon::Context << false;
+        // An xembed tray reports the first click of a double-click as Trigger, then the DoubleClick.
+        QTest::newRow("xembed: a double-click") << false << QSystemTrayIcon::DoubleClick << true;
+        QTest::newRow("xembed: a single click") << false << QSystemTrayIcon::Trigger << false;
+        QTest::newRow("xembed: context") << false << QSystemTrayIcon::Context << false;
+    }
+
+    void theTrayIconRestoresTheMinimisedWindow()
+    {
+        QFETCH(bool, singleActivationTray);
+        QFETCH(QSystemTrayIcon::ActivationReason, reason);
+        QFETCH(bool, restored);
+        UiFixture fx;
+        Started s(fx, {});
+        QVERIFY(s.w->RzTrayIcon1);
+        s.w->setSingleActivationTray(singleActivationTray);
+        s.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.w));
+        QTest::mouseClick(s.w->RzToolButton2, Qt::LeftButton);
+        QTRY_VERIFY(s.w->isMinimized());
+        emit s.w->RzTrayIcon1->activated(reason);
+        QCoreApplication::processEvents();
+        QCOMPARE(!s.w->isMinimized(), restored);
+        QCOMPARE(s.w->isVisible(), true);
     }
 
     void theWebButtonOpensTheHomePageSetting()
