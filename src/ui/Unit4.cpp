@@ -286,14 +286,25 @@ bool TForm4::moveToSelectedRecord()
     Cursor& list = m_windows.Form1->ADOTable1;
     if (m_selectedRowId < 0)
         return false;
-    const int i = list.visibleIndexOf(m_selectedRowId);
+    int i = list.visibleIndexOf(m_selectedRowId);
     if (i < 0)
+        return false;
+    // Moving settles a pending row first, and writing it reads the table again, where another program may
+    // have moved the record numbers: the identity counts only once the cursor has settled.
+    list.setRecNo(i + 1);
+    if (list.currentRowId() != m_selectedRowId) {
+        i = list.visibleIndexOf(m_selectedRowId);
+        if (i < 0)
+            return false;
+        list.setRecNo(i + 1);
+    }
+    i = list.currentIndex();
+    if (i < 0 || list.currentRowId() != m_selectedRowId)
         return false;
     for (int c = 0; c < kColumnCount; ++c) {
         if (list.visibleText(i, c) != m_selectedTexts[c])
             return false; // the row id now names another event
     }
-    list.setRecNo(i + 1);
     return true;
 }
 

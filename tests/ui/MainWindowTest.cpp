@@ -224,6 +224,20 @@ private slots:
         QVERIFY(!s.w->RzToolButton6->isEnabled());
     }
 
+    void refuseActsOnTheSelectedRowAfterAnInsertReReadTheTable()
+    {
+        UiFixture fx;
+        Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}, {"C", "22.12.2026", ""}});
+        s.w->DBTodoList1->selectRow(1);
+        QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton); // Add: a pending row in the wizard
+        s.list->setFieldText("SUBJECT", "new");
+        fx.sql("DELETE FROM QRD WHERE SUBJECT='A'"); // another program: B is now record 1
+        // Refuse settles the pending row, which reads the table again: B must still be the one refused.
+        QTest::mouseClick(s.w->RzToolButton6, Qt::LeftButton);
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"B", "C", "new"}));
+        QCOMPARE(column(fx, "COMPLETE"), QStringList({"TRUE", "", "<null>"}));
+    }
+
     void addOpensTheWizardOnANewRow()
     {
         UiFixture fx;
