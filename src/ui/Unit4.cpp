@@ -9,6 +9,7 @@
 #include "core/Trace.h"
 #include "platform/ShellOpen.h"
 #include "platform/StatusNotifierTray.h"
+#include "platform/TimeTexts.h"
 #include "platform/X11Window.h"
 #include "scheduler/Unit3.h"
 #include "store/StoreOps.h"
@@ -22,6 +23,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTableView>
 #include <QToolButton>
@@ -229,16 +232,14 @@ void TForm4::bindStore()
     RzToolButton5->setIcon(QIcon(images.value(18)));
 
     Cursor& list = m_windows.Form1->ADOTable1;
-    m_model = new EventListModel(list, m_windows.Form3 ? m_windows.Form3->Clock.formats() : TimeFormats::fromEnvironment(),
-                                 this);
+    const TimeFormats formats = m_windows.Form3 ? m_windows.Form3->Clock.formats() : TimeFormats::fromEnvironment();
+    m_model = new EventListModel(list, formats, this);
     DBTodoList1->setModel(m_model);
     auto* header = DBTodoList1->horizontalHeader();
     header->setMinimumSectionSize(16);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setStretchLastSection(true);
-    const int widths[] = {21, 160, 85, 40, 80, 100};
-    for (int c = 0; c < EventListModel::ColumnCount; ++c)
-        DBTodoList1->setColumnWidth(c, widths[c]);
+    setColumnWidths(formats);
     // Pressing the row that is already selected selects it again (after Edit, say).
     connect(DBTodoList1, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
@@ -251,6 +252,35 @@ void TForm4::bindStore()
                 const int row = selected.indexes().first().row();
                 guarded([this, row] { DBTodoList1ItemSelect(row); });
             });
+}
+
+void TForm4::setColumnWidths(const TimeFormats& formats)
+{
+    // The described widths (21, 160, 85, 40, 80, 100) add up to more than the list is wide, which made a click
+    // on the last column scroll the list sideways, and 40 pixels cut a 12-hour minute text ("06:00 PM"). The
+    // Time column takes the widest minute text of the user's formats, the Subject column gives up what that
+    // and the list's own room need, and the last column takes what is left.
+    QStyle* style = DBTodoList1->style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DBTodoList1) + 1) + 1;
+    const QFontMetrics cells(DBTodoList1->font());
+    int time = 40;
+    for (int hour = 0; hour < 24; ++hour) {
+        for (int minute : {0, 8, 58, 59}) {
+            const QString text = TimeTexts::minuteText(QTime(hour, minute), formats);
+            time = std::max(time, cells.horizontalAdvance(text) + margins);
+        }
+    }
+    const QFontMetrics header(DBTodoList1->horizontalHeader()->font());
+    const QString caption = m_model->headerData(EventListModel::Time, Qt::Horizontal).toString();
+    time = std::max(time, header.horizontalAdvance(caption) + margins + 6); // the section's own padding
+    // Room for a vertical scroll bar is kept, so the widths do not change with the number of rows.
+    const int inner = DBTodoList1->width() - 2 * DBTodoList1->frameWidth() -
+                      style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DBTodoList1->verticalScrollBar());
+    constexpr int handle = 21, event = 85, date = 80, lastAtLeast = 24, subjectAtLeast = 60;
+    const int subject = std::clamp(inner - (handle + event + time + date + lastAtLeast), subjectAtLeast, 160);
+    const int widths[] = {handle, subject, event, time, date, lastAtLeast};
+    for (int c = 0; c < EventListModel::ColumnCount; ++c)
+        DBTodoList1->setColumnWidth(c, widths[c]);
 }
 
 void TForm4::setClockLine(const QString& line)

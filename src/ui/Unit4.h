@@ -2,6 +2,7 @@
 
 #include "host/Windows.h"
 #include "platform/InstanceLock.h"
+#include "platform/RegionalFormats.h"
 #include "store/Snapshot.h"
 
 #include <QLabel>
@@ -88,6 +89,7 @@ private:
     bool moveToSelectedRecord();
     void setUpTray();
     void showTrayIcon();
+    void setColumnWidths(const TimeFormats& formats);
     bool trayIconShown() const;
 
     Windows& m_windows;

@@ -4,6 +4,7 @@
 #include "host/Unit1.h"
 #include "platform/ShellOpen.h"
 #include "scheduler/Unit3.h"
+#include "platform/TimeTexts.h"
 #include "store/StoreOps.h"
 #include "ui/EventListModel.h"
 #include "ui/Unit2.h"
@@ -11,6 +12,7 @@
 #include "ui/Unit5.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSystemTrayIcon>
 #include <QTableView>
 #include <QTest>
@@ -236,6 +238,79 @@ private slots:
         QTest::mouseClick(s.w->RzToolButton6, Qt::LeftButton);
         QCOMPARE(column(fx, "SUBJECT"), QStringList({"B", "C", "new"}));
         QCOMPARE(column(fx, "COMPLETE"), QStringList({"TRUE", "", "<null>"}));
+    }
+
+    void theTimeColumnHoldsTheLocalesMinuteText_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::newRow("12-hour clock") << QByteArray("en_US.UTF-8");
+        QTest::newRow("24-hour clock") << QByteArray("de_DE.UTF-8");
+        QTest::newRow("marker before the time") << QByteArray("ko_KR.UTF-8");
+    }
+
+    void theTimeColumnHoldsTheLocalesMinuteText()
+    {
+        QFETCH(QByteArray, locale);
+        qputenv("LC_ALL", locale);
+        UiFixture fx;
+        const TimeFormats formats = TimeFormats::fromEnvironment();
+        QStringList times;
+        for (const QTime& t : {QTime(6, 0), QTime(12, 59), QTime(23, 59), QTime(10, 58)})
+            times << TimeTexts::minuteText(t, formats);
+        Started s(fx, {});
+        for (const QString& t : times)
+            fx.sql(QStringLiteral("INSERT INTO QRD (SUBJECT, EVENT, TIME, COMPLETIONDATE) VALUES "
+                                  "('x', 'Only Alarm', '%1', '22.12.2026')")
+                       .arg(t));
+        RefreshCursors(*s.list, s.project.windows.Form3->ADOTable1);
+        s.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.w));
+        QTableView* view = s.w->DBTodoList1;
+        const QFontMetrics metrics(view->font());
+        const int width = view->columnWidth(EventListModel::Time);
+        for (int row = 0; row < times.size(); ++row) {
+            const QString shown = s.cell(row, EventListModel::Time);
+            QCOMPARE(shown, times[row]);
+            // What the delegate would cut: the text with the cell's margins must fit.
+            QVERIFY2(metrics.horizontalAdvance(shown) + 6 <= width,
+                     qPrintable(QStringLiteral("\"%1\" in %2 pixels").arg(shown).arg(width)));
+        }
+        qputenv("LC_ALL", "de_DE.UTF-8");
+        // Every column still fits: nothing to scroll sideways.
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    }
+
+    void clickingTheLastColumnDoesNotScrollSideways_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("a few rows") << 3;
+        QTest::newRow("more rows than fit (vertical scroll bar)") << 20;
+    }
+
+    void clickingTheLastColumnDoesNotScrollSideways()
+    {
+        QFETCH(int, rows);
+        UiFixture fx;
+        QList<QStringList> table;
+        for (int i = 0; i < rows; ++i)
+            table << QStringList{QStringLiteral("row %1").arg(i), "22.12.2026", i % 2 ? "TRUE" : ""};
+        Started s(fx, table);
+        s.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.w));
+        QTableView* view = s.w->DBTodoList1;
+        for (int column : {int(EventListModel::ColumnCount) - 1, int(EventListModel::Date)}) {
+            const QRect cell = view->visualRect(s.w->model()->index(1, column));
+            QVERIFY(cell.isValid());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 2, cell.center().y()));
+            QCoreApplication::processEvents();
+            QCOMPARE(s.list->RecNo(), 2);
+            QCOMPARE(view->currentIndex().column(), column);
+            // Shortly after a click the view scrolls the clicked cell into full view (its delayed auto-scroll).
+            view->scrollTo(view->currentIndex());
+            QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+            QCOMPARE(view->horizontalScrollBar()->value(), 0);
+            QCOMPARE(view->horizontalHeader()->offset(), 0);
+        }
     }
 
     void addOpensTheWizardOnANewRow()
