@@ -277,13 +277,13 @@ TEST_F(Processes, AnotherUsersProcessOfTheSameNameSurvives)
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                       QFile::ReadOther | QFile::ExeOther));
     const QString path = program(QStringLiteral("notepad%1.exe").arg(unique));
-    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                QFile::ExeOther));
     const uid_t other = ::getuid() == 65534 ? 0 : 65534;
-    Child& theirs = spawn(QStringLiteral("/usr/bin/setpriv"),
-                          {QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(other),
-                           QStringLiteral("--regid=%1").arg(other), QStringLiteral("--clear-groups"), path,
-                           QStringLiteral("30")});
+    Child& theirs =
+        spawn(QStringLiteral("/usr/bin/setpriv"),
+              {QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(other),
+               QStringLiteral("--regid=%1").arg(other), QStringLiteral("--clear-groups"), path, QStringLiteral("30")});
     ASSERT_TRUE(waitForArgv0(theirs.pid(), path));
     const QByteArray status = procFile(theirs.pid(), "status");
     ASSERT_TRUE(status.contains("\nUid:\t" + QByteArray::number(other) + '\t')) << status.constData();
