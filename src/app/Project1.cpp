@@ -1,5 +1,6 @@
 #include "app/Project1.h"
 
+#include "core/Quitting.h"
 #include "host/Startup.h"
 #include "host/Unit1.h"
 #include "scheduler/ClockTexts.h"
@@ -96,8 +97,18 @@ Project1::Outcome Project1::create()
 
 int Project1::run()
 {
+    if (quitting())
+        return 0; // asked to end before the loop ran
     m_form4->show();
     return QApplication::exec();
+}
+
+void Project1::quit()
+{
+    if (m_form4)
+        m_form4->close();
+    else
+        QApplication::exit(0); // a start-up box is open: it closes, and the start ends as it would after OK
 }
 
 } // namespace kelvory

@@ -43,6 +43,8 @@ public:
     Outcome create();
     /// Shows the main window and runs the message loop; returns its exit code.
     int run();
+    /// Ends the program as the main window's close button does (SIGTERM and its kin come here).
+    void quit();
 
     Windows windows;
     /// What stopped the creation, when it failed.

@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/Project1.h"
 #include "core/Warnings.h"
+#include "platform/QuitSignals.h"
 
 #include <QDir>
 
@@ -100,7 +101,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("kelvory"));
     // The title is not set as Qt's display name: Qt would append it to every window caption.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Declared before the windows, so a second signal during their destruction is caught, not fatal.
+    kelvory::QuitSignals quitSignals;
     kelvory::Project1 project;
+    QObject::connect(&quitSignals, &kelvory::QuitSignals::received, &app, [&project] { project.quit(); });
     switch (project.create()) {
     case kelvory::Project1::Outcome::SecondCopy:
         return 0;

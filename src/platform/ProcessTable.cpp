@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <dirent.h>
@@ -61,6 +62,26 @@ QString firstArgument(pid_t pid)
     return QFile::decodeName(text);
 }
 
+/// The real user id of a process, from the "Uid:" line of /proc/PID/status; nothing when it is gone.
+std::optional<uid_t> realUid(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray text = status.readAll();
+    for (const QByteArray& line : text.split('\n')) {
+        if (!line.startsWith("Uid:"))
+            continue;
+        const QList<QByteArray> ids = line.mid(4).simplified().split(' ');
+        bool ok = false;
+        const qulonglong uid = ids.value(0).toULongLong(&ok);
+        if (ok)
+            return static_cast<uid_t>(uid);
+        break;
+    }
+    return std::nullopt;
+}
+
 QString fileNamePart(const QString& text)
 {
     return text.mid(text.lastIndexOf(QLatin1Char('/')) + 1);
@@ -106,6 +127,9 @@ bool LinuxProcessTable::killMatching(const QString& name)
     for (const pid_t pid : runningPids()) {
         // Ending the init process would end the whole session or container.
         if (pid == 1)
+            continue;
+        // Only the user's own programs: run as root, the program could otherwise end other users' work.
+        if (realUid(pid) != ::getuid())
             continue;
         const QStringList texts = programTexts(pid);
         const bool match =

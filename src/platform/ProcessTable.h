@@ -18,7 +18,8 @@ class ProcessTable
     virtual bool killMatching(const QString& name) = 0;
 };
 
-/// Reads /proc and sends SIGTERM.
+/// Reads /proc and sends SIGTERM to the processes whose real user is the one running this program (also when
+/// that user is root).
 class LinuxProcessTable : public ProcessTable
 {
   public:

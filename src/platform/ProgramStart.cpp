@@ -142,8 +142,9 @@ std::optional<LinuxProgramStart::Invocation> LinuxProgramStart::resolve(const QS
         invocation.program = program;
         for (size_t i = used + 1; i < words->size(); ++i)
             invocation.arguments << (*words)[i].text;
-        invocation.workingDirectory =
-            candidate.contains(QLatin1Char('/')) ? QFileInfo(program).absolutePath() : QDir::currentPath();
+        // As WinExec does, the program works in this program's working folder, so relative arguments mean
+        // what the user wrote.
+        invocation.workingDirectory = QDir::currentPath();
         return invocation;
     }
     return std::nullopt;

@@ -37,8 +37,8 @@ class LinuxProgramStart : public ProgramStart
     static std::optional<QStringList> splitCommandLine(const QString& commandLine);
 
     /// Finds the program of a command line; nothing when the text does not split or names no executable
-    /// file. A program given with a folder works in that folder; a bare name is looked up in PATH and
-    /// works in the current folder.
+    /// file. A bare name is looked up in PATH, a relative path is taken from the current folder, and the
+    /// program works in the current folder (this program's working folder) either way.
     static std::optional<Invocation> resolve(const QString& commandLine);
 };
 

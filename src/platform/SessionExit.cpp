@@ -3,7 +3,10 @@
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QEventLoop>
 #include <QVariant>
 
 #include <iterator>
@@ -53,12 +56,24 @@ void store(uint* errorCode, uint code)
         *errorCode = code;
 }
 
-// A reply or an error message; an absent bus answers like a missing service, without waiting.
+// A reply or an error message; an absent bus answers like a missing service, without waiting. The answer is
+// awaited in a local event loop, so the clock, the alert and the windows stay live while logind and polkit
+// decide; the bus's own timeout bounds the wait.
 QDBusMessage send(const QDBusConnection& bus, const QDBusMessage& call, int timeoutMs)
 {
     if (!bus.isConnected())
         return QDBusMessage::createError(QDBusError::Disconnected, QStringLiteral("no D-Bus connection"));
-    return bus.call(call, QDBus::Block, timeoutMs);
+    QDBusPendingCall pending = bus.asyncCall(call, timeoutMs);
+    if (!pending.isFinished()) {
+        QDBusPendingCallWatcher watcher(pending);
+        QEventLoop loop;
+        QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    // The program is ending (its loops were told to quit): the answer is still worth its bounded wait.
+    if (!pending.isFinished())
+        pending.waitForFinished();
+    return pending.reply();
 }
 
 // True for a reply; otherwise stores the error's number.

@@ -38,7 +38,8 @@ uint errorCodeFor(const QString& dbusErrorName);
 ///                                    no session, of GetSession($XDG_SESSION_ID)
 /// "force" is accepted but changes no call: logind ends every program of the session anyway, and polkit alone
 /// decides whether inhibitors may be overridden; PowerOffWithFlags has no flag for that.
-/// Each call waits at most the timeout. No bus, or a reply of the wrong shape, fails with 2 and 31.
+/// Each call waits at most the timeout, in a local event loop: timers and windows go on meanwhile. No bus, or a
+/// reply of the wrong shape, fails with 2 and 31.
 class LogindSessionExit : public SessionExit
 {
   public:

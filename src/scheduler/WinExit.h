@@ -56,7 +56,8 @@ class TWinExit : public QObject
 
     /// Requests the exit for the current flags: EWX_POWEROFF or EWX_SHUTDOWN power off (a desktop user has no
     /// use for halting without power-off), EWX_REBOOT reboots, anything else logs off; EWX_FORCE is passed on as
-    /// force. Returns whether the system accepted it. Raises nothing.
+    /// force. Returns whether the system accepted it, once it answered; the event loop runs while it decides, so
+    /// the clock and the alert go on. Raises nothing.
     bool Execute();
 
   private:

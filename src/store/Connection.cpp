@@ -1,6 +1,7 @@
 #include "store/Connection.h"
 
 #include "core/Exceptions.h"
+#include "core/Trace.h"
 #include "store/Cursor.h"
 #include "store/Sql.h"
 
@@ -94,6 +95,7 @@ Connection::Connection(QString fileName) : m_fileName(std::move(fileName)) {}
 Connection::~Connection()
 {
     setConnected(false);
+    trace("store-closed");
 }
 
 void Connection::setConnected(bool on)

@@ -8,7 +8,10 @@
 #include "core/Warnings.h"
 #include "scheduler/ClockTexts.h"
 #include "store/Cursor.h"
+#include "core/Trace.h"
 #include "platform/ShellOpen.h"
+#include "platform/StatusNotifierTray.h"
+#include "platform/TimeTexts.h"
 #include "platform/X11Window.h"
 #include "store/StoreOps.h"
 #include "host/Artwork.h"
@@ -20,6 +23,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTableView>
 #include <QToolButton>
@@ -170,33 +175,52 @@ TForm4::~TForm4()
 {
     if (RzTrayIcon1)
         RzTrayIcon1->hide();
+    trace("main-window-destroyed");
 }
 
 void TForm4::setUpTray()
 {
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        // With no tray the taskbar entry stays, so a minimised window can always be brought back. A panel
-        // that starts after the program (autostart) brings its tray later.
-        auto* waiting = new QTimer(this);
-        connect(waiting, &QTimer::timeout, this, [this, waiting] {
-            if (!QSystemTrayIcon::isSystemTrayAvailable())
-                return;
-            waiting->deleteLater();
-            setUpTray();
-            if (isVisible())
-                setSkipTaskbar(this, true);
-        });
-        waiting->start(5000);
-        return;
-    }
     RzTrayIcon1 = new QSystemTrayIcon(Artwork::logoIcon(), this);
     RzTrayIcon1->setObjectName(QStringLiteral("RzTrayIcon1"));
     RzTrayIcon1->setToolTip(QStringLiteral("Kelvory v2.0"));
     connect(RzTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick)
-            guarded([this] { RzTrayIcon1LButtonDblClick(); });
+        guarded([this, reason] { RzTrayIcon1Activated(reason); });
     });
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        showTrayIcon();
+        return;
+    }
+    // With no tray the taskbar entry stays, so a minimised window can always be brought back. A panel that
+    // starts after the program (autostart) brings its tray later.
+    auto* waiting = new QTimer(this);
+    connect(waiting, &QTimer::timeout, this, [this, waiting] {
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            return;
+        waiting->deleteLater();
+        showTrayIcon();
+        if (isVisible())
+            setSkipTaskbar(this, true);
+    });
+    waiting->start(5000);
+}
+
+void TForm4::showTrayIcon()
+{
+    m_singleActivationTray = statusNotifierTray();
     RzTrayIcon1->show();
+}
+
+bool TForm4::trayIconShown() const
+{
+    return RzTrayIcon1 && RzTrayIcon1->isVisible();
+}
+
+void TForm4::RzTrayIcon1Activated(QSystemTrayIcon::ActivationReason reason)
+{
+    // An xembed tray reports a double-click (after the Trigger of its first click), so a single click there
+    // restores nothing, as described; a StatusNotifierItem tray has only its one activation.
+    if (reason == QSystemTrayIcon::DoubleClick || (reason == QSystemTrayIcon::Trigger && m_singleActivationTray))
+        RzTrayIcon1LButtonDblClick();
 }
 
 void TForm4::bindStore(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock,
@@ -215,9 +239,7 @@ void TForm4::bindStore(Cursor& listCursor, Cursor& controllerCursor, const Clock
     header->setMinimumSectionSize(16);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setStretchLastSection(true);
-    const int widths[] = {21, 160, 85, 40, 80, 100};
-    for (int c = 0; c < EventListModel::ColumnCount; ++c)
-        DBTodoList1->setColumnWidth(c, widths[c]);
+    setColumnWidths(clock.formats());
     // Pressing the row that is already selected selects it again (after Edit, say).
     connect(DBTodoList1, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
@@ -230,6 +252,35 @@ void TForm4::bindStore(Cursor& listCursor, Cursor& controllerCursor, const Clock
                 const int row = selected.indexes().first().row();
                 guarded([this, row] { DBTodoList1ItemSelect(row); });
             });
+}
+
+void TForm4::setColumnWidths(const TimeFormats& formats)
+{
+    // The described widths (21, 160, 85, 40, 80, 100) add up to more than the list is wide, which made a click
+    // on the last column scroll the list sideways, and 40 pixels cut a 12-hour minute text ("06:00 PM"). The
+    // Time column takes the widest minute text of the user's formats, the Subject column gives up what that
+    // and the list's own room need, and the last column takes what is left.
+    QStyle* style = DBTodoList1->style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DBTodoList1) + 1) + 1;
+    const QFontMetrics cells(DBTodoList1->font());
+    int time = 40;
+    for (int hour = 0; hour < 24; ++hour) {
+        for (int minute : {0, 8, 58, 59}) {
+            const QString text = TimeTexts::minuteText(QTime(hour, minute), formats);
+            time = std::max(time, cells.horizontalAdvance(text) + margins);
+        }
+    }
+    const QFontMetrics header(DBTodoList1->horizontalHeader()->font());
+    const QString caption = m_model->headerData(EventListModel::Time, Qt::Horizontal).toString();
+    time = std::max(time, header.horizontalAdvance(caption) + margins + 6); // the section's own padding
+    // Room for a vertical scroll bar is kept, so the widths do not change with the number of rows.
+    const int inner = DBTodoList1->width() - 2 * DBTodoList1->frameWidth() -
+                      style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DBTodoList1->verticalScrollBar());
+    constexpr int handle = 21, event = 85, date = 80, lastAtLeast = 24, subjectAtLeast = 60;
+    const int subject = std::clamp(inner - (handle + event + time + date + lastAtLeast), subjectAtLeast, 160);
+    const int widths[] = {handle, subject, event, time, date, lastAtLeast};
+    for (int c = 0; c < EventListModel::ColumnCount; ++c)
+        DBTodoList1->setColumnWidth(c, widths[c]);
 }
 
 void TForm4::setClockLine(const QString& line)
@@ -265,14 +316,25 @@ bool TForm4::moveToSelectedRecord()
     Cursor& list = *m_list;
     if (m_selectedRowId < 0)
         return false;
-    const int i = list.visibleIndexOf(m_selectedRowId);
+    int i = list.visibleIndexOf(m_selectedRowId);
     if (i < 0)
+        return false;
+    // Moving settles a pending row first, and writing it reads the table again, where another program may
+    // have moved the record numbers: the identity counts only once the cursor has settled.
+    list.setRecNo(i + 1);
+    if (list.currentRowId() != m_selectedRowId) {
+        i = list.visibleIndexOf(m_selectedRowId);
+        if (i < 0)
+            return false;
+        list.setRecNo(i + 1);
+    }
+    i = list.currentIndex();
+    if (i < 0 || list.currentRowId() != m_selectedRowId)
         return false;
     for (int c = 0; c < kColumnCount; ++c) {
         if (list.visibleText(i, c) != m_selectedTexts[c])
             return false; // the row id now names another event
     }
-    list.setRecNo(i + 1);
     return true;
 }
 
@@ -371,7 +433,7 @@ void TForm4::closeEvent(QCloseEvent* event)
 void TForm4::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (RzTrayIcon1) {
+    if (trayIconShown()) {
         setSkipTaskbar(this, true);
         // Once mapped, ask again: a window manager may rewrite the state at mapping.
         QTimer::singleShot(100, this, [this] { setSkipTaskbar(this, true); });

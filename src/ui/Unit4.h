@@ -1,18 +1,19 @@
 #pragma once
 
 #include "platform/InstanceLock.h"
+#include "platform/RegionalFormats.h"
 #include "store/Snapshot.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPoint>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
 
-class QSystemTrayIcon;
 class QTableView;
 class QToolButton;
 
@@ -65,6 +66,12 @@ public:
     void RzToolButton2Click();
     void RzToolButton5Click();
     void RzTrayIcon1LButtonDblClick();
+    /// The tray icon's activation: a double-click restores the window, and so does the single activation of a
+    /// tray that reports no double-click.
+    void RzTrayIcon1Activated(QSystemTrayIcon::ActivationReason reason);
+    /// Whether the icon sits in a StatusNotifierItem tray; found when the icon is shown, set by tests.
+    bool singleActivationTray() const { return m_singleActivationTray; }
+    void setSingleActivationTray(bool on) { m_singleActivationTray = on; }
 
     /// The record the user selected last, by the store's identity, or -1.
     qint64 selectedRowId() const { return m_selectedRowId; }
@@ -101,6 +108,9 @@ private:
     void Timer1Timer();
     bool moveToSelectedRecord();
     void setUpTray();
+    void showTrayIcon();
+    void setColumnWidths(const TimeFormats& formats);
+    bool trayIconShown() const;
 
     InstanceLock& m_lock;
     Cursor* m_list = nullptr;
@@ -108,6 +118,7 @@ private:
     const ClockTexts* m_clock = nullptr;
     QPixmap m_picture;
     EventListModel* m_model = nullptr;
+    bool m_singleActivationTray = false;
     qint64 m_selectedRowId = -1;
     RowTexts m_selectedTexts; ///< the selected row as it was read: a reused row id is another event
     std::unique_ptr<ShellOpen> m_shell;

@@ -3,6 +3,7 @@
 instance guard and refusing a broken work folder."""
 
 import os
+import signal
 
 import kelvory_e2e as k
 
@@ -34,6 +35,23 @@ class StartupTest(k.KelvoryTestCase):
         self.assertFalse(k.window_exists("Main", pid=second.pid))
         k.close_window(main)
         self.assertEqual(first.wait(EXIT_S), 0, first.stderr_tail())
+
+    def test_termination_signals_end_the_program_in_order(self):
+        # Logout, systemctl poweroff and pkill send these; the program ends as its close button ends it.
+        for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            with self.subTest(sig.name):
+                p = self.start(workdir=self.new_workdir(), runtime_dir=self.new_runtime_dir(),
+                               extra_env={"KELVORY_TRACE": "1"})
+                main = k.wait_window("Main", pid=p.pid, timeout=WINDOW_S)
+                os.kill(p.pid, sig)
+                self.assertEqual(p.wait(EXIT_S), 0, p.stderr_tail())
+                self.assertFalse(k.is_mapped(main), "the main window is gone")
+                self.assertFalse(k.window_exists("Main", pid=p.pid))
+                # The windows' destructors ran and the store was closed.
+                events = [line.split()[1] for line in p.stderr_text().splitlines()
+                          if line.startswith("kelvory-trace ")]
+                self.assertIn("main-window-destroyed", events, p.stderr_tail())
+                self.assertIn("store-closed", events, p.stderr_tail())
 
     def assert_refuses_workdir(self, workdir, runtime_dir):
         p = self.start(workdir=workdir, runtime_dir=runtime_dir)

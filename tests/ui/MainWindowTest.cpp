@@ -4,6 +4,7 @@
 #include "host/Unit1.h"
 #include "platform/ShellOpen.h"
 #include "scheduler/Unit3.h"
+#include "platform/TimeTexts.h"
 #include "store/StoreOps.h"
 #include "ui/EventListModel.h"
 #include "ui/Unit2.h"
@@ -11,6 +12,8 @@
 #include "ui/Unit5.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QSystemTrayIcon>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -223,6 +226,93 @@ private slots:
         QVERIFY(!s.w->RzToolButton6->isEnabled());
     }
 
+    void refuseActsOnTheSelectedRowAfterAnInsertReReadTheTable()
+    {
+        UiFixture fx;
+        Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}, {"C", "22.12.2026", ""}});
+        s.w->DBTodoList1->selectRow(1);
+        QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton); // Add: a pending row in the wizard
+        s.list->setFieldText("SUBJECT", "new");
+        fx.sql("DELETE FROM QRD WHERE SUBJECT='A'"); // another program: B is now record 1
+        // Refuse settles the pending row, which reads the table again: B must still be the one refused.
+        QTest::mouseClick(s.w->RzToolButton6, Qt::LeftButton);
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"B", "C", "new"}));
+        QCOMPARE(column(fx, "COMPLETE"), QStringList({"TRUE", "", "<null>"}));
+    }
+
+    void theTimeColumnHoldsTheLocalesMinuteText_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::newRow("12-hour clock") << QByteArray("en_US.UTF-8");
+        QTest::newRow("24-hour clock") << QByteArray("de_DE.UTF-8");
+        QTest::newRow("marker before the time") << QByteArray("ko_KR.UTF-8");
+    }
+
+    void theTimeColumnHoldsTheLocalesMinuteText()
+    {
+        QFETCH(QByteArray, locale);
+        qputenv("LC_ALL", locale);
+        UiFixture fx;
+        const TimeFormats formats = TimeFormats::fromEnvironment();
+        QStringList times;
+        for (const QTime& t : {QTime(6, 0), QTime(12, 59), QTime(23, 59), QTime(10, 58)})
+            times << TimeTexts::minuteText(t, formats);
+        Started s(fx, {});
+        for (const QString& t : times)
+            fx.sql(QStringLiteral("INSERT INTO QRD (SUBJECT, EVENT, TIME, COMPLETIONDATE) VALUES "
+                                  "('x', 'Only Alarm', '%1', '22.12.2026')")
+                       .arg(t));
+        RefreshCursors(*s.list, s.project.windows.Form3->ADOTable1);
+        s.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.w));
+        QTableView* view = s.w->DBTodoList1;
+        const QFontMetrics metrics(view->font());
+        const int width = view->columnWidth(EventListModel::Time);
+        for (int row = 0; row < times.size(); ++row) {
+            const QString shown = s.cell(row, EventListModel::Time);
+            QCOMPARE(shown, times[row]);
+            // What the delegate would cut: the text with the cell's margins must fit.
+            QVERIFY2(metrics.horizontalAdvance(shown) + 6 <= width,
+                     qPrintable(QStringLiteral("\"%1\" in %2 pixels").arg(shown).arg(width)));
+        }
+        qputenv("LC_ALL", "de_DE.UTF-8");
+        // Every column still fits: nothing to scroll sideways.
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    }
+
+    void clickingTheLastColumnDoesNotScrollSideways_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("a few rows") << 3;
+        QTest::newRow("more rows than fit (vertical scroll bar)") << 20;
+    }
+
+    void clickingTheLastColumnDoesNotScrollSideways()
+    {
+        QFETCH(int, rows);
+        UiFixture fx;
+        QList<QStringList> table;
+        for (int i = 0; i < rows; ++i)
+            table << QStringList{QStringLiteral("row %1").arg(i), "22.12.2026", i % 2 ? "TRUE" : ""};
+        Started s(fx, table);
+        s.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.w));
+        QTableView* view = s.w->DBTodoList1;
+        for (int column : {int(EventListModel::ColumnCount) - 1, int(EventListModel::Date)}) {
+            const QRect cell = view->visualRect(s.w->model()->index(1, column));
+            QVERIFY(cell.isValid());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 2, cell.center().y()));
+            QCoreApplication::processEvents();
+            QCOMPARE(s.list->RecNo(), 2);
+            QCOMPARE(view->currentIndex().column(), column);
+            // Shortly after a click the view scrolls the clicked cell into full view (its delayed auto-scroll).
+            view->scrollTo(view->currentIndex());
+            QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+            QCOMPARE(view->horizontalScrollBar()->value(), 0);
+            QCOMPARE(view->horizontalHeader()->offset(), 0);
+        }
+    }
+
     void addOpensTheWizardOnANewRow()
     {
         UiFixture fx;
@@ -247,6 +337,41 @@ private slots:
         s.list->Post();
         QCOMPARE(s.cell(1, EventListModel::Subject), QStringLiteral("B renamed"));
         QCOMPARE(column(fx, "SUBJECT"), QStringList({"A", "B renamed"}));
+    }
+
+    void theTrayIconRestoresTheMinimisedWindow_data()
+    {
+        QTest::addColumn<bool>("singleActivationTray");
+        QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
+        QTest::addColumn<bool>("restored");
+        // A StatusNotifierItem tray (Plasma, GNOME with AppIndicator) reports a click as Trigger only.
+        QTest::newRow("status notifier: its single activation") << true << QSystemTrayIcon::Trigger << true;
+        QTest::newRow("status notifier: a double-click") << true << QSystemTrayIcon::DoubleClick << true;
+        QTest::newRow("status notifier: middle click") << true << QSystemTrayIcon::MiddleClick << false;
+        QTest::newRow("status notifier: context") << true << QSystemTrayIcon::Context << false;
+        // An xembed tray reports the first click of a double-click as Trigger, then the DoubleClick.
+        QTest::newRow("xembed: a double-click") << false << QSystemTrayIcon::DoubleClick << true;
+        QTest::newRow("xembed: a single click") << false << QSystemTrayIcon::Trigger << false;
+        QTest::newRow("xembed: context") << false << QSystemTrayIcon::Context << false;
+    }
+
+    void theTrayIconRestoresTheMinimisedWindow()
+    {
+        QFETCH(bool, singleActivationTray);
+        QFETCH(QSystemTrayIcon::ActivationReason, reason);
+        QFETCH(bool, restored);
+        UiFixture fx;
+        Started s(fx, {});
+        QVERIFY(s.w->RzTrayIcon1);
+        s.w->setSingleActivationTray(singleActivationTray);
+        s.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.w));
+        QTest::mouseClick(s.w->RzToolButton2, Qt::LeftButton);
+        QTRY_VERIFY(s.w->isMinimized());
+        emit s.w->RzTrayIcon1->activated(reason);
+        QCoreApplication::processEvents();
+        QCOMPARE(!s.w->isMinimized(), restored);
+        QCOMPARE(s.w->isVisible(), true);
     }
 
     void theWebButtonOpensTheHomePageSetting()

@@ -271,6 +271,33 @@ TEST_F(Processes, AZombieIsNoCandidate)
     EXPECT_FALSE(table.killMatching(path));
 }
 
+TEST_F(Processes, AnotherUsersProcessOfTheSameNameSurvives)
+{
+    // The program's file must be reachable for the other user.
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
+    const QString path = program(QStringLiteral("notepad%1.exe").arg(unique));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                QFile::ExeOther));
+    const uid_t other = ::getuid() == 65534 ? 0 : 65534;
+    Child& theirs =
+        spawn(QStringLiteral("/usr/bin/setpriv"),
+              {QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(other),
+               QStringLiteral("--regid=%1").arg(other), QStringLiteral("--clear-groups"), path, QStringLiteral("30")});
+    ASSERT_TRUE(waitForArgv0(theirs.pid(), path));
+    const QByteArray status = procFile(theirs.pid(), "status");
+    ASSERT_TRUE(status.contains("\nUid:\t" + QByteArray::number(other) + '\t')) << status.constData();
+    Child& mine = spawn(path, {path, QStringLiteral("30")});
+    ASSERT_TRUE(waitForArgv0(mine.pid(), path));
+
+    LinuxProcessTable table;
+    EXPECT_TRUE(table.killMatching(QStringLiteral("NOTEPAD%1.EXE").arg(unique)));
+    ASSERT_TRUE(mine.waitForEnd(5000));
+    EXPECT_TRUE(mine.endedBySigterm());
+    EXPECT_FALSE(theirs.waitForEnd(300)) << "another user's process was ended";
+    EXPECT_FALSE(table.killMatching(QStringLiteral("NOTEPAD%1.EXE").arg(unique))) << "only theirs is left";
+}
+
 TEST(ProcessTableTexts, OwnProcessIsKnownByItsExecutable)
 {
     const QStringList texts = LinuxProcessTable::programTexts(::getpid());

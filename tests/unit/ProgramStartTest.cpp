@@ -105,7 +105,7 @@ TEST(ProgramStartSplit, FollowsShellWordRulesWithoutExpansion)
     }
 }
 
-TEST_F(Starts, PassesTheArgumentsExactlyAndWorksInTheProgramsFolder)
+TEST_F(Starts, PassesTheArgumentsExactlyAndWorksInTheCurrentFolder)
 {
     const QString program = script(QStringLiteral("x/marker.sh"));
     const QString out = root + QStringLiteral("/out");
@@ -113,7 +113,8 @@ TEST_F(Starts, PassesTheArgumentsExactlyAndWorksInTheProgramsFolder)
 
     const auto lines = waitForMarker(out);
     ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines, (QStringList{root + QStringLiteral("/x"), "a b", "c \"d\"", "e f", "", "g\"h"}));
+    EXPECT_EQ(*lines, (QStringList{QFileInfo(QDir::currentPath()).canonicalFilePath(), "a b", "c \"d\"", "e f", "",
+                                   "g\"h"}));
 }
 
 TEST_F(Starts, ShellOperatorsAreOrdinaryArguments)
@@ -127,7 +128,7 @@ TEST_F(Starts, ShellOperatorsAreOrdinaryArguments)
 
     const auto lines = waitForMarker(out);
     ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines, (QStringList{root, ";", "touch", pwned, "&&", "touch", pwned, "|", "touch", pwned, ">", pwned,
+    EXPECT_EQ(*lines, (QStringList{QFileInfo(QDir::currentPath()).canonicalFilePath(), ";", "touch", pwned, "&&", "touch", pwned, "|", "touch", pwned, ">", pwned,
                                    "$(touch", pwned + ")", "`touch", pwned + "`", "$HOME"}));
     EXPECT_FALSE(QFile::exists(pwned));
 }
@@ -142,12 +143,12 @@ TEST_F(Starts, AnUnquotedBlankInTheFolderIsFoundByLongerPrefixes)
     ASSERT_TRUE(invocation);
     EXPECT_EQ(invocation->program, program);
     EXPECT_EQ(invocation->arguments, (QStringList{out, "a"}));
-    EXPECT_EQ(invocation->workingDirectory, root + QStringLiteral("/My Tools"));
+    EXPECT_EQ(invocation->workingDirectory, QDir::currentPath());
 
     EXPECT_TRUE(starter.start(program + QLatin1Char(' ') + out + QStringLiteral(" a 'b c'")));
     const auto lines = waitForMarker(out);
     ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines, (QStringList{root + QStringLiteral("/My Tools"), "a", "b c"}));
+    EXPECT_EQ(*lines, (QStringList{QFileInfo(QDir::currentPath()).canonicalFilePath(), "a", "b c"}));
 }
 
 TEST_F(Starts, BlanksAsWrittenAreKeptInThePrefix)
@@ -168,18 +169,24 @@ TEST_F(Starts, AQuotedPathNeedsNoPrefixes)
     EXPECT_EQ(invocation->arguments, QStringList{"out"});
 }
 
-TEST_F(Starts, ARelativePathWorksInItsOwnFolder)
+TEST_F(Starts, ARelativeArgumentIsResolvedAgainstTheWorkingFolder)
 {
+    // The user writes "sub/marker.sh out rel" meaning the file out beside qrd.mdb, not inside sub/.
     script(QStringLiteral("sub/marker.sh"));
     const QString saved = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(root));
-    const bool started = starter.start(QStringLiteral("sub/marker.sh ../out rel"));
+    const auto invocation = LinuxProgramStart::resolve(QStringLiteral("sub/marker.sh out rel"));
+    const bool started = starter.start(QStringLiteral("sub/marker.sh out rel"));
     QDir::setCurrent(saved);
+    ASSERT_TRUE(invocation);
+    EXPECT_EQ(invocation->program, root + QStringLiteral("/sub/marker.sh"));
+    EXPECT_EQ(QFileInfo(invocation->workingDirectory).canonicalFilePath(), root);
     EXPECT_TRUE(started);
 
     const auto lines = waitForMarker(root + QStringLiteral("/out"));
     ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines, (QStringList{root + QStringLiteral("/sub"), "rel"}));
+    EXPECT_EQ(*lines, (QStringList{root, "rel"}));
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("/sub/out")));
 }
 
 TEST_F(Starts, ABareNameIsLookedUpInPathAndWorksInTheCurrentFolder)
