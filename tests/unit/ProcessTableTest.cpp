@@ -198,17 +198,34 @@ TEST_F(Processes, ANameThatMatchesNothingEndsNothing)
     EXPECT_FALSE(child.waitForEnd(300));
 }
 
-TEST_F(Processes, AFullPathMatchesTheWholeText)
+TEST_F(Processes, OnlyTheRightNameEndsTheProgram)
 {
-    const QString path = program(QStringLiteral("notepad%1.exe").arg(unique));
-    Child& child = spawn(path, {QStringLiteral("other-argv0"), QStringLiteral("30")});
-
-    LinuxProcessTable table;
-    EXPECT_FALSE(table.killMatching(QStringLiteral("/nowhere/notepad%1.exe").arg(unique)));
-    EXPECT_FALSE(child.waitForEnd(200));
-    EXPECT_TRUE(table.killMatching(LinuxProcessTable::asciiUpper(path)));
-    ASSERT_TRUE(child.waitForEnd(5000));
-    EXPECT_TRUE(child.endedBySigterm());
+    // Each case: the program's file name, whether its argv[0] hides that name, names that end nothing, and
+    // the name that ends it ("<path>" stands for the program's full path in upper case).
+    const struct
+    {
+        const char* file;
+        bool otherArgv0;
+        std::vector<const char*> missing;
+        const char* ends;
+    } cases[] = {
+        {"notepad%1.exe", true, {"/nowhere/notepad%1.exe"}, "<path>"},
+        {"ıd%1", false, {"ID%1", "İD%1"}, "ıD%1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = program(QString::fromUtf8(c.file).arg(unique));
+        Child& child = spawn(path, {c.otherArgv0 ? QStringLiteral("other-argv0") : path, QStringLiteral("30")});
+        LinuxProcessTable table;
+        for (const char* name : c.missing)
+            EXPECT_FALSE(table.killMatching(QString::fromUtf8(name).arg(unique))) << name;
+        EXPECT_FALSE(child.waitForEnd(200));
+        const QString ends = QString::fromUtf8(c.ends) == QStringLiteral("<path>") ? LinuxProcessTable::asciiUpper(path)
+                                                                                 : QString::fromUtf8(c.ends).arg(unique);
+        EXPECT_TRUE(table.killMatching(ends));
+        ASSERT_TRUE(child.waitForEnd(5000));
+        EXPECT_TRUE(child.endedBySigterm());
+    }
 }
 
 TEST_F(Processes, ARemovedExecutableStillMatchesByItsPath)
@@ -220,20 +237,6 @@ TEST_F(Processes, ARemovedExecutableStillMatchesByItsPath)
 
     LinuxProcessTable table;
     EXPECT_TRUE(table.killMatching(path));
-    ASSERT_TRUE(child.waitForEnd(5000));
-    EXPECT_TRUE(child.endedBySigterm());
-}
-
-TEST_F(Processes, NonAsciiCaseIsNotFolded)
-{
-    const QString path = program(QStringLiteral("ıd%1").arg(unique));
-    Child& child = spawn(path, {path, QStringLiteral("30")});
-
-    LinuxProcessTable table;
-    EXPECT_FALSE(table.killMatching(QStringLiteral("ID%1").arg(unique)));
-    EXPECT_FALSE(table.killMatching(QStringLiteral("İD%1").arg(unique)));
-    EXPECT_FALSE(child.waitForEnd(200));
-    EXPECT_TRUE(table.killMatching(QStringLiteral("ıD%1").arg(unique)));
     ASSERT_TRUE(child.waitForEnd(5000));
     EXPECT_TRUE(child.endedBySigterm());
 }
