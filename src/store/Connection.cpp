@@ -193,6 +193,22 @@ Snapshot Connection::snapshot()
     return m_cache;
 }
 
+bool Connection::currentDataVersion(qint64* version) const
+{
+    if (!m_db)
+        return false;
+    // Asked once a second from the clock: a lock held by another program must not stall the window.
+    sqlite3_busy_timeout(m_db, 0);
+    sqlite3_stmt* statement = nullptr;
+    bool ok = sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &statement, nullptr) == SQLITE_OK &&
+              sqlite3_step(statement) == SQLITE_ROW;
+    if (ok)
+        *version = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+    return ok;
+}
+
 void Connection::noteUpdated(qint64 rowid, const RowTexts& texts)
 {
     const int row = m_cacheValid ? m_cache.indexOf(rowid) : -1;
