@@ -100,6 +100,8 @@ protected:
 private:
     void Timer1Timer();
     bool moveToSelectedRecord();
+    int selectedVisibleIndex(const Cursor& cursor) const;
+    void reselect();
     void setUpTray();
 
     InstanceLock& m_lock;
@@ -109,6 +111,7 @@ private:
     QPixmap m_picture;
     EventListModel* m_model = nullptr;
     qint64 m_selectedRowId = -1;
+    bool m_restoringSelection = false;
     RowTexts m_selectedTexts; ///< the selected row as it was read: a reused row id is another event
     std::unique_ptr<ShellOpen> m_shell;
     std::optional<QPoint> m_dragOffset;
