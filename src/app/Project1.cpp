@@ -71,6 +71,7 @@ void Project1::wireWindows()
 
     // Minutes that passed unseen (a long suspend, a clock jump) are for the missed-events check.
     QObject::connect(m_form3.get(), &TForm3::longGap, main, &TForm4::restartStartupCheck);
+    QObject::connect(main, &TForm4::missedEventsFound, m_form5.get(), &TForm5::showMissed);
 
     // Rows other programs wrote reach the list; a dispatch run under way reopens the cursors itself.
     QObject::connect(m_form1.get(), &TForm1::storeChangedElsewhere, m_form1.get(), [this] {

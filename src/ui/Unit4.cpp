@@ -13,6 +13,7 @@
 #include "store/StoreOps.h"
 #include "host/Artwork.h"
 #include "ui/EventListModel.h"
+#include "ui/MissedEvents.h"
 #include "ui/FormSize.h"
 
 #include <QApplication>
@@ -399,8 +400,15 @@ void TForm4::restartStartupCheck()
 
 void TForm4::Timer1Timer()
 {
-    // The start-up check runs once, two seconds after start.
+    // The start-up check: once two seconds after start, and again after a long gap in the clock. It only
+    // reads the rows, so a row the wizard holds stays as it is.
+    const ClockTexts& clock = *m_clock;
+    const bool missed = MissedEvents::anyMissed(*m_list, clock.Edit3.text(), MissedEvents::today(clock),
+                                                clock.formats(),
+                                                [](const Exception& e) { reportError({e.className(), e.message()}); });
     Timer1.stop();
+    if (missed)
+        emit missedEventsFound();
 }
 
 void TForm4::closeEvent(QCloseEvent* event)

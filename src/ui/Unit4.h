@@ -88,6 +88,8 @@ signals:
     void editRequested();
     /// "Refuse" or "Unrefuse" puts this text into the hidden COMPLETE field of the current row.
     void completeEntered(const QString& text);
+    /// The start-up check found at least one missed event (once per check).
+    void missedEventsFound();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
