@@ -41,9 +41,8 @@ bool anyMissed(const Cursor& list, const QString& minute, const QDate& today, co
             const QDate day = dueDay(list.visibleText(row, int(Column::COMPLETIONDATE)), formats, today);
             if (day < today)
                 missed = true;
-            else if (day == today &&
-                     TimeTexts::readTime(list.visibleText(row, int(Column::TIME)), formats) <
-                         TimeTexts::readTime(minute, formats))
+            else if (day == today && TimeTexts::readTime(list.visibleText(row, int(Column::TIME)), formats) <
+                                         TimeTexts::readTime(minute, formats))
                 missed = true;
         } catch (const EConvertError& e) {
             // One unreadable record is told of once and does not hide the records after it.

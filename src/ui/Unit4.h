@@ -65,6 +65,8 @@ public:
     void RzToolButton2Click();
     void RzToolButton5Click();
     void RzTrayIcon1LButtonDblClick();
+    /// The start-up check (2000 ms after creation, and again after a long gap in the clock).
+    void Timer1Timer();
 
     /// The record the user selected last, by the store's identity, or -1.
     qint64 selectedRowId() const { return m_selectedRowId; }
@@ -100,7 +102,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void Timer1Timer();
     bool moveToSelectedRecord();
     int selectedVisibleIndex(const Cursor& cursor) const;
     void reselect();

@@ -55,8 +55,8 @@ const QString kDeleted = QStringLiteral("1");
 
 TForm5::TForm5(Connection& connection, Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock,
                const QList<QPixmap>& images, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Memo1(this), m_connection(connection),
-      m_list(listCursor), m_controller(controllerCursor), m_clock(clock)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Memo1(this), m_connection(connection), m_list(listCursor),
+      m_controller(controllerCursor), m_clock(clock)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Incomplete Work"));
@@ -226,8 +226,11 @@ bool TForm5::eventFilter(QObject* watched, QEvent* event)
             if (m_dragOffset && (mouse->buttons() & Qt::LeftButton))
                 move(mouse->globalPosition().toPoint() - *m_dragOffset);
             break;
-        case QEvent::MouseButtonRelease: m_dragOffset.reset(); break;
-        default: break;
+        case QEvent::MouseButtonRelease:
+            m_dragOffset.reset();
+            break;
+        default:
+            break;
         }
     }
     return QWidget::eventFilter(watched, event);

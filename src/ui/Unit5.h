@@ -31,7 +31,7 @@ class TForm5 : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     TForm5(Connection& connection, Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock,
            const QList<QPixmap>& images, QWidget* parent = nullptr);
     ~TForm5() override;
@@ -64,17 +64,17 @@ public:
     /// How often the dialog reconnected the store (for tests).
     int reconnections() const { return m_reconnections; }
 
-public slots:
+  public slots:
     /// Puts the text into DBEdit1 (COMPLETE of the ListCursor's current row), marking it changed.
     void setCompleteText(const QString& text);
     /// The start-up check found missed events: shows the dialog, or brings it to the front when it is shown.
     void showMissed();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void reconnect();
 
     Connection& m_connection;
