@@ -5,6 +5,7 @@
 #include "host/Startup.h"
 #include "core/Guard.h"
 #include "core/Quitting.h"
+#include "core/Trace.h"
 #include "core/Warnings.h"
 #include "scheduler/ClockTexts.h"
 #include "store/Cursor.h"
@@ -407,6 +408,7 @@ void TForm4::Timer1Timer()
                                                 clock.formats(),
                                                 [](const Exception& e) { reportError({e.className(), e.message()}); });
     Timer1.stop();
+    trace("missed-check");
     if (missed)
         emit missedEventsFound();
 }
