@@ -5,6 +5,7 @@
 #include "host/Unit1.h"
 #include "scheduler/ClockTexts.h"
 #include "scheduler/Unit3.h"
+#include "store/StoreOps.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
@@ -71,6 +72,15 @@ void Project1::wireWindows()
 
     // Minutes that passed unseen (a long suspend, a clock jump) are for the missed-events check.
     QObject::connect(m_form3.get(), &TForm3::longGap, main, &TForm4::restartStartupCheck);
+    QObject::connect(main, &TForm4::missedEventsFound, m_form5.get(), &TForm5::showMissed);
+
+    // Rows other programs wrote reach the list; a dispatch run under way reopens the cursors itself.
+    QObject::connect(m_form1.get(), &TForm1::storeChangedElsewhere, m_form1.get(), [this] {
+        guarded([this] {
+            if (!m_form3->dispatcher.running())
+                RefreshCursors(m_form1->ADOTable1, *m_controllerCursor);
+        });
+    });
 }
 
 Project1::Outcome Project1::create()

@@ -40,6 +40,9 @@ void TForm1::Timer1Timer()
     const int wanted = intoSecond > kTickLateMs ? 1000 - intoSecond + kTickOffsetMs : 1000;
     if (Timer1.interval() != wanted)
         Timer1.setInterval(wanted);
+    // One cheap question a second, so rows other programs write show within two seconds.
+    if (ADOTable1.changedElsewhere())
+        emit storeChangedElsewhere();
     emit clockTick();
 }
 

@@ -30,6 +30,8 @@ public:
 signals:
     /// Each clock tick; the clock texts hang on it.
     void clockTick();
+    /// Another program wrote the file since the ListCursor read it (asked at each clock tick).
+    void storeChangedElsewhere();
 
 private:
     void Timer1Timer();

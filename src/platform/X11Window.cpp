@@ -27,9 +27,9 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
 bool setSkipTaskbar(QWidget* window, bool skip)
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window)
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !window) // another platform (offscreen, Wayland)
         return false;
-    xcb_connection_t* c = x11->connection();
     const auto id = xcb_window_t(window->winId());
     const xcb_atom_t state = atom(c, "_NET_WM_STATE");
     const xcb_atom_t skipTaskbar = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");

@@ -195,19 +195,29 @@ Snapshot Connection::snapshot()
     return m_cache;
 }
 
-std::optional<Connection::ChangeStamp> Connection::changeStamp()
+bool Connection::currentDataVersion(qint64* version) const
 {
     if (!m_db)
-        return std::nullopt;
+        return false;
+    // Asked once a second from the clock: a lock held by another program must not stall the window.
     sqlite3_busy_timeout(m_db, 0);
-    std::optional<ChangeStamp> stamp;
-    try {
-        stamp = ChangeStamp{dataVersion(m_db), m_ownCommits};
-    } catch (const EOleException&) {
-        // Locked by another process: the next check tells.
-    }
+    sqlite3_stmt* statement = nullptr;
+    bool ok = sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &statement, nullptr) == SQLITE_OK &&
+              sqlite3_step(statement) == SQLITE_ROW;
+    if (ok)
+        *version = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
     sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
-    return stamp;
+    return ok;
+}
+
+std::optional<Connection::ChangeStamp> Connection::changeStamp()
+{
+    qint64 version = 0;
+    // Locked by another process: the next check tells.
+    if (!currentDataVersion(&version))
+        return std::nullopt;
+    return ChangeStamp{version, m_ownCommits};
 }
 
 void Connection::noteUpdated(qint64 rowid, const RowTexts& texts)

@@ -48,6 +48,10 @@ public:
     /// since the engine tells only of other connections' commits; the shared read is patched, not read again.
     void noteUpdated(qint64 rowid, const RowTexts& texts);
     void noteDeleted(qint64 rowid);
+    /// The data version of the last shared read: it changes only when another connection commits.
+    qint64 snapshotVersion() const { return m_cacheVersion; }
+    /// The file's data version now, read without waiting for a lock; false when the file is busy or closed.
+    bool currentDataVersion(qint64* version) const;
     /// Forgets the shared read: the next snapshot reads the file.
     void noteWrite()
     {

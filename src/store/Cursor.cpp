@@ -121,12 +121,21 @@ void Cursor::Open()
     if (!m_connection.connected())
         fail(QStringLiteral("Cannot open the dataset: the connection is closed"));
     checkSchema();
-    m_snapshot = m_connection.snapshot();
+    takeSnapshot();
     applyFilter();
     m_current = m_visible.empty() ? -1 : 0;
     setState(State::Browse);
     emit opened();
-    reloadFields();
+    if (m_held)
+        restoreHeld();
+    else
+        reloadFields();
+}
+
+void Cursor::takeSnapshot()
+{
+    m_snapshot = m_connection.snapshot();
+    m_version = m_connection.snapshotVersion();
 }
 
 void Cursor::Close()
@@ -137,9 +146,55 @@ void Cursor::Close()
     m_visible.clear();
     m_current = -1;
     m_modified = false;
+    m_changed.fill(false);
     setState(State::Closed);
     emit closed();
+    // A held row keeps its fields as typed until the next open brings the row back.
+    if (!m_held)
+        reloadFields();
+}
+
+void Cursor::holdPending()
+{
+    if (!pending())
+        return;
+    flushFields();
+    m_held = HeldRow{m_state, m_pending, m_changed, m_modified, m_editRowId, m_editOriginal};
+}
+
+void Cursor::restoreHeld()
+{
+    HeldRow held = std::move(*m_held);
+    m_held.reset();
+    m_pending = std::move(held.pending);
+    m_changed = held.changed;
+    m_modified = held.modified;
+    m_editRowId = held.editRowId;
+    m_editOriginal = std::move(held.editOriginal);
+    if (held.state == State::Insert) {
+        m_currentBeforeInsert = m_current;
+    } else {
+        // The edited row stands where the fresh snapshot has it; a row gone meanwhile leaves no current row,
+        // and its Post fails as an update of a vanished row does.
+        m_current = visibleIndexOf(m_editRowId);
+    }
+    setState(held.state);
     reloadFields();
+}
+
+void Cursor::Cancel()
+{
+    m_held.reset();
+    if (pending())
+        dropPending();
+    else if (!Active())
+        reloadFields();
+}
+
+bool Cursor::changedElsewhere() const
+{
+    qint64 now = 0;
+    return Active() && m_connection.currentDataVersion(&now) && now != m_version;
 }
 
 void Cursor::applyFilter()
@@ -185,6 +240,8 @@ void Cursor::dropPending()
 {
     if (m_state == State::Insert)
         m_current = m_currentBeforeInsert;
+    else if (m_current < 0 && !m_visible.empty())
+        m_current = 0; // the edited row vanished during a refresh
     m_modified = false;
     m_changed.fill(false);
     setState(State::Browse);
@@ -221,6 +278,9 @@ void Cursor::Edit()
         return;
     }
     m_pending = m_snapshot.texts(m_visible[m_current]);
+    m_editRowId = m_snapshot.rowid(m_visible[m_current]);
+    for (int c = 0; c < kColumnCount; ++c)
+        m_editOriginal[c] = m_snapshot.cell(m_visible[m_current], c).toByteArray();
     m_changed.fill(false);
     m_modified = false;
     setState(State::Edit);
@@ -272,7 +332,7 @@ void Cursor::writeInsert()
     // The file decides what the new row holds (defaults) and where it stands (a reused row id): read it
     // again, so this cursor and the shared read agree with the file.
     m_connection.noteWrite();
-    m_snapshot = m_connection.snapshot();
+    takeSnapshot();
     applyFilter();
     const int inserted = visibleIndexOf(rowid);
     m_current = inserted >= 0 ? inserted : (m_visible.empty() ? -1 : 0);
@@ -280,17 +340,20 @@ void Cursor::writeInsert()
 
 void Cursor::writeUpdate()
 {
-    const int row = m_visible[m_current];
     std::vector<int> set;
     for (int c = 0; c < kColumnCount; ++c) {
         if (m_changed[c])
             set.push_back(c);
     }
-    if (set.empty())
+    if (set.empty()) {
+        if (m_current < 0 && !m_visible.empty())
+            m_current = 0;
         return;
+    }
 
-    // The row is written only where the file still holds every text this snapshot read: a row another
-    // program changed, deleted, or replaced under the same row id is never overwritten.
+    // The row is written only where the file still holds every text read when the edit began: a row another
+    // program changed, deleted, or replaced under the same row id is never overwritten, also when a refresh
+    // came between the edit and its post.
     QByteArray assignments;
     QByteArray conditions;
     for (int c : set)
@@ -299,7 +362,7 @@ void Cursor::writeUpdate()
         conditions += " AND " + textEquals(name);
     const QByteArray text = "UPDATE QRD SET " + assignments + " WHERE rowid = ?" + conditions;
     sqlite3* db = m_connection.requireHandle();
-    const qint64 rowid = m_snapshot.rowid(row);
+    const qint64 rowid = m_editRowId;
     sql::WriteTransaction transaction(db);
     sql::Statement statement(db, text.constData());
     int index = 1;
@@ -307,14 +370,18 @@ void Cursor::writeUpdate()
         statement.bind(index++, m_pending[c]);
     statement.bind(index++, rowid);
     for (int c = 0; c < kColumnCount; ++c)
-        statement.bindBytes(index++, m_snapshot.cell(row, c));
+        statement.bindBytes(index++, m_editOriginal[c]);
     statement.step();
     if (sqlite3_changes(db) == 0)
         throw EOleException(rowExists(db, rowid) ? kRowChanged : kRowDeleted);
     const RowTexts written = readRow(db, rowid);
     transaction.commit();
-    m_snapshot.replace(row, written);
+    if (const int row = m_snapshot.indexOf(rowid); row >= 0)
+        m_snapshot.replace(row, written);
     m_connection.noteUpdated(rowid, written);
+    m_current = visibleIndexOf(rowid);
+    if (m_current < 0 && !m_visible.empty())
+        m_current = 0;
 }
 
 void Cursor::Delete()

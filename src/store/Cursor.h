@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace kelvory {
@@ -48,6 +49,14 @@ public:
     void Insert();
     void Edit();
     void Post();
+    /// Drops a pending new or changed row without writing it (also one held for a reopen); Browse afterwards.
+    void Cancel();
+    /// Keeps the pending row, with every text set so far, through the next close (also the connection's) and
+    /// brings it back at the next open: a refresh by something else never loses work under way. A held edit
+    /// still writes only where the file holds the row as it was read when the edit began.
+    void holdPending();
+    /// Whether a new or changed row is pending (Insert or Edit).
+    bool pending() const { return m_state == State::Edit || m_state == State::Insert; }
     void Delete();
     void First();
     void Next();
@@ -68,6 +77,10 @@ public:
     void setFieldText(const QString& column, const QString& text);
     /// Whether the pending row has a column set since Edit or Insert.
     bool modified() const { return m_modified; }
+
+    /// Whether another program committed to the file since this cursor's snapshot was read. Never waits for a
+    /// lock: a file that is busy now reports no change, and the next call asks again.
+    bool changedElsewhere() const;
 
     /// Rows as a view sees them, without raising on a closed cursor.
     int visibleCount() const { return int(m_visible.size()); }
@@ -108,6 +121,8 @@ private:
     void writeInsert();
     void writeUpdate();
     void checkSchema();
+    void restoreHeld();
+    void takeSnapshot();
 
     Connection& m_connection;
     QString m_name;
@@ -117,12 +132,26 @@ private:
     int m_current = -1;         ///< index into m_visible
     int m_currentBeforeInsert = -1;
     RowTexts m_pending;
+    qint64 m_editRowId = -1; ///< the row an edit began on, and its texts then: the guard of its update
+    std::array<QByteArray, kColumnCount> m_editOriginal; ///< as stored bytes
+    qint64 m_version = -1;   ///< the file's data version the snapshot belongs to
     std::array<bool, kColumnCount> m_changed{};
     bool m_modified = false;
     QString m_filterText;
     kelvory::Filter m_filter;
     bool m_filtered = false;
     std::vector<DataField*> m_fields;
+
+    struct HeldRow
+    {
+        State state;
+        RowTexts pending;
+        std::array<bool, kColumnCount> changed;
+        bool modified;
+        qint64 editRowId;
+        std::array<QByteArray, kColumnCount> editOriginal;
+    };
+    std::optional<HeldRow> m_held;
 };
 
 } // namespace kelvory

@@ -676,8 +676,12 @@ void TForm2::restoreHeldRow()
     m_held.reset();
     if (!isVisible() || !m_list.Active())
         return;
-    if (m_list.state() == Cursor::State::Edit || m_list.state() == Cursor::State::Insert)
-        return; // the store kept the row itself
+    if (m_list.state() == Cursor::State::Edit || m_list.state() == Cursor::State::Insert) {
+        // The store kept the row itself; an edit whose row is gone from the fresh rows cannot be saved.
+        if (m_mode == Mode::Edit && m_list.currentIndex() < 0)
+            setRowGone(true);
+        return;
+    }
     if (m_mode == Mode::Add) {
         m_list.Insert();
     } else {

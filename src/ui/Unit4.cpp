@@ -5,6 +5,7 @@
 #include "host/Startup.h"
 #include "core/Guard.h"
 #include "core/Quitting.h"
+#include "core/Trace.h"
 #include "core/Warnings.h"
 #include "scheduler/ClockTexts.h"
 #include "store/Cursor.h"
@@ -16,6 +17,7 @@
 #include "store/StoreOps.h"
 #include "host/Artwork.h"
 #include "ui/EventListModel.h"
+#include "ui/MissedEvents.h"
 #include "ui/FormSize.h"
 
 #include <QApplication>
@@ -235,6 +237,7 @@ void TForm4::bindStore(Cursor& listCursor, Cursor& controllerCursor, const Clock
 
     m_model = new EventListModel(listCursor, clock.formats(), this);
     DBTodoList1->setModel(m_model);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { reselect(); });
     auto* header = DBTodoList1->horizontalHeader();
     header->setMinimumSectionSize(16);
     header->setSectionResizeMode(QHeaderView::Fixed);
@@ -300,62 +303,98 @@ void TForm4::setShell(std::unique_ptr<ShellOpen> shell)
 void TForm4::DBTodoList1ItemSelect(int row)
 {
     Cursor& list = *m_list;
-    list.setRecNo(row + 1);
-    m_selectedRowId = list.currentRowId();
+    if (m_restoringSelection || row < 0 || row >= list.visibleCount())
+        return;
+    // While the wizard holds a row being entered or edited, the selection leaves the ListCursor alone: moving
+    // it would write the half-entered row or drop it. Edit and Refuse go by the selected row anyway.
+    if (!list.pending())
+        list.setRecNo(row + 1);
+    m_selectedRowId = list.visibleRowId(row);
     for (int c = 0; c < kColumnCount; ++c)
-        m_selectedTexts[c] = list.fieldText(c);
-    const QString complete = list.fieldText(QStringLiteral("COMPLETE"));
+        m_selectedTexts[c] = list.visibleText(row, c);
+    const QString complete = m_selectedTexts[int(Column::COMPLETE)];
     RzToolButton6->setText(complete == QStringLiteral("TRUE") ? QStringLiteral("Unrefuse") : QStringLiteral("Refuse"));
     RzToolButton4->setEnabled(true);
     RzToolButton6->setEnabled(true);
+}
+
+int TForm4::selectedVisibleIndex(const Cursor& cursor) const
+{
+    if (m_selectedRowId < 0)
+        return -1;
+    const int i = cursor.visibleIndexOf(m_selectedRowId);
+    if (i < 0)
+        return -1;
+    for (int c = 0; c < kColumnCount; ++c) {
+        if (cursor.visibleText(i, c) != m_selectedTexts[c])
+            return -1; // the row id now names another event
+    }
+    return i;
 }
 
 bool TForm4::moveToSelectedRecord()
 {
     // Rebuilds, walks and the wizard move the ListCursor; Edit and Refuse act on the row the user selected.
     Cursor& list = *m_list;
-    if (m_selectedRowId < 0)
-        return false;
-    int i = list.visibleIndexOf(m_selectedRowId);
+    int i = selectedVisibleIndex(list);
     if (i < 0)
         return false;
     // Moving settles a pending row first, and writing it reads the table again, where another program may
     // have moved the record numbers: the identity counts only once the cursor has settled.
     list.setRecNo(i + 1);
-    if (list.currentRowId() != m_selectedRowId) {
-        i = list.visibleIndexOf(m_selectedRowId);
+    if (list.currentIndex() != i || list.currentRowId() != m_selectedRowId) {
+        i = selectedVisibleIndex(list);
         if (i < 0)
             return false;
         list.setRecNo(i + 1);
     }
-    i = list.currentIndex();
-    if (i < 0 || list.currentRowId() != m_selectedRowId)
+    if (list.currentRowId() != m_selectedRowId)
         return false;
-    for (int c = 0; c < kColumnCount; ++c) {
-        if (list.visibleText(i, c) != m_selectedTexts[c])
-            return false; // the row id now names another event
-    }
     return true;
+}
+
+void TForm4::reselect()
+{
+    // A rebuild clears the view's selection; the user's row is shown selected again where it still is.
+    const int i = m_model ? selectedVisibleIndex(*m_list) : -1;
+    if (i < 0 || i >= m_model->rowCount())
+        return;
+    m_restoringSelection = true;
+    DBTodoList1->selectRow(i);
+    m_restoringSelection = false;
 }
 
 void TForm4::RzToolButton6Click()
 {
     Cursor& list = *m_list;
-    if (!moveToSelectedRecord()) {
+    const bool wizardRow = list.pending();
+    // With the wizard's row pending, the refusal is written through a cursor of its own, so that row stays
+    // as it is; the refresh afterwards keeps it pending.
+    std::optional<Cursor> own;
+    if (wizardRow) {
+        own.emplace(list.connection(), list.name());
+        own->Open();
+    }
+    Cursor& target = wizardRow ? *own : list;
+    const int i = selectedVisibleIndex(target);
+    if (i < 0) {
         // The selected event is gone (it fired or was deleted): nothing to refuse.
         RzToolButton4->setEnabled(false);
         RzToolButton6->setEnabled(false);
         RzToolButton6->setText(QStringLiteral("Refuse"));
         return;
     }
-    if (RzToolButton6->text() == QStringLiteral("Refuse")) {
+    target.setRecNo(i + 1);
+    const QString value = RzToolButton6->text() == QStringLiteral("Refuse") ? QStringLiteral("TRUE")
+                                                                           : QStringLiteral("FALSE");
+    if (wizardRow) {
+        target.Edit();
+        target.setFieldText(QStringLiteral("COMPLETE"), value);
+        target.Post();
+        own.reset();
+    } else {
         list.Edit();
-        emit completeEntered(QStringLiteral("TRUE"));
-        list.Post();
-    }
-    if (RzToolButton6->text() == QStringLiteral("Unrefuse")) {
-        list.Edit();
-        emit completeEntered(QStringLiteral("FALSE"));
+        emit completeEntered(value);
         list.Post();
     }
     RzToolButton4->setEnabled(false);
@@ -367,6 +406,8 @@ void TForm4::RzToolButton6Click()
 void TForm4::RzToolButton3Click()
 {
     Cursor& list = *m_list;
+    // A row the wizard was closed on unfinished is given up: Add starts one new row, not two.
+    list.Cancel();
     RefreshCursors(list, *m_controller);
     list.Insert();
     emit addRequested();
@@ -374,6 +415,8 @@ void TForm4::RzToolButton3Click()
 
 void TForm4::RzToolButton4Click()
 {
+    // As with Add, an unfinished row of an earlier opening of the wizard is given up, never written half.
+    m_list->Cancel();
     if (!moveToSelectedRecord()) {
         RzToolButton4->setEnabled(false);
         RzToolButton6->setEnabled(false);
@@ -419,8 +462,16 @@ void TForm4::restartStartupCheck()
 
 void TForm4::Timer1Timer()
 {
-    // The start-up check runs once, two seconds after start.
+    // The start-up check: once two seconds after start, and again after a long gap in the clock. It only
+    // reads the rows, so a row the wizard holds stays as it is.
+    const ClockTexts& clock = *m_clock;
+    const bool missed = MissedEvents::anyMissed(*m_list, clock.Edit3.text(), MissedEvents::today(clock),
+                                                clock.formats(),
+                                                [](const Exception& e) { reportError({e.className(), e.message()}); });
     Timer1.stop();
+    trace("missed-check");
+    if (missed)
+        emit missedEventsFound();
 }
 
 void TForm4::closeEvent(QCloseEvent* event)

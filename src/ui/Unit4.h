@@ -72,6 +72,8 @@ public:
     /// Whether the icon sits in a StatusNotifierItem tray; found when the icon is shown, set by tests.
     bool singleActivationTray() const { return m_singleActivationTray; }
     void setSingleActivationTray(bool on) { m_singleActivationTray = on; }
+    /// The start-up check (2000 ms after creation, and again after a long gap in the clock).
+    void Timer1Timer();
 
     /// The record the user selected last, by the store's identity, or -1.
     qint64 selectedRowId() const { return m_selectedRowId; }
@@ -95,6 +97,8 @@ signals:
     void editRequested();
     /// "Refuse" or "Unrefuse" puts this text into the hidden COMPLETE field of the current row.
     void completeEntered(const QString& text);
+    /// The start-up check found at least one missed event (once per check).
+    void missedEventsFound();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -105,8 +109,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void Timer1Timer();
     bool moveToSelectedRecord();
+    int selectedVisibleIndex(const Cursor& cursor) const;
+    void reselect();
     void setUpTray();
     void showTrayIcon();
     void setColumnWidths(const TimeFormats& formats);
@@ -120,6 +125,7 @@ private:
     EventListModel* m_model = nullptr;
     bool m_singleActivationTray = false;
     qint64 m_selectedRowId = -1;
+    bool m_restoringSelection = false;
     RowTexts m_selectedTexts; ///< the selected row as it was read: a reused row id is another event
     std::unique_ptr<ShellOpen> m_shell;
     std::optional<QPoint> m_dragOffset;

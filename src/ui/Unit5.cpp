@@ -1,26 +1,122 @@
 #include "ui/Unit5.h"
 
-#include "host/Startup.h"
 #include "core/Guard.h"
+#include "platform/X11Window.h"
+#include "scheduler/ClockTexts.h"
+#include "store/Connection.h"
+#include "store/Cursor.h"
+#include "store/StoreOps.h"
+#include "ui/GradientPanel.h"
+#include "ui/MissedEvents.h"
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
+#include <QToolButton>
 
 namespace kelvory {
 
+namespace {
+
+QFont pixelFont(const QString& family, int pixels, bool bold = false)
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QToolButton* textButton(QWidget* parent, const char* name, const QString& text, const QRect& place)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setFont(pixelFont(QStringLiteral("Tahoma"), 11));
+    b->setGeometry(place);
+    // The colour E0 E9 F5 with the gradient look of the main window's text buttons.
+    b->setStyleSheet(QStringLiteral(
+        "QToolButton { border: 1px solid #7f9db9; border-radius: 2px; padding: 0px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e0e9f5); }"
+        "QToolButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffdc, stop:1 #f7c05b); }"
+        "QToolButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e87f08, stop:1 #f7da7c); }"
+        "QToolButton:disabled { color: #a0a0a0; }"));
+    return b;
+}
+
+const QString kNeverShown = QStringLiteral("Edit1");
+const QString kMarked = QStringLiteral("2");
+const QString kDeleted = QStringLiteral("1");
+
+} // namespace
+
 TForm5::TForm5(Connection& connection, Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock,
-               const QList<QPixmap>&, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Memo1(this), m_connection(connection),
-      m_list(listCursor), m_controller(controllerCursor), m_clock(clock)
+               const QList<QPixmap>& images, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Memo1(this), m_connection(connection), m_list(listCursor),
+      m_controller(controllerCursor), m_clock(clock)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Incomplete Work"));
     setFixedSize(518, 69);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
-    Timer1.setInterval(500);
+    auto* panel = new GradientPanel(this);
+    panel->setColors(Qt::white, QColor(0xA6, 0xCA, 0xF0)); // shading to clSkyBlue
+    AdvPanel1 = panel;
+    AdvPanel1->setObjectName(QStringLiteral("AdvPanel1"));
+    AdvPanel1->setGeometry(rect());
+    AdvPanel1->setFont(pixelFont(QStringLiteral("Tahoma"), 11));
+
+    Label1 = new QLabel(QStringLiteral("Timeout or Unwanted"), AdvPanel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(pixelFont(QStringLiteral("Verdana"), 15, true));
+    Label1->setStyleSheet(QStringLiteral("color: #335ea8; background: transparent;"));
+    Label1->setGeometry(18, 3, 177, 18);
+
+    Label2 = new QLabel(QStringLiteral("There are some unnecessary events which are unwanted or timeout event.What do "
+                                       "you want to do?"),
+                        AdvPanel1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setStyleSheet(QStringLiteral("background: transparent;"));
+    Label2->setGeometry(12, 26, 484, 13);
+    Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    RzToolButton4 = textButton(AdvPanel1, "RzToolButton4", QStringLiteral("Show"), {22, 46, 43, 17});
+    RzToolButton2 = textButton(AdvPanel1, "RzToolButton2", QStringLiteral("Delete all"), {72, 46, 57, 17});
+
+    m_closeIcon = QIcon(images.value(2));
+    m_closeIcon.addPixmap(images.value(3), QIcon::Disabled);
+    m_closePressedIcon = QIcon(images.value(3));
+    RzToolButton1 = new QToolButton(AdvPanel1);
+    RzToolButton1->setObjectName(QStringLiteral("RzToolButton1"));
+    RzToolButton1->setGeometry(497, 4, 18, 18);
+    RzToolButton1->setIconSize(QSize(16, 16));
+    RzToolButton1->setAutoRaise(true);
+    RzToolButton1->setIcon(m_closeIcon);
+    RzToolButton1->setToolTip(QStringLiteral("Close"));
+    connect(RzToolButton1, &QToolButton::pressed, this, [this] { RzToolButton1->setIcon(m_closePressedIcon); });
+    connect(RzToolButton1, &QToolButton::released, this, [this] { RzToolButton1->setIcon(m_closeIcon); });
+
+    // The state text lies below the dialog's bottom edge: never seen, read back as text.
+    Edit1 = new QLineEdit(kNeverShown, this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(184, 112, 121, 21);
+    Edit1->setFocusPolicy(Qt::NoFocus);
+
     DBEdit1 = std::make_unique<DataField>(&m_list, QStringLiteral("COMPLETE"));
+
+    AdvPanel1->installEventFilter(this);
+    Label1->installEventFilter(this);
+
+    connect(RzToolButton4, &QToolButton::clicked, this, [this] { guarded([this] { RzToolButton4Click(); }); });
+    connect(RzToolButton2, &QToolButton::clicked, this, [this] { guarded([this] { RzToolButton2Click(); }); });
+    connect(RzToolButton1, &QToolButton::clicked, this, [this] { guarded([this] { RzToolButton1Click(); }); });
+    Timer1.setInterval(500);
+    connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
 
     setErrorHandler([this](const ErrorReport& report) { ApplicationEvents1Exception(report); });
 }
@@ -39,6 +135,105 @@ void TForm5::ApplicationEvents1Exception(const ErrorReport& report)
 void TForm5::setCompleteText(const QString& text)
 {
     DBEdit1->setText(text);
+}
+
+void TForm5::showMissed()
+{
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    show();
+    raise();
+}
+
+void TForm5::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    guarded([this] { FormShow(); });
+    setSkipTaskbar(this, true);
+    // Once mapped, ask again: a window manager may rewrite the state at mapping.
+    QTimer::singleShot(100, this, [this] { setSkipTaskbar(this, true); });
+}
+
+void TForm5::FormShow()
+{
+    Edit1->setText(QString());
+    Timer1.start();
+}
+
+void TForm5::RzToolButton4Click()
+{
+    // The marks are written through a cursor of the dialog's own, so a row the wizard holds stays as it is;
+    // the next tick shows them in the list by one reconnection.
+    Cursor own(m_connection, m_list.name());
+    own.Open();
+    MissedEvents::markMissed(own, m_clock.Edit3.text(), MissedEvents::today(m_clock), m_clock.formats(), [this] {
+        Edit1->setText(kMarked);
+        m_marksToShow = true;
+    });
+}
+
+void TForm5::RzToolButton2Click()
+{
+    Cursor own(m_connection, m_list.name());
+    own.Open();
+    MissedEvents::deleteMarked(own, [this] { Edit1->setText(kDeleted); });
+}
+
+void TForm5::RzToolButton1Click()
+{
+    close();
+}
+
+void TForm5::Timer1Timer()
+{
+    if (Edit1->text() == kDeleted) {
+        Timer1.stop();
+        m_marksToShow = false;
+        reconnect();
+        close();
+    }
+    // Marks reach the main list once; later ticks leave the store, and the wizard's work, alone.
+    if (Edit1->text() == kMarked && m_marksToShow) {
+        reconnect();
+        m_marksToShow = false;
+    }
+}
+
+void TForm5::reconnect()
+{
+    ++m_reconnections;
+    ReconnectStore(m_connection, m_list, m_controller);
+}
+
+bool TForm5::eventFilter(QObject* watched, QEvent* event)
+{
+    // Pressing on the panel or the title and moving the mouse drags the dialog.
+    if (watched == AdvPanel1 || watched == Label1) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (mouse->button() == Qt::LeftButton)
+                m_dragOffset = mouse->globalPosition().toPoint() - frameGeometry().topLeft();
+            break;
+        case QEvent::MouseMove:
+            if (m_dragOffset && (mouse->buttons() & Qt::LeftButton))
+                move(mouse->globalPosition().toPoint() - *m_dragOffset);
+            break;
+        case QEvent::MouseButtonRelease:
+            m_dragOffset.reset();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace kelvory

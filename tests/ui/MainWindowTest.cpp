@@ -234,10 +234,13 @@ private slots:
         QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton); // Add: a pending row in the wizard
         s.list->setFieldText("SUBJECT", "new");
         fx.sql("DELETE FROM QRD WHERE SUBJECT='A'"); // another program: B is now record 1
-        // Refuse settles the pending row, which reads the table again: B must still be the one refused.
+        // The record numbers moved under the selection: B must still be the one refused, and the wizard's
+        // row stays pending, unwritten, with what was typed.
         QTest::mouseClick(s.w->RzToolButton6, Qt::LeftButton);
-        QCOMPARE(column(fx, "SUBJECT"), QStringList({"B", "C", "new"}));
-        QCOMPARE(column(fx, "COMPLETE"), QStringList({"TRUE", "", "<null>"}));
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"B", "C"}));
+        QCOMPARE(column(fx, "COMPLETE"), QStringList({"TRUE", ""}));
+        QVERIFY(s.list->pending());
+        QCOMPARE(s.list->fieldText("SUBJECT"), QStringLiteral("new"));
     }
 
     void theTimeColumnHoldsTheLocalesMinuteText_data()
@@ -324,6 +327,81 @@ private slots:
         QVERIFY(s.project.windows.Form2->isVisible());
         QCOMPARE(s.project.windows.Form2->currentPage(), 0);
         QVERIFY(s.project.windows.Form2->quickPageEnabled());
+    }
+
+    void aPendingRowIsNeitherWrittenNorDroppedBySelectingOrRefusing()
+    {
+        UiFixture fx;
+        Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}, {"C", "22.12.2026", ""}});
+        QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton); // Add
+        s.list->setFieldText("SUBJECT", "half entered");
+        s.w->DBTodoList1->selectRow(1);
+        QCOMPARE(s.list->state(), Cursor::State::Insert);
+        QCOMPARE(s.list->fieldText("SUBJECT"), QStringLiteral("half entered"));
+        QCOMPARE(s.w->RzToolButton6->text(), QStringLiteral("Refuse"));
+        QVERIFY(s.w->RzToolButton6->isEnabled());
+
+        QTest::mouseClick(s.w->RzToolButton6, Qt::LeftButton); // refuses B, the row being entered stays
+        QCOMPARE(column(fx, "COMPLETE"), QStringList({"", "TRUE", ""}));
+        QCOMPARE(s.list->state(), Cursor::State::Insert);
+        QCOMPARE(s.list->fieldText("SUBJECT"), QStringLiteral("half entered"));
+        QVERIFY(s.struckOut(1));
+
+        s.w->DBTodoList1->selectRow(1);
+        QCOMPARE(s.w->RzToolButton6->text(), QStringLiteral("Unrefuse"));
+        s.list->Post(); // the wizard's save
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"A", "B", "C", "half entered"}));
+    }
+
+    void addAfterAnUnfinishedAddGivesOneNewRow()
+    {
+        UiFixture fx;
+        Started s(fx, {{"A", "22.12.2026", ""}});
+        QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton);
+        s.list->setFieldText("SUBJECT", "given up");
+        s.project.windows.Form2->hide(); // closing the wizard leaves the row pending
+        QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton);
+        QCOMPARE(s.list->state(), Cursor::State::Insert);
+        QCOMPARE(s.list->fieldText("SUBJECT"), QString());
+        s.list->setFieldText("SUBJECT", "new");
+        s.list->Post();
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"A", "new"}));
+
+        // Edit after an unfinished add edits the selected row and writes nothing else.
+        QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton);
+        s.list->setFieldText("SUBJECT", "given up too");
+        s.w->DBTodoList1->selectRow(0);
+        QTest::mouseClick(s.w->RzToolButton4, Qt::LeftButton);
+        QCOMPARE(s.list->state(), Cursor::State::Browse);
+        QCOMPARE(s.list->fieldText("SUBJECT"), QStringLiteral("A"));
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"A", "new"}));
+    }
+
+    void anotherProgramsWritesShowWhileTheSelectionAndTheWizardRowStay()
+    {
+        UiFixture fx;
+        Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}});
+        s.w->DBTodoList1->selectRow(1);
+        QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton);
+        s.list->setFieldText("SUBJECT", "typed");
+        s.project.windows.Form1->Timer1.start(); // the clock asks for other programs' writes
+        fx.sql("INSERT INTO QRD (SUBJECT) VALUES ('script')");
+        QTRY_COMPARE_WITH_TIMEOUT(s.w->model()->rowCount(), 3, 2500);
+        QCOMPARE(s.cell(2, EventListModel::Subject), QStringLiteral("script"));
+        QCOMPARE(s.list->state(), Cursor::State::Insert);
+        QCOMPARE(s.list->fieldText("SUBJECT"), QStringLiteral("typed"));
+        QCOMPARE(s.w->DBTodoList1->selectionModel()->selectedRows().value(0).row(), 1);
+        QCOMPARE(s.w->selectedRowId() >= 0, true);
+
+        // Removed and changed rows show as well; one refresh per change, not one per tick.
+        const int rebuilds = s.w->model()->rebuilds();
+        fx.sql("DELETE FROM QRD WHERE SUBJECT='A'; UPDATE QRD SET EVENT='Run Program' WHERE SUBJECT='script'");
+        QTRY_COMPARE_WITH_TIMEOUT(s.w->model()->rowCount(), 2, 2500);
+        QCOMPARE(s.w->model()->rebuilds(), rebuilds + 2); // the list's close and open of one refresh
+        QCOMPARE(s.cell(1, EventListModel::Event), QStringLiteral("Run Program"));
+        QCOMPARE(s.w->DBTodoList1->selectionModel()->selectedRows().value(0).row(), 0); // B moved up
+        s.list->Post();
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"B", "script", "typed"}));
     }
 
     void theSelectedRowFollowsAnEditAtOnce()

@@ -64,7 +64,7 @@ TEST_F(DataFieldTest, TypingStartsEditAndAMoveWritesIt)
     EXPECT_EQ(subject.text(), "B");
 }
 
-TEST_F(DataFieldTest, EscapeReloadsAndRefreshLosesAHalfEnteredRow)
+TEST_F(DataFieldTest, EscapeReloadsAndARefreshKeepsAHalfEnteredRow)
 {
     seed({{{"SUBJECT", "A"}}});
     openStore();
@@ -73,10 +73,15 @@ TEST_F(DataFieldTest, EscapeReloadsAndRefreshLosesAHalfEnteredRow)
     subject.escape();
     EXPECT_EQ(subject.text(), "A");
     list->Insert();
-    subject.setText("half");
+    subject.setText("half"); // typed, not yet taken by the cursor
     RefreshCursors(*list, *controller);
-    EXPECT_EQ(subject.text(), "A");
+    EXPECT_EQ(subject.text(), "half");
+    EXPECT_EQ(list->state(), Cursor::State::Insert);
     EXPECT_EQ(subjectsInFile(), QStringList({"A"}));
+    list->Post();
+    EXPECT_EQ(subjectsInFile(), QStringList({"A", "half"}));
+    list->Cancel();
+    EXPECT_EQ(subject.text(), "half") << "Cancel outside Edit and Insert changes nothing";
 }
 
 TEST_F(DataFieldTest, OutlivesItsCursor)

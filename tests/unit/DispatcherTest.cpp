@@ -106,6 +106,7 @@ protected:
     }
     void start()
     {
+        dispatcher.reset(); // it works on the cursors that a new opening replaces
         openStore();
         dispatcher = std::make_unique<Dispatcher>(*list, *controller, actions, timer, "/work/alarm.wav");
         dispatcher->setFormats(german());

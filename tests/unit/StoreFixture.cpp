@@ -32,6 +32,10 @@ void StoreFixture::TearDown()
 
 void StoreFixture::openStore()
 {
+    // A second opening lets go of the first in reverse order: cursors before the connection they use.
+    controller.reset();
+    list.reset();
+    connection.reset();
     connection = std::make_unique<Connection>();
     connection->setBusyTimeout(200);
     connection->setConnected(true);

@@ -1,0 +1,355 @@
+#include "UiFixture.h"
+
+#include "app/Project1.h"
+#include "core/Exceptions.h"
+#include "host/Unit1.h"
+#include "scheduler/Unit3.h"
+#include "store/DataField.h"
+#include "ui/EventListModel.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+#include <sqlite3.h>
+
+using namespace kelvory;
+using namespace kelvory::test;
+
+namespace {
+
+class FakeClock : public ClockSource
+{
+  public:
+    QDateTime now() const override { return at; }
+    QDateTime at;
+};
+
+TimeFormats german()
+{
+    TimeFormats f;
+    f.dateFormat = QStringLiteral("%d.%m.%Y");
+    f.timeFormat = QStringLiteral("%T");
+    f.am.clear();
+    f.pm.clear();
+    return f;
+}
+
+// The clock stands at 22.12.2026 09:30:20, so the minute text is "09:30".
+const QString kYesterday = QStringLiteral("21.12.2026");
+const QString kToday = QStringLiteral("22.12.2026");
+const QString kTomorrow = QStringLiteral("23.12.2026");
+
+using Rows = QList<QStringList>; ///< subject, COMPLETIONDATE, TIME, COMPLETE
+
+QStringList column(const UiFixture& fx, const char* name)
+{
+    QStringList out;
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(fx.path("qrd.mdb")).constData(), &db);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, QByteArray("SELECT ") + name + " FROM QRD ORDER BY rowid", -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        out << (v ? QString::fromUtf8(v) : QStringLiteral("<null>"));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
+}
+
+/// The program started on a table, its timers stopped, its clock at the fixed moment and ticked once.
+struct Started
+{
+    Started(UiFixture& fx, const Rows& rows)
+    {
+        for (const QStringList& r : rows)
+            fx.sql(QStringLiteral("INSERT INTO QRD (SUBJECT, EVENT, COMPLETIONDATE, TIME, COMPLETE) VALUES "
+                                  "('%1', 'Only Alarm', '%2', '%3', '%4')")
+                       .arg(r[0], r[1], r[2], r[3]));
+        if (project.create() != Project1::Outcome::Running)
+            qFatal("the program did not start");
+        w = &project.windows;
+        w->Form1->Timer1.stop();
+        w->Form4->Timer1.stop();
+        w->Form5->Memo1.setEchoToStderr(false);
+        clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 30, 20));
+        w->Form3->Clock.setSource(clock);
+        w->Form3->Clock.setFormats(german());
+        w->Form3->Clock.tick();
+        w->Form3->Timer1.stop(); // no dispatch here
+    }
+    /// How many log entries carry this message.
+    int logged(const QString& message) const
+    {
+        return int(w->Form5->Memo1.lines().count(QStringLiteral("Açıklama : ") + message));
+    }
+    int entries() const { return (w->Form5->Memo1.lineCount() - 1) / 2; }
+    QString state() const { return w->Form5->Edit1->text(); }
+
+    Project1 project;
+    Windows* w = nullptr;
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+};
+
+} // namespace
+
+class MissedEventsTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { qputenv("LC_ALL", "de_DE.UTF-8"); }
+
+    void theDialogAsItLooks()
+    {
+        UiFixture fx;
+        Started s(fx, {});
+        TForm5& d = *s.w->Form5;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Incomplete Work"));
+        QVERIFY(d.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(d.size(), QSize(518, 69));
+        QCOMPARE(d.AdvPanel1->geometry(), d.rect());
+        QCOMPARE(d.Label1->text(), QStringLiteral("Timeout or Unwanted"));
+        QCOMPARE(d.Label1->font().pixelSize(), 15);
+        QVERIFY(d.Label1->font().bold());
+        QCOMPARE(d.Label1->geometry(), QRect(18, 3, 177, 18));
+        QCOMPARE(d.Label2->text(), QStringLiteral("There are some unnecessary events which are unwanted or timeout "
+                                                  "event.What do you want to do?"));
+        QCOMPARE(d.RzToolButton4->text(), QStringLiteral("Show"));
+        QCOMPARE(d.RzToolButton4->geometry(), QRect(22, 46, 43, 17));
+        QCOMPARE(d.RzToolButton2->text(), QStringLiteral("Delete all"));
+        QCOMPARE(d.RzToolButton2->geometry(), QRect(72, 46, 57, 17));
+        QCOMPARE(d.RzToolButton1->geometry(), QRect(497, 4, 18, 18));
+        QVERIFY(!d.RzToolButton1->icon().isNull());
+        QVERIFY2(!d.rect().intersects(d.Edit1->geometry()), "the state text lies outside the dialog");
+        QCOMPARE(s.state(), QStringLiteral("Edit1"));
+        QCOMPARE(d.Timer1.interval(), 500);
+        QVERIFY(!d.Timer1.isActive());
+        QCOMPARE(d.DBEdit1->column(), int(Column::COMPLETE));
+
+        d.showMissed();
+        QVERIFY(d.isVisible());
+        QCOMPARE(s.state(), QString());
+        QVERIFY(d.Timer1.isActive());
+        QCOMPARE(d.frameGeometry().center(), QGuiApplication::primaryScreen()->geometry().center());
+
+        // Dragging by the title moves the dialog.
+        const QPoint before = d.pos();
+        QTest::mousePress(d.Label1, Qt::LeftButton, {}, {5, 5});
+        QMouseEvent move(QEvent::MouseMove, QPointF(45, 25), d.Label1->mapToGlobal(QPointF(45, 25)), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(d.Label1, &move);
+        QTest::mouseRelease(d.Label1, Qt::LeftButton, {}, {45, 25});
+        QCOMPARE(d.pos(), before + QPoint(40, 20));
+    }
+
+    void checkMarkAndDelete_data()
+    {
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<bool>("pending");      // a row being entered in the wizard meanwhile
+        QTest::addColumn<bool>("dialog");       // the check shows the dialog
+        QTest::addColumn<QString>("log");       // the one message the check logs
+        QTest::addColumn<QString>("meanwhile"); // what another program does before the commands
+        QTest::addColumn<bool>("show");         // "Show" is pressed
+        QTest::addColumn<QStringList>("marks"); // COMPLETE in the file after "Show"
+        QTest::addColumn<QString>("showLog");   // what "Show" logs
+        QTest::addColumn<bool>("closeAfterShow");
+        QTest::addColumn<bool>("remove");      // "Delete all" is pressed
+        QTest::addColumn<QStringList>("left"); // subjects in the file at the end
+        QTest::addColumn<bool>("open");        // the dialog is open at the end
+        QTest::addColumn<QString>("state");    // the state text at the end
+        QTest::addColumn<int>("reconnections");
+
+        const QString none;
+        const QStringList nothing;
+        QTest::newRow("empty table") << Rows{} << false << false << none << none << false << nothing << none << false
+                                     << false << nothing << false << "Edit1" << 0;
+        QTest::newRow("all later") << Rows{{"A", kTomorrow, "10:00", ""}, {"B", kToday, "09:31", ""}} << false << false
+                                   << none << none << false << nothing << none << false << false
+                                   << QStringList{"A", "B"} << false << "Edit1" << 0;
+        QTest::newRow("tomorrow at an earlier time is not missed")
+            << Rows{{"A", kTomorrow, "08:00", ""}} << false << false << none << none << false << nothing << none
+            << false << false << QStringList{"A"} << false << "Edit1" << 0;
+        QTest::newRow("today at the current minute is not missed")
+            << Rows{{"A", kToday, "09:30", ""}} << false << false << none << none << false << nothing << none << false
+            << false << QStringList{"A"} << false << "Edit1" << 0;
+        QTest::newRow("yesterday: marked, deleted, closed")
+            << Rows{{"Y", kYesterday, "10:00", ""}, {"T", kTomorrow, "08:00", ""}} << false << true << none << none
+            << true << QStringList{"TRUE", ""} << none << false << true << QStringList{"T"} << false << "1" << 2;
+        QTest::newRow("earlier today: marked, deleted")
+            << Rows{{"E", kToday, "09:29", ""}} << false << true << none << none << true << QStringList{"TRUE"} << none
+            << false << true << nothing << false << "1" << 2;
+        QTest::newRow("a refused row goes, an unmarked missed one stays")
+            << Rows{{"R", kTomorrow, "10:00", "TRUE"}, {"M", kYesterday, "10:00", ""}} << false << true << none << none
+            << false << nothing << none << false << true << QStringList{"M"} << false << "1" << 1;
+        QTest::newRow("delete with nothing marked closes")
+            << Rows{{"M", kYesterday, "10:00", "FALSE"}} << false << true << none << none << false << nothing << none
+            << false << true << QStringList{"M"} << false << "1" << 1;
+        QTest::newRow("delete on an emptied table stays open")
+            << Rows{{"M", kYesterday, "10:00", ""}} << false << true << none << "DELETE FROM QRD" << false << nothing
+            << none << false << true << nothing << true << "" << 0;
+        QTest::newRow("show with nothing missed any more")
+            << Rows{{"M", kYesterday, "10:00", ""}} << false << true << none
+            << "UPDATE QRD SET COMPLETIONDATE='23.12.2026'" << true << QStringList{""} << none << false << false
+            << QStringList{"M"} << true << "" << 0;
+        QTest::newRow("show then close: one reconnection")
+            << Rows{{"M", kYesterday, "10:00", ""}} << false << true << none << none << true << QStringList{"TRUE"}
+            << none << true << false << QStringList{"M"} << false << "2" << 1;
+        QTest::newRow("an empty date is logged once, the check goes on")
+            << Rows{{"bad", "", "10:00", ""}, {"M", kYesterday, "10:00", ""}} << false << true
+            << "'' is not a valid date" << none << false << nothing << none << false << false << QStringList{"bad", "M"}
+            << true << "" << 0;
+        QTest::newRow("a past row with a bad time: Show stops there")
+            << Rows{{"A", kYesterday, "10:00", ""}, {"B", kYesterday, "xx", ""}, {"C", kYesterday, "10:00", ""}}
+            << false << true << none << none << true << QStringList{"TRUE", "TRUE", ""} << "'xx' is not a valid time"
+            << false << false << QStringList{"A", "B", "C"} << true << "2" << 1;
+        QTest::newRow("a wizard row survives Show and Delete all")
+            << Rows{{"M", kYesterday, "10:00", ""}} << true << true << none << none << true << QStringList{"TRUE"}
+            << none << false << true << QStringList{"typed"} << false << "1" << 2;
+    }
+
+    void checkMarkAndDelete()
+    {
+        QFETCH(Rows, rows);
+        QFETCH(bool, pending);
+        QFETCH(bool, dialog);
+        QFETCH(QString, log);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, show);
+        QFETCH(QStringList, marks);
+        QFETCH(QString, showLog);
+        QFETCH(bool, closeAfterShow);
+        QFETCH(bool, remove);
+        QFETCH(QStringList, left);
+        QFETCH(bool, open);
+        QFETCH(QString, state);
+        QFETCH(int, reconnections);
+
+        UiFixture fx;
+        Started s(fx, rows);
+        TForm5& d = *s.w->Form5;
+        Cursor& list = s.w->Form1->ADOTable1;
+        if (pending) {
+            list.Insert();
+            list.setFieldText("SUBJECT", "typed");
+            list.setFieldText("TIME", "11:00");
+        }
+
+        s.w->Form4->Timer1.start();
+        s.w->Form4->Timer1Timer();
+        QVERIFY2(!s.w->Form4->Timer1.isActive(), "the check switches itself off, also after a bad record");
+        QCOMPARE(d.isVisible(), dialog);
+        QCOMPARE(s.entries(), log.isEmpty() ? 0 : 1);
+        if (!log.isEmpty())
+            QCOMPARE(s.logged(log), 1);
+
+        if (dialog) {
+            if (!meanwhile.isEmpty())
+                fx.sql(meanwhile);
+            if (show) {
+                QTest::mouseClick(d.RzToolButton4, Qt::LeftButton);
+                QCOMPARE(column(fx, "COMPLETE"), marks);
+                if (!showLog.isEmpty())
+                    QCOMPARE(s.logged(showLog), 1);
+                d.Timer1Timer();
+                d.Timer1Timer();
+                for (int i = 0; i < marks.size(); ++i) {
+                    const bool struck = s.w->Form4->model()
+                                            ->data(s.w->Form4->model()->index(i, EventListModel::Subject), Qt::FontRole)
+                                            .value<QFont>()
+                                            .strikeOut();
+                    QCOMPARE(struck, marks[i] == "TRUE");
+                }
+            }
+            if (closeAfterShow) {
+                QTest::mouseClick(d.RzToolButton1, Qt::LeftButton);
+                QVERIFY(!d.isVisible());
+                QVERIFY2(d.Timer1.isActive(), "closing leaves the tick on");
+                d.Timer1Timer();
+                d.Timer1Timer();
+            }
+            if (remove) {
+                QTest::mouseClick(d.RzToolButton2, Qt::LeftButton);
+                QVERIFY2(d.isVisible(), "the next tick closes it");
+                d.Timer1Timer();
+                if (d.Edit1->text() == "1")
+                    QVERIFY2(!d.Timer1.isActive(), "no further ticks");
+                else
+                    d.Timer1Timer();
+            }
+        }
+        if (pending) {
+            QCOMPARE(list.state(), Cursor::State::Insert);
+            QCOMPARE(list.fieldText("SUBJECT"), QStringLiteral("typed"));
+            list.Post();
+        }
+        QCOMPARE(column(fx, "SUBJECT"), left);
+        QCOMPARE(d.isVisible(), open);
+        QCOMPARE(s.state(), state);
+        QCOMPARE(d.reconnections(), reconnections);
+        if (remove && !open)
+            QVERIFY(!d.Timer1.isActive());
+        QCOMPARE(s.w->Form4->model()->rowCount(), list.visibleCount());
+    }
+
+    void aLongClockGapShowsTheDialogAgain()
+    {
+        UiFixture fx;
+        Started s(fx, {{"M", kYesterday, "10:00", ""}});
+        TForm5& d = *s.w->Form5;
+        s.w->Form4->Timer1Timer();
+        QVERIFY(d.isVisible());
+        QTest::mouseClick(d.RzToolButton4, Qt::LeftButton);
+        QCOMPARE(s.state(), QStringLiteral("2"));
+        QTest::mouseClick(d.RzToolButton1, Qt::LeftButton);
+        QVERIFY(!d.isVisible());
+
+        // A night of suspend: the dispatcher re-arms the check, which finds the event of the skipped hours.
+        s.w->Form1->ADOTable1.Close();
+        s.w->Form1->ADOTable1.Open();
+        fx.sql("INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME) VALUES ('skipped', '22.12.2026', '14:00')");
+        s.clock->at = QDateTime(QDate(2026, 12, 22), QTime(17, 0, 3));
+        s.w->Form3->Clock.tick();
+        QVERIFY(s.w->Form4->Timer1.isActive());
+        s.w->Form1->Timer1.start(); // the clock's change check refreshes the list
+        QTRY_COMPARE_WITH_TIMEOUT(s.w->Form4->model()->rowCount(), 2, 2500);
+        s.w->Form1->Timer1.stop();
+        s.w->Form4->Timer1Timer();
+        QVERIFY(d.isVisible());
+        QCOMPARE(s.state(), QString());
+        QVERIFY(!s.w->Form4->Timer1.isActive());
+        QTest::mouseClick(d.RzToolButton4, Qt::LeftButton);
+        QCOMPARE(column(fx, "COMPLETE"), QStringList({"TRUE", "TRUE"}));
+    }
+
+    void aPendingEditOfADeletedRowFailsToSaveAndIsKept()
+    {
+        UiFixture fx;
+        Started s(fx, {{"M", kYesterday, "10:00", "TRUE"}, {"T", kTomorrow, "10:00", ""}});
+        Cursor& list = s.w->Form1->ADOTable1;
+        list.Edit(); // the wizard edits the refused row M
+        list.setFieldText("SUBJECT", "M edited");
+        s.w->Form4->Timer1Timer();
+        TForm5& d = *s.w->Form5;
+        QTest::mouseClick(d.RzToolButton2, Qt::LeftButton);
+        d.Timer1Timer();
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"T"}));
+        QCOMPARE(list.state(), Cursor::State::Edit);
+        QCOMPARE(list.fieldText("SUBJECT"), QStringLiteral("M edited"));
+        try {
+            list.Post();
+            QFAIL("the save of a deleted row must fail");
+        } catch (const EOleException& e) {
+            QVERIFY(e.message().startsWith("Row cannot be located for updating. It was deleted"));
+        }
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"T"})); // nothing else is written instead
+    }
+};
+
+QTEST_MAIN(MissedEventsTest)
+#include "MissedEventsTest.moc"
