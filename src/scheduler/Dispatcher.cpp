@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/Quitting.h"
+#include "platform/Recurrence.h"
 #include "platform/TimeTexts.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
@@ -18,6 +19,30 @@ QDateTime minuteOf(const QDateTime& t)
 {
     const QTime time = t.time();
     return QDateTime(t.date(), QTime(time.hour(), time.minute()), t.timeSpec());
+}
+
+// The wall-clock reading of a moment, in a zone without clock changes.
+QDateTime wallClockOf(const QDateTime& t)
+{
+    return QDateTime(t.date(), t.time(), Qt::UTC);
+}
+
+// Where a once-row is deleted, a repeating row moves to its next occurrence after the current minute, by the
+// same guarded write as every Post: a row another program changed meanwhile is left as that program wrote it.
+void retire(Cursor& cursor, const RowTexts& row, const QDateTime& now, const TimeFormats& formats)
+{
+    const QString& repeat = row[int(Column::REPEAT)];
+    const auto next = Recurrence::afterFiring(repeat, row[int(Column::COMPLETIONDATE)], row[int(Column::TIME)], now,
+                                              formats);
+    if (!next) {
+        cursor.Delete();
+        return;
+    }
+    cursor.Edit();
+    cursor.setFieldText(int(Column::COMPLETIONDATE), next->date);
+    if (Recurrence::parse(next->repeat) != Recurrence::parse(repeat))
+        cursor.setFieldText(int(Column::REPEAT), next->repeat);
+    cursor.Post();
 }
 
 } // namespace
@@ -54,11 +79,25 @@ void Dispatcher::minuteChanged(const QDateTime& previousTick, const QDateTime& t
             emit longGap();
         } else {
             // A busy thread or a short suspend skipped these minutes: they fire late, in order, each with its
-            // own texts. A clock set back adds nothing; rows that fired are gone anyway.
-            for (qint64 m = 1; m < gap; ++m) {
-                const QDateTime skipped = from.addSecs(60 * m);
-                const DueMinute due{TimeTexts::dateText(skipped.date(), m_formats),
-                                    TimeTexts::minuteText(skipped.time(), m_formats), skipped};
+            // own texts. A clock set back adds nothing; rows that fired are gone anyway. The minutes of a
+            // spring gap, which the clock never shows, fire with the first minute after the gap.
+            const QDateTime wallFrom = wallClockOf(from);
+            const qint64 wallGap = wallFrom.secsTo(wallClockOf(to)) / 60;
+            const bool springGap = wallGap > gap;
+            for (qint64 m = 1; m < (springGap ? wallGap : gap); ++m) {
+                QDateTime skipped = from.addSecs(60 * m);
+                QDate day = skipped.date();
+                QTime time = skipped.time();
+                if (springGap) {
+                    const QDateTime wall = wallFrom.addSecs(60 * m);
+                    day = wall.date();
+                    time = wall.time();
+                    skipped = QDateTime(day, time, from.timeSpec());
+                    if (!skipped.isValid() || skipped > to)
+                        skipped = to;
+                }
+                const DueMinute due{TimeTexts::dateText(day, m_formats), TimeTexts::minuteText(time, m_formats),
+                                    skipped};
                 if (due.minute != minuteText || due.date != dateText)
                     m_queue.push_back(due);
             }
@@ -159,7 +198,7 @@ void Dispatcher::runMinute(const DueMinute& minute)
         }
         // A row that another program removed meanwhile has nothing left to delete.
         if (m_controller.currentRowId() == rowid)
-            m_controller.Delete();
+            retire(m_controller, row, m_now(), m_formats);
         m_actions.ShowAlert();
         RefreshCursors(m_list, m_controller);
     }
