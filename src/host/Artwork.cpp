@@ -464,6 +464,19 @@ void drawCaptionGlyph(QPainter& p, CaptionGlyph glyph, const QRectF& r, const QC
         p.drawLine(QPointF(c.x(), c.y() - 0.5), QPointF(c.x(), c.y() + 3.5));
         break;
     }
+    case CaptionGlyph::Snooze: {
+        // An alarm clock: the face, its hands at ten past, and two bells on top.
+        p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        const QPointF face(c.x(), c.y() + 0.75);
+        p.drawEllipse(face, 4.25, 4.25);
+        p.drawLine(face, QPointF(face.x(), face.y() - 2.75));
+        p.drawLine(face, QPointF(face.x() + 2.0, face.y() + 0.75));
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(c.x() - 4.0, c.y() - 4.0), 1.25, 1.25);
+        p.drawEllipse(QPointF(c.x() + 4.0, c.y() - 4.0), 1.25, 1.25);
+        break;
+    }
     }
     p.restore();
 }

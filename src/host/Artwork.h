@@ -66,6 +66,7 @@ enum class CaptionGlyph
     Next,
     Delete,
     Close,
+    Snooze, ///< a small alarm clock
 };
 
 /// Draws a caption glyph centred in r in the given ink (the button draws its own lit background).

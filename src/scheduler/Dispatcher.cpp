@@ -173,8 +173,9 @@ void Dispatcher::runMinute(const DueMinute& minute)
         for (int c = 0; c < kColumnCount; ++c)
             row[c] = m_controller.fieldText(c);
         auto text = [&row](Column c) { return row[int(c)]; };
-        m_actions.AddAlertMessage(text(Column::SUBJECT), text(Column::EVENT), text(Column::TIME),
-                                  text(Column::COMPLETIONDATE));
+        m_actions.AddAlertMessage({text(Column::SUBJECT), text(Column::EVENT), text(Column::TIME),
+                                   text(Column::COMPLETIONDATE), text(Column::EVENTPATH), text(Column::SOUNDPATH),
+                                   text(Column::PRIORITY), text(Column::NOTES)});
         if (text(Column::EVENT) == EventKind::RunProgram)
             m_actions.RunProgram(text(Column::EVENTPATH));
         if (text(Column::EVENT) == EventKind::OpenWebsite)

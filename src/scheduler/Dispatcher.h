@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/RegionalFormats.h"
+#include "scheduler/AlertEvent.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -20,8 +21,8 @@ class DispatchActions
 {
 public:
     virtual ~DispatchActions() = default;
-    virtual void AddAlertMessage(const QString& subject, const QString& kind, const QString& time,
-                                 const QString& date) = 0;
+    /// The due row's alert message; the event's other texts go with it, for a snooze.
+    virtual void AddAlertMessage(const AlertEvent& event) = 0;
     virtual void ShowAlert() = 0;
     virtual void RunProgram(const QString& commandLine) = 0;
     virtual void OpenWebsite(const QString& path) = 0;

@@ -44,9 +44,9 @@ TForm3::TForm3(Cursor& listCursor, Cursor& controllerCursor, ClockTexts& clock, 
         warn(QStringLiteral("no sound output device is available now; alarms are silent until one appears"));
 }
 
-void TForm3::AddAlertMessage(const QString& subject, const QString& kind, const QString& time, const QString& date)
+void TForm3::AddAlertMessage(const AlertEvent& event)
 {
-    AdvAlertWindow1.AddAlertMessage(subject, kind, time, date);
+    AdvAlertWindow1.AddAlertMessage(event);
 }
 
 void TForm3::ShowAlert()

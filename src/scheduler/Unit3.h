@@ -50,8 +50,7 @@ public:
     Dispatcher dispatcher;
 
     /// Adds the alert message of a due row: "Subject: ... Event: ... Time: ...,date".
-    void AddAlertMessage(const QString& subject, const QString& kind, const QString& time,
-                         const QString& date) override;
+    void AddAlertMessage(const AlertEvent& event) override;
     /// Shows the alert on its oldest message; nothing when the list is empty.
     void ShowAlert() override;
     /// Plays the file, or ./alarm.wav of the start-up folder for an empty text.

@@ -28,13 +28,15 @@ public:
     std::function<void(const QString&)> onAlert;
     std::function<void()> onShow;
 
-    void AddAlertMessage(const QString& s, const QString& k, const QString& t, const QString& d) override
+    QList<AlertEvent> events;
+
+    void AddAlertMessage(const AlertEvent& e) override
     {
-        const QString message = "Subject: " + s + " Event: " + k + " Time: " + t + "," + d;
-        alerts << message;
-        log << "alert " + s;
+        alerts << e.message();
+        events << e;
+        log << "alert " + e.subject;
         if (onAlert)
-            onAlert(s);
+            onAlert(e.subject);
     }
     void ShowAlert() override
     {
