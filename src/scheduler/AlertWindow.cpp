@@ -170,6 +170,16 @@ void AlertWindow::AddAlertMessage(const AlertEvent& event)
 {
     m_messages.append(event.message());
     m_events.append(event);
+    m_notices.append(false);
+    if (isOnScreen())
+        updateView();
+}
+
+void AlertWindow::AddNotice(const QString& text)
+{
+    m_messages.append(text);
+    m_events.append(AlertEvent{});
+    m_notices.append(true);
     if (isOnScreen())
         updateView();
 }
@@ -181,7 +191,7 @@ QList<int> AlertWindow::snoozeChoices()
 
 void AlertWindow::snoozeShown(int minutes)
 {
-    if (m_shown < 0 || m_shown >= m_messages.size())
+    if (m_shown < 0 || m_shown >= m_messages.size() || m_notices.at(m_shown))
         return;
     const AlertEvent event = m_events.at(m_shown);
     // The message leaves first: a handler that fails still leaves no second snooze of it on screen.
@@ -269,6 +279,7 @@ void AlertWindow::removeShown()
         return;
     m_messages.removeAt(m_shown);
     m_events.removeAt(m_shown);
+    m_notices.removeAt(m_shown);
     if (m_messages.isEmpty()) {
         hideNow();
         return;
@@ -357,7 +368,7 @@ void AlertWindow::updateView()
     m_previousButton->setEnabled(valid && m_shown > 0);
     m_nextButton->setEnabled(valid && m_shown < count - 1);
     m_deleteButton->setEnabled(valid);
-    m_snoozeButton->setEnabled(valid);
+    m_snoozeButton->setEnabled(valid && !m_notices.at(m_shown));
 }
 
 void AlertWindow::paintEvent(QPaintEvent*)

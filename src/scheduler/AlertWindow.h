@@ -55,7 +55,9 @@ public:
 
     /// The alert list, oldest first.
     QStringList messages() const { return m_messages; }
-    /// The events of the alert list, beside messages().
+    /// A message that is no due event (occurrences missed while the program was not running): nothing to snooze.
+    void AddNotice(const QString& text);
+    /// The events of the alert list, beside messages(); a notice's has no subject or kind.
     const QList<AlertEvent>& events() const { return m_events; }
     /// Index of the message on screen, -1 when none is.
     int shownIndex() const { return m_shown; }
@@ -106,6 +108,7 @@ private:
 
     QStringList m_messages;
     QList<AlertEvent> m_events; ///< one for each message
+    QList<bool> m_notices;      ///< for each message, whether it is a notice
     int m_shown = -1;
     State m_state = State::Hidden;
     int m_level = 0;

@@ -4,6 +4,7 @@
 #include "core/Quitting.h"
 #include "platform/Recurrence.h"
 #include "platform/TimeTexts.h"
+#include "scheduler/Repeats.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
 #include "store/StoreOps.h"
@@ -34,15 +35,10 @@ void retire(Cursor& cursor, const RowTexts& row, const QDateTime& now, const Tim
     const QString& repeat = row[int(Column::REPEAT)];
     const auto next = Recurrence::afterFiring(repeat, row[int(Column::COMPLETIONDATE)], row[int(Column::TIME)], now,
                                               formats);
-    if (!next) {
+    if (next)
+        moveToOccurrence(cursor, row, *next);
+    else
         cursor.Delete();
-        return;
-    }
-    cursor.Edit();
-    cursor.setFieldText(int(Column::COMPLETIONDATE), next->date);
-    if (Recurrence::parse(next->repeat) != Recurrence::parse(repeat))
-        cursor.setFieldText(int(Column::REPEAT), next->repeat);
-    cursor.Post();
 }
 
 } // namespace

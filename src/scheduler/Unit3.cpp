@@ -7,6 +7,8 @@
 #include "platform/ProcessTable.h"
 #include "platform/ProgramStart.h"
 #include "platform/ShellOpen.h"
+#include "scheduler/Repeats.h"
+#include "store/StoreOps.h"
 
 #include <QDir>
 
@@ -16,7 +18,7 @@ TForm3::TForm3(Cursor& listCursor, Cursor& controllerCursor, ClockTexts& clock, 
     : QWidget(parent), ADOTable1(controllerCursor), MediaPlayer1(this),
       defaultSoundFile(QDir::current().absoluteFilePath(QStringLiteral("alarm.wav"))), Clock(clock), WebCopy1(this),
       WinExit1(this), WinExit2(this), dispatcher(listCursor, ADOTable1, *this, Timer1, defaultSoundFile, this),
-      m_processes(std::make_unique<LinuxProcessTable>()),
+      m_list(listCursor), m_processes(std::make_unique<LinuxProcessTable>()),
       m_programs(std::make_unique<LinuxProgramStart>()), m_shell(std::make_unique<XdgShellOpen>())
 {
     setObjectName(QStringLiteral("Form3"));
@@ -38,6 +40,8 @@ TForm3::TForm3(Cursor& listCursor, Cursor& controllerCursor, ClockTexts& clock, 
     connect(&dispatcher, &Dispatcher::longGap, this, &TForm3::longGap);
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     connect(&Clock.Edit3, &TextField::changed, this, [this] { guarded([this] { Edit3Change(); }); });
+    connect(&AdvAlertWindow1, &AlertWindow::snoozeRequested, this,
+            [this](const AlertEvent& event, int minutes) { guarded([&] { snooze(event, minutes); }); });
 
     MediaPlayer1.Open(defaultSoundFile);
     if (!MediaPlayer::hasOutputDevice())
@@ -89,6 +93,22 @@ bool TForm3::Shutdown()
 bool TForm3::Restart()
 {
     return WinExit2.Execute();
+}
+
+void TForm3::snooze(const AlertEvent& event, int minutes)
+{
+    const QDateTime at = Clock.source().now().addSecs(60 * qint64(minutes));
+    insertSnoozed(ADOTable1.connection(), event, at, Clock.formats());
+    trace("snoozed");
+    // A run in progress refreshes after its row; refreshing under it would move its cursor.
+    if (!dispatcher.running())
+        RefreshCursors(m_list, ADOTable1);
+}
+
+void TForm3::reportMissed(const QString& text)
+{
+    AdvAlertWindow1.AddNotice(text);
+    AdvAlertWindow1.ShowAlert();
 }
 
 void TForm3::setSystem(std::unique_ptr<ProcessTable> processes, std::unique_ptr<ProgramStart> programs,

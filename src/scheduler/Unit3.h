@@ -66,6 +66,13 @@ public:
     bool Shutdown() override;
     bool Restart() override;
 
+    /// Puts an alert's event off: a once-row with its texts at now + minutes, then the cursors refresh (at once,
+    /// or by the dispatch run going on, which refreshes after each row).
+    void snooze(const AlertEvent& event, int minutes);
+    /// Tells in the alert of a repeating row's occurrences that passed while the program was not running; no
+    /// action runs and no sound plays for them.
+    void reportMissed(const QString& text);
+
     /// Tests replace the system layers with fakes.
     void setSystem(std::unique_ptr<ProcessTable> processes, std::unique_ptr<ProgramStart> programs,
                    std::unique_ptr<ShellOpen> shell);
@@ -80,6 +87,7 @@ signals:
     void longGap();
 
 private:
+    Cursor& m_list;
     std::unique_ptr<ProcessTable> m_processes;
     std::unique_ptr<ProgramStart> m_programs;
     std::unique_ptr<ShellOpen> m_shell;
