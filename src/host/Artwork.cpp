@@ -422,6 +422,24 @@ QPixmap bellPixmap()
     return QPixmap::fromImage(bellImage());
 }
 
+QPixmap repeatingBellPixmap()
+{
+    QImage image = bellImage();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(QRgb(0x002D96));
+    p.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    // Three quarters of a circle and its arrow head, in the bottom-right corner.
+    const QRectF ring(9.5, 9.5, 5.5, 5.5);
+    p.drawArc(ring, 90 * 16, 270 * 16);
+    p.setBrush(ink);
+    const QPointF head[] = {{12.25, 8.0}, {14.5, 9.5}, {12.25, 11.0}};
+    p.drawPolygon(head, 3);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
 QPixmap clipboardPixmap(bool ticked)
 {
     return QPixmap::fromImage(clipboardImage(ticked));

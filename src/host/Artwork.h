@@ -56,6 +56,9 @@ QIcon logoIcon();
 /// A small yellow bell, 16 x 16.
 QPixmap bellPixmap();
 
+/// The bell of a repeating event: the bell with a small circling arrow at its foot.
+QPixmap repeatingBellPixmap();
+
 /// A clipboard, 16 x 16, with a green tick when ticked.
 QPixmap clipboardPixmap(bool ticked);
 

@@ -1,6 +1,7 @@
 #include "ui/EventListModel.h"
 
 #include "core/Exceptions.h"
+#include "platform/Recurrence.h"
 #include "platform/TimeTexts.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
@@ -29,6 +30,7 @@ int columnOf(int viewColumn)
 
 EventListModel::EventListModel(Cursor& cursor, const TimeFormats& formats, QObject* parent)
     : QAbstractTableModel(parent), m_cursor(cursor), m_formats(formats), m_bell(Artwork::bellPixmap()),
+      m_repeatingBell(Artwork::repeatingBellPixmap()),
       m_ticked(Artwork::clipboardPixmap(true)), m_empty(Artwork::clipboardPixmap(false))
 {
     m_font = QFont(QStringLiteral("Tahoma"));
@@ -115,13 +117,19 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
         }
     case Qt::DecorationRole:
         if (index.column() == Handle)
-            return m_bell;
+            return Recurrence::repeats(text(row, int(kelvory::Column::REPEAT))) ? m_repeatingBell : m_bell;
         if (index.column() == Complete)
             return complete ? m_ticked : m_empty;
         return {};
     case Qt::FontRole: return complete ? m_completionFont : m_font;
     case Qt::ForegroundRole: return complete ? QBrush(Qt::gray) : QBrush(Qt::black);
     case Qt::ToolTipRole:
+        if (index.column() == Handle) {
+            // A repeating row tells its rule.
+            const auto series = Recurrence::parse(text(row, int(kelvory::Column::REPEAT)));
+            return series && series->rule != Recurrence::Rule::Once ? QVariant(Recurrence::label(series->rule))
+                                                                     : QVariant();
+        }
         return index.column() == Subject ? QVariant(text(row, int(kelvory::Column::SUBJECT))) : QVariant();
     default: return {};
     }

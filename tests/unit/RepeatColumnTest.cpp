@@ -175,3 +175,56 @@ TEST_F(RepeatColumnTest, AGuardedWriteSeesAChangedRepeat)
 }
 
 } // namespace
+
+#include "scheduler/Repeats.h"
+
+namespace {
+
+TimeFormats germanFormats()
+{
+    TimeFormats f;
+    f.dateFormat = "%d.%m.%Y";
+    f.timeFormat = "%T";
+    return f;
+}
+
+TEST_F(RepeatColumnTest, AMissedWeeklyRowMovesToItsNextOccurrenceAndTellsWhatPassed)
+{
+    seed({{{"SUBJECT", "backup"},
+           {"EVENT", "Run Program"},
+           {"COMPLETIONDATE", "08.12.2026"},
+           {"TIME", "09:05"},
+           {"REPEAT", "weekly"}},
+          {{"SUBJECT", "once"}, {"COMPLETIONDATE", "08.12.2026"}, {"TIME", "09:05"}}});
+    openStore();
+    const QDateTime now(QDate(2026, 12, 22), QTime(10, 0));
+    RowTexts row;
+    for (int c = 0; c < kColumnCount; ++c)
+        row[c] = list->fieldText(c);
+    const auto missed = missedOccurrences(row, now, germanFormats());
+    ASSERT_TRUE(missed.has_value());
+    EXPECT_EQ(missed->alertText, "Subject: backup Event: Run Program Time: 09:05,08.12.2026; 09:05,15.12.2026; "
+                                 "09:05,22.12.2026 missed while Kelvory was not running");
+    moveToOccurrence(*list, row, missed->move);
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"29.12.2026", "08.12.2026"}));
+    // The once-row is the missed-events dialog's.
+    list->Next();
+    for (int c = 0; c < kColumnCount; ++c)
+        row[c] = list->fieldText(c);
+    EXPECT_FALSE(missedOccurrences(row, now, germanFormats()).has_value());
+}
+
+TEST_F(RepeatColumnTest, ASnoozedRowIntoAFileWithoutRepeatLeavesItWithout)
+{
+    dropRepeatColumn();
+    openStore();
+    AlertEvent event{"tea", "Only Alarm", "09:05", "22.12.2026", "", "/snd/tea.ogg", "2", "green"};
+    insertSnoozed(*connection, event, QDateTime(QDate(2026, 12, 22), QTime(23, 58, 30)).addSecs(600), germanFormats());
+    EXPECT_FALSE(fileHasRepeat());
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"23.12.2026"}));
+    EXPECT_EQ(columnInFile("TIME"), QStringList({"00:08"}));
+    EXPECT_EQ(columnInFile("SOUNDPATH"), QStringList({"/snd/tea.ogg"}));
+    EXPECT_EQ(list->RecordCount(), 0) << "the windows' cursors refresh when their owner says";
+}
+
+} // namespace
