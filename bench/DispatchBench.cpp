@@ -23,7 +23,7 @@ class CountingActions : public DispatchActions
 {
 public:
     int alerts = 0;
-    void AddAlertMessage(const QString&, const QString&, const QString&, const QString&) override { ++alerts; }
+    void AddAlertMessage(const kelvory::AlertEvent&) override { ++alerts; }
     void AddAlertNote(const QString&) override {}
     void ShowAlert() override {}
     QString RunProgram(const QString&) override { return {}; }

@@ -422,6 +422,24 @@ QPixmap bellPixmap()
     return QPixmap::fromImage(bellImage());
 }
 
+QPixmap repeatingBellPixmap()
+{
+    QImage image = bellImage();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(QRgb(0x002D96));
+    p.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    // Three quarters of a circle and its arrow head, in the bottom-right corner.
+    const QRectF ring(9.5, 9.5, 5.5, 5.5);
+    p.drawArc(ring, 90 * 16, 270 * 16);
+    p.setBrush(ink);
+    const QPointF head[] = {{12.25, 8.0}, {14.5, 9.5}, {12.25, 11.0}};
+    p.drawPolygon(head, 3);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
 QPixmap clipboardPixmap(bool ticked)
 {
     return QPixmap::fromImage(clipboardImage(ticked));
@@ -462,6 +480,19 @@ void drawCaptionGlyph(QPainter& p, CaptionGlyph glyph, const QRectF& r, const QC
         can.lineTo(c.x() + 3.5, c.y() - 2);
         p.drawPath(can);
         p.drawLine(QPointF(c.x(), c.y() - 0.5), QPointF(c.x(), c.y() + 3.5));
+        break;
+    }
+    case CaptionGlyph::Snooze: {
+        // An alarm clock: the face, its hands at ten past, and two bells on top.
+        p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        const QPointF face(c.x(), c.y() + 0.75);
+        p.drawEllipse(face, 4.25, 4.25);
+        p.drawLine(face, QPointF(face.x(), face.y() - 2.75));
+        p.drawLine(face, QPointF(face.x() + 2.0, face.y() + 0.75));
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(c.x() - 4.0, c.y() - 4.0), 1.25, 1.25);
+        p.drawEllipse(QPointF(c.x() + 4.0, c.y() - 4.0), 1.25, 1.25);
         break;
     }
     }

@@ -56,6 +56,9 @@ QIcon logoIcon();
 /// A small yellow bell, 16 x 16.
 QPixmap bellPixmap();
 
+/// The bell of a repeating event: the bell with a small circling arrow at its foot.
+QPixmap repeatingBellPixmap();
+
 /// A clipboard, 16 x 16, with a green tick when ticked.
 QPixmap clipboardPixmap(bool ticked);
 
@@ -66,6 +69,7 @@ enum class CaptionGlyph
     Next,
     Delete,
     Close,
+    Snooze, ///< a small alarm clock
 };
 
 /// Draws a caption glyph centred in r in the given ink (the button draws its own lit background).

@@ -8,6 +8,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -115,8 +116,9 @@ AlertWindow::AlertWindow(QWidget* parent)
     m_nextButton = new CaptionButton(Artwork::CaptionGlyph::Next, QStringLiteral("Next"), "nextButton", this);
     m_deleteButton = new CaptionButton(Artwork::CaptionGlyph::Delete, QStringLiteral("Delete"), "deleteButton", this);
     m_closeButton = new CaptionButton(Artwork::CaptionGlyph::Close, QStringLiteral("Close"), "closeButton", this);
+    m_snoozeButton = new CaptionButton(Artwork::CaptionGlyph::Snooze, QStringLiteral("Snooze"), "snoozeButton", this);
     int x = kWidth - 2;
-    for (QAbstractButton* b : {m_closeButton, m_deleteButton, m_nextButton, m_previousButton}) {
+    for (QAbstractButton* b : {m_closeButton, m_deleteButton, m_snoozeButton, m_nextButton, m_previousButton}) {
         x -= b->width();
         b->move(x, (kCaptionHeight - b->height()) / 2);
         x -= 1;
@@ -127,6 +129,17 @@ AlertWindow::AlertWindow(QWidget* parent)
     connect(m_nextButton, &QAbstractButton::clicked, this, &AlertWindow::showNext);
     connect(m_deleteButton, &QAbstractButton::clicked, this, &AlertWindow::deleteShown);
     connect(m_closeButton, &QAbstractButton::clicked, this, &AlertWindow::hideNow);
+    connect(m_snoozeButton, &QAbstractButton::clicked, this, [this] { snoozeShown(snoozeChoices().first()); });
+    // The other lengths are on the button's menu.
+    m_snoozeMenu = new QMenu(this);
+    m_snoozeMenu->setObjectName(QStringLiteral("snoozeMenu"));
+    for (int minutes : snoozeChoices()) {
+        QAction* action = m_snoozeMenu->addAction(QStringLiteral("%1 minutes").arg(minutes));
+        connect(action, &QAction::triggered, this, [this, minutes] { snoozeShown(minutes); });
+    }
+    m_snoozeButton->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_snoozeButton, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_snoozeMenu->popup(m_snoozeButton->mapToGlobal(at)); });
 
     m_fadeTimer.setObjectName(QStringLiteral("fadeTimer"));
     m_fadeTimer.setTimerType(Qt::PreciseTimer);
@@ -145,8 +158,19 @@ AlertWindow::~AlertWindow() = default;
 
 void AlertWindow::AddAlertMessage(const QString& subject, const QString& kind, const QString& time, const QString& date)
 {
-    m_messages.append(QStringLiteral("Subject: ") + subject + QStringLiteral(" Event: ") + kind +
-                      QStringLiteral(" Time: ") + time + QLatin1Char(',') + date);
+    AlertEvent event;
+    event.subject = subject;
+    event.kind = kind;
+    event.time = time;
+    event.date = date;
+    AddAlertMessage(event);
+}
+
+void AlertWindow::AddAlertMessage(const AlertEvent& event)
+{
+    m_messages.append(event.message());
+    m_events.append(event);
+    m_notices.append(false);
     if (isOnScreen())
         updateView();
 }
@@ -154,8 +178,25 @@ void AlertWindow::AddAlertMessage(const QString& subject, const QString& kind, c
 void AlertWindow::AddAlertNote(const QString& text)
 {
     m_messages.append(text);
+    m_events.append(AlertEvent{});
+    m_notices.append(true);
     if (isOnScreen())
         updateView();
+}
+
+QList<int> AlertWindow::snoozeChoices()
+{
+    return {5, 10, 30, 60};
+}
+
+void AlertWindow::snoozeShown(int minutes)
+{
+    if (m_shown < 0 || m_shown >= m_messages.size() || m_notices.at(m_shown))
+        return;
+    const AlertEvent event = m_events.at(m_shown);
+    // The message leaves first: a handler that fails still leaves no second snooze of it on screen.
+    removeShown();
+    emit snoozeRequested(event, minutes);
 }
 
 void AlertWindow::ShowAlert()
@@ -229,9 +270,16 @@ void AlertWindow::showNext()
 
 void AlertWindow::deleteShown()
 {
+    removeShown();
+}
+
+void AlertWindow::removeShown()
+{
     if (m_shown < 0 || m_shown >= m_messages.size())
         return;
     m_messages.removeAt(m_shown);
+    m_events.removeAt(m_shown);
+    m_notices.removeAt(m_shown);
     if (m_messages.isEmpty()) {
         hideNow();
         return;
@@ -320,6 +368,7 @@ void AlertWindow::updateView()
     m_previousButton->setEnabled(valid && m_shown > 0);
     m_nextButton->setEnabled(valid && m_shown < count - 1);
     m_deleteButton->setEnabled(valid);
+    m_snoozeButton->setEnabled(valid && !m_notices.at(m_shown));
 }
 
 void AlertWindow::paintEvent(QPaintEvent*)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "scheduler/AlertEvent.h"
+
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -10,6 +13,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QMenu;
 
 namespace kelvory {
 
@@ -45,12 +49,18 @@ public:
     void AddAlertMessage(const QString& subject, const QString& kind, const QString& time, const QString& date);
     /// Appends a text of its own (why an action failed), shown as it is.
     void AddAlertNote(const QString& text);
+    /// Notes are no due events (why an action failed, occurrences missed while the program was not running):
+    /// nothing to snooze.
+    /// The same message, keeping the event's other texts for a snooze.
+    void AddAlertMessage(const AlertEvent& event);
     /// Opens the alert on its first message, or, when it is already on screen, goes back to the first message
     /// and restarts the display time. Does nothing while the list is empty.
     void ShowAlert();
 
     /// The alert list, oldest first.
     QStringList messages() const { return m_messages; }
+    /// The events of the alert list, beside messages(); a notice's has no subject or kind.
+    const QList<AlertEvent>& events() const { return m_events; }
     /// Index of the message on screen, -1 when none is.
     int shownIndex() const { return m_shown; }
     bool isOnScreen() const { return m_state != State::Hidden; }
@@ -65,6 +75,16 @@ public:
     int fadeInterval() const { return m_fadeTimer.interval(); }
     void setFadeInterval(int ms);
 
+    /// The snooze menu's choices, in minutes; a click on the button takes the first.
+    static QList<int> snoozeChoices();
+    /// Puts the shown message's event off: snoozeRequested, and the message leaves the list.
+    void snoozeShown(int minutes);
+    QMenu* snoozeMenu() const { return m_snoozeMenu; }
+
+signals:
+    /// The user put an event off by that many minutes.
+    void snoozeRequested(const kelvory::AlertEvent& event, int minutes);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -78,6 +98,7 @@ private:
     void showPrevious();
     void showNext();
     void deleteShown();
+    void removeShown();
     void hideNow();
     void resetToHidden();
     void fadeStep();
@@ -88,6 +109,8 @@ private:
     QPoint openingPosition() const;
 
     QStringList m_messages;
+    QList<AlertEvent> m_events; ///< one for each message
+    QList<bool> m_notices;      ///< for each message, whether it is a notice
     int m_shown = -1;
     State m_state = State::Hidden;
     int m_level = 0;
@@ -105,6 +128,8 @@ private:
     QAbstractButton* m_previousButton;
     QAbstractButton* m_nextButton;
     QAbstractButton* m_deleteButton;
+    QAbstractButton* m_snoozeButton;
+    QMenu* m_snoozeMenu;
     QAbstractButton* m_closeButton;
 };
 

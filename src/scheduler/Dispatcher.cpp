@@ -4,7 +4,9 @@
 #include "core/Guard.h"
 #include "core/Quitting.h"
 #include "core/Trace.h"
+#include "platform/Recurrence.h"
 #include "platform/TimeTexts.h"
+#include "scheduler/Repeats.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
 #include "store/StoreOps.h"
@@ -20,6 +22,25 @@ QDateTime minuteOf(const QDateTime& t)
 {
     const QTime time = t.time();
     return QDateTime(t.date(), QTime(time.hour(), time.minute()), t.timeSpec());
+}
+
+// The wall-clock reading of a moment, in a zone without clock changes.
+QDateTime wallClockOf(const QDateTime& t)
+{
+    return QDateTime(t.date(), t.time(), Qt::UTC);
+}
+
+// Where a once-row is deleted, a repeating row moves to its next occurrence after the current minute, by the
+// same guarded write as every Post: a row another program changed meanwhile is left as that program wrote it.
+void retire(Cursor& cursor, const RowTexts& row, const QDateTime& now, const TimeFormats& formats)
+{
+    const QString& repeat = row[int(Column::REPEAT)];
+    const auto next = Recurrence::afterFiring(repeat, row[int(Column::COMPLETIONDATE)], row[int(Column::TIME)], now,
+                                              formats);
+    if (next)
+        moveToOccurrence(cursor, row, *next);
+    else
+        cursor.Delete();
 }
 
 } // namespace
@@ -56,11 +77,25 @@ void Dispatcher::minuteChanged(const QDateTime& previousTick, const QDateTime& t
             emit longGap();
         } else {
             // A busy thread or a short suspend skipped these minutes: they fire late, in order, each with its
-            // own texts. A clock set back adds nothing; rows that fired are gone anyway.
-            for (qint64 m = 1; m < gap; ++m) {
-                const QDateTime skipped = from.addSecs(60 * m);
-                const DueMinute due{TimeTexts::dateText(skipped.date(), m_formats),
-                                    TimeTexts::minuteText(skipped.time(), m_formats), skipped};
+            // own texts. A clock set back adds nothing; rows that fired are gone anyway. The minutes of a
+            // spring gap, which the clock never shows, fire with the first minute after the gap.
+            const QDateTime wallFrom = wallClockOf(from);
+            const qint64 wallGap = wallFrom.secsTo(wallClockOf(to)) / 60;
+            const bool springGap = wallGap > gap;
+            for (qint64 m = 1; m < (springGap ? wallGap : gap); ++m) {
+                QDateTime skipped = from.addSecs(60 * m);
+                QDate day = skipped.date();
+                QTime time = skipped.time();
+                if (springGap) {
+                    const QDateTime wall = wallFrom.addSecs(60 * m);
+                    day = wall.date();
+                    time = wall.time();
+                    skipped = QDateTime(day, time, from.timeSpec());
+                    if (!skipped.isValid() || skipped > to)
+                        skipped = to;
+                }
+                const DueMinute due{TimeTexts::dateText(day, m_formats), TimeTexts::minuteText(time, m_formats),
+                                    skipped};
                 if (due.minute != minuteText || due.date != dateText)
                     m_queue.push_back(due);
             }
@@ -193,7 +228,7 @@ QString identity(qint64 rowid, const RowTexts& row)
 
 } // namespace
 
-bool Dispatcher::deleteRow(qint64 rowid, const QString& subject)
+bool Dispatcher::deleteRow(qint64 rowid, const RowTexts& row)
 {
     try {
         // An action may have let other work in that closed the cursor: the row is looked up afresh.
@@ -205,10 +240,10 @@ bool Dispatcher::deleteRow(qint64 rowid, const QString& subject)
         }
         // A row that another program removed meanwhile has nothing left to delete.
         if (m_controller.currentRowId() == rowid)
-            m_controller.Delete();
+            retire(m_controller, row, m_now(), m_formats);
     } catch (...) {
-        troubleStarts(Trouble::Write,
-                      QStringLiteral("the fired event \"%1\" stays in the table and is not fired again").arg(subject));
+        troubleStarts(Trouble::Write, QStringLiteral("the fired event \"%1\" stays in the table and is not fired again")
+                                          .arg(row[int(Column::SUBJECT)]));
         return false;
     }
     troubleEnds(Trouble::Write);
@@ -260,13 +295,14 @@ bool Dispatcher::runMinute(const DueMinute& minute)
         if (m_handled.contains(key)) {
             // Its action was performed already; only its deletion is still owed.
             passed.insert(rowid);
-            if (deleteRow(rowid, text(Column::SUBJECT)))
+            if (deleteRow(rowid, row))
                 m_handled.remove(key);
         } else {
             // Remembered before the action: whatever fails after it, the action is never performed twice.
             m_handled.insert(key);
-            m_actions.AddAlertMessage(text(Column::SUBJECT), text(Column::EVENT), text(Column::TIME),
-                                      text(Column::COMPLETIONDATE));
+            m_actions.AddAlertMessage({text(Column::SUBJECT), text(Column::EVENT), text(Column::TIME),
+                                       text(Column::COMPLETIONDATE), text(Column::EVENTPATH), text(Column::SOUNDPATH),
+                                       text(Column::PRIORITY), text(Column::NOTES)});
             QString failure;
             if (text(Column::EVENT) == EventKind::RunProgram)
                 failure = m_actions.RunProgram(text(Column::EVENTPATH));
@@ -292,7 +328,7 @@ bool Dispatcher::runMinute(const DueMinute& minute)
                 throw EAbort(QStringLiteral("the program is ending"));
             const QString sound = text(Column::SOUNDPATH);
             m_actions.PlayAlarmSound(sound.isEmpty() ? m_defaultSound : sound);
-            if (deleteRow(rowid, text(Column::SUBJECT)))
+            if (deleteRow(rowid, row))
                 m_handled.remove(key);
             else
                 passed.insert(rowid);

@@ -2,6 +2,7 @@
 
 #include "platform/RegionalFormats.h"
 #include "store/Connection.h"
+#include "scheduler/AlertEvent.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -25,8 +26,8 @@ class DispatchActions
 {
 public:
     virtual ~DispatchActions() = default;
-    virtual void AddAlertMessage(const QString& subject, const QString& kind, const QString& time,
-                                 const QString& date) = 0;
+    /// The due row's alert message; the event's other texts go with it, for a snooze.
+    virtual void AddAlertMessage(const AlertEvent& event) = 0;
     /// Adds a text of its own to the alert list: why a due event's action failed.
     virtual void AddAlertNote(const QString& text) = 0;
     virtual void ShowAlert() = 0;
@@ -113,7 +114,7 @@ private:
     /// False when the store failed; the minute is queued again for the retry.
     bool runMinute(const DueMinute& minute);
     bool reopenStore();
-    bool deleteRow(qint64 rowid, const QString& subject);
+    bool deleteRow(qint64 rowid, const RowTexts& row);
     void troubleStarts(Trouble kind, const QString& context);
     void troubleEnds(Trouble kind);
     void noteStamp();

@@ -7,6 +7,8 @@
 #include "platform/ProcessTable.h"
 #include "platform/ProgramStart.h"
 #include "platform/ShellOpen.h"
+#include "scheduler/Repeats.h"
+#include "store/StoreOps.h"
 
 #include <QDir>
 
@@ -16,7 +18,7 @@ TForm3::TForm3(Cursor& listCursor, Cursor& controllerCursor, ClockTexts& clock, 
     : QWidget(parent), ADOTable1(controllerCursor), MediaPlayer1(this),
       defaultSoundFile(QDir::current().absoluteFilePath(QStringLiteral("alarm.wav"))), Clock(clock), WebCopy1(this),
       WinExit1(this), WinExit2(this), dispatcher(listCursor, ADOTable1, *this, Timer1, defaultSoundFile, this),
-      m_processes(std::make_unique<LinuxProcessTable>()),
+      m_list(listCursor), m_processes(std::make_unique<LinuxProcessTable>()),
       m_programs(std::make_unique<LinuxProgramStart>()), m_shell(std::make_unique<XdgShellOpen>())
 {
     setObjectName(QStringLiteral("Form3"));
@@ -46,15 +48,17 @@ TForm3::TForm3(Cursor& listCursor, Cursor& controllerCursor, ClockTexts& clock, 
             [](const QString& className, const QString& reason) { reportError({className, reason}); });
     // Once the event loop runs, the exception log is in place.
     QTimer::singleShot(0, this, [this] { guarded([this] { dispatcher.checkWritable(); }); });
+    connect(&AdvAlertWindow1, &AlertWindow::snoozeRequested, this,
+            [this](const AlertEvent& event, int minutes) { guarded([&] { snooze(event, minutes); }); });
 
     MediaPlayer1.Open(defaultSoundFile);
     if (!MediaPlayer::hasOutputDevice())
         warn(QStringLiteral("no sound output device is available now; alarms are silent until one appears"));
 }
 
-void TForm3::AddAlertMessage(const QString& subject, const QString& kind, const QString& time, const QString& date)
+void TForm3::AddAlertMessage(const AlertEvent& event)
 {
-    AdvAlertWindow1.AddAlertMessage(subject, kind, time, date);
+    AdvAlertWindow1.AddAlertMessage(event);
 }
 
 void TForm3::AddAlertNote(const QString& text)
@@ -115,6 +119,22 @@ QString TForm3::Restart()
     if (WinExit2.Execute())
         return {};
     return QStringLiteral("the system refused to restart (%1)").arg(WinExit2.LastError());
+}
+
+void TForm3::snooze(const AlertEvent& event, int minutes)
+{
+    const QDateTime at = Clock.source().now().addSecs(60 * qint64(minutes));
+    insertSnoozed(ADOTable1.connection(), event, at, Clock.formats());
+    trace("snoozed");
+    // A run in progress refreshes after its row; refreshing under it would move its cursor.
+    if (!dispatcher.running())
+        RefreshCursors(m_list, ADOTable1);
+}
+
+void TForm3::reportMissed(const QString& text)
+{
+    AdvAlertWindow1.AddAlertNote(text);
+    AdvAlertWindow1.ShowAlert();
 }
 
 void TForm3::setSystem(std::unique_ptr<ProcessTable> processes, std::unique_ptr<ProgramStart> programs,

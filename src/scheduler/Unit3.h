@@ -50,8 +50,7 @@ public:
     Dispatcher dispatcher;
 
     /// Adds the alert message of a due row: "Subject: ... Event: ... Time: ...,date".
-    void AddAlertMessage(const QString& subject, const QString& kind, const QString& time,
-                         const QString& date) override;
+    void AddAlertMessage(const AlertEvent& event) override;
     /// Adds why an action failed to the alert list.
     void AddAlertNote(const QString& text) override;
     /// Shows the alert on its oldest message; nothing when the list is empty.
@@ -71,6 +70,13 @@ public:
     QString Shutdown() override;
     QString Restart() override;
 
+    /// Puts an alert's event off: a once-row with its texts at now + minutes, then the cursors refresh (at once,
+    /// or by the dispatch run going on, which refreshes after each row).
+    void snooze(const AlertEvent& event, int minutes);
+    /// Tells in the alert of a repeating row's occurrences that passed while the program was not running; no
+    /// action runs and no sound plays for them.
+    void reportMissed(const QString& text);
+
     /// Tests replace the system layers with fakes.
     void setSystem(std::unique_ptr<ProcessTable> processes, std::unique_ptr<ProgramStart> programs,
                    std::unique_ptr<ShellOpen> shell);
@@ -85,6 +91,7 @@ signals:
     void longGap();
 
 private:
+    Cursor& m_list;
     std::unique_ptr<ProcessTable> m_processes;
     std::unique_ptr<ProgramStart> m_programs;
     std::unique_ptr<ShellOpen> m_shell;

@@ -70,6 +70,25 @@ void exec(sqlite3* db, const char* sqlText)
     }
 }
 
+int storedColumns(sqlite3* db)
+{
+    Statement statement(db, "SELECT 1 FROM pragma_table_info('QRD') WHERE upper(name) = 'REPEAT'");
+    return statement.step() ? kColumnCount : kRequiredColumnCount;
+}
+
+QByteArray selectList(int storedColumns)
+{
+    QByteArray text;
+    for (int c = 0; c < kColumnCount; ++c)
+        text += (c ? ", " : "") + (c < storedColumns ? '"' + columnNames()[c].toLatin1() + '"' : QByteArray("NULL"));
+    return text;
+}
+
+void addRepeatColumn(sqlite3* db)
+{
+    exec(db, "ALTER TABLE QRD ADD COLUMN REPEAT TEXT");
+}
+
 WriteTransaction::WriteTransaction(sqlite3* db) : m_db(db)
 {
     // IMMEDIATE takes the write lock up front, so the checks inside see what the write will change.

@@ -37,10 +37,7 @@ QByteArray textEquals(const QString& column)
 // The row as the file holds it now, inside the write transaction that changed it.
 RowTexts readRow(sqlite3* db, qint64 rowid)
 {
-    QByteArray text = "SELECT ";
-    for (int c = 0; c < kColumnCount; ++c)
-        text += (c ? ", " : "") + quoted(columnNames()[c]);
-    text += " FROM QRD WHERE rowid = ?";
+    const QByteArray text = "SELECT " + sql::selectList(sql::storedColumns(db)) + " FROM QRD WHERE rowid = ?";
     sql::Statement statement(db, text.constData());
     statement.bind(1, rowid);
     RowTexts out;
@@ -51,6 +48,18 @@ RowTexts readRow(sqlite3* db, qint64 rowid)
         }
     }
     return out;
+}
+
+// The columns a write may name, inside its transaction: a repeating row written into a file made before
+// REPEAT adds the column first; an empty REPEAT needs no column, so such a file stays as it was.
+int columnsForWrite(sqlite3* db, const RowTexts& pending, const std::array<bool, kColumnCount>& changed)
+{
+    const int stored = sql::storedColumns(db);
+    const int repeat = int(Column::REPEAT);
+    if (stored > repeat || !changed[repeat] || pending[repeat].isEmpty())
+        return stored;
+    sql::addRepeatColumn(db);
+    return kColumnCount;
 }
 
 bool rowExists(sqlite3* db, qint64 rowid)
@@ -108,9 +117,9 @@ void Cursor::checkSchema()
                            .toUpper());
     if (present.isEmpty())
         throw EOleException(QStringLiteral("The table 'QRD' does not exist in '%1'.").arg(m_connection.path()));
-    for (const QString& name : columnNames()) {
-        if (!present.contains(name))
-            fail(QStringLiteral("Field '%1' not found").arg(name));
+    for (int c = 0; c < kRequiredColumnCount; ++c) {
+        if (!present.contains(columnNames()[c]))
+            fail(QStringLiteral("Field '%1' not found").arg(columnNames()[c]));
     }
 }
 
@@ -309,10 +318,12 @@ void Cursor::Post()
 void Cursor::writeInsert()
 {
     sqlite3* db = m_connection.requireHandle();
+    sql::WriteTransaction transaction(db);
+    const int columns = columnsForWrite(db, m_pending, m_changed);
     QByteArray names;
     QByteArray marks;
     std::vector<int> set;
-    for (int c = 0; c < kColumnCount; ++c) {
+    for (int c = 0; c < columns; ++c) {
         if (!m_changed[c])
             continue;
         names += (set.empty() ? "" : ", ") + quoted(columnNames()[c]);
@@ -321,7 +332,6 @@ void Cursor::writeInsert()
     }
     const QByteArray text = set.empty() ? QByteArray("INSERT INTO QRD DEFAULT VALUES")
                                         : "INSERT INTO QRD (" + names + ") VALUES (" + marks + ")";
-    sql::WriteTransaction transaction(db);
     sql::Statement statement(db, text.constData());
     for (size_t i = 0; i < set.size(); ++i)
         statement.bind(int(i) + 1, m_pending[set[i]]);
@@ -340,8 +350,16 @@ void Cursor::writeInsert()
 
 void Cursor::writeUpdate()
 {
+    if (std::none_of(m_changed.begin(), m_changed.end(), [](bool c) { return c; })) {
+        if (m_current < 0 && !m_visible.empty())
+            m_current = 0;
+        return;
+    }
+    sqlite3* db = m_connection.requireHandle();
+    sql::WriteTransaction transaction(db);
+    const int columns = columnsForWrite(db, m_pending, m_changed);
     std::vector<int> set;
-    for (int c = 0; c < kColumnCount; ++c) {
+    for (int c = 0; c < columns; ++c) {
         if (m_changed[c])
             set.push_back(c);
     }
@@ -358,18 +376,16 @@ void Cursor::writeUpdate()
     QByteArray conditions;
     for (int c : set)
         assignments += (assignments.isEmpty() ? "" : ", ") + quoted(columnNames()[c]) + " = ?";
-    for (const QString& name : columnNames())
-        conditions += " AND " + textEquals(name);
+    for (int c = 0; c < columns; ++c)
+        conditions += " AND " + textEquals(columnNames()[c]);
     const QByteArray text = "UPDATE QRD SET " + assignments + " WHERE rowid = ?" + conditions;
-    sqlite3* db = m_connection.requireHandle();
     const qint64 rowid = m_editRowId;
-    sql::WriteTransaction transaction(db);
     sql::Statement statement(db, text.constData());
     int index = 1;
     for (int c : set)
         statement.bind(index++, m_pending[c]);
     statement.bind(index++, rowid);
-    for (int c = 0; c < kColumnCount; ++c)
+    for (int c = 0; c < columns; ++c)
         statement.bindBytes(index++, m_editOriginal[c]);
     statement.step();
     if (sqlite3_changes(db) == 0)
@@ -398,14 +414,15 @@ void Cursor::Delete()
 
     const int row = m_visible[m_current];
     const qint64 rowid = m_snapshot.rowid(row);
-    QByteArray text = "DELETE FROM QRD WHERE rowid = ?";
-    for (const QString& name : columnNames())
-        text += " AND " + textEquals(name);
     sqlite3* db = m_connection.requireHandle();
     sql::WriteTransaction transaction(db);
+    const int columns = sql::storedColumns(db);
+    QByteArray text = "DELETE FROM QRD WHERE rowid = ?";
+    for (int c = 0; c < columns; ++c)
+        text += " AND " + textEquals(columnNames()[c]);
     sql::Statement statement(db, text.constData());
     statement.bind(1, rowid);
-    for (int c = 0; c < kColumnCount; ++c)
+    for (int c = 0; c < columns; ++c)
         statement.bindBytes(c + 2, m_snapshot.cell(row, c));
     statement.step();
     // A row that is gone already is what the caller wanted; a row changed meanwhile is kept.

@@ -8,7 +8,7 @@ const std::array<QString, kColumnCount>& columnNames()
         QStringLiteral("SUBJECT"),  QStringLiteral("COMPLETIONDATE"), QStringLiteral("TIME"),
         QStringLiteral("EVENT"),    QStringLiteral("EVENTPATH"),      QStringLiteral("SOUNDPATH"),
         QStringLiteral("PRIORITY"), QStringLiteral("NOTES"),          QStringLiteral("COMPLETE"),
-        QStringLiteral("DATE"),     QStringLiteral("RESOURCE"),
+        QStringLiteral("DATE"),     QStringLiteral("RESOURCE"),       QStringLiteral("REPEAT"),
     };
     return names;
 }

@@ -7,7 +7,8 @@
 
 namespace kelvory {
 
-/// The eleven columns of the table QRD, in the order the program keeps them.
+/// The columns of the table QRD, in the order the program keeps them: the eleven every file has, then REPEAT,
+/// which a file made before repeating events lacks until the first repeating event is saved.
 enum class Column
 {
     SUBJECT,
@@ -21,9 +22,12 @@ enum class Column
     COMPLETE,
     DATE,
     RESOURCE,
+    REPEAT, ///< "" (once), "daily", "weekdays", "weekly", "monthly" or "yearly"
 };
 
-inline constexpr int kColumnCount = 11;
+inline constexpr int kColumnCount = 12;
+/// The columns every file has; a file without REPEAT reads it as empty everywhere.
+inline constexpr int kRequiredColumnCount = 11;
 
 /// Column names as they stand in the table.
 const std::array<QString, kColumnCount>& columnNames();

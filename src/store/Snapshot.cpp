@@ -8,20 +8,19 @@ namespace kelvory {
 
 namespace {
 
-QByteArray selectText()
+QByteArray selectText(int storedColumns)
 {
-    QByteArray text = "SELECT rowid";
-    for (const QString& name : columnNames())
-        text += ", \"" + name.toLatin1() + '"';
-    text += " FROM QRD ORDER BY rowid";
-    return text;
+    return "SELECT rowid, " + sql::selectList(storedColumns) + " FROM QRD ORDER BY rowid";
 }
 
 } // namespace
 
 void Snapshot::load(sqlite3* db)
 {
-    static const QByteArray query = selectText();
+    // A file made before REPEAT reads it as empty; another program may add it at any time.
+    static const QByteArray all = selectText(kColumnCount);
+    static const QByteArray required = selectText(kRequiredColumnCount);
+    const QByteArray& query = sql::storedColumns(db) == kColumnCount ? all : required;
     sql::Statement statement(db, query.constData());
     std::vector<Row> rows;
     QByteArray bytes;

@@ -35,6 +35,14 @@ private:
 /// Runs one statement that returns no rows.
 void exec(sqlite3* db, const char* sqlText);
 
+/// How many of the program's columns the file's QRD holds: kColumnCount, or kRequiredColumnCount for a file
+/// made before REPEAT.
+int storedColumns(sqlite3* db);
+/// The columns of QRD for a SELECT, in the program's order; a column the file lacks reads as NULL.
+QByteArray selectList(int storedColumns);
+/// Adds REPEAT to a file without it; call inside the write transaction that first needs it.
+void addRepeatColumn(sqlite3* db);
+
 /// A write transaction that rolls back unless committed.
 class WriteTransaction
 {

@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "platform/DueTexts.h"
+#include "platform/Recurrence.h"
 #include "platform/TimeTexts.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
@@ -30,6 +31,7 @@ int columnOf(int viewColumn)
 
 EventListModel::EventListModel(Cursor& cursor, const TimeFormats& formats, QObject* parent)
     : QAbstractTableModel(parent), m_cursor(cursor), m_formats(formats), m_bell(Artwork::bellPixmap()),
+      m_repeatingBell(Artwork::repeatingBellPixmap()),
       m_ticked(Artwork::clipboardPixmap(true)), m_empty(Artwork::clipboardPixmap(false))
 {
     m_font = QFont(QStringLiteral("Tahoma"));
@@ -143,7 +145,7 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
         }
     case Qt::DecorationRole:
         if (index.column() == Handle)
-            return m_bell;
+            return Recurrence::repeats(text(row, int(kelvory::Column::REPEAT))) ? m_repeatingBell : m_bell;
         if (index.column() == Complete)
             return complete ? m_ticked : m_empty;
         return {};
@@ -156,6 +158,13 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
         return dueProblem(row).isEmpty() ? QVariant() : QVariant(QBrush(neverDueBackground()));
     case Qt::ToolTipRole: {
         const QString problem = dueProblem(row);
+        if (index.column() == Handle) {
+            // A repeating row tells its rule.
+            const auto series = Recurrence::parse(text(row, int(kelvory::Column::REPEAT)));
+            if (series && series->rule != Recurrence::Rule::Once)
+                return problem.isEmpty() ? Recurrence::label(series->rule)
+                                         : Recurrence::label(series->rule) + u'\n' + problem;
+        }
         if (index.column() != Subject)
             return problem.isEmpty() ? QVariant() : QVariant(problem);
         const QString subject = text(row, int(kelvory::Column::SUBJECT));

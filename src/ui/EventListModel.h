@@ -61,6 +61,7 @@ private:
     QFont m_font;
     QFont m_completionFont;
     QPixmap m_bell;
+    QPixmap m_repeatingBell;
     QPixmap m_ticked;
     QPixmap m_empty;
     int m_rows = 0;

@@ -5,7 +5,9 @@
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -517,6 +519,7 @@ private slots:
         QTest::newRow("next") << "nextButton" << "Next";
         QTest::newRow("close") << "closeButton" << "Close";
         QTest::newRow("delete") << "deleteButton" << "Delete";
+        QTest::newRow("snooze") << "snoozeButton" << "Snooze";
     }
 
     void buttonHints()
@@ -528,7 +531,117 @@ private slots:
         QVERIFY(b);
         QCOMPARE(b->toolTip(), hint);
         QCOMPARE(b->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(w.findChildren<QAbstractButton*>().size(), 4);
+        QCOMPARE(w.findChildren<QAbstractButton*>().size(), 5);
+    }
+
+    void snoozePutsTheShownEventOff_data()
+    {
+        QTest::addColumn<int>("shown");  // message on screen when snoozing, of S0..S2
+        QTest::addColumn<QString>("how"); // "click" or a menu entry
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("click on the first") << 0 << "click" << 5 << QStringList{"S1", "S2"};
+        QTest::newRow("click on the last") << 2 << "click" << 5 << QStringList{"S0", "S1"};
+        QTest::newRow("menu 5") << 1 << "5 minutes" << 5 << QStringList{"S0", "S2"};
+        QTest::newRow("menu 10") << 1 << "10 minutes" << 10 << QStringList{"S0", "S2"};
+        QTest::newRow("menu 30") << 1 << "30 minutes" << 30 << QStringList{"S0", "S2"};
+        QTest::newRow("menu 60") << 0 << "60 minutes" << 60 << QStringList{"S1", "S2"};
+    }
+
+    void snoozePutsTheShownEventOff()
+    {
+        QFETCH(int, shown);
+        QFETCH(QString, how);
+        QFETCH(int, minutes);
+        QFETCH(QStringList, left);
+        AlertWindow w;
+        for (int i = 0; i < 3; ++i) {
+            kelvory::AlertEvent e;
+            e.subject = QStringLiteral("S%1").arg(i);
+            e.kind = QStringLiteral("Run Program");
+            e.time = QStringLiteral("14:05");
+            e.date = QStringLiteral("21.12.2024");
+            e.path = QStringLiteral("/bin/prog%1").arg(i);
+            e.sound = QStringLiteral("/snd/%1.wav").arg(i);
+            e.priority = QString::number(i);
+            e.notes = QStringLiteral("note %1").arg(i);
+            w.AddAlertMessage(e);
+        }
+        // The texts beyond the message do not show.
+        QCOMPARE(w.messages().first(), QStringLiteral("Subject: S0 Event: Run Program Time: 14:05,21.12.2024"));
+        w.setFadeInterval(0);
+        w.ShowAlert();
+        for (int i = 0; i < shown; ++i)
+            button(w, "nextButton")->click();
+        QCOMPARE(w.shownIndex(), shown);
+
+        QSignalSpy spy(&w, &AlertWindow::snoozeRequested);
+        if (how == QLatin1String("click")) {
+            QTest::mouseClick(button(w, "snoozeButton"), Qt::LeftButton);
+        } else {
+            QAction* entry = nullptr;
+            for (QAction* a : w.snoozeMenu()->actions())
+                if (a->text() == how)
+                    entry = a;
+            QVERIFY(entry);
+            entry->trigger();
+        }
+        QCOMPARE(spy.size(), 1);
+        const auto event = spy.at(0).at(0).value<kelvory::AlertEvent>();
+        QCOMPARE(event.subject, QStringLiteral("S%1").arg(shown));
+        QCOMPARE(event.kind, QStringLiteral("Run Program"));
+        QCOMPARE(event.path, QStringLiteral("/bin/prog%1").arg(shown));
+        QCOMPARE(event.sound, QStringLiteral("/snd/%1.wav").arg(shown));
+        QCOMPARE(event.priority, QString::number(shown));
+        QCOMPARE(event.notes, QStringLiteral("note %1").arg(shown));
+        QCOMPARE(spy.at(0).at(1).toInt(), minutes);
+        // The message left the list, and each remaining message keeps its own event.
+        QStringList subjects;
+        for (const auto& e : w.events())
+            subjects << e.subject;
+        QCOMPARE(subjects, left);
+        QCOMPARE(w.messages().size(), 2);
+        QVERIFY(w.isOnScreen());
+    }
+
+    void snoozeMenuOffersTheLengths()
+    {
+        AlertWindow w;
+        QStringList texts;
+        for (QAction* a : w.snoozeMenu()->actions())
+            texts << a->text();
+        QCOMPARE(texts, (QStringList{"5 minutes", "10 minutes", "30 minutes", "60 minutes"}));
+        QCOMPARE(button(w, "snoozeButton")->contextMenuPolicy(), Qt::CustomContextMenu);
+    }
+
+    void snoozingTheLastMessageClosesTheAlert()
+    {
+        AlertWindow w;
+        fill(w, 1);
+        w.ShowAlert();
+        QSignalSpy spy(&w, &AlertWindow::snoozeRequested);
+        QTest::mouseClick(button(w, "snoozeButton"), Qt::LeftButton);
+        QCOMPARE(spy.size(), 1);
+        QVERIFY(!w.isOnScreen());
+        QVERIFY(w.messages().isEmpty());
+        QVERIFY(w.events().isEmpty());
+        // Nothing is on screen to snooze now.
+        w.snoozeShown(5);
+        QCOMPARE(spy.size(), 1);
+    }
+
+    void deleteKeepsEventsBesideTheirMessages()
+    {
+        AlertWindow w;
+        fill(w, 3);
+        w.ShowAlert();
+        button(w, "nextButton")->click();
+        button(w, "deleteButton")->click();
+        QSignalSpy spy(&w, &AlertWindow::snoozeRequested);
+        w.snoozeShown(10);
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(0).value<kelvory::AlertEvent>().subject, QStringLiteral("S2"));
+        QCOMPARE(w.messages(), QStringList{messageText(0)});
     }
 
     void longTextWrapsInside()

@@ -6,6 +6,7 @@
 #include "scheduler/Unit3.h"
 #include "platform/TimeTexts.h"
 #include "store/StoreOps.h"
+#include "host/Artwork.h"
 #include "ui/EventListModel.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
@@ -123,6 +124,28 @@ private slots:
         QVERIFY(s.struckOut(3)); // "True reads as complete"
         QVERIFY(!s.w->model()->flags(s.w->model()->index(0, 1)).testFlag(Qt::ItemIsEditable));
         QVERIFY(!s.w->DBTodoList1->isSortingEnabled());
+    }
+
+    void aRepeatingRowShowsItsGlyphAndRule()
+    {
+        UiFixture fx;
+        fx.sql(QStringLiteral("INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, REPEAT) VALUES "
+                              "('stand-up', '22.12.2026', '09:05', 'weekdays'), ('once', '22.12.2026', '09:05', ''), "
+                              "('rent', '28.02.2027', '09:05', 'monthly:31'), ('odd', '22.12.2026', '09:05', 'hourly')"));
+        Started s(fx, {});
+        auto* model = s.w->model();
+        auto tip = [&](int row) { return model->data(model->index(row, EventListModel::Handle), Qt::ToolTipRole); };
+        auto glyph = [&](int row) {
+            return model->data(model->index(row, EventListModel::Handle), Qt::DecorationRole).value<QPixmap>().toImage();
+        };
+        QCOMPARE(tip(0).toString(), QStringLiteral("Weekdays"));
+        QVERIFY(!tip(1).isValid());
+        QCOMPARE(tip(2).toString(), QStringLiteral("Monthly"));
+        QVERIFY(!tip(3).isValid()); // no rule this program knows: it fires once
+        QCOMPARE(glyph(1), Artwork::bellPixmap().toImage());
+        QCOMPARE(glyph(3), Artwork::bellPixmap().toImage());
+        QCOMPARE(glyph(0), Artwork::repeatingBellPixmap().toImage());
+        QVERIFY(glyph(0) != glyph(1));
     }
 
     void dateColumnTexts_data()

@@ -5,11 +5,14 @@
 #include "core/Quitting.h"
 #include "store/StoreOps.h"
 #include "scheduler/Dispatcher.h"
+#include "store/EventRecord.h"
+#include "TestSupport.h"
 
 #include <QMap>
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <ctime>
 #include <functional>
 
 using namespace kelvory;
@@ -30,13 +33,15 @@ public:
     /// The reason "run", "shutdown" or "restart" fails with.
     QMap<QString, QString> failures;
 
-    void AddAlertMessage(const QString& s, const QString& k, const QString& t, const QString& d) override
+    QList<AlertEvent> events;
+
+    void AddAlertMessage(const AlertEvent& e) override
     {
-        const QString message = "Subject: " + s + " Event: " + k + " Time: " + t + "," + d;
-        alerts << message;
-        log << "alert " + s;
+        alerts << e.message();
+        events << e;
+        log << "alert " + e.subject;
         if (onAlert)
-            onAlert(s);
+            onAlert(e.subject);
     }
     void AddAlertNote(const QString& text) override
     {
@@ -547,4 +552,154 @@ TEST_F(DispatcherTest, EndingTheProgramDuringAnActionKeepsItsRow)
     setQuitting(false);
     EXPECT_EQ(subjectsInFile(), QStringList({"A", "B"}));
     EXPECT_FALSE(actions.log.contains("show"));
+}
+
+namespace {
+
+RowMap repeating(const QString& subject, const QString& rule, const QString& time = "09:05",
+                 const QString& date = "22.12.2026")
+{
+    RowMap row = due(subject, "Run Program", time, date);
+    row["REPEAT"] = rule;
+    return row;
+}
+
+/// The local zone of the test process for one case; the clock changes in Europe/Berlin on known days.
+class ZoneScope
+{
+  public:
+    explicit ZoneScope(const char* zone) : m_had(qEnvironmentVariableIsSet("TZ")), m_previous(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneScope()
+    {
+        if (m_had)
+            qputenv("TZ", m_previous);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+  private:
+    bool m_had;
+    QByteArray m_previous;
+};
+
+} // namespace
+
+TEST_F(DispatcherTest, ARepeatingRowFiresAndStandsAtItsNextOccurrence)
+{
+    seed({repeating("stand-up", "daily"), due("once")});
+    start();
+    QList<QStringList> datesAtEachShow;
+    actions.onShow = [&] { datesAtEachShow << columnInFile("COMPLETIONDATE"); };
+    runNow(at(9, 5));
+    // It fires like any row, in the same order: alert, action, sound; then it moves instead of going.
+    EXPECT_EQ(actions.log, QStringList({"alert stand-up", "run arg", "sound /work/alarm.wav", "show", "alert once",
+                                        "sound /work/alarm.wav", "show"}));
+    EXPECT_EQ(datesAtEachShow.first(), QStringList({"23.12.2026", "22.12.2026"}));
+    EXPECT_EQ(subjectsInFile(), QStringList({"stand-up"}));
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"23.12.2026"}));
+    EXPECT_EQ(columnInFile("TIME"), QStringList({"09:05"}));
+    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"daily"}));
+    // The list shows the new date.
+    ASSERT_EQ(subjects(*list), QStringList({"stand-up"}));
+    EXPECT_EQ(list->visibleText(0, int(Column::COMPLETIONDATE)), "23.12.2026");
+}
+
+TEST_F(DispatcherTest, ARepeatingRowFiresOnceAcrossARestartInItsMinute)
+{
+    seed({repeating("stand-up", "daily")});
+    start();
+    runNow(at(9, 5, 1));
+    // The program starts again within the same minute: the row stands at tomorrow and does not fire again.
+    dispatcher.reset();
+    controller.reset();
+    list.reset();
+    connection.reset();
+    start();
+    runNow(at(9, 5, 40));
+    EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert stand-up"}));
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"23.12.2026"}));
+    // Tomorrow it fires again.
+    runNow(at(9, 5, 0, QDate(2026, 12, 23)));
+    EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert stand-up", "alert stand-up"}));
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"24.12.2026"}));
+}
+
+TEST_F(DispatcherTest, AMonthlyRowKeepsItsDayThroughAShortMonth)
+{
+    seed({repeating("rent", "monthly", "09:05", "31.01.2027")});
+    start();
+    runNow(at(9, 5, 0, QDate(2027, 1, 31)));
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"28.02.2027"}));
+    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"monthly:31"}));
+    runNow(at(9, 5, 0, QDate(2027, 2, 28)));
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"31.03.2027"}));
+    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"monthly"}));
+}
+
+TEST_F(DispatcherTest, ARepeatingRowAnotherProgramChangedDuringItsRunIsLeftAsWritten)
+{
+    seed({repeating("stand-up", "daily")});
+    start();
+    actions.onAlert = [&](const QString&) { otherExec("UPDATE QRD SET SUBJECT = 'renamed'"); };
+    raised([&] { runNow(at(9, 5)); });
+    EXPECT_EQ(subjectsInFile(), QStringList({"renamed"}));
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"22.12.2026"}));
+}
+
+TEST_F(DispatcherTest, AFileWithoutRepeatFiresAndDeletesAsBefore)
+{
+    dropRepeatColumn();
+    seed({due("A"), due("B"), due("later", "Only Alarm", "09:06")});
+    start();
+    runNow(at(9, 5));
+    EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert A", "alert B"}));
+    EXPECT_EQ(subjectsInFile(), QStringList({"later"}));
+    EXPECT_FALSE(fileHasRepeat());
+}
+
+TEST_F(DispatcherTest, SpringGapMinutesFireAtTheFirstMinuteAfterTheGap)
+{
+    ZoneScope zone("Europe/Berlin");
+    const QDate spring(2026, 3, 29);
+    seed({repeating("nightly", "daily", "02:30", "29.03.2026"),
+          due("once in the gap", "Only Alarm", "02:15", "29.03.2026"),
+          due("after the gap", "Only Alarm", "03:00", "29.03.2026"),
+          due("before the gap", "Only Alarm", "01:59", "29.03.2026")});
+    start();
+    // The clock reads 01:59:59 CET and then 03:00:00 CEST: one second passed.
+    const QDateTime before(spring, QTime(1, 59, 59));
+    const QDateTime after(spring, QTime(3, 0));
+    ASSERT_EQ(before.secsTo(after), 1);
+    tick(before, after);
+    dispatcher->run();
+    EXPECT_EQ(actions.log.filter("alert"),
+              QStringList({"alert once in the gap", "alert nightly", "alert after the gap"}));
+    EXPECT_EQ(subjectsInFile(), QStringList({"nightly", "before the gap"}));
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"30.03.2026", "29.03.2026"}));
+}
+
+TEST_F(DispatcherTest, TheRepeatedAutumnHourFiresARepeatingRowOnce)
+{
+    ZoneScope zone("Europe/Berlin");
+    const QDate autumn(2026, 10, 25);
+    seed({repeating("nightly", "daily", "02:30", "25.10.2026")});
+    start();
+    const qint64 midnight = QDateTime(autumn, QTime(0, 0)).toSecsSinceEpoch();
+    auto local = [&](qint64 secs) { return QDateTime::fromSecsSinceEpoch(midnight + secs); };
+    // 02:30 CEST, then an hour later 02:30 CET.
+    tick(local(2 * 3600 + 29 * 60 + 59), local(2 * 3600 + 30 * 60));
+    dispatcher->run();
+    // The clock goes back from 02:59 CEST to 02:00 CET: nothing is queued twice.
+    tick(local(2 * 3600 + 59 * 60 + 59), local(3 * 3600));
+    dispatcher->run();
+    ASSERT_EQ(local(3 * 3600 + 30 * 60).time(), QTime(2, 30));
+    tick(local(3 * 3600 + 29 * 60 + 59), local(3 * 3600 + 30 * 60));
+    dispatcher->run();
+    EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert nightly"}));
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"26.10.2026"}));
 }

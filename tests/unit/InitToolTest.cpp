@@ -40,7 +40,7 @@ TEST(InitTool, CreatesTheEventFileAndTheChime)
     sqlite3_finalize(stmt);
     sqlite3_close(handle);
     EXPECT_EQ(columns, QStringList({"SUBJECT", "COMPLETIONDATE", "TIME", "EVENT", "EVENTPATH", "SOUNDPATH",
-                                    "PRIORITY", "NOTES", "COMPLETE", "DATE", "RESOURCE"}));
+                                    "PRIORITY", "NOTES", "COMPLETE", "DATE", "RESOURCE", "REPEAT"}));
     EXPECT_TRUE(QFile::exists(folder + "/alarm.wav"));
 }
 

@@ -91,6 +91,23 @@ QStringList StoreFixture::columnInFile(const QString& column)
     return out;
 }
 
+void StoreFixture::dropRepeatColumn()
+{
+    otherExec(QStringLiteral("ALTER TABLE QRD DROP COLUMN REPEAT"));
+    ASSERT_FALSE(fileHasRepeat());
+}
+
+bool StoreFixture::fileHasRepeat()
+{
+    sqlite3_stmt* stmt = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(m_other, "SELECT 1 FROM pragma_table_info('QRD') WHERE name = 'REPEAT'", -1, &stmt,
+                                 nullptr),
+              SQLITE_OK);
+    const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+    sqlite3_finalize(stmt);
+    return found;
+}
+
 QStringList StoreFixture::subjectsInFile()
 {
     return columnInFile(QStringLiteral("SUBJECT"));

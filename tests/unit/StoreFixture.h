@@ -41,6 +41,10 @@ public:
     QStringList subjectsInFile();
     /// One column of every row in the file, NULL as "<null>".
     QStringList columnInFile(const QString& column);
+    /// Makes the file one of a version without REPEAT (as files made before repeating events are).
+    void dropRepeatColumn();
+    /// Whether the file's QRD has REPEAT.
+    bool fileHasRepeat();
     /// Runs SQL through the other connection.
     void otherExec(const QString& sqlText);
     sqlite3* other() const { return m_other; }

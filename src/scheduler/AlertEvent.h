@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+namespace kelvory {
+
+/// A due event as the alert keeps it: the texts of its message, and what a snooze writes again.
+struct AlertEvent
+{
+    QString subject;
+    QString kind; ///< EVENT
+    QString time;
+    QString date; ///< COMPLETIONDATE
+    QString path; ///< EVENTPATH
+    QString sound;
+    QString priority;
+    QString notes;
+
+    /// "Subject: <subject> Event: <kind> Time: <time>,<date>".
+    QString message() const;
+};
+
+} // namespace kelvory
+
+Q_DECLARE_METATYPE(kelvory::AlertEvent)
