@@ -4,6 +4,7 @@
 #include "host/Settings.h"
 #include "core/Guard.h"
 #include "core/Trace.h"
+#include "scheduler/DueSounds.h"
 #include "platform/ProcessTable.h"
 #include "platform/ProgramStart.h"
 #include "platform/ShellOpen.h"
@@ -46,9 +47,7 @@ TForm3::TForm3(Windows& windows, QWidget* parent)
     connect(m_windows.Form1, &TForm1::clockTick, this, [this] { Clock.tick(); });
 
     MediaPlayer1.Open(defaultSoundFile);
-    if (!MediaPlayer::hasOutputDevice())
-        std::fprintf(stderr, "kelvory: no sound output device is available now; alarms are silent until one "
-                             "appears\n");
+    MediaPlayer1.reportMissingOutput();
 }
 
 void TForm3::AddAlertMessage(const QString& subject, const QString& kind, const QString& time, const QString& date)
@@ -111,6 +110,8 @@ void TForm3::Edit3Change()
     trace("minute-changed");
     dispatcher.setFormats(Clock.formats());
     dispatcher.minuteChanged(Clock.previousTick(), Clock.lastTick(), Clock.Edit2.text(), Clock.Edit3.text());
+    // The run comes a second later: the sounds of the rows due then are made ready now.
+    MediaPlayer1.prepare(dueSoundFiles(ADOTable1.connection(), dispatcher.queued(), defaultSoundFile));
 }
 
 void TForm3::Timer1Timer()
