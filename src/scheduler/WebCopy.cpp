@@ -67,10 +67,8 @@ void DownloadProgress::setProgress(qint64 received, qint64 total, double bytesPe
     rateLine->setText(QStringLiteral("Transfer rate : %1/s").arg(amount(qint64(bytesPerSecond))));
 }
 
-WebCopy::WebCopy(QObject* parent) : QObject(parent), m_network(new QNetworkAccessManager(this))
-{
-    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-}
+// The network stack is made ready at the first download, not at start-up.
+WebCopy::WebCopy(QObject* parent) : QObject(parent), m_network(nullptr) {}
 
 WebCopy::~WebCopy() = default;
 
@@ -109,6 +107,10 @@ void WebCopy::DownloadFile(const QString& address)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setTransferTimeout(m_timeoutMs);
+    if (!m_network) {
+        m_network = new QNetworkAccessManager(this);
+        m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
     QNetworkReply* reply = m_network->get(request);
     const auto dropReply = qScopeGuard([reply] {
         reply->disconnect();

@@ -373,10 +373,15 @@ void TForm4::showEvent(QShowEvent* event)
     }
 }
 
-void TForm4::paintEvent(QPaintEvent*)
+void TForm4::paintEvent(QPaintEvent* event)
 {
+    // Rectangle by rectangle: through the window's shaped clip as a whole, the painter would hand the
+    // picture's rows to a pool of threads.
     QPainter p(this);
-    p.drawPixmap(0, 0, m_picture);
+    for (const QRect& r : event->region()) {
+        p.setClipRect(r);
+        p.drawPixmap(r.topLeft(), m_picture, r);
+    }
 }
 
 void TForm4::mousePressEvent(QMouseEvent* event)
