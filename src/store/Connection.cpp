@@ -193,6 +193,11 @@ Snapshot Connection::snapshot()
     return m_cache;
 }
 
+bool Connection::readIsCurrent()
+{
+    return m_db && m_cacheValid && dataVersion(m_db) == m_cacheVersion;
+}
+
 void Connection::noteUpdated(qint64 rowid, const RowTexts& texts)
 {
     const int row = m_cacheValid ? m_cache.indexOf(rowid) : -1;

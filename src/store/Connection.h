@@ -47,6 +47,9 @@ public:
     /// since the engine tells only of other connections' commits; the shared read is patched, not read again.
     void noteUpdated(qint64 rowid, const RowTexts& texts);
     void noteDeleted(qint64 rowid);
+    /// Whether the shared read still stands for the file (nobody else committed since): what was checked on
+    /// it, such as the table's columns, holds still.
+    bool readIsCurrent();
     /// Forgets the shared read: the next snapshot reads the file.
     void noteWrite() { m_cacheValid = false; }
 

@@ -120,7 +120,9 @@ void Cursor::Open()
         return;
     if (!m_connection.connected())
         fail(QStringLiteral("Cannot open the dataset: the connection is closed"));
-    checkSchema();
+    // The columns were checked on the shared read; only a commit by another program can have changed them.
+    if (!m_connection.readIsCurrent())
+        checkSchema();
     m_snapshot = m_connection.snapshot();
     applyFilter();
     m_current = m_visible.empty() ? -1 : 0;
