@@ -211,6 +211,8 @@ void TForm4::bindStore()
     m_model = new EventListModel(list, m_windows.Form3 ? m_windows.Form3->Clock.formats() : TimeFormats::fromEnvironment(),
                                  this);
     DBTodoList1->setModel(m_model);
+    // The list is as if rebuilt at every reopening: no row stays selected.
+    connect(m_model, &EventListModel::following, DBTodoList1, [this] { DBTodoList1->selectionModel()->clear(); });
     auto* header = DBTodoList1->horizontalHeader();
     header->setMinimumSectionSize(16);
     header->setSectionResizeMode(QHeaderView::Fixed);

@@ -12,6 +12,7 @@
 
 #include <QHeaderView>
 #include <QTableView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -221,6 +222,47 @@ private slots:
         QTest::mouseClick(s.w->RzToolButton6, Qt::LeftButton);
         QCOMPARE(column(fx, "COMPLETE"), QStringList({"TRUE", ""}));
         QVERIFY(!s.w->RzToolButton6->isEnabled());
+    }
+
+    void theListFollowsDeletionsWithoutARebuild()
+    {
+        UiFixture fx;
+        Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}, {"C", "22.12.2026", ""}, {"D", "22.12.2026", ""}});
+        Cursor& controller = s.project.windows.Form3->ADOTable1;
+        EventListModel& model = *s.w->model();
+        const int rebuilds = model.rebuilds();
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+
+        // A due row fires: the controller deletes it and both cursors reopen, as the dispatch does.
+        s.w->DBTodoList1->selectRow(1);
+        QVERIFY(controller.Locate("SUBJECT", "B"));
+        controller.Delete();
+        RefreshCursors(*s.list, controller);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(QStringList({s.cell(0, EventListModel::Subject), s.cell(1, EventListModel::Subject),
+                              s.cell(2, EventListModel::Subject)}),
+                 QStringList({"A", "C", "D"}));
+        QCOMPARE(model.rebuilds(), rebuilds);
+        QCOMPARE(removed.count(), 1);
+        // As after a rebuild, nothing stays selected and Refuse has nothing to act on.
+        QVERIFY(!s.w->DBTodoList1->selectionModel()->hasSelection());
+
+        // Two rows deleted by another program and a text changed: removals, and the new text shows.
+        fx.sql("DELETE FROM QRD WHERE SUBJECT IN ('A', 'D'); UPDATE QRD SET SUBJECT='C2' WHERE SUBJECT='C'");
+        RefreshCursors(*s.list, controller);
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(s.cell(0, EventListModel::Subject), QStringLiteral("C2"));
+        QCOMPARE(model.rebuilds(), rebuilds);
+
+        // A new row is no removal: the list is rebuilt.
+        fx.sql("INSERT INTO QRD (SUBJECT, EVENT, TIME, COMPLETIONDATE) VALUES ('E', 'Only Alarm', '09:05', '22.12.2026')");
+        RefreshCursors(*s.list, controller);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.rebuilds(), rebuilds + 1);
+
+        // A cursor that stays closed empties the list once control returns to the event loop.
+        s.list->Close();
+        QTRY_COMPARE(model.rowCount(), 0);
     }
 
     void addOpensTheWizardOnANewRow()
