@@ -52,34 +52,19 @@ void MediaPlayer::Open(const QString& fileName)
 
 bool MediaPlayer::looksLikeSound(const QByteArray& head)
 {
-    if (head.size() >= 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE")
-        return true;
-    if (head.startsWith("ID3") || head.startsWith("OggS") || head.startsWith("fLaC"))
-        return true;
-    // An MPEG audio frame begins with eleven set bits.
-    return head.size() >= 2 && quint8(head[0]) == 0xFF && (quint8(head[1]) & 0xE0) == 0xE0;
-}
-
-bool MediaPlayer::isPlayable(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && looksLikeSound(file.read(12));
+    return SoundOutput::isSupportedKind(head);
 }
 
 void MediaPlayer::prepare(const std::vector<QString>& fileNames)
 {
-    std::vector<QString> sounds;
-    for (const QString& name : fileNames) {
-        if (isPlayable(name))
-            sounds.push_back(name);
-    }
-    m_output.prepare(sounds);
+    m_output.prepare(fileNames);
 }
 
 void MediaPlayer::PlayAlarmSound(const QString& fileName)
 {
+    // The output checks the file: a kind other than the four, a file gone or changed since it was decoded.
     const QFileInfo info(fileName);
-    if (!info.isFile() || !isPlayable(info.absoluteFilePath()) || !m_output.play(info.absoluteFilePath())) {
+    if (!m_output.play(info.absoluteFilePath())) {
         m_output.stop();
         std::fprintf(stderr, "kelvory: cannot play %s: no readable WAV, MP3, OGG or FLAC sound\n",
                      qPrintable(fileName));

@@ -45,8 +45,6 @@ public:
     bool outputActive() const { return m_output.active(); }
 
 private:
-    static bool isPlayable(const QString& path);
-
     SoundOutput m_output;
     QString m_fileName;
     std::thread m_check;

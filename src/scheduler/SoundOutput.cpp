@@ -51,10 +51,14 @@ struct SoundFile
     SF_INFO info{};
     SNDFILE* sf = nullptr;
 
-    explicit SoundFile(const QString& path) : file(path)
+    explicit SoundFile(const QString& path, bool checkKind = false) : file(path)
     {
-        if (file.open(QIODevice::ReadOnly))
-            sf = sf_open_fd(file.handle(), SFM_READ, &info, 0);
+        // Unbuffered: libsndfile reads the descriptor from where Qt leaves it.
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return;
+        if (checkKind && (!SoundOutput::isSupportedKind(file.read(12)) || !file.seek(0)))
+            return;
+        sf = sf_open_fd(file.handle(), SFM_READ, &info, 0);
     }
     ~SoundFile()
     {
@@ -80,12 +84,22 @@ SoundOutput::~SoundOutput()
         m_worker.join();
 }
 
+bool SoundOutput::isSupportedKind(const QByteArray& head)
+{
+    if (head.size() >= 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE")
+        return true;
+    if (head.startsWith("ID3") || head.startsWith("OggS") || head.startsWith("fLaC"))
+        return true;
+    // An MPEG audio frame begins with eleven set bits.
+    return head.size() >= 2 && quint8(head[0]) == 0xFF && (quint8(head[1]) & 0xE0) == 0xE0;
+}
+
 std::shared_ptr<const SoundClip> SoundOutput::decode(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
         return nullptr;
-    SoundFile file(info.absoluteFilePath());
+    SoundFile file(info.absoluteFilePath(), true);
     if (!file.ok())
         return nullptr;
     auto clip = std::make_shared<SoundClip>();

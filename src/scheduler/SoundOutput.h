@@ -50,7 +50,9 @@ public:
     /// Whether the output stream or its thread exists now.
     bool active() const;
 
-    /// Decodes the start of a file; nullptr when it is no readable sound. Reads nothing but the file.
+    /// Whether the first bytes of a file are those of a WAV, MP3, OGG or FLAC sound.
+    static bool isSupportedKind(const QByteArray& head);
+    /// Decodes the start of a WAV, MP3, OGG or FLAC file; nullptr when it is none or does not decode.
     static std::shared_ptr<const SoundClip> decode(const QString& path);
     /// Whether a playback stream can be opened on the sound server now (a short connection).
     static bool canOpenOutput();

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <vector>
 
 struct sqlite3;
@@ -43,13 +45,15 @@ public:
     /// The table as it is in the file now. Cursors opened one after the other while nobody wrote the file
     /// share one read of it; a commit by any connection makes the next call read the file again.
     Snapshot snapshot();
+    /// The same; beforeRead runs inside the read transaction whenever the file is read again (the shared
+    /// read no longer stands), so what it checks holds for exactly the rows read.
+    Snapshot snapshot(const std::function<void()>& beforeRead);
     /// Every commit through this connection reports what it changed (the texts as read back from the file),
     /// since the engine tells only of other connections' commits; the shared read is patched, not read again.
     void noteUpdated(qint64 rowid, const RowTexts& texts);
     void noteDeleted(qint64 rowid);
-    /// Whether the shared read still stands for the file (nobody else committed since): what was checked on
-    /// it, such as the table's columns, holds still.
-    bool readIsCurrent();
+    /// A cursor deleted a row from a snapshot that was the shared read: its rows become the shared read.
+    void noteDeleted(qint64 rowid, const Snapshot& before, const Snapshot& after);
     /// Forgets the shared read: the next snapshot reads the file.
     void noteWrite() { m_cacheValid = false; }
 

@@ -120,10 +120,8 @@ void Cursor::Open()
         return;
     if (!m_connection.connected())
         fail(QStringLiteral("Cannot open the dataset: the connection is closed"));
-    // The columns were checked on the shared read; only a commit by another program can have changed them.
-    if (!m_connection.readIsCurrent())
-        checkSchema();
-    m_snapshot = m_connection.snapshot();
+    // The columns are checked whenever the file is read again; the shared read was checked when it was made.
+    m_snapshot = m_connection.snapshot([this] { checkSchema(); });
     applyFilter();
     m_current = m_visible.empty() ? -1 : 0;
     setState(State::Browse);
@@ -347,9 +345,11 @@ void Cursor::Delete()
     if (sqlite3_changes(db) == 0 && rowExists(db, rowid))
         throw EOleException(kRowChanged);
     transaction.commit();
-    m_connection.noteDeleted(rowid);
 
+    // Taken from the shared read, the shortened rows become the shared read: the table is copied once.
+    const Snapshot before = m_snapshot;
     m_snapshot.remove(row);
+    m_connection.noteDeleted(rowid, before, m_snapshot);
     m_visible.erase(m_visible.begin() + m_current);
     for (int& v : m_visible) {
         if (v > row)

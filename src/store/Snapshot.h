@@ -37,6 +37,11 @@ public:
     /// Adds a row at the end (after an insert was written); returns its index.
     int append(qint64 rowid, const RowTexts& texts);
     void remove(int row);
+    /// Whether both hold the very same rows (one is a copy of the other, unchanged since).
+    bool sharesRowsWith(const Snapshot& other) const
+    {
+        return m_rows == other.m_rows && m_bytes.constData() == other.m_bytes.constData();
+    }
     /// The row with that identity, or -1; rows are in rowid order.
     int indexOf(qint64 rowid) const;
 
