@@ -1,11 +1,18 @@
 #!/usr/bin/python3
-"""Whole-process figures of the real binary on the desktop test stack: time from start to the main window
-being mapped, resident memory with 10,000 rows, and CPU used while idle.
+"""Whole-process figures of the real binary on the desktop test stack, side by side with a bare Qt window.
+
+start      exec of the program to its main window ("Main", of this process, viewable on the X server), timed by
+           bench's xwatch; the bare Qt Widgets window of the same size (bench's bare_window) is started in turn
+           with it, and the ratio is taken pair by pair
+memory     5 s after the map: VmRSS, Pss and Private_Dirty (/proc/PID/smaps_rollup) and the thread count
+idle CPU   user + system time over a stretch that crosses at least two minute boundaries (the start placed just
+           before a minute with faketime), as a share of one core
 
 Needs the stack (tests/e2e/stack.sh start DIR; KELVORY_STACK_ENV=DIR/env) and the binaries (KELVORY_BIN,
-KELVORY_INIT; default build/bin)."""
+KELVORY_INIT, KELVORY_BENCH_BIN; default build/bin). Every figure prints min / median / max."""
 
 import argparse
+import datetime
 import os
 import statistics
 import subprocess
@@ -18,20 +25,69 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 os.environ.setdefault("KELVORY_BIN", os.path.join(ROOT, "build", "bin", "kelvory"))
 os.environ.setdefault("KELVORY_INIT", os.path.join(ROOT, "build", "bin", "kelvory-init"))
 os.environ.setdefault("KELVORY_STACK_ENV", os.path.join(ROOT, "build", "e2e-stack", "env"))
+BENCH_BIN = os.environ.get("KELVORY_BENCH_BIN", os.path.join(ROOT, "build", "bin"))
 
 import kelvory_e2e as k  # noqa: E402
 
 
 def fill(workdir, rows):
-    values = ",".join(f"('Meeting {i}','{1 + i % 28:02d}.01.2027','{i % 24:02d}:{i % 60:02d}','Run Program',"
-                      f"'/usr/bin/true','','2','notes of event {i}','','','')" for i in range(rows))
-    k.sqlite(workdir, f"INSERT INTO QRD VALUES {values};", timeout=60)
+    """Rows due in 2027, so none falls due while measuring."""
+    for first in range(0, rows, 20000):
+        values = ",".join(f"('Meeting {i}','{1 + i % 28:02d}.01.2027','{i % 24:02d}:{i % 60:02d}','Run Program',"
+                          f"'/usr/bin/true','','2','notes of event {i}','','','')"
+                          for i in range(first, min(rows, first + 20000)))
+        k.sqlite(workdir, f"INSERT INTO QRD VALUES {values};", timeout=120)
 
 
-def mapped_main(pid):
-    cp = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "^Main$"],
-                        env=k.tool_env(), capture_output=True, text=True)
-    return cp.returncode == 0 and cp.stdout.strip() != ""
+class Watch:
+    """xwatch, connected to the X server before the program starts."""
+
+    def __init__(self, *names, timeout_ms=20000):
+        self.proc = subprocess.Popen([os.path.join(BENCH_BIN, "xwatch"), str(timeout_ms), *names],
+                                     env=k.tool_env(), stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        if self.proc.stdout.readline().strip() != "ready":
+            raise RuntimeError("xwatch did not connect to the X server")
+
+    def follow(self, pid):
+        self.proc.stdin.write(f"{pid}\n")
+        self.proc.stdin.flush()
+
+    def results(self):
+        """{name: CLOCK_MONOTONIC seconds} of what was found before the watcher ended."""
+        out = {}
+        for line in self.proc.stdout:
+            name, at = line.rsplit(" ", 1)
+            out[name] = float(at)
+        self.proc.wait()
+        return out
+
+
+def time_to_main(start):
+    """Starts a program through start() -> (pid-bearing object); returns (object, ms to "Main" viewable)."""
+    watch = Watch("Main")
+    began = time.monotonic()
+    p = start()
+    watch.follow(p.pid)
+    found = watch.results()
+    if "Main" not in found:
+        raise RuntimeError(f"pid {p.pid}: no viewable main window")
+    return p, (found["Main"] - began) * 1000
+
+
+def memory(pid):
+    """(RSS MB, PSS MB, private dirty MB, threads)."""
+    fields = {}
+    with open(f"/proc/{pid}/smaps_rollup") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) >= 2 and parts[0].endswith(":"):
+                fields[parts[0][:-1]] = int(parts[1])
+    threads = 0
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("Threads:"):
+                threads = int(line.split()[1])
+    return fields["Rss"] / 1024, fields["Pss"] / 1024, fields["Private_Dirty"] / 1024, threads
 
 
 def cpu_seconds(pid):
@@ -40,43 +96,97 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def rss_mb(pid):
-    with open(f"/proc/{pid}/status") as f:
-        for line in f:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1]) / 1024
-    return 0.0
+class Bare:
+    """bare_window on the stack, as a Program-like object."""
+
+    def __init__(self, tmp):
+        env = k.program_env(k.fresh_runtime_dir(parent=tmp), home=os.path.join(tmp, "bare-home"))
+        self.popen = subprocess.Popen([os.path.join(BENCH_BIN, "bare_window")], env=env, stdin=subprocess.DEVNULL,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.pid = self.popen.pid
+
+    def kill(self):
+        self.popen.kill()
+        self.popen.wait()
+
+
+def spread(values, unit, digits=0):
+    return (f"min {min(values):.{digits}f} / median {statistics.median(values):.{digits}f} / "
+            f"max {max(values):.{digits}f} {unit}")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--starts", type=int, default=5)
-    parser.add_argument("--rows", type=int, default=10000)
-    parser.add_argument("--idle", type=float, default=10.0, help="seconds of idle CPU measurement")
+    parser.add_argument("--starts", type=int, default=7, help="starts of each program")
+    parser.add_argument("--rows", type=int, default=1000)
+    parser.add_argument("--large", type=int, default=100000, help="rows of the large start (0: skip)")
+    parser.add_argument("--settle", type=float, default=5.0, help="seconds after the map before memory is read")
+    parser.add_argument("--idle", type=float, default=130.0,
+                        help="seconds of idle CPU, from 5 s before a minute (two boundaries from 65 s on)")
     args = parser.parse_args()
     k.check_stack()
     with tempfile.TemporaryDirectory(prefix="kelvory-process-") as tmp:
         workdir = k.fresh_workdir(parent=tmp)
         fill(workdir, args.rows)
-        starts = []
-        for i in range(args.starts):
-            runtime = k.fresh_runtime_dir(parent=tmp)
-            began = time.monotonic()
-            p = k.start_kelvory(workdir, runtime, home=os.path.join(tmp, f"home{i}"))
-            k.wait_until(lambda: mapped_main(p.pid), 10, "the main window", interval=0.002)
-            starts.append((time.monotonic() - began) * 1000)
-            if i < args.starts - 1:
+        count = [0]
+
+        def kelvory(wd=workdir, extra=None):
+            count[0] += 1
+            return k.start_kelvory(wd, k.fresh_runtime_dir(parent=tmp), extra_env=extra,
+                                   home=os.path.join(tmp, f"home{count[0]}"))
+
+        # Warm the file cache and font caches once; not counted.
+        for start in (kelvory, lambda: Bare(tmp)):
+            p, _ = time_to_main(start)
+            p.kill()
+
+        ours, bare, ratios, mem_ours, mem_bare = [], [], [], [], []
+        for _ in range(args.starts):
+            p, ms = time_to_main(kelvory)
+            time.sleep(args.settle)
+            mem_ours.append(memory(p.pid))
+            p.kill()
+            b, bms = time_to_main(lambda: Bare(tmp))
+            time.sleep(args.settle)
+            mem_bare.append(memory(b.pid))
+            b.kill()
+            ours.append(ms)
+            bare.append(bms)
+            ratios.append(ms / bms)
+
+        large = []
+        if args.large:
+            big = k.fresh_workdir(parent=tmp)
+            fill(big, args.large)
+            for _ in range(args.starts):
+                p, ms = time_to_main(lambda: kelvory(big))
+                large.append(ms)
                 p.kill()
-        time.sleep(3)
-        rss = rss_mb(p.pid)
-        before = cpu_seconds(p.pid)
-        time.sleep(args.idle)
-        idle = (cpu_seconds(p.pid) - before) / args.idle * 100
-        p.kill()
-    print(f"start to main window: median {statistics.median(starts):.0f} ms, worst {max(starts):.0f} ms "
-          f"over {len(starts)} starts ({args.rows} rows)")
-    print(f"resident memory with {args.rows} rows: {rss:.1f} MB")
-    print(f"idle CPU: {idle:.2f} % of one core over {args.idle:.0f} s")
+
+        idle = None
+        if args.idle > 0:
+            # Placed 5 s before a minute, measured from the map + settle over --idle seconds.
+            at = datetime.datetime(2026, 12, 22, 9, 0, 0) - datetime.timedelta(seconds=args.settle + 5)
+            p, _ = time_to_main(lambda: kelvory(extra=k.faketime_env(at)))
+            time.sleep(args.settle)
+            before = cpu_seconds(p.pid)
+            time.sleep(args.idle)
+            idle = (cpu_seconds(p.pid) - before) / args.idle * 100
+            p.kill()
+
+    print(f"start to main window viewable, {args.rows} rows: {spread(ours, 'ms')} ({args.starts} starts)")
+    print(f"bare Qt window 472x290, same loop:  {spread(bare, 'ms')}")
+    print(f"ratio, pair by pair:                {spread(ratios, 'x', 2)}")
+    if large:
+        print(f"start to main window viewable, {args.large} rows: {spread(large, 'ms')}")
+    for who, rows in (("kelvory", mem_ours), ("bare Qt", mem_bare)):
+        print(f"{who} {args.settle:.0f} s after the map: RSS {spread([r[0] for r in rows], 'MB', 1)}; "
+              f"PSS {spread([r[1] for r in rows], 'MB', 1)}")
+        print(f"{'':8}private dirty {spread([r[2] for r in rows], 'MB', 1)}; "
+              f"threads {spread([r[3] for r in rows], '')}")
+    if idle is not None:
+        print(f"idle CPU over {args.idle:.0f} s across {int((args.idle - 5) // 60) + 1} minute boundaries: "
+              f"{idle:.3f} % of one core")
 
 
 if __name__ == "__main__":

@@ -4,9 +4,8 @@
 #   scripts/deps.sh test   build, runtime and test-stack packages
 set -euo pipefail
 
-build=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libsqlite3-dev libgl-dev libxcb1-dev)
-runtime=(qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-         gstreamer1.0-pulseaudio gstreamer1.0-libav xdg-utils xdg-user-dirs)
+build=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libgl-dev libxcb1-dev libsndfile1-dev libpulse-dev)
+runtime=(qt6-qpa-plugins libsndfile1 libpulse0 xdg-utils xdg-user-dirs)
 test=(clang-format git googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox trayer pulseaudio
       pulseaudio-utils sox python3 python3-dbusmock dbus faketime xdotool wmctrl x11-utils
       x11-apps imagemagick sqlite3 locales procps lame libsox-fmt-all)

@@ -7,6 +7,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <cmath>
+#include <cstring>
+
 namespace kelvory::Artwork {
 
 namespace {
@@ -14,6 +17,8 @@ namespace {
 constexpr int kPictureWidth = 471;
 constexpr int kPictureHeight = 290;
 constexpr qreal kPanelRadius = 14.0;
+/// The light inner rim of the panel.
+const QColor kRimLight(255, 255, 255, 110);
 constexpr QRgb kFuchsia = 0xFFFF00FF;
 
 // The palette shared by all pictures.
@@ -286,12 +291,6 @@ QImage logoImage(int size)
     return image;
 }
 
-QPainterPath panelPath()
-{
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, kPictureWidth, kPictureHeight), kPanelRadius, kPanelRadius);
-    return path;
-}
 
 } // namespace
 
@@ -300,27 +299,62 @@ QPixmap windowPicture()
     QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     // The border colour beneath keeps the antialiased rim free of any pinkish blend.
     image.fill(kPanelBorder);
-    const QPainterPath panel = panelPath();
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
 
+        // The sky runs left to right only: one line drawn with the gradient, copied down every row. Filling
+        // the whole panel through the gradient would hand the rows to a pool of painter threads.
         QLinearGradient sky(0, 0, kPictureWidth, 0);
         sky.setColorAt(0.0, kPanelEdge);
         sky.setColorAt(0.2, QColor(0xD0, 0xE0, 0xF6));
         sky.setColorAt(0.5, kPanelMiddle);
         sky.setColorAt(0.8, QColor(0xD0, 0xE0, 0xF6));
         sky.setColorAt(1.0, kPanelEdge);
-        p.fillPath(panel, sky);
+        QImage line(kPictureWidth, 1, QImage::Format_RGB32);
+        {
+            QPainter l(&line);
+            l.fillRect(line.rect(), sky);
+        }
+        for (int y = 0; y < kPictureHeight; ++y)
+            std::memcpy(image.scanLine(y), line.constScanLine(0), size_t(kPictureWidth) * sizeof(QRgb));
 
+        // The rims: the painter draws the rounded corners, each clipped to its square so it hands the
+        // rasteriser few spans at a time (long runs of spans go to a pool of painter threads); the straight
+        // stretches are single pixel rows and columns, set below.
+        const int r = int(std::ceil(kPanelRadius));
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(kPanelBorder, 1.0));
-        p.drawRoundedRect(QRectF(0.5, 0.5, kPictureWidth - 1.0, kPictureHeight - 1.0), kPanelRadius - 0.5,
-                          kPanelRadius - 0.5);
-        p.setPen(QPen(QColor(255, 255, 255, 110), 1.0));
-        p.drawRoundedRect(QRectF(1.5, 1.5, kPictureWidth - 3.0, kPictureHeight - 3.0), kPanelRadius - 1.5,
-                          kPanelRadius - 1.5);
+        for (const QRect& corner : {QRect(0, 0, r, r), QRect(kPictureWidth - r, 0, r, r),
+                                    QRect(0, kPictureHeight - r, r, r),
+                                    QRect(kPictureWidth - r, kPictureHeight - r, r, r)}) {
+            p.setClipRect(corner);
+            p.setPen(QPen(kPanelBorder, 1.0));
+            p.drawRoundedRect(QRectF(0.5, 0.5, kPictureWidth - 1.0, kPictureHeight - 1.0), kPanelRadius - 0.5,
+                              kPanelRadius - 0.5);
+            p.setPen(QPen(kRimLight, 1.0));
+            p.drawRoundedRect(QRectF(1.5, 1.5, kPictureWidth - 3.0, kPictureHeight - 3.0), kPanelRadius - 1.5,
+                              kPanelRadius - 1.5);
+        }
+        p.setClipping(false);
+        const QRgb border = kPanelBorder.rgb();
+        auto light = [](QRgb under) {
+            const int a = kRimLight.alpha();
+            auto mix = [a](int top, int below) { return (top * a + below * (255 - a) + 127) / 255; };
+            return qRgb(mix(kRimLight.red(), qRed(under)), mix(kRimLight.green(), qGreen(under)),
+                        mix(kRimLight.blue(), qBlue(under)));
+        };
+        auto px = [&image](int x, int y) -> QRgb& { return reinterpret_cast<QRgb*>(image.scanLine(y))[x]; };
+        for (int x = r; x < kPictureWidth - r; ++x) {
+            px(x, 0) = px(x, kPictureHeight - 1) = border;
+            px(x, 1) = light(px(x, 1));
+            px(x, kPictureHeight - 2) = light(px(x, kPictureHeight - 2));
+        }
+        for (int y = r; y < kPictureHeight - r; ++y) {
+            px(0, y) = px(kPictureWidth - 1, y) = border;
+            px(1, y) = light(px(1, y));
+            px(kPictureWidth - 2, y) = light(px(kPictureWidth - 2, y));
+        }
 
         drawArrow(p, QRectF(14, 8, 22, 22));
 
@@ -335,11 +369,22 @@ QPixmap windowPicture()
         p.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kelvory"));
     }
 
-    // Outside the exact panel outline is pure fuchsia, so the window's mask has a crisp edge.
+    // Outside the exact panel outline is pure fuchsia, so the window's mask has a crisp edge. Only the four
+    // corners lie outside: a pixel is in when its centre is within the corner's circle.
     for (int y = 0; y < kPictureHeight; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const qreal cy = y + 0.5;
+        const qreal dy = cy < kPanelRadius ? kPanelRadius - cy
+                         : cy > kPictureHeight - kPanelRadius ? cy - (kPictureHeight - kPanelRadius)
+                                                              : 0.0;
+        if (dy <= 0.0)
+            continue;
         for (int x = 0; x < kPictureWidth; ++x) {
-            if (!panel.contains(QPointF(x + 0.5, y + 0.5)))
+            const qreal cx = x + 0.5;
+            const qreal dx = cx < kPanelRadius ? kPanelRadius - cx
+                             : cx > kPictureWidth - kPanelRadius ? cx - (kPictureWidth - kPanelRadius)
+                                                                 : 0.0;
+            if (dx > 0.0 && dx * dx + dy * dy > kPanelRadius * kPanelRadius)
                 line[x] = kFuchsia;
         }
     }

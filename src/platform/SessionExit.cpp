@@ -99,7 +99,18 @@ uint errorCodeFor(const QString& dbusErrorName)
     return errorGenFailure;
 }
 
-LogindSessionExit::LogindSessionExit() : LogindSessionExit(QDBusConnection::systemBus()) {}
+// The system bus is reached at the first request: a run that never exits the session never connects.
+LogindSessionExit::LogindSessionExit() : m_service(QStringLiteral("org.freedesktop.login1")),
+    m_managerPath(QStringLiteral("/org/freedesktop/login1")), m_timeoutMs(defaultTimeoutMs)
+{
+}
+
+const QDBusConnection& LogindSessionExit::bus()
+{
+    if (!m_bus)
+        m_bus = QDBusConnection::systemBus();
+    return *m_bus;
+}
 
 LogindSessionExit::LogindSessionExit(const QDBusConnection& bus, const QString& service, const QString& managerPath,
                                      int timeoutMs)
@@ -112,7 +123,7 @@ bool LogindSessionExit::powerOff(bool /*force*/, uint* errorCode)
     QDBusMessage call =
         QDBusMessage::createMethodCall(m_service, m_managerPath, managerInterface, QStringLiteral("PowerOff"));
     call << false; // interactive: no authentication prompt from a timed action
-    return answered(send(m_bus, call, m_timeoutMs), errorCode);
+    return answered(send(bus(), call, m_timeoutMs), errorCode);
 }
 
 bool LogindSessionExit::reboot(bool /*force*/, uint* errorCode)
@@ -120,7 +131,7 @@ bool LogindSessionExit::reboot(bool /*force*/, uint* errorCode)
     QDBusMessage call =
         QDBusMessage::createMethodCall(m_service, m_managerPath, managerInterface, QStringLiteral("Reboot"));
     call << false;
-    return answered(send(m_bus, call, m_timeoutMs), errorCode);
+    return answered(send(bus(), call, m_timeoutMs), errorCode);
 }
 
 bool LogindSessionExit::logOff(bool /*force*/, uint* errorCode)
@@ -128,7 +139,7 @@ bool LogindSessionExit::logOff(bool /*force*/, uint* errorCode)
     QDBusMessage byPid =
         QDBusMessage::createMethodCall(m_service, m_managerPath, managerInterface, QStringLiteral("GetSessionByPID"));
     byPid << uint(getpid());
-    QDBusMessage found = send(m_bus, byPid, m_timeoutMs);
+    QDBusMessage found = send(bus(), byPid, m_timeoutMs);
 
     // A program started outside the session's scope (e.g. by the user's service manager) has no session by
     // pid, but inherits the session's id. A timeout is not retried, so the wait stays bounded.
@@ -138,7 +149,7 @@ bool LogindSessionExit::logOff(bool /*force*/, uint* errorCode)
         QDBusMessage byId =
             QDBusMessage::createMethodCall(m_service, m_managerPath, managerInterface, QStringLiteral("GetSession"));
         byId << envId;
-        found = send(m_bus, byId, m_timeoutMs);
+        found = send(bus(), byId, m_timeoutMs);
     }
     if (!answered(found, errorCode))
         return false;
@@ -153,7 +164,7 @@ bool LogindSessionExit::logOff(bool /*force*/, uint* errorCode)
     QDBusMessage get = QDBusMessage::createMethodCall(
         m_service, sessionPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << sessionInterface << QStringLiteral("Id");
-    const QDBusMessage idReply = send(m_bus, get, m_timeoutMs);
+    const QDBusMessage idReply = send(bus(), get, m_timeoutMs);
     if (!answered(idReply, errorCode))
         return false;
     const QVariantList idArgs = idReply.arguments();
@@ -168,7 +179,7 @@ bool LogindSessionExit::logOff(bool /*force*/, uint* errorCode)
     QDBusMessage terminate =
         QDBusMessage::createMethodCall(m_service, m_managerPath, managerInterface, QStringLiteral("TerminateSession"));
     terminate << sessionId;
-    return answered(send(m_bus, terminate, m_timeoutMs), errorCode);
+    return answered(send(bus(), terminate, m_timeoutMs), errorCode);
 }
 
 } // namespace kelvory

@@ -3,6 +3,8 @@
 #include <QDBusConnection>
 #include <QString>
 
+#include <optional>
+
 namespace kelvory {
 
 /// Ends the machine's run or the user's session. Each request returns whether the system accepted it; on
@@ -58,7 +60,10 @@ class LogindSessionExit : public SessionExit
     bool logOff(bool force, uint* errorCode) override;
 
   private:
-    QDBusConnection m_bus;
+    /// The bus, connected at the first request.
+    const QDBusConnection& bus();
+
+    std::optional<QDBusConnection> m_bus;
     QString m_service;
     QString m_managerPath;
     int m_timeoutMs;

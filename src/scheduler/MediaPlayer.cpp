@@ -2,35 +2,35 @@
 
 #include "core/Exceptions.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
 
 #include <cstdio>
 
 namespace kelvory {
 
-MediaPlayer::MediaPlayer(QObject* parent)
-    : QObject(parent), m_player(new QMediaPlayer(this)), m_output(new QAudioOutput(this))
+MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent) {}
+
+MediaPlayer::~MediaPlayer()
 {
-    m_player->setAudioOutput(m_output);
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
-        std::fprintf(stderr, "kelvory: sound %s: %s\n", qPrintable(m_fileName), qPrintable(text));
-    });
-    // A sound server that starts after the program brings its device later; follow the default output.
-    connect(new QMediaDevices(this), &QMediaDevices::audioOutputsChanged, this,
-            [this] { m_output->setDevice(QMediaDevices::defaultAudioOutput()); });
+    if (m_check.joinable())
+        m_check.join();
 }
 
-MediaPlayer::~MediaPlayer() = default;
+void MediaPlayer::reportMissingOutput()
+{
+    if (m_check.joinable())
+        return;
+    m_check = std::thread([] {
+        if (!hasOutputDevice())
+            std::fprintf(stderr, "kelvory: no sound output device is available now; alarms are silent until one "
+                                 "appears\n");
+    });
+}
 
 bool MediaPlayer::hasOutputDevice()
 {
-    return !QMediaDevices::audioOutputs().isEmpty();
+    return SoundOutput::canOpenOutput();
 }
 
 void MediaPlayer::Open(const QString& fileName)
@@ -43,40 +43,34 @@ void MediaPlayer::Open(const QString& fileName)
     if (info.isDir() || !file.open(QIODevice::ReadOnly))
         throw EMCIDeviceError(
             QStringLiteral("Cannot open the sound file '%1': %2").arg(path, info.isDir() ? "it is a folder" : file.errorString()));
-    // The decoding happens when it plays; its kind is known from the first bytes already.
-    if (!looksLikeSound(file.read(12)))
+    // Its kind from the first bytes, then its start decoded: a sound that cannot be played stops the start-up.
+    if (!looksLikeSound(file.read(12)) || !SoundOutput::decode(path))
         throw EMCIDeviceError(
             QStringLiteral("Cannot open the sound file '%1': it is no WAV, MP3, OGG or FLAC sound").arg(path));
-    file.close();
-    m_player->stop();
-    m_player->setSource(QUrl::fromLocalFile(path));
     m_fileName = path;
 }
 
 bool MediaPlayer::looksLikeSound(const QByteArray& head)
 {
-    if (head.size() >= 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE")
-        return true;
-    if (head.startsWith("ID3") || head.startsWith("OggS") || head.startsWith("fLaC"))
-        return true;
-    // An MPEG audio frame begins with eleven set bits.
-    return head.size() >= 2 && quint8(head[0]) == 0xFF && (quint8(head[1]) & 0xE0) == 0xE0;
+    return SoundOutput::isSupportedKind(head);
+}
+
+void MediaPlayer::prepare(const std::vector<QString>& fileNames)
+{
+    m_output.prepare(fileNames);
 }
 
 void MediaPlayer::PlayAlarmSound(const QString& fileName)
 {
-    m_player->stop();
+    // The output checks the file: a kind other than the four, a file gone or changed since it was decoded.
     const QFileInfo info(fileName);
-    if (!info.isFile() || !info.isReadable()) {
-        std::fprintf(stderr, "kelvory: cannot play %s: no such readable file\n", qPrintable(fileName));
-        m_player->setSource(QUrl());
+    if (!m_output.play(info.absoluteFilePath())) {
+        m_output.stop();
+        std::fprintf(stderr, "kelvory: cannot play %s: no readable WAV, MP3, OGG or FLAC sound\n",
+                     qPrintable(fileName));
         m_fileName.clear();
         return;
     }
-    // Close and open again, as a reused pipeline may stay silent after stop(); a fresh source plays from its start.
-    m_player->setSource(QUrl());
-    m_player->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-    m_player->play();
     m_fileName = info.absoluteFilePath();
 }
 

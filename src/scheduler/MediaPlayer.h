@@ -1,14 +1,17 @@
 #pragma once
 
+#include "scheduler/SoundOutput.h"
+
 #include <QObject>
 #include <QString>
 
-class QAudioOutput;
-class QMediaPlayer;
+#include <vector>
 
 namespace kelvory {
 
-/// The controller's sound device: holds at most one open sound file and plays it.
+/// The controller's sound device: holds at most one open sound file and plays it. Playback machinery (the
+/// sound server connection, the output thread) exists only around the sounds: prepared ahead of a minute's
+/// alarms or made at the first play, and released a while after the last sound.
 class MediaPlayer : public QObject
 {
     Q_OBJECT
@@ -17,26 +20,34 @@ public:
     explicit MediaPlayer(QObject* parent = nullptr);
     ~MediaPlayer() override;
 
-    /// Opens a sound file as the media source. A file that is missing or cannot be read raises
-    /// EMCIDeviceError; the decoding itself happens when it plays.
+    /// Opens a sound file: it must exist and decode as a WAV, MP3, OGG or FLAC sound, else EMCIDeviceError.
+    /// Nothing is played and no output is opened.
     void Open(const QString& fileName);
     /// Stops what plays, opens the file and plays it from its start; returns at once. A later call cuts off
     /// the earlier sound. A file that cannot be opened or played gives silence and no error.
     void PlayAlarmSound(const QString& fileName);
+    /// Decodes the start of these files and opens the output, so that their PlayAlarmSound starts at once.
+    void prepare(const std::vector<QString>& fileNames);
 
     /// The absolute path of the open file, empty when none is open.
     const QString& fileName() const { return m_fileName; }
     /// Whether the first bytes of a file are those of a WAV, MP3, OGG or FLAC sound.
     static bool looksLikeSound(const QByteArray& head);
-    /// Whether the system offers a sound output at all.
+    /// Whether the sound server takes a playback stream now.
     static bool hasOutputDevice();
+    /// Looks for an output beside the start-up, on a thread of its own, and says on standard error when
+    /// there is none; alarms stay silent until one appears.
+    void reportMissingOutput();
 
-    QMediaPlayer* player() const { return m_player; }
+    /// How long the output stays open after the last sound (tests shorten it).
+    void setReleaseDelay(int milliseconds) { m_output.setReleaseDelay(milliseconds); }
+    /// Whether the output (its stream or thread) exists now.
+    bool outputActive() const { return m_output.active(); }
 
 private:
-    QMediaPlayer* m_player;
-    QAudioOutput* m_output;
+    SoundOutput m_output;
     QString m_fileName;
+    std::thread m_check;
 };
 
 } // namespace kelvory

@@ -4,6 +4,7 @@
 #include "core/Guard.h"
 #include "core/Trace.h"
 #include "core/Warnings.h"
+#include "scheduler/DueSounds.h"
 #include "platform/ProcessTable.h"
 #include "platform/ProgramStart.h"
 #include "platform/ShellOpen.h"
@@ -52,8 +53,7 @@ TForm3::TForm3(Cursor& listCursor, Cursor& controllerCursor, ClockTexts& clock, 
             [this](const AlertEvent& event, int minutes) { guarded([&] { snooze(event, minutes); }); });
 
     MediaPlayer1.Open(defaultSoundFile);
-    if (!MediaPlayer::hasOutputDevice())
-        warn(QStringLiteral("no sound output device is available now; alarms are silent until one appears"));
+    MediaPlayer1.reportMissingOutput();
 }
 
 void TForm3::AddAlertMessage(const AlertEvent& event)
@@ -150,6 +150,8 @@ void TForm3::Edit3Change()
     trace("minute-changed");
     dispatcher.setFormats(Clock.formats());
     dispatcher.minuteChanged(Clock.previousTick(), Clock.lastTick(), Clock.Edit2.text(), Clock.Edit3.text());
+    // The run comes a second later: the sounds of the rows due then are made ready now.
+    MediaPlayer1.prepare(dueSoundFiles(ADOTable1.connection(), dispatcher.queued(), defaultSoundFile));
 }
 
 void TForm3::Timer1Timer()

@@ -285,10 +285,8 @@ void Download::finish(Outcome outcome)
     emit finished(this);
 }
 
-WebCopy::WebCopy(QObject* parent) : QObject(parent), m_network(new QNetworkAccessManager(this))
-{
-    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-}
+// The network stack is made ready at the first download, not at start-up.
+WebCopy::WebCopy(QObject* parent) : QObject(parent), m_network(nullptr) {}
 
 WebCopy::~WebCopy()
 {
@@ -310,6 +308,10 @@ Download* WebCopy::DownloadFile(const QString& address)
 {
     m_downloads.erase(std::remove_if(m_downloads.begin(), m_downloads.end(), [](const auto& d) { return !d; }),
                       m_downloads.end());
+    if (!m_network) {
+        m_network = new QNetworkAccessManager(this);
+        m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
     auto* download = new Download(*m_network, address, m_folder, m_stallMs, this);
     m_downloads.emplace_back(download);
     connect(download, &Download::finished, this, [this](Download* d) {

@@ -195,6 +195,11 @@ qint64 dataVersion(sqlite3* db)
 
 Snapshot Connection::snapshot()
 {
+    return snapshot({});
+}
+
+Snapshot Connection::snapshot(const std::function<void()>& beforeRead)
+{
     sqlite3* db = requireHandle();
     // One read transaction: the version read belongs to exactly the rows read.
     sql::exec(db, "BEGIN");
@@ -202,6 +207,8 @@ Snapshot Connection::snapshot()
         const qint64 version = dataVersion(db);
         if (!m_cacheValid || version != m_cacheVersion) {
             m_cacheValid = false;
+            if (beforeRead)
+                beforeRead();
             m_cache.load(db);
             m_cacheVersion = version;
             m_cacheValid = true;
@@ -257,6 +264,14 @@ void Connection::noteDeleted(qint64 rowid)
     const int row = m_cache.indexOf(rowid);
     if (row >= 0)
         m_cache.remove(row);
+}
+
+void Connection::noteDeleted(qint64 rowid, const Snapshot& before, const Snapshot& after)
+{
+    if (m_cacheValid && m_cache.sharesRowsWith(before))
+        m_cache = after;
+    else
+        noteDeleted(rowid);
 }
 
 void Connection::attach(Cursor* cursor)

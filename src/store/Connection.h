@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <optional>
+#include <functional>
+
 #include <vector>
 
 struct sqlite3;
@@ -44,6 +46,9 @@ public:
     /// The table as it is in the file now. Cursors opened one after the other while nobody wrote the file
     /// share one read of it; a commit by any connection makes the next call read the file again.
     Snapshot snapshot();
+    /// The same; beforeRead runs inside the read transaction whenever the file is read again (the shared
+    /// read no longer stands), so what it checks holds for exactly the rows read.
+    Snapshot snapshot(const std::function<void()>& beforeRead);
     /// Every commit through this connection reports what it changed (the texts as read back from the file),
     /// since the engine tells only of other connections' commits; the shared read is patched, not read again.
     void noteUpdated(qint64 rowid, const RowTexts& texts);
@@ -52,6 +57,8 @@ public:
     qint64 snapshotVersion() const { return m_cacheVersion; }
     /// The file's data version now, read without waiting for a lock; false when the file is busy or closed.
     bool currentDataVersion(qint64* version) const;
+    /// A cursor deleted a row from a snapshot that was the shared read: its rows become the shared read.
+    void noteDeleted(qint64 rowid, const Snapshot& before, const Snapshot& after);
     /// Forgets the shared read: the next snapshot reads the file.
     void noteWrite()
     {

@@ -129,8 +129,9 @@ void Cursor::Open()
         return;
     if (!m_connection.connected())
         fail(QStringLiteral("Cannot open the dataset: the connection is closed"));
-    checkSchema();
-    takeSnapshot();
+    // The columns are checked whenever the file is read again; the shared read was checked when it was made.
+    m_snapshot = m_connection.snapshot([this] { checkSchema(); });
+    m_version = m_connection.snapshotVersion();
     applyFilter();
     m_current = m_visible.empty() ? -1 : 0;
     setState(State::Browse);
@@ -429,9 +430,11 @@ void Cursor::Delete()
     if (sqlite3_changes(db) == 0 && rowExists(db, rowid))
         throw EOleException(kRowChanged);
     transaction.commit();
-    m_connection.noteDeleted(rowid);
 
+    // Taken from the shared read, the shortened rows become the shared read: the table is copied once.
+    const Snapshot before = m_snapshot;
     m_snapshot.remove(row);
+    m_connection.noteDeleted(rowid, before, m_snapshot);
     m_visible.erase(m_visible.begin() + m_current);
     for (int& v : m_visible) {
         if (v > row)

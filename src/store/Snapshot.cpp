@@ -37,19 +37,29 @@ void Snapshot::load(sqlite3* db)
         row.bounds[kColumnCount] = quint32(bytes.size());
         rows.push_back(row);
     }
-    m_rows = std::move(rows);
+    m_rows = std::make_shared<std::vector<Row>>(std::move(rows));
     m_bytes = std::move(bytes);
+}
+
+std::vector<Snapshot::Row>& Snapshot::rows()
+{
+    if (!m_rows)
+        m_rows = std::make_shared<std::vector<Row>>();
+    else if (m_rows.use_count() > 1)
+        m_rows = std::make_shared<std::vector<Row>>(*m_rows);
+    // This snapshot holds the only reference now.
+    return *m_rows;
 }
 
 void Snapshot::clear()
 {
-    m_rows.clear();
+    m_rows.reset();
     m_bytes.clear();
 }
 
 QByteArrayView Snapshot::cell(int row, int column) const
 {
-    const Row& r = m_rows[row];
+    const Row& r = (*m_rows)[row];
     return QByteArrayView(m_bytes.constData() + r.bounds[column], r.bounds[column + 1] - r.bounds[column]);
 }
 
@@ -80,25 +90,31 @@ Snapshot::Row Snapshot::store(qint64 rowid, const RowTexts& texts)
 
 void Snapshot::replace(int row, const RowTexts& texts)
 {
-    m_rows[row] = store(m_rows[row].rowid, texts);
+    const qint64 id = (*m_rows)[row].rowid;
+    const Row stored = store(id, texts);
+    rows()[row] = stored;
 }
 
 int Snapshot::append(qint64 rowid, const RowTexts& texts)
 {
-    m_rows.push_back(store(rowid, texts));
+    const Row stored = store(rowid, texts);
+    rows().push_back(stored);
     return size() - 1;
 }
 
 int Snapshot::indexOf(qint64 rowid) const
 {
-    const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), rowid,
+    if (!m_rows)
+        return -1;
+    const auto it = std::lower_bound(m_rows->begin(), m_rows->end(), rowid,
                                      [](const Row& r, qint64 id) { return r.rowid < id; });
-    return it != m_rows.end() && it->rowid == rowid ? int(it - m_rows.begin()) : -1;
+    return it != m_rows->end() && it->rowid == rowid ? int(it - m_rows->begin()) : -1;
 }
 
 void Snapshot::remove(int row)
 {
-    m_rows.erase(m_rows.begin() + row);
+    auto& own = rows();
+    own.erase(own.begin() + row);
 }
 
 } // namespace kelvory

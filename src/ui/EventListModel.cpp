@@ -38,9 +38,9 @@ EventListModel::EventListModel(Cursor& cursor, const TimeFormats& formats, QObje
     m_font.setPixelSize(11);
     m_completionFont = m_font;
     m_completionFont.setStrikeOut(true);
-    connect(&m_cursor, &Cursor::opened, this, &EventListModel::rebuild);
-    connect(&m_cursor, &Cursor::closed, this, &EventListModel::rebuild);
-    connect(&m_cursor, &Cursor::rowsChanged, this, &EventListModel::rebuild);
+    connect(&m_cursor, &Cursor::opened, this, &EventListModel::follow);
+    connect(&m_cursor, &Cursor::closed, this, &EventListModel::cursorClosed);
+    connect(&m_cursor, &Cursor::rowsChanged, this, &EventListModel::follow);
     connect(&m_cursor, &Cursor::recordChanged, this, &EventListModel::currentChanged);
     rebuild();
 }
@@ -49,10 +49,73 @@ void EventListModel::rebuild()
 {
     beginResetModel();
     m_rows = m_cursor.Active() ? m_cursor.visibleCount() : 0;
+    m_ids.resize(size_t(m_rows));
+    for (int i = 0; i < m_rows; ++i)
+        m_ids[size_t(i)] = m_cursor.visibleRowId(i);
     m_lastCurrent = -1;
     m_problems.clear();
     ++m_rebuilds;
     endResetModel();
+}
+
+void EventListModel::cursorClosed()
+{
+    // A RefreshCursors opens the cursor again before control returns to the event loop; only a cursor that
+    // stays closed empties the list.
+    if (m_closePending)
+        return;
+    m_closePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_closePending = false;
+            if (!m_cursor.Active() && m_rows > 0)
+                rebuild();
+        },
+        Qt::QueuedConnection);
+}
+
+void EventListModel::follow()
+{
+    const int count = m_cursor.Active() ? m_cursor.visibleCount() : 0;
+    // The list may only lose rows: each remaining one must be met, in order, among the rows it holds.
+    std::vector<int> gone;
+    bool onlyRemovals = count <= m_rows;
+    size_t at = 0;
+    for (int i = 0; onlyRemovals && i < count; ++i) {
+        const qint64 id = m_cursor.visibleRowId(i);
+        while (at < m_ids.size() && m_ids[at] != id)
+            gone.push_back(int(at++));
+        if (at == m_ids.size())
+            onlyRemovals = false;
+        else
+            ++at;
+    }
+    if (!onlyRemovals) {
+        rebuild();
+        return;
+    }
+    while (at < m_ids.size())
+        gone.push_back(int(at++));
+    // Views drop their selection first, as before a rebuild, so no removed row hands it to a neighbour.
+    emit following();
+    // From the last run of removed rows to the first, so the earlier indexes stay valid.
+    for (size_t end = gone.size(); end > 0;) {
+        size_t begin = end - 1;
+        while (begin > 0 && gone[begin - 1] == gone[begin] - 1)
+            --begin;
+        const int first = gone[begin];
+        const int last = gone[end - 1];
+        beginRemoveRows({}, first, last);
+        m_ids.erase(m_ids.begin() + first, m_ids.begin() + last + 1);
+        m_rows -= last - first + 1;
+        endRemoveRows();
+        end = begin;
+    }
+    m_lastCurrent = -1;
+    // The rows that stayed may hold new texts (a fresh read of the file).
+    if (m_rows > 0)
+        emit dataChanged(index(0, 0), index(m_rows - 1, ColumnCount - 1));
 }
 
 void EventListModel::currentChanged()

@@ -8,13 +8,16 @@
 #include <QHash>
 #include <QPixmap>
 
+#include <vector>
+
 namespace kelvory {
 
 class Cursor;
 
 /// The event list over the ListCursor: exactly one row per visible record, in the cursor's order, so row i is
-/// record number i + 1. Rebuilt whenever the cursor opens, closes or its rows change; the current record's row
-/// follows edits at once.
+/// record number i + 1. It follows the cursor whenever it opens, closes or its rows change: rows that went are
+/// removed from the list, anything else rebuilds it; a close followed at once by an open (RefreshCursors) is
+/// taken as one change. The current record's row follows edits at once.
 class EventListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -51,8 +54,15 @@ public:
     /// How many rebuilds there were (for tests and measurements).
     int rebuilds() const { return m_rebuilds; }
 
+signals:
+    /// The list is about to follow the cursor without a rebuild; views drop their selection as in one.
+    void following();
+
 private:
     void rebuild();
+    /// Brings the rows in line with the cursor: removals when only rows went, else a rebuild.
+    void follow();
+    void cursorClosed();
     void currentChanged();
     QString text(int row, int column) const;
 
@@ -65,6 +75,8 @@ private:
     QPixmap m_ticked;
     QPixmap m_empty;
     int m_rows = 0;
+    std::vector<qint64> m_ids; ///< the row id of each list row
+    bool m_closePending = false;
     int m_lastCurrent = -1;
     int m_rebuilds = 0;
     /// Reasons by date and time text, filled as rows are drawn: a check reads and renders both texts.

@@ -238,6 +238,11 @@ void TForm4::bindStore(Cursor& listCursor, Cursor& controllerCursor, const Clock
     m_model = new EventListModel(listCursor, clock.formats(), this);
     DBTodoList1->setModel(m_model);
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { reselect(); });
+    // Rows removed without a rebuild: the user's row is shown selected again where it still is.
+    connect(m_model, &EventListModel::following, this, [this] {
+        DBTodoList1->selectionModel()->clear();
+        reselect();
+    });
     auto* header = DBTodoList1->horizontalHeader();
     header->setMinimumSectionSize(16);
     header->setSectionResizeMode(QHeaderView::Fixed);
@@ -491,10 +496,15 @@ void TForm4::showEvent(QShowEvent* event)
     }
 }
 
-void TForm4::paintEvent(QPaintEvent*)
+void TForm4::paintEvent(QPaintEvent* event)
 {
+    // Rectangle by rectangle: through the window's shaped clip as a whole, the painter would hand the
+    // picture's rows to a pool of threads.
     QPainter p(this);
-    p.drawPixmap(0, 0, m_picture);
+    for (const QRect& r : event->region()) {
+        p.setClipRect(r);
+        p.drawPixmap(r.topLeft(), m_picture, r);
+    }
 }
 
 void TForm4::mousePressEvent(QMouseEvent* event)

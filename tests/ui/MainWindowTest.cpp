@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QSystemTrayIcon>
 #include <QTableView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -339,6 +340,47 @@ private slots:
         }
     }
 
+    void theListFollowsDeletionsWithoutARebuild()
+    {
+        UiFixture fx;
+        Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}, {"C", "22.12.2026", ""}, {"D", "22.12.2026", ""}});
+        Cursor& controller = s.project.windows.Form3->ADOTable1;
+        EventListModel& model = *s.w->model();
+        const int rebuilds = model.rebuilds();
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+
+        // A due row fires: the controller deletes it and both cursors reopen, as the dispatch does.
+        s.w->DBTodoList1->selectRow(1);
+        QVERIFY(controller.Locate("SUBJECT", "B"));
+        controller.Delete();
+        RefreshCursors(*s.list, controller);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(QStringList({s.cell(0, EventListModel::Subject), s.cell(1, EventListModel::Subject),
+                              s.cell(2, EventListModel::Subject)}),
+                 QStringList({"A", "C", "D"}));
+        QCOMPARE(model.rebuilds(), rebuilds);
+        QCOMPARE(removed.count(), 1);
+        // As after a rebuild, nothing stays selected and Refuse has nothing to act on.
+        QVERIFY(!s.w->DBTodoList1->selectionModel()->hasSelection());
+
+        // Two rows deleted by another program and a text changed: removals, and the new text shows.
+        fx.sql("DELETE FROM QRD WHERE SUBJECT IN ('A', 'D'); UPDATE QRD SET SUBJECT='C2' WHERE SUBJECT='C'");
+        RefreshCursors(*s.list, controller);
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(s.cell(0, EventListModel::Subject), QStringLiteral("C2"));
+        QCOMPARE(model.rebuilds(), rebuilds);
+
+        // A new row is no removal: the list is rebuilt.
+        fx.sql("INSERT INTO QRD (SUBJECT, EVENT, TIME, COMPLETIONDATE) VALUES ('E', 'Only Alarm', '09:05', '22.12.2026')");
+        RefreshCursors(*s.list, controller);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.rebuilds(), rebuilds + 1);
+
+        // A cursor that stays closed empties the list once control returns to the event loop.
+        s.list->Close();
+        QTRY_COMPARE(model.rowCount(), 0);
+    }
+
     void addOpensTheWizardOnANewRow()
     {
         UiFixture fx;
@@ -417,10 +459,12 @@ private slots:
         QCOMPARE(s.w->selectedRowId() >= 0, true);
 
         // Removed and changed rows show as well; one refresh per change, not one per tick.
-        const int rebuilds = s.w->model()->rebuilds();
+        QSignalSpy opens(s.list, &Cursor::opened);
         fx.sql("DELETE FROM QRD WHERE SUBJECT='A'; UPDATE QRD SET EVENT='Run Program' WHERE SUBJECT='script'");
         QTRY_COMPARE_WITH_TIMEOUT(s.w->model()->rowCount(), 2, 2500);
-        QCOMPARE(s.w->model()->rebuilds(), rebuilds + 2); // the list's close and open of one refresh
+        QSignalSpy ticks(s.project.windows.Form1, &TForm1::clockTick);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 5000);
+        QCOMPARE(opens.count(), 1); // the list reopened by one refresh, not at every tick
         QCOMPARE(s.cell(1, EventListModel::Event), QStringLiteral("Run Program"));
         QCOMPARE(s.w->DBTodoList1->selectionModel()->selectedRows().value(0).row(), 0); // B moved up
         s.list->Post();

@@ -176,6 +176,67 @@ private slots:
         QVERIFY(peak(w, start, start + 10) > 0.05);
     }
 
+    void aPreparedSoundPlaysAndTheFirstSoundAfterALongIdleIsHeard()
+    {
+        MediaPlayer player;
+        player.setReleaseDelay(300); // the idle after which the output is let go
+        player.prepare({dir.filePath("alarm.wav")});
+        QVERIFY(player.outputActive());
+        Recorder recorder;
+        player.PlayAlarmSound(dir.filePath("alarm.wav"));
+        waitWhileRecording(recorder, 1200);
+        QVERIFY(peak(recorder.stop()) > 0.05);
+        // Released after the idle: no stream and no thread are left.
+        QTRY_VERIFY_WITH_TIMEOUT(!player.outputActive(), 10000);
+        Recorder again;
+        player.PlayAlarmSound(dir.filePath("alarm.wav"));
+        waitWhileRecording(again, 1200);
+        QVERIFY(peak(again.stop()) > 0.05);
+    }
+
+    void aSoundFileDeletedAfterStartUpIsSilent_data()
+    {
+        QTest::addColumn<bool>("preparedFirst");
+        QTest::newRow("deleted before the minute") << false;
+        QTest::newRow("deleted after it was made ready") << true;
+    }
+
+    void aSoundFileDeletedAfterStartUpIsSilent()
+    {
+        QFETCH(bool, preparedFirst);
+        const QString file = dir.filePath("going.wav");
+        QFile::remove(file);
+        QVERIFY(QFile::copy(dir.filePath("alarm.wav"), file));
+        MediaPlayer player;
+        player.Open(file); // the start-up check passes
+        if (preparedFirst)
+            player.prepare({file});
+        QVERIFY(QFile::remove(file));
+        if (!preparedFirst)
+            player.prepare({file});
+        Recorder recorder;
+        player.PlayAlarmSound(file); // no error
+        waitWhileRecording(recorder, 1000);
+        QVERIFY(peak(recorder.stop()) < kLoud);
+        QVERIFY(player.fileName().isEmpty());
+    }
+
+    void aSoundDeviceThatAppearsAfterStartUpIsUsed()
+    {
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(dir.filePath("no-server-yet")));
+        MediaPlayer player;
+        QVERIFY(!MediaPlayer::hasOutputDevice());
+        player.Open(dir.filePath("alarm.wav")); // starts without a device
+        player.PlayAlarmSound(dir.filePath("alarm.wav")); // silent, no error
+        qputenv("PULSE_SERVER", server); // the sound server comes up
+        QVERIFY(MediaPlayer::hasOutputDevice());
+        Recorder recorder;
+        player.PlayAlarmSound(dir.filePath("alarm.wav"));
+        waitWhileRecording(recorder, 1200);
+        QVERIFY(peak(recorder.stop()) > 0.05);
+    }
+
     void aMissingFileGivesSilenceAndNoError()
     {
         MediaPlayer player;

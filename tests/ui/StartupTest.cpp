@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMediaPlayer>
 #include <QProcess>
 #include <QTest>
 
@@ -70,9 +69,9 @@ private slots:
         QVERIFY(w.Form3->ADOTable1.Active());
         QCOMPARE(&w.Form3->ADOTable1.connection(), &w.Form1->ADOConnection1);
 
-        // The default sound is a real media source.
+        // The default sound is open, and no playback machinery runs before a sound is due.
         QCOMPARE(w.Form3->MediaPlayer1.fileName(), fx.path("alarm.wav"));
-        QCOMPARE(w.Form3->MediaPlayer1.player()->source(), QUrl::fromLocalFile(fx.path("alarm.wav")));
+        QVERIFY(!w.Form3->MediaPlayer1.outputActive());
 
         QCOMPARE(w.Form5->Memo1.lines(), QStringList{"Memo1"});
     }

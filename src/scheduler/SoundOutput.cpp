@@ -1,0 +1,342 @@
+#include "scheduler/SoundOutput.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace kelvory {
+
+namespace {
+
+/// Seconds decoded ahead; the rest is decoded by the output thread while the head plays.
+constexpr int kHeadSeconds = 2;
+/// Samples are written in pieces of this length, so a cut-off or stop takes effect within one piece.
+constexpr int kPieceMs = 20;
+
+pa_sample_spec specOf(const SoundClip& clip)
+{
+    pa_sample_spec spec;
+    spec.format = PA_SAMPLE_S16LE;
+    spec.rate = uint32_t(clip.rate);
+    spec.channels = uint8_t(clip.channels);
+    return spec;
+}
+
+pa_simple* openStream(const pa_sample_spec& spec)
+{
+    // A short target buffer and prebuffering of one piece: the first piece written is heard at once, and
+    // an open stream with nothing written stays silent instead of playing out a long buffer.
+    const uint32_t frame = uint32_t(pa_frame_size(&spec));
+    const uint32_t piece = frame * spec.rate * kPieceMs / 1000;
+    pa_buffer_attr attr;
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = piece * 4;
+    attr.prebuf = piece;
+    attr.minreq = piece;
+    attr.fragsize = uint32_t(-1);
+    int error = 0;
+    return pa_simple_new(nullptr, "Kelvory", PA_STREAM_PLAYBACK, nullptr, "alarm", &spec, nullptr, &attr, &error);
+}
+
+/// libsndfile over a file opened by Qt, so paths need no conversion to the locale's encoding.
+struct SoundFile
+{
+    QFile file;
+    SF_INFO info{};
+    SNDFILE* sf = nullptr;
+
+    explicit SoundFile(const QString& path, bool checkKind = false) : file(path)
+    {
+        // Unbuffered: libsndfile reads the descriptor from where Qt leaves it.
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return;
+        if (checkKind && (!SoundOutput::isSupportedKind(file.read(12)) || !file.seek(0)))
+            return;
+        sf = sf_open_fd(file.handle(), SFM_READ, &info, 0);
+    }
+    ~SoundFile()
+    {
+        if (sf)
+            sf_close(sf);
+    }
+    bool ok() const { return sf && info.channels > 0 && info.channels <= 8 && info.samplerate > 0; }
+};
+
+} // namespace
+
+SoundOutput::SoundOutput() = default;
+
+SoundOutput::~SoundOutput()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_quit = true;
+        ++m_generation;
+    }
+    m_wake.notify_all();
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+bool SoundOutput::isSupportedKind(const QByteArray& head)
+{
+    if (head.size() >= 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE")
+        return true;
+    if (head.startsWith("ID3") || head.startsWith("OggS") || head.startsWith("fLaC"))
+        return true;
+    // An MPEG audio frame begins with eleven set bits.
+    return head.size() >= 2 && quint8(head[0]) == 0xFF && (quint8(head[1]) & 0xE0) == 0xE0;
+}
+
+std::shared_ptr<const SoundClip> SoundOutput::decode(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        return nullptr;
+    SoundFile file(info.absoluteFilePath(), true);
+    if (!file.ok())
+        return nullptr;
+    auto clip = std::make_shared<SoundClip>();
+    clip->path = info.absoluteFilePath();
+    clip->size = info.size();
+    clip->modified = info.lastModified();
+    clip->rate = file.info.samplerate;
+    clip->channels = file.info.channels;
+    const sf_count_t want = sf_count_t(clip->rate) * kHeadSeconds;
+    clip->head.resize(size_t(want * clip->channels));
+    const sf_count_t got = sf_readf_short(file.sf, clip->head.data(), want);
+    if (got <= 0)
+        return nullptr;
+    clip->head.resize(size_t(got * clip->channels));
+    clip->complete = got < want;
+    return clip;
+}
+
+bool SoundOutput::canOpenOutput()
+{
+    pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 1};
+    pa_simple* stream = openStream(spec);
+    if (!stream)
+        return false;
+    pa_simple_free(stream);
+    return true;
+}
+
+std::shared_ptr<const SoundClip> SoundOutput::clipFor(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString key = info.absoluteFilePath();
+    std::lock_guard lock(m_mutex);
+    auto it = m_clips.find(key);
+    // A file changed or removed since it was decoded is decoded again, or is silent.
+    if (it != m_clips.end() &&
+        (!info.isFile() || info.size() != it->second->size || info.lastModified() != it->second->modified))
+        it = m_clips.erase(it);
+    if (it != m_clips.end())
+        return it->second;
+    return nullptr;
+}
+
+void SoundOutput::prepare(const std::vector<QString>& paths)
+{
+    std::shared_ptr<const SoundClip> first;
+    for (const QString& path : paths) {
+        auto clip = clipFor(path);
+        if (!clip) {
+            clip = decode(path);
+            if (!clip)
+                continue;
+            std::lock_guard lock(m_mutex);
+            m_clips[clip->path] = clip;
+        }
+        if (!first)
+            first = clip;
+    }
+    if (!first)
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_ready = first;
+        ensureWorker();
+    }
+    m_wake.notify_all();
+}
+
+bool SoundOutput::play(const QString& path)
+{
+    auto clip = clipFor(path);
+    if (!clip) {
+        clip = decode(path);
+        if (clip) {
+            std::lock_guard lock(m_mutex);
+            m_clips[clip->path] = clip;
+        }
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_generation;
+        m_next = clip;
+        if (clip)
+            ensureWorker();
+    }
+    m_wake.notify_all();
+    return clip != nullptr;
+}
+
+void SoundOutput::stop()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_generation;
+        m_next.reset();
+    }
+    m_wake.notify_all();
+}
+
+void SoundOutput::setReleaseDelay(int milliseconds)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_releaseDelayMs = milliseconds;
+    }
+    m_wake.notify_all();
+}
+
+bool SoundOutput::active() const
+{
+    std::lock_guard lock(m_mutex);
+    return !m_workerEnded;
+}
+
+void SoundOutput::ensureWorker()
+{
+    // Called with m_mutex held.
+    if (!m_workerEnded)
+        return;
+    if (m_worker.joinable())
+        m_worker.join(); // it has ended already; joining takes no time
+    m_workerEnded = false;
+    m_worker = std::thread([this] { work(); });
+}
+
+void SoundOutput::work()
+{
+    using Clock = std::chrono::steady_clock;
+    pa_simple* stream = nullptr;
+    pa_sample_spec streamSpec{};
+    bool written = false; // something was written since the stream opened or was flushed
+    std::uint64_t seen = 0;
+    std::unique_lock lock(m_mutex);
+    seen = m_generation - (m_next ? 1 : 0); // a play requested before the thread began is still to do
+
+    auto release = [&] {
+        if (stream) {
+            const bool quitting = m_quit;
+            lock.unlock();
+            // Idle long enough: what was written has played out; at the end of the program it is cut off.
+            if (!quitting)
+                pa_simple_drain(stream, nullptr);
+            pa_simple_free(stream);
+            lock.lock();
+            stream = nullptr;
+        }
+    };
+    auto openFor = [&](const SoundClip& clip) {
+        const pa_sample_spec spec = specOf(clip);
+        if (stream && pa_sample_spec_equal(&spec, &streamSpec))
+            return;
+        lock.unlock();
+        if (stream)
+            pa_simple_free(stream);
+        pa_simple* opened = openStream(spec);
+        lock.lock();
+        stream = opened;
+        streamSpec = spec;
+        written = false;
+    };
+
+    Clock::time_point idleSince = Clock::now();
+    while (!m_quit) {
+        if (m_generation != seen) {
+            seen = m_generation;
+            std::shared_ptr<const SoundClip> clip = m_next;
+            m_next.reset();
+            if (stream && written) {
+                // The sound before is cut off: what it queued is dropped.
+                lock.unlock();
+                pa_simple_flush(stream, nullptr);
+                lock.lock();
+                written = false;
+            }
+            if (clip) {
+                openFor(*clip);
+                // Writes the head from memory, then decodes the rest piece by piece; a new request ends it.
+                const size_t piece = size_t(clip->rate) * kPieceMs / 1000 * size_t(clip->channels);
+                std::unique_ptr<SoundFile> rest;
+                std::vector<qint16> buffer;
+                size_t at = 0;
+                while (stream && m_generation == seen && !m_quit) {
+                    const qint16* data = nullptr;
+                    size_t count = 0;
+                    if (at < clip->head.size()) {
+                        data = clip->head.data() + at;
+                        count = std::min(piece, clip->head.size() - at);
+                        at += count;
+                    } else if (!clip->complete) {
+                        lock.unlock();
+                        if (!rest) {
+                            rest = std::make_unique<SoundFile>(clip->path);
+                            if (rest->ok())
+                                sf_seek(rest->sf, sf_count_t(clip->head.size() / size_t(clip->channels)), SEEK_SET);
+                        }
+                        buffer.resize(piece);
+                        const sf_count_t frames =
+                            rest->ok() ? sf_readf_short(rest->sf, buffer.data(), sf_count_t(piece) / clip->channels) : 0;
+                        lock.lock();
+                        if (frames <= 0)
+                            break;
+                        data = buffer.data();
+                        count = size_t(frames) * size_t(clip->channels);
+                    } else {
+                        break;
+                    }
+                    lock.unlock();
+                    const int ok = pa_simple_write(stream, data, count * sizeof(qint16), nullptr);
+                    lock.lock();
+                    written = true;
+                    if (ok < 0) {
+                        // The server went away: a later sound opens a new stream.
+                        lock.unlock();
+                        pa_simple_free(stream);
+                        lock.lock();
+                        stream = nullptr;
+                    }
+                }
+            }
+            idleSince = Clock::now();
+            continue;
+        }
+        if (m_ready) {
+            const auto ready = m_ready;
+            m_ready.reset();
+            openFor(*ready);
+            idleSince = Clock::now();
+            continue;
+        }
+        const auto deadline = idleSince + std::chrono::milliseconds(m_releaseDelayMs);
+        if (Clock::now() >= deadline)
+            break;
+        m_wake.wait_until(lock, deadline);
+    }
+    release();
+    m_clips.clear();
+    m_workerEnded = true;
+}
+
+} // namespace kelvory
