@@ -15,8 +15,9 @@ std::vector<QString> dueSoundFiles(Connection& connection, const std::deque<DueM
     if (!db)
         return out;
     try {
-        sql::Statement statement(db, "SELECT COALESCE(CAST(SOUNDPATH AS TEXT),'') FROM QRD "
-                                     "WHERE CAST(COMPLETIONDATE AS TEXT) = ? AND CAST(TIME AS TEXT) = ? ORDER BY rowid");
+        sql::Statement statement(db,
+                                 "SELECT COALESCE(CAST(SOUNDPATH AS TEXT),'') FROM QRD "
+                                 "WHERE CAST(COMPLETIONDATE AS TEXT) = ? AND CAST(TIME AS TEXT) = ? ORDER BY rowid");
         for (const DueMinute& minute : minutes) {
             statement.bind(1, minute.date);
             statement.bind(2, minute.minute);

@@ -41,8 +41,8 @@ void MediaPlayer::Open(const QString& fileName)
         throw EMCIDeviceError(QStringLiteral("Cannot open the sound file '%1': the file does not exist").arg(path));
     QFile file(path);
     if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        throw EMCIDeviceError(
-            QStringLiteral("Cannot open the sound file '%1': %2").arg(path, info.isDir() ? "it is a folder" : file.errorString()));
+        throw EMCIDeviceError(QStringLiteral("Cannot open the sound file '%1': %2")
+                                  .arg(path, info.isDir() ? "it is a folder" : file.errorString()));
     // Its kind from the first bytes, then its start decoded: a sound that cannot be played stops the start-up.
     if (!looksLikeSound(file.read(12)) || !SoundOutput::decode(path))
         throw EMCIDeviceError(

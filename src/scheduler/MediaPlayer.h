@@ -12,11 +12,15 @@ namespace kelvory {
 /// The controller's sound device: holds at most one open sound file and plays it. Playback machinery (the
 /// sound server connection, the output thread) exists only around the sounds: prepared ahead of a minute's
 /// alarms or made at the first play, and released a while after the last sound.
+///
+/// Not QMediaPlayer: under Qt 6.4's GStreamer backend a source set early prerolls to PAUSED, the audio sink's
+/// clock starts running then, and at play() the samples of all the time spent paused count as late and are
+/// dropped, so an alarm opened minutes ahead is never heard.
 class MediaPlayer : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     explicit MediaPlayer(QObject* parent = nullptr);
     ~MediaPlayer() override;
 
@@ -44,7 +48,7 @@ public:
     /// Whether the output (its stream or thread) exists now.
     bool outputActive() const { return m_output.active(); }
 
-private:
+  private:
     SoundOutput m_output;
     QString m_fileName;
     std::thread m_check;

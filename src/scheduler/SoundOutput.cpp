@@ -297,7 +297,8 @@ void SoundOutput::work()
                         }
                         buffer.resize(piece);
                         const sf_count_t frames =
-                            rest->ok() ? sf_readf_short(rest->sf, buffer.data(), sf_count_t(piece) / clip->channels) : 0;
+                            rest->ok() ? sf_readf_short(rest->sf, buffer.data(), sf_count_t(piece) / clip->channels)
+                                       : 0;
                         lock.lock();
                         if (frames <= 0)
                             break;

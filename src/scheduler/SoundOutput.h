@@ -30,7 +30,7 @@ struct SoundClip
 /// the last sound ended, so an idle program holds no sound server connection and no thread.
 class SoundOutput
 {
-public:
+  public:
     SoundOutput();
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
@@ -57,7 +57,7 @@ public:
     /// Whether a playback stream can be opened on the sound server now (a short connection).
     static bool canOpenOutput();
 
-private:
+  private:
     std::shared_ptr<const SoundClip> clipFor(const QString& path);
     void ensureWorker();
     void work();
