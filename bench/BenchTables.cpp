@@ -21,8 +21,10 @@ void fillTable(const QString& dbPath, int rows, const char* dueDate, const char*
     const bool due = dueDate && dueTime;
     for (int i = 0; i < rows; ++i) {
         const QByteArray subject = (due ? "Due " : "Meeting ") + QByteArray::number(i);
-        const QByteArray date = due ? QByteArray(dueDate) : QDate(2027, 1, 1).addDays(i % 365).toString("dd.MM.yyyy").toUtf8();
-        const QByteArray time = due ? QByteArray(dueTime) : QTime(0, 0).addSecs(60 * (i % 1440)).toString("HH:mm").toUtf8();
+        const QByteArray date =
+            due ? QByteArray(dueDate) : QDate(2027, 1, 1).addDays(i % 365).toString("dd.MM.yyyy").toUtf8();
+        const QByteArray time =
+            due ? QByteArray(dueTime) : QTime(0, 0).addSecs(60 * (i % 1440)).toString("HH:mm").toUtf8();
         const QByteArray notes = "Bring the slides and the figures for quarter " + QByteArray::number(i % 4);
         sqlite3_bind_text(stmt, 1, subject.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(stmt, 2, date.constData(), -1, SQLITE_TRANSIENT);

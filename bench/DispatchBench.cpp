@@ -21,7 +21,7 @@ namespace {
 
 class CountingActions : public DispatchActions
 {
-public:
+  public:
     int alerts = 0;
     void AddAlertMessage(const kelvory::AlertEvent&) override { ++alerts; }
     void AddAlertNote(const QString&) override {}

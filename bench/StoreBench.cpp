@@ -22,7 +22,7 @@ namespace {
 /// One working folder per table size, filled once with rows shaped like real events.
 class Table
 {
-public:
+  public:
     explicit Table(int rows)
     {
         QStringList report;
@@ -31,7 +31,7 @@ public:
     }
     QString path() const { return m_dir.path(); }
 
-private:
+  private:
     QTemporaryDir m_dir;
 };
 

@@ -16,9 +16,10 @@ namespace kelvory {
 
 namespace {
 
-const char* const kCreateTable = "CREATE TABLE QRD ("
-                                 "SUBJECT TEXT, COMPLETIONDATE TEXT, TIME TEXT, EVENT TEXT, EVENTPATH TEXT, "
-                                 "SOUNDPATH TEXT, PRIORITY TEXT, NOTES TEXT, COMPLETE TEXT, DATE TEXT, RESOURCE TEXT, REPEAT TEXT)";
+const char* const kCreateTable =
+    "CREATE TABLE QRD ("
+    "SUBJECT TEXT, COMPLETIONDATE TEXT, TIME TEXT, EVENT TEXT, EVENTPATH TEXT, "
+    "SOUNDPATH TEXT, PRIORITY TEXT, NOTES TEXT, COMPLETE TEXT, DATE TEXT, RESOURCE TEXT, REPEAT TEXT)";
 
 // Creates the file exclusively with the given mode, so an existing file (or a planted link) is never touched.
 int createExclusive(const QString& path, mode_t mode)

@@ -30,13 +30,13 @@ int main(int argc, char** argv)
         printHelp();
         return 2;
     }
-    const QString folder = args.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                                     QStringLiteral("/kelvory")
-                               : args.front();
+    const QString folder = args.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                                QStringLiteral("/kelvory")
+                                          : args.front();
     QStringList report;
     const int rc = kelvory::initWorkingFolder(folder, &report);
     for (const QString& line : report)
-        std::fprintf(line.startsWith(QStringLiteral("error")) ? stderr : stdout, "kelvory-init: %s\n", qPrintable(line));
+        std::fprintf(line.startsWith(QStringLiteral("error")) ? stderr : stdout, "kelvory-init: %s\n",
+                     qPrintable(line));
     return rc;
 }

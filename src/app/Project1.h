@@ -29,7 +29,7 @@ struct Windows
 /// wires the calls between them, and destroys them in reverse.
 class Project1
 {
-public:
+  public:
     enum class Outcome
     {
         Running,    ///< every window exists; the message loop may start
@@ -50,7 +50,7 @@ public:
     /// What stopped the creation, when it failed.
     ErrorReport failure;
 
-private:
+  private:
     void createWindows();
     void wireWindows();
     void destroyWindows();

@@ -84,8 +84,9 @@ int main(int argc, char** argv)
         return 0;
     }
     if (!options.directory.isEmpty() && ::chdir(options.directory.constData()) != 0) {
-        kelvory::warn(QStringLiteral("cannot change into %1: %2")
-                          .arg(QString::fromLocal8Bit(options.directory), QString::fromLocal8Bit(std::strerror(errno))));
+        kelvory::warn(
+            QStringLiteral("cannot change into %1: %2")
+                .arg(QString::fromLocal8Bit(options.directory), QString::fromLocal8Bit(std::strerror(errno))));
         return 1;
     }
     // Window placement and shaped windows need X11; under Wayland the program runs through XWayland.

@@ -11,23 +11,23 @@ namespace kelvory {
 /// exception log records it.
 class Exception : public std::exception
 {
-public:
+  public:
     explicit Exception(QString message);
     const QString& message() const { return m_message; }
     virtual const char* className() const { return "Exception"; }
     const char* what() const noexcept override { return m_utf8.c_str(); }
 
-private:
+  private:
     QString m_message;
     std::string m_utf8;
 };
 
-#define KELVORY_EXCEPTION(Name, Base)                                                                              \
-    class Name : public Base                                                                                       \
-    {                                                                                                              \
-    public:                                                                                                        \
-        using Base::Base;                                                                                          \
-        const char* className() const override { return #Name; }                                                  \
+#define KELVORY_EXCEPTION(Name, Base)                                                                                  \
+    class Name : public Base                                                                                           \
+    {                                                                                                                  \
+      public:                                                                                                          \
+        using Base::Base;                                                                                              \
+        const char* className() const override { return #Name; }                                                       \
     };
 
 /// Stops an operation without a message; the exception handler drops it.

@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QtGlobal>
 
-
 namespace kelvory {
 
 void trace(const char* event)
@@ -16,8 +15,8 @@ void trace(const char* event)
         return;
     QElapsedTimer mono;
     mono.start();
-    writeDiagnosticLine(QByteArray("kelvory-trace ") + event + " wall=" +
-                        QByteArray::number(QDateTime::currentMSecsSinceEpoch()) +
+    writeDiagnosticLine(QByteArray("kelvory-trace ") + event +
+                        " wall=" + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) +
                         " mono=" + QByteArray::number(mono.msecsSinceReference()));
 }
 

@@ -291,7 +291,6 @@ QImage logoImage(int size)
     return image;
 }
 
-
 } // namespace
 
 QPixmap windowPicture()
@@ -325,9 +324,9 @@ QPixmap windowPicture()
         // stretches are single pixel rows and columns, set below.
         const int r = int(std::ceil(kPanelRadius));
         p.setBrush(Qt::NoBrush);
-        for (const QRect& corner : {QRect(0, 0, r, r), QRect(kPictureWidth - r, 0, r, r),
-                                    QRect(0, kPictureHeight - r, r, r),
-                                    QRect(kPictureWidth - r, kPictureHeight - r, r, r)}) {
+        for (const QRect& corner :
+             {QRect(0, 0, r, r), QRect(kPictureWidth - r, 0, r, r), QRect(0, kPictureHeight - r, r, r),
+              QRect(kPictureWidth - r, kPictureHeight - r, r, r)}) {
             p.setClipRect(corner);
             p.setPen(QPen(kPanelBorder, 1.0));
             p.drawRoundedRect(QRectF(0.5, 0.5, kPictureWidth - 1.0, kPictureHeight - 1.0), kPanelRadius - 0.5,
@@ -374,14 +373,14 @@ QPixmap windowPicture()
     for (int y = 0; y < kPictureHeight; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const qreal cy = y + 0.5;
-        const qreal dy = cy < kPanelRadius ? kPanelRadius - cy
+        const qreal dy = cy < kPanelRadius                    ? kPanelRadius - cy
                          : cy > kPictureHeight - kPanelRadius ? cy - (kPictureHeight - kPanelRadius)
                                                               : 0.0;
         if (dy <= 0.0)
             continue;
         for (int x = 0; x < kPictureWidth; ++x) {
             const qreal cx = x + 0.5;
-            const qreal dx = cx < kPanelRadius ? kPanelRadius - cx
+            const qreal dx = cx < kPanelRadius                   ? kPanelRadius - cx
                              : cx > kPictureWidth - kPanelRadius ? cx - (kPictureWidth - kPanelRadius)
                                                                  : 0.0;
             if (dx > 0.0 && dx * dx + dy * dy > kPanelRadius * kPanelRadius)

@@ -15,7 +15,8 @@ class QRectF;
 namespace kelvory::Artwork {
 
 /// Indexes into imageList().
-enum ImageIndex : int {
+enum ImageIndex : int
+{
     FolderOpen = 0,
     FolderDisabled = 1,
     CrossSmall = 2,

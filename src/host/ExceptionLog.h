@@ -13,7 +13,7 @@ class ExceptionLog : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int kDefaultMaxEntries = 1000;
 
     explicit ExceptionLog(QObject* parent = nullptr);
@@ -26,10 +26,10 @@ public:
     /// Copying to standard error can be switched off for tests that log on purpose.
     void setEchoToStderr(bool on) { m_echo = on; }
 
-signals:
+  signals:
     void added(const QString& className, const QString& message);
 
-private:
+  private:
     std::deque<QString> m_lines;
     int m_maxEntries = kDefaultMaxEntries;
     bool m_echo = true;

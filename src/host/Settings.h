@@ -10,7 +10,7 @@ namespace kelvory {
 ///   HomePage=...         the address the main window's web button opens
 class Settings
 {
-public:
+  public:
     static Settings load();
     /// The file the settings are read from.
     static QString filePath();

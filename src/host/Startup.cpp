@@ -1,8 +1,8 @@
 #include "host/Startup.h"
 
-#include "host/MessageBox.h"
 #include "core/Guard.h"
 #include "core/Warnings.h"
+#include "host/MessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>

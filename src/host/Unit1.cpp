@@ -1,7 +1,7 @@
 #include "host/Unit1.h"
 
-#include "host/Artwork.h"
 #include "core/Guard.h"
+#include "host/Artwork.h"
 
 #include <QTime>
 

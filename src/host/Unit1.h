@@ -15,7 +15,7 @@ class TForm1 : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -27,13 +27,13 @@ public:
     /// The 16 x 16 images the buttons of every window and the tray icon draw from, by index.
     QList<QPixmap> ImageList1;
 
-signals:
+  signals:
     /// Each clock tick; the clock texts hang on it.
     void clockTick();
     /// Another program wrote the file since the ListCursor read it (asked at each clock tick).
     void storeChangedElsewhere();
 
-private:
+  private:
     void Timer1Timer();
 
     static constexpr int kTickOffsetMs = 5; ///< where in the second a tick aims to fall

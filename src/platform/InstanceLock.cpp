@@ -40,7 +40,9 @@ QString InstanceLock::lockFolder(QString* error)
         return {};
     }
     // Another user could have made the folder first; a lock there would not be ours to trust.
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
         *error = QStringLiteral("%1 is not a folder owned by this user").arg(folder);
         return {};

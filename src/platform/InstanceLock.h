@@ -8,12 +8,12 @@ namespace kelvory {
 /// runtime folder. The kernel releases it when the process ends, however it ends.
 class InstanceLock
 {
-public:
+  public:
     enum class Result
     {
-        Acquired,     ///< this process is the one copy
-        HeldElsewhere,///< another process holds the lock
-        Unavailable,  ///< no lock file could be made; the reason is in error()
+        Acquired,      ///< this process is the one copy
+        HeldElsewhere, ///< another process holds the lock
+        Unavailable,   ///< no lock file could be made; the reason is in error()
     };
 
     explicit InstanceLock(QString name);
@@ -28,7 +28,7 @@ public:
     /// $XDG_RUNTIME_DIR, or a private per-user folder under /tmp when the session has none.
     static QString lockFolder(QString* error);
 
-private:
+  private:
     QString m_name;
     QString m_path;
     QString m_error;

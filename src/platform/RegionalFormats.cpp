@@ -19,7 +19,7 @@ TimeFormats read(locale_t locale)
     f.timeFormat = item(locale, T_FMT);
     f.am = item(locale, AM_STR);
     f.pm = item(locale, PM_STR);
-    static const nl_item months[] = {MON_1, MON_2, MON_3, MON_4, MON_5, MON_6,
+    static const nl_item months[] = {MON_1, MON_2, MON_3, MON_4,  MON_5,  MON_6,
                                      MON_7, MON_8, MON_9, MON_10, MON_11, MON_12};
     static const nl_item abMonths[] = {ABMON_1, ABMON_2, ABMON_3, ABMON_4,  ABMON_5,  ABMON_6,
                                        ABMON_7, ABMON_8, ABMON_9, ABMON_10, ABMON_11, ABMON_12};

@@ -12,10 +12,10 @@ struct TimeFormats
     QString timeFormat = QStringLiteral("%H:%M:%S"); ///< strftime pattern of the long time (T_FMT, as date +%X)
     QString am = QStringLiteral("AM");
     QString pm = QStringLiteral("PM");
-    QStringList monthNames;      ///< 12 full names, January first
-    QStringList monthAbbrevs;    ///< 12 short names
-    QStringList dayNames;        ///< 7 full names, Sunday first
-    QStringList dayAbbrevs;      ///< 7 short names
+    QStringList monthNames;   ///< 12 full names, January first
+    QStringList monthAbbrevs; ///< 12 short names
+    QStringList dayNames;     ///< 7 full names, Sunday first
+    QStringList dayAbbrevs;   ///< 7 short names
 
     /// The formats of the locale the environment selects for LC_TIME (LC_ALL, then LC_TIME, then LANG).
     static TimeFormats fromEnvironment();

@@ -100,8 +100,9 @@ uint errorCodeFor(const QString& dbusErrorName)
 }
 
 // The system bus is reached at the first request: a run that never exits the session never connects.
-LogindSessionExit::LogindSessionExit() : m_service(QStringLiteral("org.freedesktop.login1")),
-    m_managerPath(QStringLiteral("/org/freedesktop/login1")), m_timeoutMs(defaultTimeoutMs)
+LogindSessionExit::LogindSessionExit()
+    : m_service(QStringLiteral("org.freedesktop.login1")), m_managerPath(QStringLiteral("/org/freedesktop/login1")),
+      m_timeoutMs(defaultTimeoutMs)
 {
 }
 

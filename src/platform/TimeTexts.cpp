@@ -14,7 +14,7 @@ namespace {
 struct Token
 {
     bool field = false;
-    QString literal; ///< when !field
+    QString literal;  ///< when !field
     QChar conversion; ///< when field
     QChar flag;       ///< '-', '_', '0', '^' or null
 };
@@ -49,14 +49,29 @@ void tokenize(const QString& pattern, Tokens& tokens, int depth = 0)
         const QChar conv = pattern[i];
         const char* composite = nullptr;
         switch (conv.unicode()) {
-        case 'T': composite = "%H:%M:%S"; break;
-        case 'R': composite = "%H:%M"; break;
-        case 'r': composite = "%I:%M:%S %p"; break;
-        case 'D': composite = "%m/%d/%y"; break;
-        case 'F': composite = "%Y-%m-%d"; break;
-        case 'X': composite = "%H:%M:%S"; break;
-        case 'x': composite = "%m/%d/%y"; break;
-        default: break;
+        case 'T':
+            composite = "%H:%M:%S";
+            break;
+        case 'R':
+            composite = "%H:%M";
+            break;
+        case 'r':
+            composite = "%I:%M:%S %p";
+            break;
+        case 'D':
+            composite = "%m/%d/%y";
+            break;
+        case 'F':
+            composite = "%Y-%m-%d";
+            break;
+        case 'X':
+            composite = "%H:%M:%S";
+            break;
+        case 'x':
+            composite = "%m/%d/%y";
+            break;
+        default:
+            break;
         }
         if (composite) {
             if (depth < 4)
@@ -64,10 +79,18 @@ void tokenize(const QString& pattern, Tokens& tokens, int depth = 0)
             continue;
         }
         switch (conv.unicode()) {
-        case '%': appendLiteral(tokens, QStringLiteral("%")); break;
-        case 'n': appendLiteral(tokens, QStringLiteral("\n")); break;
-        case 't': appendLiteral(tokens, QStringLiteral("\t")); break;
-        default: tokens.push_back({true, {}, conv, flag}); break;
+        case '%':
+            appendLiteral(tokens, QStringLiteral("%"));
+            break;
+        case 'n':
+            appendLiteral(tokens, QStringLiteral("\n"));
+            break;
+        case 't':
+            appendLiteral(tokens, QStringLiteral("\t"));
+            break;
+        default:
+            tokens.push_back({true, {}, conv, flag});
+            break;
         }
     }
 }
@@ -119,29 +142,73 @@ QString renderField(const Token& t, const QDateTime& m, const TimeFormats& f)
     const int hour12 = tm.hour() % 12 == 0 ? 12 : tm.hour() % 12;
     QString out;
     switch (t.conversion.unicode()) {
-    case 'd': out = number(d.day(), 2, u'0', t.flag); break;
-    case 'e': out = number(d.day(), 2, u' ', t.flag); break;
-    case 'm': out = number(d.month(), 2, u'0', t.flag); break;
-    case 'y': out = number(d.year() % 100, 2, u'0', t.flag); break;
-    case 'Y': out = number(d.year(), 1, u'0', t.flag); break;
-    case 'C': out = number(d.year() / 100, 2, u'0', t.flag); break;
-    case 'j': out = number(d.dayOfYear(), 3, u'0', t.flag); break;
-    case 'u': out = QString::number(d.dayOfWeek()); break;
-    case 'w': out = QString::number(d.dayOfWeek() % 7); break;
+    case 'd':
+        out = number(d.day(), 2, u'0', t.flag);
+        break;
+    case 'e':
+        out = number(d.day(), 2, u' ', t.flag);
+        break;
+    case 'm':
+        out = number(d.month(), 2, u'0', t.flag);
+        break;
+    case 'y':
+        out = number(d.year() % 100, 2, u'0', t.flag);
+        break;
+    case 'Y':
+        out = number(d.year(), 1, u'0', t.flag);
+        break;
+    case 'C':
+        out = number(d.year() / 100, 2, u'0', t.flag);
+        break;
+    case 'j':
+        out = number(d.dayOfYear(), 3, u'0', t.flag);
+        break;
+    case 'u':
+        out = QString::number(d.dayOfWeek());
+        break;
+    case 'w':
+        out = QString::number(d.dayOfWeek() % 7);
+        break;
     case 'b':
-    case 'h': out = name(f.monthAbbrevs, d.month() - 1); break;
-    case 'B': out = name(f.monthNames, d.month() - 1); break;
-    case 'a': out = name(f.dayAbbrevs, d.dayOfWeek() % 7); break;
-    case 'A': out = name(f.dayNames, d.dayOfWeek() % 7); break;
-    case 'H': out = number(tm.hour(), 2, u'0', t.flag); break;
-    case 'k': out = number(tm.hour(), 2, u' ', t.flag); break;
-    case 'I': out = number(hour12, 2, u'0', t.flag); break;
-    case 'l': out = number(hour12, 2, u' ', t.flag); break;
-    case 'M': out = number(tm.minute(), 2, u'0', t.flag); break;
-    case 'S': out = number(tm.second(), 2, u'0', t.flag); break;
-    case 'p': out = tm.hour() < 12 ? f.am : f.pm; break;
-    case 'P': out = (tm.hour() < 12 ? f.am : f.pm).toLower(); break;
-    case 'Z': out = m.timeZoneAbbreviation(); break;
+    case 'h':
+        out = name(f.monthAbbrevs, d.month() - 1);
+        break;
+    case 'B':
+        out = name(f.monthNames, d.month() - 1);
+        break;
+    case 'a':
+        out = name(f.dayAbbrevs, d.dayOfWeek() % 7);
+        break;
+    case 'A':
+        out = name(f.dayNames, d.dayOfWeek() % 7);
+        break;
+    case 'H':
+        out = number(tm.hour(), 2, u'0', t.flag);
+        break;
+    case 'k':
+        out = number(tm.hour(), 2, u' ', t.flag);
+        break;
+    case 'I':
+        out = number(hour12, 2, u'0', t.flag);
+        break;
+    case 'l':
+        out = number(hour12, 2, u' ', t.flag);
+        break;
+    case 'M':
+        out = number(tm.minute(), 2, u'0', t.flag);
+        break;
+    case 'S':
+        out = number(tm.second(), 2, u'0', t.flag);
+        break;
+    case 'p':
+        out = tm.hour() < 12 ? f.am : f.pm;
+        break;
+    case 'P':
+        out = (tm.hour() < 12 ? f.am : f.pm).toLower();
+        break;
+    case 'Z':
+        out = m.timeZoneAbbreviation();
+        break;
     case 'z': {
         const int offset = m.offsetFromUtc() / 60;
         out = QStringLiteral("%1%2%3")
@@ -150,8 +217,12 @@ QString renderField(const Token& t, const QDateTime& m, const TimeFormats& f)
                   .arg(qAbs(offset) % 60, 2, 10, QLatin1Char('0'));
         break;
     }
-    case 's': out = QString::number(m.toSecsSinceEpoch()); break;
-    default: out = QStringLiteral("%") + t.conversion; break;
+    case 's':
+        out = QString::number(m.toSecsSinceEpoch());
+        break;
+    default:
+        out = QStringLiteral("%") + t.conversion;
+        break;
     }
     return t.flag == u'^' ? out.toUpper() : out;
 }

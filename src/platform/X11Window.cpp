@@ -67,8 +67,7 @@ bool setSkipTaskbar(QWidget* window, bool skip)
     event.data.data32[1] = skipTaskbar;
     event.data.data32[2] = 0;
     event.data.data32[3] = 1; // from a normal application
-    xcb_send_event(c, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(c);
     return true;

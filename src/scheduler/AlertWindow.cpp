@@ -37,7 +37,7 @@ QLinearGradient verticalGradient(const QRectF& r, const QColor& top, const QColo
 /// A caption button drawn as a small glyph, lit while the pointer is over it or it is held down.
 class CaptionButton : public QAbstractButton
 {
-public:
+  public:
     CaptionButton(Artwork::CaptionGlyph glyph, const QString& hint, const char* name, QWidget* parent)
         : QAbstractButton(parent), m_glyph(glyph)
     {
@@ -49,7 +49,7 @@ public:
         setFixedSize(16, 16);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -69,7 +69,7 @@ protected:
         Artwork::drawCaptionGlyph(p, m_glyph, r, ink);
     }
 
-private:
+  private:
     Artwork::CaptionGlyph m_glyph;
 };
 
@@ -112,7 +112,8 @@ AlertWindow::AlertWindow(QWidget* parent)
     m_messageLabel->setPalette(bodyPalette);
     m_messageLabel->setGeometry(1, kCaptionHeight, kWidth - 2, kHeight - kCaptionHeight - 1);
 
-    m_previousButton = new CaptionButton(Artwork::CaptionGlyph::Previous, QStringLiteral("Previous"), "previousButton", this);
+    m_previousButton =
+        new CaptionButton(Artwork::CaptionGlyph::Previous, QStringLiteral("Previous"), "previousButton", this);
     m_nextButton = new CaptionButton(Artwork::CaptionGlyph::Next, QStringLiteral("Next"), "nextButton", this);
     m_deleteButton = new CaptionButton(Artwork::CaptionGlyph::Delete, QStringLiteral("Delete"), "deleteButton", this);
     m_closeButton = new CaptionButton(Artwork::CaptionGlyph::Close, QStringLiteral("Close"), "closeButton", this);

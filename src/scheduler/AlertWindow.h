@@ -23,7 +23,7 @@ class AlertWindow : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     enum class State
     {
         Hidden,
@@ -81,11 +81,11 @@ public:
     void snoozeShown(int minutes);
     QMenu* snoozeMenu() const { return m_snoozeMenu; }
 
-signals:
+  signals:
     /// The user put an event off by that many minutes.
     void snoozeRequested(const kelvory::AlertEvent& event, int minutes);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -94,7 +94,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-private:
+  private:
     void showPrevious();
     void showNext();
     void deleteShown();

@@ -13,14 +13,14 @@ namespace kelvory {
 /// Where the clock reads the time; tests drive minutes, midnight and clock jumps through their own.
 class ClockSource
 {
-public:
+  public:
     virtual ~ClockSource() = default;
     virtual QDateTime now() const = 0;
 };
 
 class SystemClock : public ClockSource
 {
-public:
+  public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
@@ -29,15 +29,15 @@ class TextField : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     explicit TextField(const QString& initial, QObject* parent = nullptr) : QObject(parent), m_text(initial) {}
     const QString& text() const { return m_text; }
     void setText(const QString& text);
 
-signals:
+  signals:
     void changed(const QString& text);
 
-private:
+  private:
     QString m_text;
 };
 
@@ -47,7 +47,7 @@ class ClockTexts : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     explicit ClockTexts(QObject* parent = nullptr);
 
     TextField Edit1{QStringLiteral("Edit1")}; ///< time text
@@ -65,13 +65,13 @@ public:
     const QDateTime& previousTick() const { return m_previousTick; }
     const QDateTime& lastTick() const { return m_lastTick; }
 
-signals:
+  signals:
     /// The clock line for the main window: time text, ",  ", date text, both read afresh.
     void clockLine(const QString& line);
     /// The tick's texts are all written.
     void ticked();
 
-private:
+  private:
     std::shared_ptr<ClockSource> m_source;
     TimeFormats m_formats;
     QDateTime m_previousTick;

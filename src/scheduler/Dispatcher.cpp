@@ -35,8 +35,8 @@ QDateTime wallClockOf(const QDateTime& t)
 void retire(Cursor& cursor, const RowTexts& row, const QDateTime& now, const TimeFormats& formats)
 {
     const QString& repeat = row[int(Column::REPEAT)];
-    const auto next = Recurrence::afterFiring(repeat, row[int(Column::COMPLETIONDATE)], row[int(Column::TIME)], now,
-                                              formats);
+    const auto next =
+        Recurrence::afterFiring(repeat, row[int(Column::COMPLETIONDATE)], row[int(Column::TIME)], now, formats);
     if (next)
         moveToOccurrence(cursor, row, *next);
     else

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/RegionalFormats.h"
-#include "store/Connection.h"
 #include "scheduler/AlertEvent.h"
+#include "store/Connection.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -24,7 +24,7 @@ class Cursor;
 /// returns the reason, or an empty text when it went well.
 class DispatchActions
 {
-public:
+  public:
     virtual ~DispatchActions() = default;
     /// The due row's alert message; the event's other texts go with it, for a snooze.
     virtual void AddAlertMessage(const AlertEvent& event) = 0;
@@ -59,7 +59,7 @@ class Dispatcher : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     /// Minutes skipped by the clock are dispatched late when the gap is at most this long.
     static constexpr int kGraceMinutes = 10;
 
@@ -100,11 +100,11 @@ public:
     /// The filter text of a minute.
     static QString dueFilter(const DueMinute& minute);
 
-signals:
+  signals:
     /// The clock skipped more than the grace: what passed unseen is for the missed-events check.
     void longGap();
 
-private:
+  private:
     enum class Trouble
     {
         Read,

@@ -1,13 +1,13 @@
 #include "scheduler/Unit3.h"
 
-#include "host/Settings.h"
 #include "core/Guard.h"
 #include "core/Trace.h"
 #include "core/Warnings.h"
-#include "scheduler/DueSounds.h"
+#include "host/Settings.h"
 #include "platform/ProcessTable.h"
 #include "platform/ProgramStart.h"
 #include "platform/ShellOpen.h"
+#include "scheduler/DueSounds.h"
 #include "scheduler/Repeats.h"
 #include "store/StoreOps.h"
 
@@ -45,8 +45,9 @@ TForm3::TForm3(Cursor& listCursor, Cursor& controllerCursor, ClockTexts& clock, 
         // A row written into the current minute after its run still fires in it.
         guarded([this] { dispatcher.recheck(Clock.Edit2.text(), Clock.Edit3.text()); });
     });
-    connect(&WebCopy1, &WebCopy::failed, this,
-            [](const QString& className, const QString& reason) { reportError({className, reason}); });
+    connect(&WebCopy1, &WebCopy::failed, this, [](const QString& className, const QString& reason) {
+        reportError({className, reason});
+    });
     // Once the event loop runs, the exception log is in place.
     QTimer::singleShot(0, this, [this] { guarded([this] { dispatcher.checkWritable(); }); });
     connect(&AdvAlertWindow1, &AlertWindow::snoozeRequested, this,

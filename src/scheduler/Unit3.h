@@ -24,7 +24,7 @@ class TForm3 : public QWidget, public DispatchActions
 {
     Q_OBJECT
 
-public:
+  public:
     /// Works on the ControllerCursor, which it opens; the ListCursor is the one every refresh reopens with it.
     TForm3(Cursor& listCursor, Cursor& controllerCursor, ClockTexts& clock, QWidget* parent = nullptr);
     ~TForm3() override;
@@ -86,11 +86,11 @@ public:
     /// The dispatch run.
     void Timer1Timer();
 
-signals:
+  signals:
     /// The clock skipped more minutes than are dispatched late.
     void longGap();
 
-private:
+  private:
     Cursor& m_list;
     std::unique_ptr<ProcessTable> m_processes;
     std::unique_ptr<ProgramStart> m_programs;

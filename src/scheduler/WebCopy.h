@@ -23,7 +23,7 @@ class DownloadProgress : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit DownloadProgress(QWidget* parent = nullptr);
     void setFile(const QString& fileName, const QString& server);
     void setProgress(qint64 received, qint64 total, double bytesPerSecond);
@@ -39,13 +39,13 @@ public:
     QLabel* statusLine;
     QPushButton* cancelButton;
 
-signals:
+  signals:
     void cancelRequested();
 
-protected:
+  protected:
     void reject() override;
 
-private:
+  private:
     bool m_failed = false;
 };
 
@@ -54,7 +54,7 @@ class Download : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     enum class Outcome
     {
         Running,
@@ -80,11 +80,11 @@ public:
     /// Stops the transfer without a report; nothing is saved.
     void cancel();
 
-signals:
+  signals:
     /// The transfer ended (saved, cancelled or failed); the window of a failed one stays up.
     void finished(kelvory::Download* download);
 
-private:
+  private:
     void begin();
     void receive();
     void end();
@@ -116,7 +116,7 @@ class WebCopy : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int kDefaultStallMs = 60000;
 
     explicit WebCopy(QObject* parent = nullptr);
@@ -142,14 +142,14 @@ public:
     /// The first download's progress window, else null.
     DownloadProgress* progressWindow() const;
 
-signals:
+  signals:
     /// Emitted when a download's window is up (tests press "Cancel" through it).
     void started(kelvory::DownloadProgress* window);
     void finished(kelvory::Download* download);
     /// A download failed; the error class and the reason, for the exception log.
     void failed(const QString& className, const QString& reason);
 
-private:
+  private:
     QNetworkAccessManager* m_network;
     QString m_folder;
     int m_stallMs = kDefaultStallMs;

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include <optional>
 #include <functional>
+#include <optional>
 
 #include <vector>
 
@@ -19,7 +19,7 @@ class Cursor;
 /// process may write it meanwhile, and the program sees such changes at its next snapshot.
 class Connection
 {
-public:
+  public:
     /// fileName is looked up in the working directory at each connect.
     explicit Connection(QString fileName = QStringLiteral("qrd.mdb"));
     ~Connection();
@@ -77,7 +77,7 @@ public:
     };
     std::optional<ChangeStamp> changeStamp();
 
-private:
+  private:
     QString m_fileName;
     QString m_path;
     sqlite3* m_db = nullptr;

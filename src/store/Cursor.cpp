@@ -20,8 +20,8 @@ const QString kRowChanged =
     QStringLiteral("Row cannot be located for updating. Some values may have been changed since it was last read.");
 const QString kRowDeleted =
     QStringLiteral("Row cannot be located for updating. It was deleted by another program since it was last read.");
-const QString kNoCurrentRecord = QStringLiteral(
-    "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.");
+const QString kNoCurrentRecord = QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                                                "Requested operation requires a current record.");
 
 QByteArray quoted(const QString& column)
 {
@@ -113,8 +113,8 @@ void Cursor::checkSchema()
     sql::Statement statement(m_connection.requireHandle(), "SELECT name FROM pragma_table_info('QRD')");
     QSet<QString> present;
     while (statement.step())
-        present.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)))
-                           .toUpper());
+        present.insert(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0))).toUpper());
     if (present.isEmpty())
         throw EOleException(QStringLiteral("The table 'QRD' does not exist in '%1'.").arg(m_connection.path()));
     for (int c = 0; c < kRequiredColumnCount; ++c) {

@@ -22,7 +22,7 @@ class Cursor : public QObject
     Q_OBJECT
     Q_DISABLE_COPY(Cursor)
 
-public:
+  public:
     enum class State
     {
         Closed,
@@ -98,7 +98,7 @@ public:
     void attachField(DataField* field);
     void detachField(DataField* field);
 
-signals:
+  signals:
     void opened();
     void closed();
     /// The current row changed, or its texts did.
@@ -107,7 +107,7 @@ signals:
     void rowsChanged();
     void stateChanged(kelvory::Cursor::State state);
 
-private:
+  private:
     [[noreturn]] void fail(const QString& message) const;
     void requireOpen() const;
     int requireColumn(const QString& column) const;
@@ -134,7 +134,7 @@ private:
     RowTexts m_pending;
     qint64 m_editRowId = -1; ///< the row an edit began on, and its texts then: the guard of its update
     std::array<QByteArray, kColumnCount> m_editOriginal; ///< as stored bytes
-    qint64 m_version = -1;   ///< the file's data version the snapshot belongs to
+    qint64 m_version = -1;                               ///< the file's data version the snapshot belongs to
     std::array<bool, kColumnCount> m_changed{};
     bool m_modified = false;
     QString m_filterText;

@@ -8,8 +8,6 @@
 
 namespace kelvory {
 
-
-
 /// A data-bound field: shows one column of its cursor's current row. It reloads when the current row changes,
 /// the cursor opens, and at Edit, Post and the dropping of a pending row; a set text marks it changed, and at
 /// Post a changed field writes its text into the row. Windows bind their controls to it.
@@ -18,7 +16,7 @@ class DataField : public QObject
     Q_OBJECT
     Q_DISABLE_COPY(DataField)
 
-public:
+  public:
     DataField(Cursor* cursor, const QString& column, QObject* parent = nullptr);
     ~DataField() override;
 
@@ -39,10 +37,10 @@ public:
     /// Called by a cursor that goes away.
     void unbind();
 
-signals:
+  signals:
     void textChanged(const QString& text);
 
-private:
+  private:
     QPointer<Cursor> m_cursor;
     int m_column;
     QString m_text;

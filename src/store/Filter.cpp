@@ -8,7 +8,7 @@ namespace {
 
 class Parser
 {
-public:
+  public:
     explicit Parser(const QString& text) : m_text(text) {}
 
     bool run(Filter* out, QString* error)
@@ -27,7 +27,7 @@ public:
         }
     }
 
-private:
+  private:
     bool condition(Filter* out)
     {
         if (!expect(u'('))

@@ -106,8 +106,8 @@ int Snapshot::indexOf(qint64 rowid) const
 {
     if (!m_rows)
         return -1;
-    const auto it = std::lower_bound(m_rows->begin(), m_rows->end(), rowid,
-                                     [](const Row& r, qint64 id) { return r.rowid < id; });
+    const auto it =
+        std::lower_bound(m_rows->begin(), m_rows->end(), rowid, [](const Row& r, qint64 id) { return r.rowid < id; });
     return it != m_rows->end() && it->rowid == rowid ? int(it - m_rows->begin()) : -1;
 }
 

@@ -21,7 +21,7 @@ using RowTexts = std::array<QString, kColumnCount>;
 /// one of them changes, so every cursor opened on the shared read costs no copy of the table.
 class Snapshot
 {
-public:
+  public:
     /// Replaces the contents with the table as it is now.
     void load(sqlite3* db);
     void clear();
@@ -45,7 +45,7 @@ public:
     /// The row with that identity, or -1; rows are in rowid order.
     int indexOf(qint64 rowid) const;
 
-private:
+  private:
     struct Row
     {
         qint64 rowid;

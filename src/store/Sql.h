@@ -13,7 +13,7 @@ namespace kelvory::sql {
 /// One prepared statement; finalised when it goes out of scope.
 class Statement
 {
-public:
+  public:
     Statement(sqlite3* db, const char* sqlText);
     ~Statement();
     Statement(const Statement&) = delete;
@@ -27,7 +27,7 @@ public:
     bool step();
     sqlite3_stmt* get() const { return m_stmt; }
 
-private:
+  private:
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
 };
@@ -46,12 +46,12 @@ void addRepeatColumn(sqlite3* db);
 /// A write transaction that rolls back unless committed.
 class WriteTransaction
 {
-public:
+  public:
     explicit WriteTransaction(sqlite3* db);
     ~WriteTransaction();
     void commit();
 
-private:
+  private:
     sqlite3* m_db;
     bool m_open = true;
 };

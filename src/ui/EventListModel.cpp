@@ -1,12 +1,12 @@
 #include "ui/EventListModel.h"
 
 #include "core/Exceptions.h"
+#include "host/Artwork.h"
 #include "platform/DueTexts.h"
 #include "platform/Recurrence.h"
 #include "platform/TimeTexts.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
-#include "host/Artwork.h"
 
 #include <QBrush>
 #include <QColor>
@@ -18,12 +18,18 @@ namespace {
 int columnOf(int viewColumn)
 {
     switch (viewColumn) {
-    case EventListModel::Subject: return int(kelvory::Column::SUBJECT);
-    case EventListModel::Event: return int(kelvory::Column::EVENT);
-    case EventListModel::Time: return int(kelvory::Column::TIME);
-    case EventListModel::Date: return int(kelvory::Column::COMPLETIONDATE);
-    case EventListModel::Complete: return int(kelvory::Column::COMPLETE);
-    default: return -1;
+    case EventListModel::Subject:
+        return int(kelvory::Column::SUBJECT);
+    case EventListModel::Event:
+        return int(kelvory::Column::EVENT);
+    case EventListModel::Time:
+        return int(kelvory::Column::TIME);
+    case EventListModel::Date:
+        return int(kelvory::Column::COMPLETIONDATE);
+    case EventListModel::Complete:
+        return int(kelvory::Column::COMPLETE);
+    default:
+        return -1;
     }
 }
 
@@ -31,8 +37,8 @@ int columnOf(int viewColumn)
 
 EventListModel::EventListModel(Cursor& cursor, const TimeFormats& formats, QObject* parent)
     : QAbstractTableModel(parent), m_cursor(cursor), m_formats(formats), m_bell(Artwork::bellPixmap()),
-      m_repeatingBell(Artwork::repeatingBellPixmap()),
-      m_ticked(Artwork::clipboardPixmap(true)), m_empty(Artwork::clipboardPixmap(false))
+      m_repeatingBell(Artwork::repeatingBellPixmap()), m_ticked(Artwork::clipboardPixmap(true)),
+      m_empty(Artwork::clipboardPixmap(false))
 {
     m_font = QFont(QStringLiteral("Tahoma"));
     m_font.setPixelSize(11);
@@ -201,10 +207,12 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
         switch (index.column()) {
         case Subject:
         case Event:
-        case Time: return text(row, columnOf(index.column()));
+        case Time:
+            return text(row, columnOf(index.column()));
         case Date:
             return dateColumnText(text(row, int(kelvory::Column::COMPLETIONDATE)), m_formats, QDate::currentDate());
-        default: return {};
+        default:
+            return {};
         }
     case Qt::DecorationRole:
         if (index.column() == Handle)
@@ -212,7 +220,8 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
         if (index.column() == Complete)
             return complete ? m_ticked : m_empty;
         return {};
-    case Qt::FontRole: return complete ? m_completionFont : m_font;
+    case Qt::FontRole:
+        return complete ? m_completionFont : m_font;
     case Qt::ForegroundRole:
         if (!dueProblem(row).isEmpty())
             return QBrush(neverDueForeground());
@@ -233,7 +242,8 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
         const QString subject = text(row, int(kelvory::Column::SUBJECT));
         return problem.isEmpty() ? subject : subject + u'\n' + problem;
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -242,11 +252,16 @@ QVariant EventListModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
-    case Subject: return QStringLiteral("Subject");
-    case Event: return QStringLiteral("Event");
-    case Time: return QStringLiteral("Time");
-    case Date: return QStringLiteral("Date");
-    default: return QString();
+    case Subject:
+        return QStringLiteral("Subject");
+    case Event:
+        return QStringLiteral("Event");
+    case Time:
+        return QStringLiteral("Time");
+    case Date:
+        return QStringLiteral("Date");
+    default:
+        return QString();
     }
 }
 

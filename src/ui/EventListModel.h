@@ -22,7 +22,7 @@ class EventListModel : public QAbstractTableModel
 {
     Q_OBJECT
 
-public:
+  public:
     enum Column
     {
         Handle,
@@ -54,11 +54,11 @@ public:
     /// How many rebuilds there were (for tests and measurements).
     int rebuilds() const { return m_rebuilds; }
 
-signals:
+  signals:
     /// The list is about to follow the cursor without a rebuild; views drop their selection as in one.
     void following();
 
-private:
+  private:
     void rebuild();
     /// Brings the rows in line with the cursor: removals when only rows went, else a rebuild.
     void follow();

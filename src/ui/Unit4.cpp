@@ -1,24 +1,23 @@
 #include "ui/Unit4.h"
 
-#include "host/MessageBox.h"
-#include "host/Settings.h"
-#include "host/Startup.h"
 #include "core/Guard.h"
 #include "core/Quitting.h"
 #include "core/Trace.h"
 #include "core/Warnings.h"
-#include "scheduler/ClockTexts.h"
-#include "store/Cursor.h"
-#include "core/Trace.h"
+#include "host/Artwork.h"
+#include "host/MessageBox.h"
+#include "host/Settings.h"
+#include "host/Startup.h"
 #include "platform/ShellOpen.h"
 #include "platform/StatusNotifierTray.h"
 #include "platform/TimeTexts.h"
 #include "platform/X11Window.h"
+#include "scheduler/ClockTexts.h"
+#include "store/Cursor.h"
 #include "store/StoreOps.h"
-#include "host/Artwork.h"
 #include "ui/EventListModel.h"
-#include "ui/MissedEvents.h"
 #include "ui/FormSize.h"
+#include "ui/MissedEvents.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -112,8 +111,7 @@ TForm4::TForm4(InstanceLock& lock, QWidget* parent)
     Label3->setAttribute(Qt::WA_TransparentForMouseEvents);
     RzToolButton4 = textButton(this, "RzToolButton4", QStringLiteral("Edit"), {63, 265, 33, 17});
     RzToolButton4->setEnabled(false);
-    RzToolButton5 =
-        imageButton(this, "RzToolButton5", {400, 8, 18, 18}, QStringLiteral("Home page"));
+    RzToolButton5 = imageButton(this, "RzToolButton5", {400, 8, 18, 18}, QStringLiteral("Home page"));
     RzToolButton2 = imageButton(this, "RzToolButton2", {429, 8, 18, 18}, QStringLiteral("Minimise"));
     RzToolButton6 = textButton(this, "RzToolButton6", QStringLiteral("Refuse"), {95, 265, 50, 17});
     RzToolButton6->setEnabled(false);
@@ -390,8 +388,8 @@ void TForm4::RzToolButton6Click()
         return;
     }
     target.setRecNo(i + 1);
-    const QString value = RzToolButton6->text() == QStringLiteral("Refuse") ? QStringLiteral("TRUE")
-                                                                           : QStringLiteral("FALSE");
+    const QString value =
+        RzToolButton6->text() == QStringLiteral("Refuse") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     if (wizardRow) {
         target.Edit();
         target.setFieldText(QStringLiteral("COMPLETE"), value);
@@ -471,8 +469,9 @@ void TForm4::Timer1Timer()
     // reads the rows, so a row the wizard holds stays as it is.
     const ClockTexts& clock = *m_clock;
     const bool missed = MissedEvents::anyMissed(*m_list, clock.Edit3.text(), MissedEvents::today(clock),
-                                                clock.formats(),
-                                                [](const Exception& e) { reportError({e.className(), e.message()}); });
+                                                clock.formats(), [](const Exception& e) {
+                                                    reportError({e.className(), e.message()});
+                                                });
     Timer1.stop();
     trace("missed-check");
     if (missed)

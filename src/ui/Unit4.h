@@ -31,15 +31,14 @@ class TForm4 : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     /// Runs the single-instance check; throws SecondCopy after the user confirmed the message.
     explicit TForm4(InstanceLock& lock, QWidget* parent = nullptr);
     ~TForm4() override;
 
     /// Binds the event list to the ListCursor and takes what the window works with; called once the data host
     /// and the controller exist, which are created after this window.
-    void bindStore(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock,
-                   const QList<QPixmap>& images);
+    void bindStore(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock, const QList<QPixmap>& images);
 
     /// The start-up check timer, 2000 ms, armed at creation.
     QTimer Timer1;
@@ -82,7 +81,7 @@ public:
     /// Where a drag asks the window to go; the placement component adjusts it.
     void setMoveFilter(std::function<QPoint(const QPoint&)> filter) { m_moveFilter = std::move(filter); }
 
-public slots:
+  public slots:
     /// The clock writes its line here.
     void setClockLine(const QString& line);
     /// The wizard closed: the main window is shown again.
@@ -90,7 +89,7 @@ public slots:
     /// Arms the start-up check again (after the clock skipped more minutes than are dispatched late).
     void restartStartupCheck();
 
-signals:
+  signals:
     /// "Add" inserted a new row on the ListCursor: the wizard opens to fill it.
     void addRequested();
     /// "Edit" put the ListCursor on the selected row: the wizard opens on it.
@@ -100,7 +99,7 @@ signals:
     /// The start-up check found at least one missed event (once per check).
     void missedEventsFound();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -108,7 +107,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool moveToSelectedRecord();
     int selectedVisibleIndex(const Cursor& cursor) const;
     void reselect();

@@ -90,7 +90,7 @@ class AlertWindowTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { previousHandler = qInstallMessageHandler(quietPlatform); }
     void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
 
@@ -101,11 +101,21 @@ private slots:
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "Meeting" << "Only Alarm" << "14:05" << "21.12.2024"
+        QTest::newRow("plain") << "Meeting"
+                               << "Only Alarm"
+                               << "14:05"
+                               << "21.12.2024"
                                << "Subject: Meeting Event: Only Alarm Time: 14:05,21.12.2024";
-        QTest::newRow("markup") << "<b>x</b> &amp; y" << "Alarm" << "09:00" << "01.01.2025"
+        QTest::newRow("markup") << "<b>x</b> &amp; y"
+                                << "Alarm"
+                                << "09:00"
+                                << "01.01.2025"
                                 << "Subject: <b>x</b> &amp; y Event: Alarm Time: 09:00,01.01.2025";
-        QTest::newRow("empty parts") << "" << "" << "" << "" << "Subject:  Event:  Time: ,";
+        QTest::newRow("empty parts") << ""
+                                     << ""
+                                     << ""
+                                     << ""
+                                     << "Subject:  Event:  Time: ,";
     }
 
     void composesMessageText()
@@ -515,11 +525,16 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("previous") << "previousButton" << "Previous";
-        QTest::newRow("next") << "nextButton" << "Next";
-        QTest::newRow("close") << "closeButton" << "Close";
-        QTest::newRow("delete") << "deleteButton" << "Delete";
-        QTest::newRow("snooze") << "snoozeButton" << "Snooze";
+        QTest::newRow("previous") << "previousButton"
+                                  << "Previous";
+        QTest::newRow("next") << "nextButton"
+                              << "Next";
+        QTest::newRow("close") << "closeButton"
+                               << "Close";
+        QTest::newRow("delete") << "deleteButton"
+                                << "Delete";
+        QTest::newRow("snooze") << "snoozeButton"
+                                << "Snooze";
     }
 
     void buttonHints()
@@ -536,7 +551,7 @@ private slots:
 
     void snoozePutsTheShownEventOff_data()
     {
-        QTest::addColumn<int>("shown");  // message on screen when snoozing, of S0..S2
+        QTest::addColumn<int>("shown");   // message on screen when snoozing, of S0..S2
         QTest::addColumn<QString>("how"); // "click" or a menu entry
         QTest::addColumn<int>("minutes");
         QTest::addColumn<QStringList>("left");

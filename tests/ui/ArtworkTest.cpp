@@ -124,7 +124,7 @@ class ArtworkTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { dumpIfAsked(); }
 
     void pictureHasTheWindowSize() { QCOMPARE(Artwork::windowPicture().size(), QSize(471, 290)); }
@@ -149,9 +149,8 @@ private slots:
     void panelInsideIsNotFuchsia()
     {
         const QImage image = rgb(Artwork::windowPicture());
-        for (const QPoint& at : {QPoint(235, 145), QPoint(20, 20), QPoint(450, 20), QPoint(20, 269),
-                                 QPoint(450, 269), QPoint(0, 145), QPoint(470, 145), QPoint(235, 0),
-                                 QPoint(235, 289)})
+        for (const QPoint& at : {QPoint(235, 145), QPoint(20, 20), QPoint(450, 20), QPoint(20, 269), QPoint(450, 269),
+                                 QPoint(0, 145), QPoint(470, 145), QPoint(235, 0), QPoint(235, 289)})
             QVERIFY2(!isFuchsia(image, at.x(), at.y()), qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
     }
 

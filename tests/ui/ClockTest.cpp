@@ -17,7 +17,7 @@ namespace {
 
 class FakeClock : public ClockSource
 {
-public:
+  public:
     QDateTime now() const override { return at; }
     QDateTime at;
 };
@@ -38,7 +38,7 @@ class ClockTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void ticksArmTheDispatcherOncePerNewMinute()
     {
         UiFixture fx;

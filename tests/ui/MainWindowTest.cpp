@@ -1,12 +1,12 @@
 #include "UiFixture.h"
 
 #include "app/Project1.h"
+#include "host/Artwork.h"
 #include "host/Unit1.h"
 #include "platform/ShellOpen.h"
-#include "scheduler/Unit3.h"
 #include "platform/TimeTexts.h"
+#include "scheduler/Unit3.h"
 #include "store/StoreOps.h"
-#include "host/Artwork.h"
 #include "ui/EventListModel.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
@@ -14,9 +14,9 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTableView>
-#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -29,7 +29,7 @@ namespace {
 
 class RecordingShell : public ShellOpen
 {
-public:
+  public:
     explicit RecordingShell(QStringList* opened) : m_opened(opened) {}
     bool open(const QString& text) override
     {
@@ -37,7 +37,7 @@ public:
         return true;
     }
 
-private:
+  private:
     QStringList* m_opened;
 };
 
@@ -76,13 +76,13 @@ struct Started
     Project1 project;
     TForm4* w = nullptr;
     Cursor* list = nullptr;
-    QString cell(int row, int col) const
-    {
-        return w->model()->data(w->model()->index(row, col)).toString();
-    }
+    QString cell(int row, int col) const { return w->model()->data(w->model()->index(row, col)).toString(); }
     bool struckOut(int row) const
     {
-        return w->model()->data(w->model()->index(row, EventListModel::Subject), Qt::FontRole).value<QFont>().strikeOut();
+        return w->model()
+            ->data(w->model()->index(row, EventListModel::Subject), Qt::FontRole)
+            .value<QFont>()
+            .strikeOut();
     }
 };
 
@@ -92,13 +92,15 @@ class MainWindowTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { qputenv("LC_ALL", "de_DE.UTF-8"); }
 
     void showsTheColumnsOfEveryRecord()
     {
         UiFixture fx;
-        Started s(fx, {{"A", "22.12.2026", "FALSE"}, {"B", "30.12.1899", "TRUE"}, {"C", "", "NULL"},
+        Started s(fx, {{"A", "22.12.2026", "FALSE"},
+                       {"B", "30.12.1899", "TRUE"},
+                       {"C", "", "NULL"},
                        {"D", "not a date", "True"}});
         QCOMPARE(s.w->model()->rowCount(), 4);
         QCOMPARE(s.w->windowTitle(), QStringLiteral("Main"));
@@ -130,14 +132,17 @@ private slots:
     void aRepeatingRowShowsItsGlyphAndRule()
     {
         UiFixture fx;
-        fx.sql(QStringLiteral("INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, REPEAT) VALUES "
-                              "('stand-up', '22.12.2026', '09:05', 'weekdays'), ('once', '22.12.2026', '09:05', ''), "
-                              "('rent', '28.02.2027', '09:05', 'monthly:31'), ('odd', '22.12.2026', '09:05', 'hourly')"));
+        fx.sql(
+            QStringLiteral("INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, REPEAT) VALUES "
+                           "('stand-up', '22.12.2026', '09:05', 'weekdays'), ('once', '22.12.2026', '09:05', ''), "
+                           "('rent', '28.02.2027', '09:05', 'monthly:31'), ('odd', '22.12.2026', '09:05', 'hourly')"));
         Started s(fx, {});
         auto* model = s.w->model();
         auto tip = [&](int row) { return model->data(model->index(row, EventListModel::Handle), Qt::ToolTipRole); };
         auto glyph = [&](int row) {
-            return model->data(model->index(row, EventListModel::Handle), Qt::DecorationRole).value<QPixmap>().toImage();
+            return model->data(model->index(row, EventListModel::Handle), Qt::DecorationRole)
+                .value<QPixmap>()
+                .toImage();
         };
         QCOMPARE(tip(0).toString(), QStringLiteral("Weekdays"));
         QVERIFY(!tip(1).isValid());
@@ -153,14 +158,22 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("short date") << "03.01.2027" << "03.01.2027";
-        QTest::newRow("one-digit parts") << "3.1.2027" << "03.01.2027";
-        QTest::newRow("two-digit year") << "03.01.27" << "03.01.2027";
-        QTest::newRow("day zero") << "30.12.1899" << "None";
-        QTest::newRow("with a time") << "03.01.2027 10:00" << "03.01.2027";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("garbage") << "soon" << "soon";
-        QTest::newRow("impossible") << "31.02.2027" << "31.02.2027";
+        QTest::newRow("short date") << "03.01.2027"
+                                    << "03.01.2027";
+        QTest::newRow("one-digit parts") << "3.1.2027"
+                                         << "03.01.2027";
+        QTest::newRow("two-digit year") << "03.01.27"
+                                        << "03.01.2027";
+        QTest::newRow("day zero") << "30.12.1899"
+                                  << "None";
+        QTest::newRow("with a time") << "03.01.2027 10:00"
+                                     << "03.01.2027";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("garbage") << "soon"
+                                 << "soon";
+        QTest::newRow("impossible") << "31.02.2027"
+                                    << "31.02.2027";
     }
 
     void dateColumnTexts()
@@ -187,7 +200,9 @@ private slots:
     void selectingARowMakesItsRecordCurrent()
     {
         UiFixture fx;
-        Started s(fx, {{"A", "22.12.2026", "FALSE"}, {"B", "22.12.2026", ""}, {"C", "22.12.2026", "TRUE"},
+        Started s(fx, {{"A", "22.12.2026", "FALSE"},
+                       {"B", "22.12.2026", ""},
+                       {"C", "22.12.2026", "TRUE"},
                        {"D", "22.12.2026", "True"}});
         s.w->DBTodoList1->selectRow(2);
         QCOMPARE(s.list->RecNo(), 3);
@@ -343,7 +358,8 @@ private slots:
     void theListFollowsDeletionsWithoutARebuild()
     {
         UiFixture fx;
-        Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}, {"C", "22.12.2026", ""}, {"D", "22.12.2026", ""}});
+        Started s(fx,
+                  {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}, {"C", "22.12.2026", ""}, {"D", "22.12.2026", ""}});
         Cursor& controller = s.project.windows.Form3->ADOTable1;
         EventListModel& model = *s.w->model();
         const int rebuilds = model.rebuilds();
@@ -371,7 +387,8 @@ private slots:
         QCOMPARE(model.rebuilds(), rebuilds);
 
         // A new row is no removal: the list is rebuilt.
-        fx.sql("INSERT INTO QRD (SUBJECT, EVENT, TIME, COMPLETIONDATE) VALUES ('E', 'Only Alarm', '09:05', '22.12.2026')");
+        fx.sql(
+            "INSERT INTO QRD (SUBJECT, EVENT, TIME, COMPLETIONDATE) VALUES ('E', 'Only Alarm', '09:05', '22.12.2026')");
         RefreshCursors(*s.list, controller);
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.rebuilds(), rebuilds + 1);

@@ -19,7 +19,7 @@ constexpr int kRate = 22050;
 /// Records what the null sink plays, as 16-bit mono samples.
 class Recorder
 {
-public:
+  public:
     Recorder()
     {
         const QString sink = qEnvironmentVariable("KELVORY_NULL_SINK");
@@ -59,7 +59,7 @@ public:
 
     void collect() { m_data += m_parec.readAll(); }
 
-private:
+  private:
     QProcess m_parec;
     QByteArray m_data;
 };
@@ -107,7 +107,7 @@ class SoundTest : public QObject
     QString longTone;
     QString shortTone;
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QVERIFY2(!qEnvironmentVariableIsEmpty("KELVORY_NULL_SINK"), "the test stack's sound server is not running");
@@ -227,9 +227,9 @@ private slots:
         qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(dir.filePath("no-server-yet")));
         MediaPlayer player;
         QVERIFY(!MediaPlayer::hasOutputDevice());
-        player.Open(dir.filePath("alarm.wav")); // starts without a device
+        player.Open(dir.filePath("alarm.wav"));           // starts without a device
         player.PlayAlarmSound(dir.filePath("alarm.wav")); // silent, no error
-        qputenv("PULSE_SERVER", server); // the sound server comes up
+        qputenv("PULSE_SERVER", server);                  // the sound server comes up
         QVERIFY(MediaPlayer::hasOutputDevice());
         Recorder recorder;
         player.PlayAlarmSound(dir.filePath("alarm.wav"));

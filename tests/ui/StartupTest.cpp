@@ -1,9 +1,9 @@
 #include "UiFixture.h"
 
 #include "app/Project1.h"
+#include "core/Exceptions.h"
 #include "host/Startup.h"
 #include "host/Unit1.h"
-#include "core/Exceptions.h"
 #include "platform/InstanceLock.h"
 #include "scheduler/Unit3.h"
 #include "ui/Unit2.h"
@@ -24,7 +24,7 @@ class StartupTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void createsTheFiveWindowsWithTheirDuties()
     {
         UiFixture fx;
@@ -41,8 +41,8 @@ private slots:
             bool frameless;
         };
         const Expected expected[] = {
-            {w.Form4, "Main", {472, 290}, true},          {w.Form1, "Kelvory", {542, 434}, false},
-            {w.Form2, "Add Event", {464, 282}, true},     {w.Form3, "Controller", {510, 356}, false},
+            {w.Form4, "Main", {472, 290}, true},           {w.Form1, "Kelvory", {542, 434}, false},
+            {w.Form2, "Add Event", {464, 282}, true},      {w.Form3, "Controller", {510, 356}, false},
             {w.Form5, "Incomplete Work", {518, 69}, true},
         };
         for (const Expected& e : expected) {
@@ -97,14 +97,27 @@ private slots:
         QTest::addColumn<QString>("arrange");
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no qrd.mdb") << "rm qrd.mdb" << "EOleException" << "Could not find file '";
-        QTest::newRow("not a database") << "garbage qrd.mdb" << "EOleException" << "Unrecognized database format '";
-        QTest::newRow("no table") << "sql DROP TABLE QRD" << "EOleException" << "The table 'QRD' does not exist";
-        QTest::newRow("a column missing")
-            << "sql ALTER TABLE QRD DROP COLUMN EVENTPATH" << "EDatabaseError" << "ADOTable1: Field 'EVENTPATH' not found";
-        QTest::newRow("no alarm.wav") << "rm alarm.wav" << "EMCIDeviceError" << "Cannot open the sound file '";
-        QTest::newRow("alarm.wav unreadable") << "folder alarm.wav" << "EMCIDeviceError" << "Cannot open the sound file '";
-        QTest::newRow("alarm.wav no sound") << "garbage alarm.wav" << "EMCIDeviceError" << "Cannot open the sound file '";
+        QTest::newRow("no qrd.mdb") << "rm qrd.mdb"
+                                    << "EOleException"
+                                    << "Could not find file '";
+        QTest::newRow("not a database") << "garbage qrd.mdb"
+                                        << "EOleException"
+                                        << "Unrecognized database format '";
+        QTest::newRow("no table") << "sql DROP TABLE QRD"
+                                  << "EOleException"
+                                  << "The table 'QRD' does not exist";
+        QTest::newRow("a column missing") << "sql ALTER TABLE QRD DROP COLUMN EVENTPATH"
+                                          << "EDatabaseError"
+                                          << "ADOTable1: Field 'EVENTPATH' not found";
+        QTest::newRow("no alarm.wav") << "rm alarm.wav"
+                                      << "EMCIDeviceError"
+                                      << "Cannot open the sound file '";
+        QTest::newRow("alarm.wav unreadable") << "folder alarm.wav"
+                                              << "EMCIDeviceError"
+                                              << "Cannot open the sound file '";
+        QTest::newRow("alarm.wav no sound") << "garbage alarm.wav"
+                                            << "EMCIDeviceError"
+                                            << "Cannot open the sound file '";
     }
 
     void aWindowThatCannotBeCreatedStopsTheStart()
@@ -214,7 +227,8 @@ private slots:
         UiFixture fx;
         Project1 project;
         QCOMPARE(project.create(), Project1::Outcome::Running);
-        for (QWidget* w : {static_cast<QWidget*>(project.windows.Form2), static_cast<QWidget*>(project.windows.Form5)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(project.windows.Form2), static_cast<QWidget*>(project.windows.Form5)}) {
             w->show();
             QVERIFY(w->close());
             QVERIFY(!w->isVisible());

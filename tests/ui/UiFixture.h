@@ -21,7 +21,7 @@ struct ShownBox
 /// recorded instead of shown.
 class UiFixture
 {
-public:
+  public:
     UiFixture();
     ~UiFixture();
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -29,7 +29,7 @@ public:
     void sql(const QString& text) const;
     std::vector<ShownBox> boxes;
 
-private:
+  private:
     QTemporaryDir m_dir;
     QTemporaryDir m_runtime;
     QString m_previousDir;

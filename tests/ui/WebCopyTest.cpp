@@ -1,5 +1,5 @@
-#include "core/Exceptions.h"
 #include "scheduler/WebCopy.h"
+#include "core/Exceptions.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +63,7 @@ class WebCopyTest : public QObject
     QString folder;
     WebCopy* copy = nullptr;
 
-private slots:
+  private slots:
     void initTestCase() { QVERIFY2(server.up(), "the loopback HTTP server of tests/e2e/stack.sh is not running"); }
 
     void init()
@@ -96,13 +96,20 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "http://h/a/b/report.pdf" << "report.pdf";
-        QTest::newRow("backslash") << "http://h/a\\b\\c.txt" << "c.txt";
-        QTest::newRow("query kept") << "http://h/get?id=3" << "get?id=3";
-        QTest::newRow("trailing slash") << "http://h/dir/" << "";
-        QTest::newRow("dot dot") << "http://h/a/.." << "";
-        QTest::newRow("dot") << "http://h/a/." << "";
-        QTest::newRow("backslash dot dot") << "http://h/a\\.." << "";
+        QTest::newRow("plain") << "http://h/a/b/report.pdf"
+                               << "report.pdf";
+        QTest::newRow("backslash") << "http://h/a\\b\\c.txt"
+                                   << "c.txt";
+        QTest::newRow("query kept") << "http://h/get?id=3"
+                                    << "get?id=3";
+        QTest::newRow("trailing slash") << "http://h/dir/"
+                                        << "";
+        QTest::newRow("dot dot") << "http://h/a/.."
+                                 << "";
+        QTest::newRow("dot") << "http://h/a/."
+                             << "";
+        QTest::newRow("backslash dot dot") << "http://h/a\\.."
+                                           << "";
     }
 
     void fileNamesComeFromTheLastSlash()
@@ -191,8 +198,9 @@ private slots:
         const QString name = unique("stalled.bin");
         const QString address = server.url("stall/" + name + "?size=100000&after=1000");
         Ended ended;
-        connect(copy, &WebCopy::finished, this,
-                [&](Download* d) { ended = {d->outcome(), d->failureClass(), d->failure()}; });
+        connect(copy, &WebCopy::finished, this, [&](Download* d) {
+            ended = {d->outcome(), d->failureClass(), d->failure()};
+        });
         copy->DownloadFile(address);
         DownloadProgress* w = copy->progressWindow();
         QVERIFY(w);
@@ -250,9 +258,8 @@ private slots:
     {
         const QString name = unique("closed.bin");
         bool closed = false;
-        connect(copy, &WebCopy::started, this, [&](DownloadProgress* w) {
-            QTimer::singleShot(300, w, [&, w] { closed = w->close(); });
-        });
+        connect(copy, &WebCopy::started, this,
+                [&](DownloadProgress* w) { QTimer::singleShot(300, w, [&, w] { closed = w->close(); }); });
         QCOMPARE(fetch(server.url("slow/" + name + "?size=1000000&rate=20000")).outcome, Download::Outcome::Cancelled);
         QVERIFY2(closed, "a download window never holds up the end of the program");
         QVERIFY(!QFile::exists(folder + "/" + name));

@@ -18,7 +18,7 @@ namespace {
 /// Makes a file read-only even for root (whom permission bits do not stop) and undoes it at the end.
 class ReadOnlyFile
 {
-public:
+  public:
     explicit ReadOnlyFile(QString path) : m_path(std::move(path))
     {
         QFile::setPermissions(m_path, QFile::ReadOwner);
@@ -33,7 +33,7 @@ public:
     }
     bool effective() const { return ::geteuid() != 0 || m_immutable; }
 
-private:
+  private:
     QString m_path;
     bool m_immutable = false;
 };
@@ -62,7 +62,8 @@ TEST_F(ConnectionTest, ABadFileIsAClearErrorAndIsNeverCreatedOrChanged)
          "EOleException | Unrecognized database format '"},
         {"no table", [](ConnectionTest* t) { t->otherExec("DROP TABLE QRD"); },
          "EOleException | The table 'QRD' does not exist in '"},
-        {"a folder", [](ConnectionTest* t) {
+        {"a folder",
+         [](ConnectionTest* t) {
              QFile::remove(t->path("qrd.mdb"));
              QDir().mkdir(t->path("qrd.mdb"));
          },

@@ -35,15 +35,27 @@ struct CursorCase
 };
 
 void nothing(Cursor&) {}
-void close(Cursor& c) { c.Close(); }
-void toSecond(Cursor& c) { c.Next(); }
-void toLast(Cursor& c) { c.setRecNo(c.RecordCount()); }
+void close(Cursor& c)
+{
+    c.Close();
+}
+void toSecond(Cursor& c)
+{
+    c.Next();
+}
+void toLast(Cursor& c)
+{
+    c.setRecNo(c.RecordCount());
+}
 void editChanged(Cursor& c)
 {
     c.Edit();
     c.setFieldText(QStringLiteral("SUBJECT"), QStringLiteral("A2"));
 }
-void editUnchanged(Cursor& c) { c.Edit(); }
+void editUnchanged(Cursor& c)
+{
+    c.Edit();
+}
 void insertChanged(Cursor& c)
 {
     c.Next();
@@ -92,8 +104,8 @@ const CursorCase kCases[] = {
      "requires a current record."},
     {"browse Locate missing", ABC, toSecond, [](Cursor& c) { EXPECT_FALSE(c.Locate("COMPLETE", "TRUE")); },
      State::Browse, "B", ABC, ""},
-    {"browse Locate found", ABC, nothing, [](Cursor& c) { EXPECT_TRUE(c.Locate("SUBJECT", "C")); }, State::Browse,
-     "C", ABC, ""},
+    {"browse Locate found", ABC, nothing, [](Cursor& c) { EXPECT_TRUE(c.Locate("SUBJECT", "C")); }, State::Browse, "C",
+     ABC, ""},
     {"browse Locate bad column", ABC, nothing, [](Cursor& c) { c.Locate("NOPE", "x"); }, State::Browse, "A", ABC,
      dbError("ADOTable1: Field 'NOPE' not found")},
     {"browse set field", ABC, nothing, [](Cursor& c) { c.setFieldText("SUBJECT", "X"); }, State::Browse, "A", ABC,
@@ -103,8 +115,14 @@ const CursorCase kCases[] = {
     {"edit Post", ABC, editChanged, [](Cursor& c) { c.Post(); }, State::Browse, "A2", {"A2", "B", "C"}, ""},
     {"edit changed First", ABC, editChanged, [](Cursor& c) { c.First(); }, State::Browse, "A2", {"A2", "B", "C"}, ""},
     {"edit changed Next", ABC, editChanged, [](Cursor& c) { c.Next(); }, State::Browse, "B", {"A2", "B", "C"}, ""},
-    {"edit changed Locate", ABC, editChanged, [](Cursor& c) { c.Locate("SUBJECT", "C"); }, State::Browse, "C",
-     {"A2", "B", "C"}, ""},
+    {"edit changed Locate",
+     ABC,
+     editChanged,
+     [](Cursor& c) { c.Locate("SUBJECT", "C"); },
+     State::Browse,
+     "C",
+     {"A2", "B", "C"},
+     ""},
     {"edit changed Insert", ABC, editChanged, [](Cursor& c) { c.Insert(); }, State::Insert, "", {"A2", "B", "C"}, ""},
     {"edit unchanged Next", ABC, editUnchanged, [](Cursor& c) { c.Next(); }, State::Browse, "B", ABC, ""},
     {"edit unchanged Post", ABC, editUnchanged, [](Cursor& c) { c.Post(); }, State::Browse, "A", ABC, ""},
@@ -112,18 +130,36 @@ const CursorCase kCases[] = {
     {"edit Delete", ABC, editChanged, [](Cursor& c) { c.Delete(); }, State::Browse, "B", {"B", "C"}, ""},
     {"edit close", ABC, editChanged, close, State::Closed, "", ABC, ""},
     {"edit RecNo same", ABC, editChanged, [](Cursor& c) { c.setRecNo(1); }, State::Edit, "A2", ABC, ""},
-    {"edit changed RecNo", ABC, editChanged, [](Cursor& c) { c.setRecNo(2); }, State::Browse, "B", {"A2", "B", "C"},
+    {"edit changed RecNo",
+     ABC,
+     editChanged,
+     [](Cursor& c) { c.setRecNo(2); },
+     State::Browse,
+     "B",
+     {"A2", "B", "C"},
      ""},
 
     // Insert.
     {"insert Post", ABC, insertChanged, [](Cursor& c) { c.Post(); }, State::Browse, "N", {"A", "B", "C", "N"}, ""},
-    {"insert changed First", ABC, insertChanged, [](Cursor& c) { c.First(); }, State::Browse, "A",
-     {"A", "B", "C", "N"}, ""},
+    {"insert changed First",
+     ABC,
+     insertChanged,
+     [](Cursor& c) { c.First(); },
+     State::Browse,
+     "A",
+     {"A", "B", "C", "N"},
+     ""},
     {"insert unchanged First", ABC, insertUnchanged, [](Cursor& c) { c.First(); }, State::Browse, "A", ABC, ""},
     {"insert Delete", ABC, insertChanged, [](Cursor& c) { c.Delete(); }, State::Browse, "B", ABC, ""},
     {"insert close", ABC, insertChanged, close, State::Closed, "", ABC, ""},
-    {"insert unchanged Post", ABC, insertUnchanged, [](Cursor& c) { c.Post(); }, State::Browse, "",
-     {"A", "B", "C", "<null>"}, ""},
+    {"insert unchanged Post",
+     ABC,
+     insertUnchanged,
+     [](Cursor& c) { c.Post(); },
+     State::Browse,
+     "",
+     {"A", "B", "C", "<null>"},
+     ""},
 };
 
 class CursorCases : public StoreFixture, public ::testing::WithParamInterface<CursorCase>
@@ -149,14 +185,13 @@ TEST_P(CursorCases, StateOperationResult)
     EXPECT_EQ(subjectsInFile(), tc.file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cursor, CursorCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cursor, CursorCases, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return n;
+});
 
 using CursorTest = StoreFixture;
 
@@ -179,7 +214,7 @@ namespace {
 struct HeldCase
 {
     const char* name;
-    std::function<void(Cursor&)> pend;           ///< the row being entered or edited
+    std::function<void(Cursor&)> pend;            ///< the row being entered or edited
     std::function<void(StoreFixture&)> meanwhile; ///< what another program does before the refresh
     bool reconnect;                               ///< ReconnectStore instead of RefreshCursors
     State state;                                  ///< state after the refresh
@@ -201,10 +236,22 @@ void pendEditOfB(Cursor& c)
     c.setFieldText(QStringLiteral("SUBJECT"), QStringLiteral("B edited"));
 }
 void noOne(StoreFixture&) {}
-void otherAdds(StoreFixture& f) { f.otherExec("INSERT INTO QRD (SUBJECT) VALUES ('script')"); }
-void otherDeletesB(StoreFixture& f) { f.otherExec("DELETE FROM QRD WHERE SUBJECT='B'"); }
-void otherChangesB(StoreFixture& f) { f.otherExec("UPDATE QRD SET NOTES='theirs' WHERE SUBJECT='B'"); }
-void otherDeletesA(StoreFixture& f) { f.otherExec("DELETE FROM QRD WHERE SUBJECT='A'"); }
+void otherAdds(StoreFixture& f)
+{
+    f.otherExec("INSERT INTO QRD (SUBJECT) VALUES ('script')");
+}
+void otherDeletesB(StoreFixture& f)
+{
+    f.otherExec("DELETE FROM QRD WHERE SUBJECT='B'");
+}
+void otherChangesB(StoreFixture& f)
+{
+    f.otherExec("UPDATE QRD SET NOTES='theirs' WHERE SUBJECT='B'");
+}
+void otherDeletesA(StoreFixture& f)
+{
+    f.otherExec("DELETE FROM QRD WHERE SUBJECT='A'");
+}
 
 const QString kDeletedRow = QStringLiteral(
     "EOleException | Row cannot be located for updating. It was deleted by another program since it was last read.");
@@ -214,16 +261,27 @@ const QString kChangedRow = QStringLiteral(
 const HeldCase kHeldCases[] = {
     {"insert refresh", pendInsert, noOne, false, State::Insert, "typed", {"A", "B", "typed"}, ""},
     {"insert reconnect", pendInsert, noOne, true, State::Insert, "typed", {"A", "B", "typed"}, ""},
-    {"insert refresh after a script", pendInsert, otherAdds, false, State::Insert, "typed",
-     {"A", "B", "script", "typed"}, ""},
+    {"insert refresh after a script",
+     pendInsert,
+     otherAdds,
+     false,
+     State::Insert,
+     "typed",
+     {"A", "B", "script", "typed"},
+     ""},
     {"edit refresh", pendEditOfB, noOne, false, State::Edit, "B edited", {"A", "B edited"}, ""},
     {"edit reconnect", pendEditOfB, noOne, true, State::Edit, "B edited", {"A", "B edited"}, ""},
-    {"edit refresh after another row went", pendEditOfB, otherDeletesA, false, State::Edit, "B edited",
-     {"B edited"}, ""},
+    {"edit refresh after another row went",
+     pendEditOfB,
+     otherDeletesA,
+     false,
+     State::Edit,
+     "B edited",
+     {"B edited"},
+     ""},
     // An edit is never turned into something else: its row is gone, or another program changed it.
     {"edit of a deleted row", pendEditOfB, otherDeletesB, false, State::Edit, "B edited", {"A"}, kDeletedRow},
-    {"edit of a deleted row reconnect", pendEditOfB, otherDeletesB, true, State::Edit, "B edited", {"A"},
-     kDeletedRow},
+    {"edit of a deleted row reconnect", pendEditOfB, otherDeletesB, true, State::Edit, "B edited", {"A"}, kDeletedRow},
     {"edit of a changed row", pendEditOfB, otherChangesB, false, State::Edit, "B edited", {"A", "B"}, kChangedRow},
 };
 

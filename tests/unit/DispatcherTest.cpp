@@ -1,12 +1,12 @@
 #include "StoreFixture.h"
 
+#include "TestSupport.h"
 #include "core/Exceptions.h"
 #include "core/Guard.h"
 #include "core/Quitting.h"
-#include "store/StoreOps.h"
 #include "scheduler/Dispatcher.h"
 #include "store/EventRecord.h"
-#include "TestSupport.h"
+#include "store/StoreOps.h"
 
 #include <QMap>
 #include <QSignalSpy>
@@ -23,7 +23,7 @@ namespace {
 /// Records every action in order; hooks let a case act in the middle of a run, failures make an action fail.
 class FakeActions : public DispatchActions
 {
-public:
+  public:
     QStringList log;
     QStringList alerts;
     /// Called with each action's log line, as the action runs.
@@ -66,7 +66,7 @@ public:
     QString Shutdown() override { return act("shutdown", "shutdown"); }
     QString Restart() override { return act("restart", "restart"); }
 
-private:
+  private:
     QString act(const QString& line, const QString& kind = {})
     {
         log << line;
@@ -97,7 +97,7 @@ TimeFormats german()
 
 class DispatcherTest : public StoreFixture
 {
-protected:
+  protected:
     void SetUp() override
     {
         StoreFixture::SetUp();
@@ -161,16 +161,22 @@ TEST_F(DispatcherTest, TextsWithQuotesStillMakeTheirFilter)
 
 TEST_F(DispatcherTest, TwoDueRowsFireInOrderEachAlertAfterItsDeletion)
 {
-    seed({due("A"), due("other day", "Only Alarm", "09:05", "23.12.2026"), due("B"),
-          {{"SUBJECT", "C sound"}, {"EVENT", "Only Alarm"}, {"TIME", "09:05"}, {"COMPLETIONDATE", "22.12.2026"},
-           {"SOUNDPATH", "/music/bell.ogg"}, {"COMPLETE", "TRUE"}}});
+    seed({due("A"),
+          due("other day", "Only Alarm", "09:05", "23.12.2026"),
+          due("B"),
+          {{"SUBJECT", "C sound"},
+           {"EVENT", "Only Alarm"},
+           {"TIME", "09:05"},
+           {"COMPLETIONDATE", "22.12.2026"},
+           {"SOUNDPATH", "/music/bell.ogg"},
+           {"COMPLETE", "TRUE"}}});
     start();
     QList<QStringList> fileAtEachShow;
     actions.onShow = [&] { fileAtEachShow << subjectsInFile(); };
     runNow(at(9, 5));
     // The alert comes after each row's deletion.
-    EXPECT_EQ(fileAtEachShow, QList<QStringList>({{"other day", "B", "C sound"}, {"other day", "C sound"},
-                                                  {"other day"}}));
+    EXPECT_EQ(fileAtEachShow,
+              QList<QStringList>({{"other day", "B", "C sound"}, {"other day", "C sound"}, {"other day"}}));
     EXPECT_EQ(actions.log, QStringList({"alert A", "sound /work/alarm.wav", "show", "alert B", "sound /work/alarm.wav",
                                         "show", "alert C sound", "sound /music/bell.ogg", "show"}));
     EXPECT_EQ(actions.alerts.first(), "Subject: A Event: Only Alarm Time: 09:05,22.12.2026");
@@ -186,10 +192,18 @@ TEST_F(DispatcherTest, KindsAreComparedByteForByte)
         const char* action; ///< "" for none
     };
     const Kind kinds[] = {
-        {"Run Program", "run arg"}, {"Open Website", "open arg"}, {"Shutdown", "shutdown"},
-        {"Restart", "restart"},     {"Kill Program", "kill arg"}, {"Download", "download arg"},
-        {"Only Alarm", ""},         {"run program", ""},          {"Run Program ", ""},
-        {" Restart", ""},           {"", ""},                     {"SHUTDOWN", ""},
+        {"Run Program", "run arg"},
+        {"Open Website", "open arg"},
+        {"Shutdown", "shutdown"},
+        {"Restart", "restart"},
+        {"Kill Program", "kill arg"},
+        {"Download", "download arg"},
+        {"Only Alarm", ""},
+        {"run program", ""},
+        {"Run Program ", ""},
+        {" Restart", ""},
+        {"", ""},
+        {"SHUTDOWN", ""},
     };
     std::vector<RowMap> rows;
     for (const Kind& k : kinds)
@@ -203,7 +217,8 @@ TEST_F(DispatcherTest, KindsAreComparedByteForByte)
         expected << "alert " + subject;
         if (*k.action)
             expected << k.action;
-        expected << "sound /work/alarm.wav" << "show";
+        expected << "sound /work/alarm.wav"
+                 << "show";
     }
     EXPECT_EQ(actions.log, expected);
     EXPECT_EQ(subjectsInFile(), QStringList());
@@ -234,9 +249,9 @@ TEST_F(DispatcherTest, ADownloadNeverHoldsUpTheRestOfItsMinute)
     runNow(at(9, 5));
     // The download is started at its place and the run goes on at once: its row goes, the third fires.
     EXPECT_EQ(fileWhenStarted, QStringList({"second", "third"}));
-    EXPECT_EQ(actions.log, QStringList({"alert first", "sound /work/alarm.wav", "show", "alert second",
-                                        "download arg", "sound /work/alarm.wav", "show", "alert third",
-                                        "sound /work/alarm.wav", "show"}));
+    EXPECT_EQ(actions.log,
+              QStringList({"alert first", "sound /work/alarm.wav", "show", "alert second", "download arg",
+                           "sound /work/alarm.wav", "show", "alert third", "sound /work/alarm.wav", "show"}));
     EXPECT_EQ(subjectsInFile(), QStringList());
     EXPECT_FALSE(dispatcher->running());
     EXPECT_TRUE(errors.isEmpty());

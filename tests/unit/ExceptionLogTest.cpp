@@ -11,7 +11,7 @@ namespace {
 /// Routes the application-wide handler into a log for the length of a test.
 class LogFixture : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         log.setEchoToStderr(false);
@@ -57,8 +57,8 @@ TEST_F(LogFixture, ForeignErrorsAreLoggedToo)
 {
     guarded([] { throw std::runtime_error("boom"); });
     guarded([] { throw 42; });
-    EXPECT_EQ(log.lines().mid(1), QStringList({"Hata : Exception", "Açıklama : boom", "Hata : Exception",
-                                               "Açıklama : Unknown error"}));
+    EXPECT_EQ(log.lines().mid(1),
+              QStringList({"Hata : Exception", "Açıklama : boom", "Hata : Exception", "Açıklama : Unknown error"}));
 }
 
 TEST(ExceptionLog, KeepsTheFirstLineAndTheNewestEntries)

@@ -1,5 +1,5 @@
-#include "store/EventRecord.h"
 #include "store/Filter.h"
+#include "store/EventRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ const Good kGood[] = {
 };
 
 const char* const kBad[] = {
-    "COMPLETIONDATE='22.12.2026'",               // no parentheses
+    "COMPLETIONDATE='22.12.2026'",                 // no parentheses
     "(COMPLETIONDATE='22.12.2026') or (TIME='x')", // another operator
     "(COMPLETIONDATE<>'22.12.2026')",
     "(TIME='09:05') and",

@@ -1,5 +1,5 @@
-#include "Chime.h"
 #include "InitTool.h"
+#include "Chime.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,7 +23,9 @@ TEST(InitTool, CreatesTheEventFileAndTheChime)
     EXPECT_EQ(report.size(), 2);
 
     const QByteArray db = QFile::encodeName(folder + "/qrd.mdb");
-    struct stat st{};
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat(db.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << "the table names programs that will be run";
 
@@ -39,8 +41,8 @@ TEST(InitTool, CreatesTheEventFileAndTheChime)
     }
     sqlite3_finalize(stmt);
     sqlite3_close(handle);
-    EXPECT_EQ(columns, QStringList({"SUBJECT", "COMPLETIONDATE", "TIME", "EVENT", "EVENTPATH", "SOUNDPATH",
-                                    "PRIORITY", "NOTES", "COMPLETE", "DATE", "RESOURCE", "REPEAT"}));
+    EXPECT_EQ(columns, QStringList({"SUBJECT", "COMPLETIONDATE", "TIME", "EVENT", "EVENTPATH", "SOUNDPATH", "PRIORITY",
+                                    "NOTES", "COMPLETE", "DATE", "RESOURCE", "REPEAT"}));
     EXPECT_TRUE(QFile::exists(folder + "/alarm.wav"));
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 class RuntimeDir : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
@@ -24,7 +24,7 @@ protected:
     void TearDown() override { qputenv("XDG_RUNTIME_DIR", m_saved); }
     QTemporaryDir dir;
 
-private:
+  private:
     QByteArray m_saved;
 };
 
@@ -75,7 +75,9 @@ TEST(InstanceLockFolder, FallsBackToAPrivateFolderWithoutARuntimeDir)
     const QString folder = InstanceLock::lockFolder(&error);
     qputenv("XDG_RUNTIME_DIR", saved);
     ASSERT_FALSE(folder.isEmpty()) << error.toStdString();
-    struct stat st{};
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
     EXPECT_EQ(st.st_uid, ::getuid());
     EXPECT_EQ(st.st_mode & 0777, 0700u);

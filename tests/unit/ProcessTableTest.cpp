@@ -220,8 +220,9 @@ TEST_F(Processes, OnlyTheRightNameEndsTheProgram)
         for (const char* name : c.missing)
             EXPECT_FALSE(table.killMatching(QString::fromUtf8(name).arg(unique))) << name;
         EXPECT_FALSE(child.waitForEnd(200));
-        const QString ends = QString::fromUtf8(c.ends) == QStringLiteral("<path>") ? LinuxProcessTable::asciiUpper(path)
-                                                                                 : QString::fromUtf8(c.ends).arg(unique);
+        const QString ends = QString::fromUtf8(c.ends) == QStringLiteral("<path>")
+                                 ? LinuxProcessTable::asciiUpper(path)
+                                 : QString::fromUtf8(c.ends).arg(unique);
         EXPECT_TRUE(table.killMatching(ends));
         ASSERT_TRUE(child.waitForEnd(5000));
         EXPECT_TRUE(child.endedBySigterm());

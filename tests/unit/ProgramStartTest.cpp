@@ -57,7 +57,6 @@ class Starts : public ::testing::Test
         return path;
     }
 
-
     QTemporaryDir dir;
     QString root;
     LinuxProgramStart starter;
@@ -113,8 +112,8 @@ TEST_F(Starts, PassesTheArgumentsExactlyAndWorksInTheCurrentFolder)
 
     const auto lines = waitForMarker(out);
     ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines, (QStringList{QFileInfo(QDir::currentPath()).canonicalFilePath(), "a b", "c \"d\"", "e f", "",
-                                   "g\"h"}));
+    EXPECT_EQ(*lines,
+              (QStringList{QFileInfo(QDir::currentPath()).canonicalFilePath(), "a b", "c \"d\"", "e f", "", "g\"h"}));
 }
 
 TEST_F(Starts, ShellOperatorsAreOrdinaryArguments)
@@ -128,8 +127,9 @@ TEST_F(Starts, ShellOperatorsAreOrdinaryArguments)
 
     const auto lines = waitForMarker(out);
     ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines, (QStringList{QFileInfo(QDir::currentPath()).canonicalFilePath(), ";", "touch", pwned, "&&", "touch", pwned, "|", "touch", pwned, ">", pwned,
-                                   "$(touch", pwned + ")", "`touch", pwned + "`", "$HOME"}));
+    EXPECT_EQ(*lines, (QStringList{QFileInfo(QDir::currentPath()).canonicalFilePath(), ";", "touch", pwned, "&&",
+                                   "touch", pwned, "|", "touch", pwned, ">", pwned, "$(touch", pwned + ")", "`touch",
+                                   pwned + "`", "$HOME"}));
     EXPECT_FALSE(QFile::exists(pwned));
 }
 

@@ -62,9 +62,8 @@ void StoreFixture::seed(const std::vector<RowMap>& rows)
             names << name;
             marks << "?";
         }
-        const QByteArray text = QStringLiteral("INSERT INTO QRD (%1) VALUES (%2)")
-                                    .arg(names.join(','), marks.join(','))
-                                    .toUtf8();
+        const QByteArray text =
+            QStringLiteral("INSERT INTO QRD (%1) VALUES (%2)").arg(names.join(','), marks.join(',')).toUtf8();
         sqlite3_stmt* stmt = nullptr;
         ASSERT_EQ(sqlite3_prepare_v2(m_other, text.constData(), -1, &stmt, nullptr), SQLITE_OK);
         int i = 1;
@@ -100,9 +99,9 @@ void StoreFixture::dropRepeatColumn()
 bool StoreFixture::fileHasRepeat()
 {
     sqlite3_stmt* stmt = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(m_other, "SELECT 1 FROM pragma_table_info('QRD') WHERE name = 'REPEAT'", -1, &stmt,
-                                 nullptr),
-              SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_prepare_v2(m_other, "SELECT 1 FROM pragma_table_info('QRD') WHERE name = 'REPEAT'", -1, &stmt, nullptr),
+        SQLITE_OK);
     const bool found = sqlite3_step(stmt) == SQLITE_ROW;
     sqlite3_finalize(stmt);
     return found;

@@ -31,7 +31,7 @@ using RowMap = std::map<QString, QString>;
 /// connection that plays "another process" writing the same file.
 class StoreFixture : public ::testing::Test
 {
-public:
+  public:
     void SetUp() override;
     void TearDown() override;
 
@@ -56,7 +56,7 @@ public:
     std::unique_ptr<Cursor> controller;
     void openStore();
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_previousDir;
     sqlite3* m_other = nullptr;

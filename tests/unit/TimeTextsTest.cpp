@@ -1,5 +1,5 @@
-#include "core/Exceptions.h"
 #include "platform/TimeTexts.h"
+#include "core/Exceptions.h"
 
 #include <QProcess>
 
@@ -24,7 +24,7 @@ struct FormatCase
     const char* name;
     TimeFormats formats;
     QTime time;
-    const char* date;   ///< text of 2026-12-22... or of the case's day
+    const char* date; ///< text of 2026-12-22... or of the case's day
     const char* timeText;
     const char* minute;
 };
@@ -40,10 +40,18 @@ const FormatCase kFormats[] = {
     {"en_US midnight", formats("%m/%d/%Y", "%r"), {0, 0, 59}, "12/02/2026", "12:00:59 AM", "12:00 AM"},
     {"en_GB", formats("%d/%m/%y", "%T", "am", "pm"), {23, 59, 0}, "02/12/26", "23:59:00", "23:59"},
     {"tr_TR", formats("%d-%m-%Y", "%T", "ÖÖ", "ÖS"), {0, 0, 0}, "02-12-2026", "00:00:00", "00:00"},
-    {"ko_KR", formats("%Y년 %m월 %d일", "%H시 %M분 %S초", "오전", "오후"), {9, 5, 7}, "2026년 12월 02일",
-     "09시 05분 07초", "09시 05분"},
-    {"ko_KR 12-hour, marker first", formats("%Y년 %m월 %d일", "%p %I시 %M분 %S초", "오전", "오후"), {21, 5, 7},
-     "2026년 12월 02일", "오후 09시 05분 07초", "오후 09시 05분"},
+    {"ko_KR",
+     formats("%Y년 %m월 %d일", "%H시 %M분 %S초", "오전", "오후"),
+     {9, 5, 7},
+     "2026년 12월 02일",
+     "09시 05분 07초",
+     "09시 05분"},
+    {"ko_KR 12-hour, marker first",
+     formats("%Y년 %m월 %d일", "%p %I시 %M분 %S초", "오전", "오후"),
+     {21, 5, 7},
+     "2026년 12월 02일",
+     "오후 09시 05분 07초",
+     "오후 09시 05분"},
     {"C", formats("%m/%d/%y", "%H:%M:%S"), {9, 5, 7}, "12/02/26", "09:05:07", "09:05"},
     // One-digit hours: the minute text keeps the hour and minutes, never a dangling separator.
     {"%k before ten", formats("%e.%m.%Y", "%k:%M:%S"), {9, 5, 7}, " 2.12.2026", " 9:05:07", " 9:05"},
@@ -51,8 +59,12 @@ const FormatCase kFormats[] = {
     {"%l with marker", formats("%m/%d/%Y", "%l:%M:%S %p"), {21, 5, 7}, "12/02/2026", " 9:05:07 PM", " 9:05 PM"},
     {"%-H unpadded", formats("%-d.%-m.%Y", "%-H:%M:%S"), {9, 5, 7}, "2.12.2026", "9:05:07", "9:05"},
     // Marker before the time, as a 12-hour clock with the marker first: still changes every minute.
-    {"marker first", formats("%d/%m/%Y", "%p %I:%M:%S", "a.m.", "p.m."), {10, 5, 0}, "02/12/2026",
-     "a.m. 10:05:00", "a.m. 10:05"},
+    {"marker first",
+     formats("%d/%m/%Y", "%p %I:%M:%S", "a.m.", "p.m."),
+     {10, 5, 0},
+     "02/12/2026",
+     "a.m. 10:05:00",
+     "a.m. 10:05"},
     {"no seconds field", formats("%F", "%H.%M"), {9, 5, 0}, "2026-12-02", "09.05", "09.05"},
     {"month name", formats("%d %b %Y", "%T"), {9, 5, 7}, "02 Dec 2026", "09:05:07", "09:05"},
 };
