@@ -4,6 +4,7 @@
 
 #include "core/Exceptions.h"
 #include "platform/DueTexts.h"
+#include "platform/Recurrence.h"
 #include "store/Connection.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
@@ -35,7 +36,7 @@ Adds, lists, refuses and removes Kelvory's events from a terminal or a script. W
 kelvory is running; a running kelvory fires what this writes.
 
 Commands:
-  add SUBJECT --at WHEN [ACTION] [--sound FILE] [--priority P] [--notes TEXT]
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
       Adds one event and prints its id and when it fires. Without an action it only alarms.
       ACTION is one of:
         --run CMD           run a program (a command line, split by shell word rules, no shell)
@@ -44,15 +45,20 @@ Commands:
         --download ADDRESS  download the file into the download folder
         --shutdown          power the computer off
         --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month's last day where it has none) or yearly
+                            (29 February falls on 28 February in other years); without it, once
       --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
       --priority P          lowest, low, normal, high or highest (or 0 to 4)
       --notes TEXT          free notes
   list [--all] [--json]
-      The events in due order: id, when (in your date and time formats), kind, state, subject, path.
-      Events that have passed are left out unless --all is given. Events whose date or time is not
+      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
+      subject, path. Events that have passed are left out unless --all is given; a repeating event
+      always shows (kelvory moves it to its next occurrence when it starts). Events whose date or time is not
       written as the clock writes it are always listed, marked "never due" (the reasons go to standard
       error): they can never fire. --json prints every column of each event for scripts, with "state"
-      upcoming, passed or never, "due" as YYYY-MM-DDTHH:MM (null when never) and "problem".
+      upcoming, passed or never, "due" as YYYY-MM-DDTHH:MM (null when never), "problem", "repeat" (the
+      stored REPEAT text) and "rule" (once, daily, ...; null for a text that is no rule: it fires once).
   remove ID...              deletes the events
   refuse ID...              marks the events refused (struck out; they still fire at their minute)
   unrefuse ID...            takes the mark away again
@@ -211,7 +217,7 @@ int add(const QStringList& args, const Context& context, Output* output)
 {
     const OptionSpec spec{{QStringLiteral("--at"), QStringLiteral("--run"), QStringLiteral("--open"),
                            QStringLiteral("--kill"), QStringLiteral("--download"), QStringLiteral("--sound"),
-                           QStringLiteral("--priority"), QStringLiteral("--notes")},
+                           QStringLiteral("--priority"), QStringLiteral("--notes"), QStringLiteral("--repeat")},
                           {QStringLiteral("--shutdown"), QStringLiteral("--restart")}};
     const Options options = parseOptions(args, spec);
     if (options.positional.size() != 1)
@@ -268,6 +274,15 @@ int add(const QStringList& args, const Context& context, Output* output)
             throw Refusal(QStringLiteral("no readable sound file %1").arg(file.absoluteFilePath()));
         sound = file.absoluteFilePath();
     }
+    QString repeat;
+    if (options.values.contains(QStringLiteral("--repeat"))) {
+        const QString given = options.values.value(QStringLiteral("--repeat"));
+        const auto series = Recurrence::parse(given);
+        if (!series || series->rule == Recurrence::Rule::Once || series->day != 0)
+            throw UsageError(
+                QStringLiteral("--repeat must be daily, weekdays, weekly, monthly or yearly, not '%1'").arg(given));
+        repeat = Recurrence::ruleName(series->rule);
+    }
     const QString priority = options.values.contains(QStringLiteral("--priority"))
                                  ? priorityText(options.values.value(QStringLiteral("--priority")))
                                  : QString();
@@ -291,11 +306,15 @@ int add(const QStringList& args, const Context& context, Output* output)
         cursor.setFieldText(int(Column::PRIORITY), priority);
     if (options.values.contains(QStringLiteral("--notes")))
         cursor.setFieldText(int(Column::NOTES), options.values.value(QStringLiteral("--notes")));
+    // Only a repeating event names REPEAT: a once-event leaves a file made before the column as it is.
+    if (!repeat.isEmpty())
+        cursor.setFieldText(int(Column::REPEAT), repeat);
     cursor.Post();
-    output->out += QStringLiteral("added %1: fires %2 %3 (%4, %5)\n")
+    output->out += QStringLiteral("added %1: fires %2 %3 (%4, %5)%6\n")
                        .arg(cursor.currentRowId())
                        .arg(when.date, when.minute, when.moment.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                            untilText(context.now, when.moment));
+                            untilText(context.now, when.moment),
+                            repeat.isEmpty() ? QString() : QStringLiteral(", then %1").arg(repeat));
     return Done;
 }
 
@@ -328,6 +347,20 @@ QString stateText(const Entry& e)
     return parts.join(u',');
 }
 
+/// The rule's word ("once", "daily", ...), or nullopt for a REPEAT text that is no rule.
+std::optional<QString> ruleText(const Entry& e)
+{
+    const auto series = Recurrence::parse(e.texts[int(Column::REPEAT)]);
+    if (!series)
+        return std::nullopt;
+    return series->rule == Recurrence::Rule::Once ? QStringLiteral("once") : Recurrence::ruleName(series->rule);
+}
+
+bool repeating(const Entry& e)
+{
+    return Recurrence::repeats(e.texts[int(Column::REPEAT)]);
+}
+
 QJsonObject toJson(const Entry& e)
 {
     const auto text = [&](Column c) { return e.texts[int(c)]; };
@@ -351,6 +384,9 @@ QJsonObject toJson(const Entry& e)
                                                           : QStringLiteral("upcoming"));
     if (!e.due.canFallDue())
         o.insert(QStringLiteral("problem"), e.due.problem);
+    o.insert(QStringLiteral("repeat"), text(Column::REPEAT));
+    const auto rule = ruleText(e);
+    o.insert(QStringLiteral("rule"), rule ? QJsonValue(*rule) : QJsonValue(QJsonValue::Null));
     return o;
 }
 
@@ -377,7 +413,7 @@ int list(const QStringList& args, const Context& context, Output* output)
         e.due =
             DueTexts::check(e.texts[int(Column::COMPLETIONDATE)], e.texts[int(Column::TIME)], context.formats, today);
         e.passed = e.due.canFallDue() && e.due.moment() < nowMinute;
-        if (e.passed && !all)
+        if (e.passed && !all && !repeating(e))
             continue;
         entries.push_back(std::move(e));
     }
@@ -396,31 +432,41 @@ int list(const QStringList& args, const Context& context, Output* output)
         return Done;
     }
 
-    QList<QStringList> lines{{QStringLiteral("ID"), QStringLiteral("WHEN"), QStringLiteral("KIND"),
-                              QStringLiteral("STATE"), QStringLiteral("SUBJECT"), QStringLiteral("PATH")}};
+    QList<QStringList> lines{{QStringLiteral("ID"), QStringLiteral("WHEN"), QStringLiteral("REPEAT"),
+                              QStringLiteral("KIND"), QStringLiteral("STATE"), QStringLiteral("SUBJECT"),
+                              QStringLiteral("PATH")}};
     for (const Entry& e : entries) {
+        // Once-events leave the column empty; a text that is no rule is shown as stored (it fires once).
+        const auto rule = ruleText(e);
         lines << QStringList{QString::number(e.id),
                              oneLine(e.texts[int(Column::COMPLETIONDATE)] + u' ' + e.texts[int(Column::TIME)]),
+                             rule ? (repeating(e) ? *rule : QString()) : oneLine(e.texts[int(Column::REPEAT)]),
                              oneLine(e.texts[int(Column::EVENT)]),
                              stateText(e),
                              oneLine(e.texts[int(Column::SUBJECT)]),
                              oneLine(e.texts[int(Column::EVENTPATH)])};
     }
-    std::vector<qsizetype> widths(6, 0);
+    const int last = int(lines.front().size()) - 1;
+    std::vector<qsizetype> widths(size_t(last), 0);
     for (const QStringList& line : lines) {
-        for (int c = 0; c < 5; ++c)
+        for (int c = 0; c < last; ++c)
             widths[c] = std::max(widths[c], line[c].size());
     }
     for (const QStringList& line : lines) {
         QString text;
-        for (int c = 0; c < 5; ++c)
+        for (int c = 0; c < last; ++c)
             text += line[c].leftJustified(widths[c]) + QStringLiteral("  ");
-        text += line[5];
+        text += line[last];
         output->out += text.trimmed() + u'\n';
     }
     for (const Entry& e : entries) {
         if (!e.due.canFallDue())
             output->err += QStringLiteral("kelvory-ctl: event %1: %2\n").arg(e.id).arg(e.due.problem);
+        if (!ruleText(e))
+            output->err += QStringLiteral("kelvory-ctl: event %1: the repeat rule \"%2\" is none of daily, "
+                                          "weekdays, weekly, monthly or yearly: it fires once\n")
+                               .arg(e.id)
+                               .arg(oneLine(e.texts[int(Column::REPEAT)]));
     }
     return Done;
 }

@@ -169,6 +169,14 @@ const UsageCase kUsage[] = {
     {"24:00", {"add", "Tea", "--at", "24:00"}, "--at '24:00': the hour must be 00 to 23"},
     {"unknown add option", {"add", "Tea", "--at", "10:00", "--colour", "red"}, "unknown option --colour"},
     {"flag with a value", {"add", "Tea", "--at", "10:00", "--shutdown=now"}, "unknown option --shutdown=now"},
+    {"unknown repeat rule",
+     {"add", "Tea", "--at", "10:00", "--repeat", "fortnightly"},
+     "--repeat must be daily, weekdays, weekly, monthly or yearly, not 'fortnightly'"},
+    {"repeat once", {"add", "Tea", "--at", "10:00", "--repeat", ""}, "--repeat must be daily, weekdays"},
+    {"repeat with a kept day",
+     {"add", "Tea", "--at", "10:00", "--repeat", "monthly:31"},
+     "--repeat must be daily, weekdays, weekly, monthly or yearly, not 'monthly:31'"},
+    {"repeat without value", {"add", "Tea", "--at", "10:00", "--repeat"}, "--repeat needs a value"},
     {"list argument", {"list", "all"}, "list takes no arguments: all"},
     {"remove without id", {"remove"}, "remove needs at least one ID"},
     {"remove a word", {"remove", "first"}, "'first' is not an event id (ids are whole numbers from 1)"},
@@ -254,13 +262,13 @@ TEST_F(CtlTool, ListsInDueOrderWithStates)
           {{"SUBJECT", "iso date"}, {"COMPLETIONDATE", "2026-12-24"}, {"TIME", "08:00"}, {"EVENT", "Only Alarm"}},
           {{"SUBJECT", "no date"}}});
     ASSERT_EQ(ctl({"list"}), ctl::Done) << err();
-    EXPECT_EQ(out(), "ID  WHEN              KIND         STATE      SUBJECT     PATH\n"
-                     "5   22.12.2026 09:39  Shutdown                now\n"
-                     "3   22.12.2026 09:40  Only Alarm   refused    soon\n"
-                     "1   24.12.2026 08:00  Run Program             late        /bin/true\n"
-                     "2   22.12.2026 8:39   Only Alarm   never due  bad minute\n"
-                     "6   2026-12-24 08:00  Only Alarm   never due  iso date\n"
-                     "7                                  never due  no date\n");
+    EXPECT_EQ(out(), "ID  WHEN              REPEAT  KIND         STATE      SUBJECT     PATH\n"
+                     "5   22.12.2026 09:39          Shutdown                now\n"
+                     "3   22.12.2026 09:40          Only Alarm   refused    soon\n"
+                     "1   24.12.2026 08:00          Run Program             late        /bin/true\n"
+                     "2   22.12.2026 8:39           Only Alarm   never due  bad minute\n"
+                     "6   2026-12-24 08:00          Only Alarm   never due  iso date\n"
+                     "7                                          never due  no date\n");
     EXPECT_EQ(err(), "kelvory-ctl: event 2: Never falls due: the minute \"8:39\" is not written as the clock writes "
                      "it (\"08:39\").\n"
                      "kelvory-ctl: event 6: Never falls due: the day \"2026-12-24\" does not read as a date (the "
@@ -268,7 +276,7 @@ TEST_F(CtlTool, ListsInDueOrderWithStates)
                      "kelvory-ctl: event 7: Never falls due: it has no due day; it has no due minute.\n");
 
     ASSERT_EQ(ctl({"list", "--all"}), ctl::Done) << err();
-    EXPECT_THAT(out(), HasSubstr("\n4   22.12.2026 09:38  Only Alarm   passed     passed\n"));
+    EXPECT_THAT(out(), HasSubstr("\n4   22.12.2026 09:38          Only Alarm   passed     passed\n"));
     EXPECT_EQ(output.out.split('\n').at(1).left(1), QStringLiteral("4")) << "a passed event comes first";
 
     ASSERT_EQ(ctl({"list", "--json", "--all"}), ctl::Done) << err();
@@ -311,6 +319,75 @@ TEST_F(CtlTool, ListJsonGivesBackWhatAddWrote)
     EXPECT_EQ(r.value("state").toString(), "upcoming");
     EXPECT_FALSE(r.value("refused").toBool());
     EXPECT_FALSE(r.contains("problem"));
+}
+
+struct RepeatCase
+{
+    const char* given;
+    const char* stored;
+};
+
+class CtlRepeat : public CtlTool, public ::testing::WithParamInterface<RepeatCase>
+{
+};
+
+TEST_P(CtlRepeat, AddWritesTheRuleAndListShowsIt)
+{
+    const RepeatCase& c = GetParam();
+    ASSERT_EQ(ctl({"add", "Stand-up", "--at", "10:15", "--repeat", c.given}), ctl::Done) << err();
+    EXPECT_EQ(out(),
+              std::string("added 1: fires 22.12.2026 10:15 (2026-12-22 10:15, in 36 min), then ") + c.stored + "\n");
+    EXPECT_EQ(columnInFile("REPEAT"), QStringList({c.stored}));
+    ASSERT_EQ(ctl({"list"}), ctl::Done) << err();
+    EXPECT_THAT(out(), HasSubstr(std::string("1   22.12.2026 10:15  ") + c.stored));
+    ASSERT_EQ(ctl({"list", "--json"}), ctl::Done) << err();
+    const QJsonObject r = QJsonDocument::fromJson(output.out.toUtf8()).array().at(0).toObject();
+    EXPECT_EQ(r.value("repeat").toString(), c.stored);
+    EXPECT_EQ(r.value("rule").toString(), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, CtlRepeat,
+                         ::testing::Values(RepeatCase{"daily", "daily"}, RepeatCase{"weekdays", "weekdays"},
+                                           RepeatCase{"weekly", "weekly"}, RepeatCase{"Monthly", "monthly"},
+                                           RepeatCase{" yearly ", "yearly"}),
+                         [](const auto& info) { return std::string(info.param.stored); });
+
+TEST_F(CtlTool, AOnceAddLeavesAFileWithoutRepeatAsItWas)
+{
+    dropRepeatColumn();
+    ASSERT_EQ(ctl({"add", "Once", "--at", "10:15"}), ctl::Done) << err();
+    EXPECT_EQ(out(), "added 1: fires 22.12.2026 10:15 (2026-12-22 10:15, in 36 min)\n");
+    EXPECT_FALSE(fileHasRepeat());
+    ASSERT_EQ(ctl({"list", "--json"}), ctl::Done) << err();
+    const QJsonObject once = QJsonDocument::fromJson(output.out.toUtf8()).array().at(0).toObject();
+    EXPECT_EQ(once.value("repeat").toString(), "");
+    EXPECT_EQ(once.value("rule").toString(), "once");
+    // The first repeating event brings the column.
+    ASSERT_EQ(ctl({"add", "Daily", "--at", "10:20", "--repeat", "daily"}), ctl::Done) << err();
+    EXPECT_TRUE(fileHasRepeat());
+    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"<null>", "daily"}));
+}
+
+TEST_F(CtlTool, ListKeepsPassedSeriesAndNamesUnknownRules)
+{
+    seed({{{"SUBJECT", "passed once"}, {"COMPLETIONDATE", "21.12.2026"}, {"TIME", "09:00"}},
+          {{"SUBJECT", "passed series"}, {"COMPLETIONDATE", "21.12.2026"}, {"TIME", "09:00"}, {"REPEAT", "weekly"}},
+          {{"SUBJECT", "kept day"}, {"COMPLETIONDATE", "28.02.2027"}, {"TIME", "09:00"}, {"REPEAT", "monthly:31"}},
+          {{"SUBJECT", "odd rule"}, {"COMPLETIONDATE", "23.12.2026"}, {"TIME", "09:00"}, {"REPEAT", "hourly"}}});
+    ASSERT_EQ(ctl({"list"}), ctl::Done) << err();
+    EXPECT_EQ(out(), "ID  WHEN              REPEAT   KIND  STATE   SUBJECT        PATH\n"
+                     "2   21.12.2026 09:00  weekly         passed  passed series\n"
+                     "4   23.12.2026 09:00  hourly                 odd rule\n"
+                     "3   28.02.2027 09:00  monthly                kept day\n");
+    EXPECT_EQ(err(), "kelvory-ctl: event 4: the repeat rule \"hourly\" is none of daily, weekdays, weekly, monthly "
+                     "or yearly: it fires once\n");
+    ASSERT_EQ(ctl({"list", "--json", "--all"}), ctl::Done) << err();
+    const QJsonArray rows = QJsonDocument::fromJson(output.out.toUtf8()).array();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows.at(2).toObject().value("repeat").toString(), "hourly");
+    EXPECT_TRUE(rows.at(2).toObject().value("rule").isNull());
+    EXPECT_EQ(rows.at(3).toObject().value("repeat").toString(), "monthly:31");
+    EXPECT_EQ(rows.at(3).toObject().value("rule").toString(), "monthly");
 }
 
 TEST_F(CtlTool, RemovesRefusesAndUnrefusesByIdEachOnItsOwn)
@@ -361,6 +438,8 @@ TEST_F(CtlTool, HelpNamesEveryCommandOptionAndForm)
                              "--sound FILE",
                              "--priority",
                              "--notes TEXT",
+                             "--repeat RULE",
+                             "weekdays",
                              "list [--all] [--json]",
                              "remove ID",
                              "refuse ID",
