@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/Guard.h"
+#include "platform/Recurrence.h"
 #include "platform/TimeTexts.h"
 #include "scheduler/ClockTexts.h"
 #include "store/StoreOps.h"
@@ -102,6 +103,7 @@ TForm2::TForm2(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& c
     m_notes = std::make_unique<DataField>(&m_list, QStringLiteral("NOTES"));
     m_time = std::make_unique<DataField>(&m_list, QStringLiteral("TIME"));
     m_priority = std::make_unique<DataField>(&m_list, QStringLiteral("PRIORITY"));
+    m_repeat = std::make_unique<DataField>(&m_list, QStringLiteral("REPEAT"));
 
     AdvPanel6 = new GradientPanel(this);
     AdvPanel6->setObjectName(QStringLiteral("AdvPanel6"));
@@ -254,6 +256,11 @@ void TForm2::buildStep2()
                          QStringLiteral("High"), QStringLiteral("Highest")});
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setGeometry(66, 12, 120, 21);
+    label(page, QStringLiteral("Repeat"), 206, 14);
+    DBComboBox3 = new QComboBox(page);
+    DBComboBox3->setObjectName(QStringLiteral("DBComboBox3"));
+    DBComboBox3->addItems(Recurrence::labels());
+    DBComboBox3->setGeometry(256, 12, 100, 21);
     label(page, QStringLiteral("Sound"), 12, 44);
     DBEdit2 = edit(page, "DBEdit2", {66, 42, 266, 21});
     SpeedButton2 = new QToolButton(page);
@@ -269,6 +276,12 @@ void TForm2::buildStep2()
     note->setStyleSheet(QStringLiteral("color: #505050;"));
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { guarded([this] { ComboBox1Change(); }); });
+    bind(*m_repeat, DBComboBox3, [this](const QString& t) {
+        // The row's rule; a text no rule reads as (the row fires once) selects nothing.
+        const auto series = Recurrence::parse(t);
+        DBComboBox3->setCurrentIndex(series ? int(series->rule) : -1);
+    });
+    connect(DBComboBox3, &QComboBox::activated, this, [this] { guarded([this] { DBComboBox3Change(); }); });
     bind(*m_sound, DBEdit2, [this](const QString& t) {
         if (DBEdit2->text() != t)
             DBEdit2->setText(t);
@@ -279,7 +292,8 @@ void TForm2::buildStep2()
     connect(DBAdvMemo1, &NotesEditor::textEdited, this, [this](const QString& t) { typed(*m_notes, DBAdvMemo1, t); });
     connect(DBAdvMemo1, &NotesEditor::escapePressed, this, [this] { m_notes->escape(); });
 
-    setTabOrder(ComboBox1, DBEdit2);
+    setTabOrder(ComboBox1, DBComboBox3);
+    setTabOrder(DBComboBox3, DBEdit2);
     setTabOrder(DBEdit2, SpeedButton2);
     setTabOrder(SpeedButton2, DBAdvMemo1);
 }
@@ -530,6 +544,20 @@ void TForm2::ComboBox1Change()
     write(*m_priority, QString::number(index));
 }
 
+void TForm2::DBComboBox3Change()
+{
+    const int index = DBComboBox3->currentIndex();
+    if (index < 0)
+        return;
+    // Only a new choice is written: picking the rule the row has keeps its text (a kept day such as
+    // "monthly:31" stays).
+    const auto rule = Recurrence::Rule(index);
+    const auto stored = Recurrence::parse(m_repeat->text());
+    if (stored && stored->rule == rule)
+        return;
+    write(*m_repeat, Recurrence::ruleName(rule));
+}
+
 void TForm2::DBComboBox2Change()
 {
     const int index = DBComboBox2->findText(DBComboBox2->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -595,6 +623,9 @@ void TForm2::RzToolButton3Click()
     if (DBPlannerDatePicker1->text().isEmpty())
         write(*m_date, todayText());
     write(*m_time, TimeTexts::minuteText(RzTimePicker2->time(), m_clock.formats()));
+    // A quick alarm fires once, whatever Step 2's list shows; an empty REPEAT adds no column to an old file.
+    if (!m_repeat->text().isEmpty())
+        write(*m_repeat, QString());
     save();
 }
 
@@ -661,7 +692,7 @@ void TForm2::listStateChanged(Cursor::State state)
     // store drops the row.
     Held held;
     for (DataField* f : {m_subject.get(), m_date.get(), m_event.get(), m_path.get(), m_sound.get(), m_notes.get(),
-                         m_time.get(), m_priority.get()}) {
+                         m_time.get(), m_priority.get(), m_repeat.get()}) {
         if (f->modified())
             held.changed.emplace_back(f, f->text());
     }

@@ -81,8 +81,9 @@ class TForm2 : public QWidget
     QToolButton* SpeedButton3;
 
     // "Step 2".
-    QComboBox* ComboBox1; ///< priority
-    QLineEdit* DBEdit2;   ///< SOUNDPATH
+    QComboBox* ComboBox1;   ///< priority
+    QComboBox* DBComboBox3; ///< REPEAT: "Never" to "Yearly"
+    QLineEdit* DBEdit2;     ///< SOUNDPATH
     QToolButton* SpeedButton2;
     NotesEditor* DBAdvMemo1; ///< NOTES
 
@@ -106,6 +107,7 @@ class TForm2 : public QWidget
     void ComboBox1Change();
     void DBComboBox2Change();
     void DBComboBox1Change();
+    void DBComboBox3Change();
     void SpeedButton3Click();
     void RzToolButton2Click();
     void SpeedButton2Click();
@@ -165,7 +167,7 @@ class TForm2 : public QWidget
     Cursor& m_controller;
     const ClockTexts& m_clock;
     QList<QPixmap> m_images;
-    std::unique_ptr<DataField> m_subject, m_date, m_event, m_path, m_sound, m_notes, m_time, m_priority;
+    std::unique_ptr<DataField> m_subject, m_date, m_event, m_path, m_sound, m_notes, m_time, m_priority, m_repeat;
     std::vector<Binding> m_bindings;
     QObject* m_typingControl = nullptr;
     bool m_quickShowsAlarm = false;

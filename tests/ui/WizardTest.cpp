@@ -51,6 +51,20 @@ QStringList column(const UiFixture& fx, const char* name)
     return out;
 }
 
+bool hasRepeatColumn(const UiFixture& fx)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(fx.path("qrd.mdb")).constData(), &db);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM pragma_table_info('QRD') WHERE name = 'REPEAT'", -1, &stmt, nullptr);
+    const bool has = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 1;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return has;
+}
+
+const QString kOldFile = QStringLiteral("ALTER TABLE QRD DROP COLUMN REPEAT");
+
 /// The program started on a folder whose table holds the given SQL's rows; clock and check timers stopped.
 struct Started
 {
@@ -104,6 +118,21 @@ struct Started
         pickDay(wizard->DBPlannerDatePicker2, day);
         chooseKind(wizard->DBComboBox2, kind);
         QTest::mouseClick(wizard->RzTimePicker1, Qt::LeftButton, {}, wizard->RzTimePicker1->hourPoint(10));
+    }
+    /// Picks an entry of Step 2's Repeat list by keyboard, as the user does.
+    void chooseRepeat(const QString& label)
+    {
+        choosePage(1);
+        QComboBox* list = wizard->DBComboBox3;
+        const int wanted = list->findText(label);
+        QVERIFY(wanted >= 0);
+        list->setFocus();
+        if (list->currentIndex() < 0)
+            QTest::keyClick(list, Qt::Key_Home);
+        while (list->currentIndex() < wanted)
+            QTest::keyClick(list, Qt::Key_Down);
+        while (list->currentIndex() > wanted)
+            QTest::keyClick(list, Qt::Key_Up);
     }
     QString dateText(const QDate& d) const { return TimeTexts::dateText(d, formats); }
     QString minuteText(const QTime& t) const { return TimeTexts::minuteText(t, formats); }
@@ -168,6 +197,13 @@ class WizardTest : public QObject
             kinds << w->DBComboBox2->itemText(i);
         QCOMPARE(kinds, QStringList({"Run Program", "Open Website", "Only Alarm", "Shutdown", "Restart", "Kill Program",
                                      "Download"}));
+        QStringList rules;
+        for (int i = 0; i < w->DBComboBox3->count(); ++i)
+            rules << w->DBComboBox3->itemText(i);
+        QCOMPARE(rules, QStringList({"Never", "Daily", "Weekdays", "Weekly", "Monthly", "Yearly"}));
+        QCOMPARE(w->DBComboBox3->parent(), w->TabSheet2);
+        QCOMPARE(w->DBComboBox3->currentText(), QStringLiteral("Never"));
+        QVERIFY(!w->DBComboBox3->isEditable());
         QCOMPARE(w->DBComboBox1->count(), 6);
         QCOMPARE(w->DBComboBox1->findText("Kill Program"), -1);
         QVERIFY(w->DBEdit3->isHidden() && w->SpeedButton3->isHidden());
@@ -390,6 +426,138 @@ class WizardTest : public QObject
         QCOMPARE(column(fx, "EVENT"), QStringList({"Download"}));
         QCOMPARE(column(fx, "EVENTPATH"), QStringList({"http://127.0.0.1/file.bin"}));
         QCOMPARE(column(fx, "COMPLETIONDATE"), QStringList({s.dateText(kDay)}));
+    }
+
+    void aNewEventTakesTheRepeatChosen_data()
+    {
+        QTest::addColumn<bool>("oldFile");      // the file was made before REPEAT
+        QTest::addColumn<QStringList>("picks"); // Repeat entries chosen in turn; none: untouched
+        QTest::addColumn<bool>("added");        // the file has REPEAT afterwards
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("untouched: an old file stays as it was") << true << QStringList{} << false << "";
+        QTest::newRow("Never chosen: an old file stays as it was") << true << QStringList{"Never"} << false << "";
+        QTest::newRow("Daily brings the column") << true << QStringList{"Daily"} << true << "daily";
+        QTest::newRow("Weekdays") << false << QStringList{"Weekdays"} << true << "weekdays";
+        QTest::newRow("Weekly") << false << QStringList{"Weekly"} << true << "weekly";
+        QTest::newRow("Monthly") << false << QStringList{"Monthly"} << true << "monthly";
+        QTest::newRow("Yearly") << false << QStringList{"Yearly"} << true << "yearly";
+        QTest::newRow("Weekly, then Never again") << false << QStringList{"Weekly", "Never"} << true << "";
+        QTest::newRow("on an old file, Daily then Never") << true << QStringList{"Daily", "Never"} << false << "";
+    }
+    void aNewEventTakesTheRepeatChosen()
+    {
+        QFETCH(bool, oldFile);
+        QFETCH(QStringList, picks);
+        QFETCH(bool, added);
+        QFETCH(QString, stored);
+        UiFixture fx;
+        Started s(fx, oldFile ? kOldFile : QString());
+        s.add();
+        s.fillStep1("Stand-up", kDay, "Only Alarm");
+        for (const QString& pick : picks)
+            s.chooseRepeat(pick);
+        if (!picks.isEmpty())
+            QCOMPARE(s.wizard->DBComboBox3->currentText(), picks.last());
+        s.choosePage(3);
+        QVERIFY(!s.wizard->isVisible());
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"Stand-up"}));
+        QCOMPARE(hasRepeatColumn(fx), added);
+        if (added)
+            QCOMPARE(column(fx, "REPEAT"), QStringList({stored}));
+        // The next Add starts from "Never" again: the list shows the new row's rule.
+        s.add();
+        QCOMPARE(s.wizard->DBComboBox3->currentText(), QStringLiteral("Never"));
+    }
+
+    void anEditShowsTheRuleAndWritesOnlyAChange_data()
+    {
+        QTest::addColumn<QString>("repeat"); // stored
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("pick"); // empty: the list is left alone, the subject is changed
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("a kept day survives an edit elsewhere") << "monthly:31"
+                                                               << "Monthly"
+                                                               << ""
+                                                               << "monthly:31";
+        QTest::newRow("the same rule picked again keeps the day") << "monthly:31"
+                                                                  << "Monthly"
+                                                                  << "Monthly"
+                                                                  << "monthly:31";
+        QTest::newRow("another rule replaces it") << "monthly:31"
+                                                  << "Monthly"
+                                                  << "Weekly"
+                                                  << "weekly";
+        QTest::newRow("a series made once") << "daily"
+                                            << "Daily"
+                                            << "Never"
+                                            << "";
+        QTest::newRow("a once row made to repeat") << ""
+                                                   << "Never"
+                                                   << "Yearly"
+                                                   << "yearly";
+        QTest::newRow("a stored word in another case") << "WEEKDAYS"
+                                                       << "Weekdays"
+                                                       << ""
+                                                       << "WEEKDAYS";
+        QTest::newRow("a text that is no rule shows nothing") << "hourly"
+                                                              << ""
+                                                              << ""
+                                                              << "hourly";
+        QTest::newRow("a text that is no rule, replaced") << "hourly"
+                                                          << ""
+                                                          << "Daily"
+                                                          << "daily";
+    }
+    void anEditShowsTheRuleAndWritesOnlyAChange()
+    {
+        QFETCH(QString, repeat);
+        QFETCH(QString, shown);
+        QFETCH(QString, pick);
+        QFETCH(QString, saved);
+        UiFixture fx;
+        Started s(fx, QStringLiteral("INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT, REPEAT) VALUES "
+                                     "('Rent', '31.12.2026', '09:05', 'Only Alarm', '%1')")
+                          .arg(repeat));
+        s.edit(0);
+        QCOMPARE(s.wizard->DBComboBox3->currentText(), shown);
+        if (pick.isEmpty()) {
+            s.type(s.wizard->DBEdit1, "Rent due");
+        } else {
+            s.chooseRepeat(pick);
+            QCOMPARE(s.wizard->DBComboBox3->currentText(), pick);
+        }
+        s.choosePage(3);
+        QVERIFY(!s.wizard->isVisible());
+        QCOMPARE(column(fx, "REPEAT"), QStringList({saved}));
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({pick.isEmpty() ? "Rent due" : "Rent"}));
+    }
+
+    void aQuickAlarmFiresOnceWhateverStep2Shows()
+    {
+        UiFixture fx;
+        Started s(fx, kOldFile);
+        s.add();
+        s.chooseRepeat("Daily");
+        s.choosePage(2);
+        s.wizard->RzTimePicker2->setTime(QTime(16, 45));
+        QTest::mouseClick(s.wizard->RzToolButton3, Qt::LeftButton);
+        QVERIFY(!s.wizard->isVisible());
+        QCOMPARE(column(fx, "TIME"), QStringList({s.minuteText(QTime(16, 45))}));
+        QVERIFY2(!hasRepeatColumn(fx), "a quick alarm leaves an old file without REPEAT");
+    }
+
+    void aRefreshDuringAnAddKeepsTheRepeatChosen()
+    {
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        s.fillStep1("Kept", kDay, "Only Alarm");
+        s.chooseRepeat("Weekly");
+        RefreshCursors(*s.list, *s.controller);
+        QTRY_COMPARE(s.list->state(), Cursor::State::Insert);
+        QCOMPARE(s.wizard->DBComboBox3->currentText(), QStringLiteral("Weekly"));
+        s.choosePage(3);
+        QCOMPARE(column(fx, "REPEAT"), QStringList({"weekly"}));
     }
 
     void movingBetweenTheFirstThreePagesNeverSaves()
