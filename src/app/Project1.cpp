@@ -75,12 +75,17 @@ void Project1::wireWindows()
     QObject::connect(main, &TForm4::missedEventsFound, m_form5.get(), &TForm5::showMissed);
 
     // Rows other programs wrote reach the list; a dispatch run under way reopens the cursors itself.
-    QObject::connect(m_form1.get(), &TForm1::storeChangedElsewhere, m_form1.get(), [this] {
+    const auto refresh = [this] {
         guarded([this] {
             if (!m_form3->dispatcher.running())
                 RefreshCursors(m_form1->ADOTable1, *m_controllerCursor);
         });
-    });
+    };
+    QObject::connect(m_form1.get(), &TForm1::storeChangedElsewhere, m_form1.get(), refresh);
+
+    // Repeating events whose occurrences passed unseen move on at the start-up check; the alert tells which.
+    QObject::connect(main, &TForm4::occurrencesMissed, m_form3.get(), &TForm3::reportMissed);
+    QObject::connect(main, &TForm4::storeWritten, m_form1.get(), refresh);
 }
 
 Project1::Outcome Project1::create()

@@ -1,7 +1,9 @@
 #include "ui/MissedEvents.h"
 
+#include "platform/Recurrence.h"
 #include "platform/TimeTexts.h"
 #include "scheduler/ClockTexts.h"
+#include "scheduler/Repeats.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
 
@@ -10,6 +12,11 @@ namespace kelvory::MissedEvents {
 namespace {
 
 const QString kTrue = QStringLiteral("TRUE");
+
+bool repeating(const Cursor& cursor, int row)
+{
+    return Recurrence::repeats(cursor.visibleText(row, int(Column::REPEAT)));
+}
 
 } // namespace
 
@@ -37,6 +44,8 @@ bool anyMissed(const Cursor& list, const QString& minute, const QDate& today, co
     list.CheckActive();
     bool missed = false;
     for (int row = 0; row < list.visibleCount(); ++row) {
+        if (repeating(list, row))
+            continue;
         try {
             const QDate day = dueDay(list.visibleText(row, int(Column::COMPLETIONDATE)), formats, today);
             if (day < today)
@@ -66,12 +75,44 @@ void markMissed(Cursor& cursor, const QString& minute, const QDate& today, const
         marked();
     };
     for (int row = 0; row < count && row < cursor.visibleCount(); ++row) {
+        if (repeating(cursor, row))
+            continue;
         const QDate day = dueDay(cursor.visibleText(row, int(Column::COMPLETIONDATE)), formats, today);
         if (day < today)
             mark(row);
         if (earlierToday(day, cursor.visibleText(row, int(Column::TIME)), minute, formats, today))
             mark(row);
     }
+}
+
+int moveMissedRepeats(Cursor& cursor, const QDateTime& now, const TimeFormats& formats,
+                      const std::function<void(const QString&)>& told,
+                      const std::function<void(const Exception&)>& report)
+{
+    cursor.CheckActive();
+    int moved = 0;
+    for (int row = 0; row < cursor.visibleCount(); ++row) {
+        if (!repeating(cursor, row))
+            continue;
+        RowTexts texts;
+        for (int c = 0; c < kColumnCount; ++c)
+            texts[c] = cursor.visibleText(row, c);
+        try {
+            const auto missed = missedOccurrences(texts, now, formats);
+            if (!missed)
+                continue;
+            cursor.setRecNo(row + 1);
+            moveToOccurrence(cursor, texts, missed->move);
+            ++moved;
+            told(missed->alertText);
+        } catch (const Exception& e) {
+            // A row changed elsewhere keeps what the other program wrote; nothing is told of it.
+            if (cursor.pending())
+                cursor.Cancel();
+            report(e);
+        }
+    }
+    return moved;
 }
 
 void deleteMarked(Cursor& cursor, const std::function<void()>& step)

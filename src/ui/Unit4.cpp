@@ -465,13 +465,20 @@ void TForm4::restartStartupCheck()
 
 void TForm4::Timer1Timer()
 {
-    // The start-up check: once two seconds after start, and again after a long gap in the clock. It only
-    // reads the rows, so a row the wizard holds stays as it is.
+    // The start-up check: once two seconds after start, and again after a long gap in the clock. Repeating
+    // rows move on through a cursor of its own and once-rows are only read, so a row the wizard holds stays as
+    // it is.
     const ClockTexts& clock = *m_clock;
-    const bool missed = MissedEvents::anyMissed(*m_list, clock.Edit3.text(), MissedEvents::today(clock),
-                                                clock.formats(), [](const Exception& e) {
-                                                    reportError({e.className(), e.message()});
-                                                });
+    const auto report = [](const Exception& e) { reportError({e.className(), e.message()}); };
+    Cursor own(m_list->connection(), m_list->name());
+    own.Open();
+    const QDateTime now = clock.lastTick().isValid() ? clock.lastTick() : clock.source().now();
+    const int moved = MissedEvents::moveMissedRepeats(
+        own, now, clock.formats(), [this](const QString& text) { emit occurrencesMissed(text); }, report);
+    if (moved > 0)
+        emit storeWritten();
+    const bool missed =
+        MissedEvents::anyMissed(*m_list, clock.Edit3.text(), MissedEvents::today(clock), clock.formats(), report);
     Timer1.stop();
     trace("missed-check");
     if (missed)

@@ -98,6 +98,10 @@ class TForm4 : public QWidget
     void completeEntered(const QString& text);
     /// The start-up check found at least one missed event (once per check).
     void missedEventsFound();
+    /// The start-up check moved a repeating event on past occurrences that passed unseen; the text tells which.
+    void occurrencesMissed(const QString& text);
+    /// The start-up check wrote to the file through a cursor of its own: the windows' cursors are behind it.
+    void storeWritten();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

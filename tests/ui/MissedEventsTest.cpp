@@ -3,6 +3,7 @@
 #include "app/Project1.h"
 #include "core/Exceptions.h"
 #include "host/Unit1.h"
+#include "scheduler/AlertWindow.h"
 #include "scheduler/Unit3.h"
 #include "store/DataField.h"
 #include "ui/EventListModel.h"
@@ -44,7 +45,7 @@ const QString kYesterday = QStringLiteral("21.12.2026");
 const QString kToday = QStringLiteral("22.12.2026");
 const QString kTomorrow = QStringLiteral("23.12.2026");
 
-using Rows = QList<QStringList>; ///< subject, COMPLETIONDATE, TIME, COMPLETE
+using Rows = QList<QStringList>; ///< subject, COMPLETIONDATE, TIME, COMPLETE and, where given, REPEAT
 
 QStringList column(const UiFixture& fx, const char* name)
 {
@@ -68,9 +69,9 @@ struct Started
     Started(UiFixture& fx, const Rows& rows)
     {
         for (const QStringList& r : rows)
-            fx.sql(QStringLiteral("INSERT INTO QRD (SUBJECT, EVENT, COMPLETIONDATE, TIME, COMPLETE) VALUES "
-                                  "('%1', 'Only Alarm', '%2', '%3', '%4')")
-                       .arg(r[0], r[1], r[2], r[3]));
+            fx.sql(QStringLiteral("INSERT INTO QRD (SUBJECT, EVENT, COMPLETIONDATE, TIME, COMPLETE, REPEAT) VALUES "
+                                  "('%1', 'Only Alarm', '%2', '%3', '%4', '%5')")
+                       .arg(r[0], r[1], r[2], r[3], r.value(4)));
         if (project.create() != Project1::Outcome::Running)
             qFatal("the program did not start");
         w = &project.windows;
@@ -295,6 +296,137 @@ class MissedEventsTest : public QObject
         if (remove && !open)
             QVERIFY(!d.Timer1.isActive());
         QCOMPARE(s.w->Form4->model()->rowCount(), list.visibleCount());
+    }
+
+    void repeatingRowsMoveOnAndAreTold_data()
+    {
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<bool>("pending");      // a row being entered in the wizard meanwhile
+        QTest::addColumn<QStringList>("dates"); // COMPLETIONDATE in the file after the check
+        QTest::addColumn<QStringList>("told");  // the alert's messages
+        QTest::addColumn<bool>("dialog");       // once-rows still go to the dialog
+        QTest::addColumn<QString>("log");
+
+        const QString tail = QStringLiteral(" missed while Kelvory was not running");
+        const QString none;
+        QTest::newRow("a weekly row two weeks on")
+            << Rows{{"backup", "08.12.2026", "09:05", "", "weekly"}} << false << QStringList{"29.12.2026"}
+            << QStringList{"Subject: backup Event: Only Alarm Time: 09:05,08.12.2026; 09:05,15.12.2026; "
+                           "09:05,22.12.2026" +
+                           tail}
+            << false << none;
+        QTest::newRow("a daily row whose time today is still to come")
+            << Rows{{"tea", kYesterday, "10:00", "", "daily"}} << false << QStringList{kToday}
+            << QStringList{"Subject: tea Event: Only Alarm Time: 10:00,21.12.2026" + tail} << false << none;
+        QTest::newRow("due this minute: stays to fire in it") << Rows{{"now", kToday, "09:30", "", "daily"}} << false
+                                                              << QStringList{kToday} << QStringList{} << false << none;
+        QTest::newRow("a later series is left alone") << Rows{{"later", kTomorrow, "08:00", "", "weekdays"}} << false
+                                                      << QStringList{kTomorrow} << QStringList{} << false << none;
+        QTest::newRow("weekdays over a weekend")
+            << Rows{{"stand-up", "18.12.2026", "09:00", "", "weekdays"}} << false << QStringList{"23.12.2026"}
+            << QStringList{"Subject: stand-up Event: Only Alarm Time: 09:00,18.12.2026; 09:00,21.12.2026; "
+                           "09:00,22.12.2026" +
+                           tail}
+            << false << none;
+        QTest::newRow("a monthly row on a short month keeps its day")
+            << Rows{{"rent", "30.11.2026", "09:00", "", "monthly:31"}} << false << QStringList{"31.12.2026"}
+            << QStringList{"Subject: rent Event: Only Alarm Time: 09:00,30.11.2026" + tail} << false << none;
+        QTest::newRow("a once row and a series: only the once row is offered")
+            << Rows{{"once", kYesterday, "10:00", ""}, {"series", kYesterday, "10:00", "", "daily"}} << false
+            << QStringList{kYesterday, kToday}
+            << QStringList{"Subject: series Event: Only Alarm Time: 10:00,21.12.2026" + tail} << true << none;
+        QTest::newRow("a text that is no rule is a once row")
+            << Rows{{"odd", kYesterday, "10:00", "", "hourly"}} << false << QStringList{kYesterday} << QStringList{}
+            << true << none;
+        QTest::newRow("an unreadable series is logged once and not offered")
+            << Rows{{"bad", "", "10:00", "", "daily"}, {"tea", kYesterday, "10:00", "", "daily"}} << false
+            << QStringList{"", kToday} << QStringList{"Subject: tea Event: Only Alarm Time: 10:00,21.12.2026" + tail}
+            << false << "'' is not a valid date";
+        QTest::newRow("a wizard row stays pending")
+            << Rows{{"tea", kYesterday, "10:00", "", "daily"}} << true << QStringList{kToday}
+            << QStringList{"Subject: tea Event: Only Alarm Time: 10:00,21.12.2026" + tail} << false << none;
+    }
+
+    void repeatingRowsMoveOnAndAreTold()
+    {
+        QFETCH(Rows, rows);
+        QFETCH(bool, pending);
+        QFETCH(QStringList, dates);
+        QFETCH(QStringList, told);
+        QFETCH(bool, dialog);
+        QFETCH(QString, log);
+
+        UiFixture fx;
+        Started s(fx, rows);
+        Cursor& list = s.w->Form1->ADOTable1;
+        AlertWindow& alert = s.w->Form3->AdvAlertWindow1;
+        alert.setFadeInterval(0);
+        if (pending) {
+            list.Insert();
+            list.setFieldText("SUBJECT", "typed");
+            list.setFieldText("TIME", "11:00");
+        }
+        s.w->Form4->Timer1Timer();
+        QCOMPARE(column(fx, "COMPLETIONDATE"), dates);
+        QCOMPARE(alert.messages(), told);
+        QCOMPARE(alert.isOnScreen(), !told.isEmpty());
+        QCOMPARE(s.w->Form5->isVisible(), dialog);
+        QCOMPARE(s.entries(), log.isEmpty() ? 0 : 1);
+        if (!log.isEmpty())
+            QCOMPARE(s.logged(log), 1);
+        if (pending) {
+            QCOMPARE(list.state(), Cursor::State::Insert);
+            QCOMPARE(list.fieldText("SUBJECT"), QStringLiteral("typed"));
+            list.Post();
+            QCOMPARE(column(fx, "SUBJECT").last(), QStringLiteral("typed"));
+        } else {
+            // The list shows where the series stand now.
+            QStringList shown;
+            for (int i = 0; i < list.visibleCount(); ++i)
+                shown << list.visibleText(i, int(Column::COMPLETIONDATE));
+            QCOMPARE(shown, dates);
+        }
+
+        // Nothing moves twice: a second check finds the series in the future.
+        s.w->Form4->Timer1Timer();
+        QCOMPARE(alert.messages(), told);
+    }
+
+    void aSeriesMovedIntoTheCurrentMinuteFiresInIt()
+    {
+        UiFixture fx;
+        Started s(fx, {{"tea", kYesterday, "09:30", "", "daily"}});
+        AlertWindow& alert = s.w->Form3->AdvAlertWindow1;
+        alert.setFadeInterval(0);
+        s.w->Form3->Timer1Timer(); // the start minute's run, before the check: nothing of today is due yet
+        QVERIFY(alert.messages().isEmpty());
+        s.w->Form4->Timer1Timer();
+        QCOMPARE(column(fx, "COMPLETIONDATE"), QStringList({kToday}));
+        QCOMPARE(alert.messages(),
+                 QStringList({"Subject: tea Event: Only Alarm Time: 09:30,21.12.2026 missed while Kelvory was not "
+                              "running"}));
+        // The next tick of the same minute finds the row written into it, which fires and moves on to tomorrow.
+        s.clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 30, 21));
+        s.w->Form3->Clock.tick();
+        QCOMPARE(alert.messages().size(), 2);
+        QCOMPARE(alert.messages().last(), QStringLiteral("Subject: tea Event: Only Alarm Time: 09:30,22.12.2026"));
+        QCOMPARE(column(fx, "COMPLETIONDATE"), QStringList({kTomorrow}));
+    }
+
+    void showAndDeleteAllLeaveASeriesAlone()
+    {
+        UiFixture fx;
+        // The series could not be moved on (it is the clock's jump the dialog is shown for): the dialog is open
+        // with a once row and a series both in the past.
+        Started s(fx, {{"once", kYesterday, "10:00", ""}, {"series", kYesterday, "10:00", "", "weekly"}});
+        TForm5& d = *s.w->Form5;
+        d.showMissed();
+        QTest::mouseClick(d.RzToolButton4, Qt::LeftButton);
+        QCOMPARE(column(fx, "COMPLETE"), QStringList({"TRUE", ""}));
+        QTest::mouseClick(d.RzToolButton2, Qt::LeftButton);
+        d.Timer1Timer();
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"series"}));
+        QVERIFY(!d.isVisible());
     }
 
     void aLongClockGapShowsTheDialogAgain()
