@@ -30,6 +30,8 @@ REQUIRED_STACK_VARS = STACK_VARS[:8]
 
 QRD_COLUMNS = ("SUBJECT", "COMPLETIONDATE", "TIME", "EVENT", "EVENTPATH", "SOUNDPATH",
                "PRIORITY", "NOTES", "COMPLETE", "DATE", "RESOURCE")
+# Columns a file may lack (files made before repeating events have no REPEAT).
+OPTIONAL_COLUMNS = ("REPEAT",)
 DB_NAME = "qrd.mdb"
 SOUND_NAME = "alarm.wav"
 
@@ -469,12 +471,13 @@ def read_table(workdir, table="QRD"):
 
 
 def insert_row(workdir, **values):
-    """Inserts a QRD row; columns not given are ''."""
-    unknown = set(values) - set(QRD_COLUMNS)
+    """Inserts a QRD row; columns not given are '' (optional columns are named only when given)."""
+    unknown = set(values) - set(QRD_COLUMNS) - set(OPTIONAL_COLUMNS)
     if unknown:
         raise ValueError(f"not QRD columns: {sorted(unknown)}")
-    cols = ", ".join(QRD_COLUMNS)
-    vals = ", ".join(_sql_literal(values.get(c, "")) for c in QRD_COLUMNS)
+    names = list(QRD_COLUMNS) + [c for c in OPTIONAL_COLUMNS if c in values]
+    cols = ", ".join(names)
+    vals = ", ".join(_sql_literal(values.get(c, "")) for c in names)
     sqlite(workdir, f"INSERT INTO QRD ({cols}) VALUES ({vals});")
 
 
