@@ -256,11 +256,11 @@ void TForm2::buildStep2()
                          QStringLiteral("High"), QStringLiteral("Highest")});
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setGeometry(66, 12, 120, 21);
-    label(page, QStringLiteral("Repeat"), 206, 14);
+    label(page, QStringLiteral("Repeat"), 204, 14);
     DBComboBox3 = new QComboBox(page);
     DBComboBox3->setObjectName(QStringLiteral("DBComboBox3"));
     DBComboBox3->addItems(Recurrence::labels());
-    DBComboBox3->setGeometry(256, 12, 100, 21);
+    DBComboBox3->setGeometry(258, 12, 98, 21);
     label(page, QStringLiteral("Sound"), 12, 44);
     DBEdit2 = edit(page, "DBEdit2", {66, 42, 266, 21});
     SpeedButton2 = new QToolButton(page);
