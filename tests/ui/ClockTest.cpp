@@ -13,27 +13,6 @@
 using namespace kelvory;
 using namespace kelvory::test;
 
-namespace {
-
-class FakeClock : public ClockSource
-{
-  public:
-    QDateTime now() const override { return at; }
-    QDateTime at;
-};
-
-TimeFormats german()
-{
-    TimeFormats f;
-    f.dateFormat = QStringLiteral("%d.%m.%Y");
-    f.timeFormat = QStringLiteral("%T");
-    f.am.clear();
-    f.pm.clear();
-    return f;
-}
-
-} // namespace
-
 class ClockTest : public QObject
 {
     Q_OBJECT

@@ -41,22 +41,6 @@ class RecordingShell : public ShellOpen
     QStringList* m_opened;
 };
 
-QStringList column(const UiFixture& fx, const char* name)
-{
-    QStringList out;
-    sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(fx.path("qrd.mdb")).constData(), &db);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, QByteArray("SELECT ") + name + " FROM QRD ORDER BY rowid", -1, &stmt, nullptr);
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        out << (v ? QString::fromUtf8(v) : QStringLiteral("<null>"));
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return out;
-}
-
 /// A started program on a table of rows (subject, date, complete).
 struct Started
 {

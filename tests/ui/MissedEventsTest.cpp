@@ -23,45 +23,12 @@ using namespace kelvory::test;
 
 namespace {
 
-class FakeClock : public ClockSource
-{
-  public:
-    QDateTime now() const override { return at; }
-    QDateTime at;
-};
-
-TimeFormats german()
-{
-    TimeFormats f;
-    f.dateFormat = QStringLiteral("%d.%m.%Y");
-    f.timeFormat = QStringLiteral("%T");
-    f.am.clear();
-    f.pm.clear();
-    return f;
-}
-
 // The clock stands at 22.12.2026 09:30:20, so the minute text is "09:30".
 const QString kYesterday = QStringLiteral("21.12.2026");
 const QString kToday = QStringLiteral("22.12.2026");
 const QString kTomorrow = QStringLiteral("23.12.2026");
 
 using Rows = QList<QStringList>; ///< subject, COMPLETIONDATE, TIME, COMPLETE and, where given, REPEAT
-
-QStringList column(const UiFixture& fx, const char* name)
-{
-    QStringList out;
-    sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(fx.path("qrd.mdb")).constData(), &db);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, QByteArray("SELECT ") + name + " FROM QRD ORDER BY rowid", -1, &stmt, nullptr);
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        out << (v ? QString::fromUtf8(v) : QStringLiteral("<null>"));
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return out;
-}
 
 /// The program started on a table, its timers stopped, its clock at the fixed moment and ticked once.
 struct Started

@@ -15,23 +15,6 @@ using namespace kelvory::test;
 
 namespace {
 
-class FakeClock : public ClockSource
-{
-  public:
-    QDateTime now() const override { return at; }
-    QDateTime at;
-};
-
-TimeFormats german()
-{
-    TimeFormats f;
-    f.dateFormat = QStringLiteral("%d.%m.%Y");
-    f.timeFormat = QStringLiteral("%T");
-    f.am.clear();
-    f.pm.clear();
-    return f;
-}
-
 /// Every row of the file: the named columns joined with "|" (NULL as empty), in rowid order.
 QStringList rows(const QString& file, const QString& columns)
 {

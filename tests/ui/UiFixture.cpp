@@ -42,4 +42,30 @@ void UiFixture::sql(const QString& text) const
     sqlite3_close(db);
 }
 
+TimeFormats german()
+{
+    TimeFormats f;
+    f.dateFormat = QStringLiteral("%d.%m.%Y");
+    f.timeFormat = QStringLiteral("%T");
+    f.am.clear();
+    f.pm.clear();
+    return f;
+}
+
+QStringList column(const UiFixture& fx, const char* name, const QString& nullText)
+{
+    QStringList out;
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(fx.path("qrd.mdb")).constData(), &db);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, QByteArray("SELECT ") + name + " FROM QRD ORDER BY rowid", -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        out << (v ? QString::fromUtf8(v) : nullText);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
+}
+
 } // namespace kelvory::test

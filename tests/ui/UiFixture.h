@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/RegionalFormats.h"
+#include "scheduler/ClockTexts.h"
+
+#include <QDateTime>
 #include <QMessageBox>
 #include <QString>
 #include <QTemporaryDir>
@@ -35,5 +39,19 @@ class UiFixture
     QString m_previousDir;
     QByteArray m_previousRuntime;
 };
+
+/// A clock that stands where the test puts it.
+class FakeClock : public ClockSource
+{
+  public:
+    QDateTime now() const override { return at; }
+    QDateTime at;
+};
+
+/// The formats of a German desktop: 22.12.2026 and 09:05:00.
+TimeFormats german();
+
+/// One column of every row of the fixture's qrd.mdb, in rowid order; NULL reads as nullText.
+QStringList column(const UiFixture& fx, const char* name, const QString& nullText = QStringLiteral("<null>"));
 
 } // namespace kelvory::test

@@ -35,22 +35,6 @@ using namespace kelvory::test;
 
 namespace {
 
-QStringList column(const UiFixture& fx, const char* name)
-{
-    QStringList out;
-    sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(fx.path("qrd.mdb")).constData(), &db);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, QByteArray("SELECT ") + name + " FROM QRD ORDER BY rowid", -1, &stmt, nullptr);
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        out << (v ? QString::fromUtf8(v) : QString());
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return out;
-}
-
 bool hasRepeatColumn(const UiFixture& fx)
 {
     sqlite3* db = nullptr;
@@ -250,7 +234,7 @@ class WizardTest : public QObject
         QCOMPARE(s.wizard->AdvSpinEdit1->text(), expected);
         QCOMPARE(s.wizard->DBEdit4->text(), expected);
         s.choosePage(3);
-        QCOMPARE(column(fx, "TIME"), QStringList({expected}));
+        QCOMPARE(column(fx, "TIME", {}), QStringList({expected}));
         QVERIFY(!s.wizard->isVisible());
     }
 
@@ -331,7 +315,7 @@ class WizardTest : public QObject
         QTest::mouseClick(s.wizard->SpeedButton3, Qt::LeftButton);
         QCOMPARE(s.wizard->DBEdit3->text(), expected);
         s.choosePage(3);
-        QCOMPARE(column(fx, "EVENTPATH"), QStringList({expected}));
+        QCOMPARE(column(fx, "EVENTPATH", {}), QStringList({expected}));
     }
 
     void aCancelledFirstBrowseEmptiesTheField()
@@ -403,10 +387,10 @@ class WizardTest : public QObject
         const QString today = s.dateText(QDate::currentDate());
         QTest::keyClick(s.wizard->RzToolButton3, Qt::Key_Return);
         QVERIFY(!s.wizard->isVisible());
-        QCOMPARE(column(fx, "COMPLETIONDATE"), QStringList({today}));
-        QCOMPARE(column(fx, "TIME"), QStringList({s.minuteText(QTime(16, 45))}));
-        QCOMPARE(column(fx, "EVENT"), QStringList({""}));
-        QVERIFY(column(fx, "SUBJECT").value(0).startsWith("Quick - " + today + ","));
+        QCOMPARE(column(fx, "COMPLETIONDATE", {}), QStringList({today}));
+        QCOMPARE(column(fx, "TIME", {}), QStringList({s.minuteText(QTime(16, 45))}));
+        QCOMPARE(column(fx, "EVENT", {}), QStringList({""}));
+        QVERIFY(column(fx, "SUBJECT", {}).value(0).startsWith("Quick - " + today + ","));
         QCOMPARE(s.list->state(), Cursor::State::Browse);
         QCOMPARE(s.main->model()->rowCount(), 1);
     }
@@ -423,9 +407,9 @@ class WizardTest : public QObject
         QVERIFY(s.wizard->RzToolButton2->isHidden());
         s.type(s.wizard->DBEdit6, "http://127.0.0.1/file.bin");
         QTest::mouseClick(s.wizard->RzToolButton3, Qt::LeftButton);
-        QCOMPARE(column(fx, "EVENT"), QStringList({"Download"}));
-        QCOMPARE(column(fx, "EVENTPATH"), QStringList({"http://127.0.0.1/file.bin"}));
-        QCOMPARE(column(fx, "COMPLETIONDATE"), QStringList({s.dateText(kDay)}));
+        QCOMPARE(column(fx, "EVENT", {}), QStringList({"Download"}));
+        QCOMPARE(column(fx, "EVENTPATH", {}), QStringList({"http://127.0.0.1/file.bin"}));
+        QCOMPARE(column(fx, "COMPLETIONDATE", {}), QStringList({s.dateText(kDay)}));
     }
 
     void aNewEventTakesTheRepeatChosen_data()
@@ -460,10 +444,10 @@ class WizardTest : public QObject
             QCOMPARE(s.wizard->DBComboBox3->currentText(), picks.last());
         s.choosePage(3);
         QVERIFY(!s.wizard->isVisible());
-        QCOMPARE(column(fx, "SUBJECT"), QStringList({"Stand-up"}));
+        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"Stand-up"}));
         QCOMPARE(hasRepeatColumn(fx), added);
         if (added)
-            QCOMPARE(column(fx, "REPEAT"), QStringList({stored}));
+            QCOMPARE(column(fx, "REPEAT", {}), QStringList({stored}));
         // The next Add starts from "Never" again: the list shows the new row's rule.
         s.add();
         QCOMPARE(s.wizard->DBComboBox3->currentText(), QStringLiteral("Never"));
@@ -528,8 +512,8 @@ class WizardTest : public QObject
         }
         s.choosePage(3);
         QVERIFY(!s.wizard->isVisible());
-        QCOMPARE(column(fx, "REPEAT"), QStringList({saved}));
-        QCOMPARE(column(fx, "SUBJECT"), QStringList({pick.isEmpty() ? "Rent due" : "Rent"}));
+        QCOMPARE(column(fx, "REPEAT", {}), QStringList({saved}));
+        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({pick.isEmpty() ? "Rent due" : "Rent"}));
     }
 
     void aQuickAlarmFiresOnceWhateverStep2Shows()
@@ -542,7 +526,7 @@ class WizardTest : public QObject
         s.wizard->RzTimePicker2->setTime(QTime(16, 45));
         QTest::mouseClick(s.wizard->RzToolButton3, Qt::LeftButton);
         QVERIFY(!s.wizard->isVisible());
-        QCOMPARE(column(fx, "TIME"), QStringList({s.minuteText(QTime(16, 45))}));
+        QCOMPARE(column(fx, "TIME", {}), QStringList({s.minuteText(QTime(16, 45))}));
         QVERIFY2(!hasRepeatColumn(fx), "a quick alarm leaves an old file without REPEAT");
     }
 
@@ -557,7 +541,7 @@ class WizardTest : public QObject
         QTRY_COMPARE(s.list->state(), Cursor::State::Insert);
         QCOMPARE(s.wizard->DBComboBox3->currentText(), QStringLiteral("Weekly"));
         s.choosePage(3);
-        QCOMPARE(column(fx, "REPEAT"), QStringList({"weekly"}));
+        QCOMPARE(column(fx, "REPEAT", {}), QStringList({"weekly"}));
     }
 
     void movingBetweenTheFirstThreePagesNeverSaves()
@@ -570,10 +554,10 @@ class WizardTest : public QObject
             s.choosePage(page);
             QCOMPARE(s.wizard->currentPage(), page);
         }
-        QVERIFY(column(fx, "SUBJECT").isEmpty());
+        QVERIFY(column(fx, "SUBJECT", {}).isEmpty());
         QCOMPARE(s.list->state(), Cursor::State::Insert);
         s.choosePage(3);
-        QCOMPARE(column(fx, "SUBJECT"), QStringList({"Pages"}));
+        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"Pages"}));
     }
 
     void finishNeedsTheFourStep1Values_data()
@@ -601,7 +585,7 @@ class WizardTest : public QObject
         s.choosePage(3);
         QCOMPARE(s.wizard->currentPage(), 3);
         QVERIFY(s.wizard->isVisible());
-        QVERIFY(column(fx, "SUBJECT").isEmpty());
+        QVERIFY(column(fx, "SUBJECT", {}).isEmpty());
     }
 
     void editSavesOnlyTheUsersChanges()
@@ -624,11 +608,11 @@ class WizardTest : public QObject
         QTest::mouseClick(s.wizard->RzTimePicker1, Qt::RightButton, {}, s.wizard->RzTimePicker1->minutePoint(40));
         s.choosePage(3);
         QVERIFY(!s.wizard->isVisible());
-        QCOMPARE(column(fx, "PRIORITY"), QStringList({"3"}));
-        QCOMPARE(column(fx, "TIME"), QStringList({"09:40"}));
-        QCOMPARE(column(fx, "SUBJECT"), QStringList({"Dentist"}));
-        QCOMPARE(column(fx, "NOTES"), QStringList({"call first"}));
-        QCOMPARE(column(fx, "EVENTPATH"), QStringList({"/usr/bin/true"}));
+        QCOMPARE(column(fx, "PRIORITY", {}), QStringList({"3"}));
+        QCOMPARE(column(fx, "TIME", {}), QStringList({"09:40"}));
+        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"Dentist"}));
+        QCOMPARE(column(fx, "NOTES", {}), QStringList({"call first"}));
+        QCOMPARE(column(fx, "EVENTPATH", {}), QStringList({"/usr/bin/true"}));
         QVERIFY(s.main->isVisible());
     }
 
@@ -644,7 +628,7 @@ class WizardTest : public QObject
         s.add();
         s.fillStep1("Second try", kDay, "Only Alarm");
         s.choosePage(3);
-        QCOMPARE(column(fx, "SUBJECT"), QStringList({"Second try"}));
+        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"Second try"}));
     }
 
     void aKindTypedByHandIsStoredAsTyped()
@@ -654,7 +638,7 @@ class WizardTest : public QObject
         s.add();
         s.fillStep1("Typed", kDay, "Run Programm ");
         s.choosePage(3);
-        QCOMPARE(column(fx, "EVENT"), QStringList({"Run Programm "}));
+        QCOMPARE(column(fx, "EVENT", {}), QStringList({"Run Programm "}));
     }
 
     void aStoredTimeThatIsNoTimeIsLoggedAndTheWizardOpens()
@@ -684,8 +668,8 @@ class WizardTest : public QObject
         ReconnectStore(s.project.windows.Form1->ADOConnection1, *s.list, *s.controller); // the missed-events dialog
         QTRY_COMPARE(s.list->state(), Cursor::State::Insert);
         s.choosePage(3);
-        QCOMPARE(column(fx, "SUBJECT"), QStringList({"Other", "Kept"}));
-        QCOMPARE(column(fx, "NOTES"), QStringList({"", "half written"}));
+        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"Other", "Kept"}));
+        QCOMPARE(column(fx, "NOTES", {}), QStringList({"", "half written"}));
     }
 
     void aRefreshDuringAnEditKeepsTheChanges()
@@ -699,7 +683,7 @@ class WizardTest : public QObject
         QTRY_COMPARE(s.list->state(), Cursor::State::Edit);
         QCOMPARE(s.wizard->DBEdit1->text(), QStringLiteral("B later"));
         s.choosePage(3);
-        QCOMPARE(column(fx, "SUBJECT"), QStringList({"A", "B later"}));
+        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"A", "B later"}));
     }
 
     void anEditWhoseRowWasDeletedIsNotSavedElsewhere()
@@ -715,7 +699,7 @@ class WizardTest : public QObject
         QVERIFY(s.wizard->SaveMessage->text().contains("fell due or was deleted"));
         s.choosePage(3);
         QVERIFY(s.wizard->isVisible());
-        QCOMPARE(column(fx, "SUBJECT"), QStringList({"A"}));
+        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"A"}));
         // A new Add starts clean.
         QTest::mouseClick(s.wizard->RzToolButton1, Qt::LeftButton);
         s.add();
@@ -736,7 +720,7 @@ class WizardTest : public QObject
         QCOMPARE(s.list->state(), Cursor::State::Edit);
         QVERIFY(!s.wizard->SaveMessage->isHidden());
         QVERIFY(s.log().contains("Hata : EOleException"));
-        QCOMPARE(column(fx, "SUBJECT"), QStringList({"A theirs"}));
+        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"A theirs"}));
     }
 
     void theCalendarPutsThePickedDayIntoTheField()
