@@ -31,6 +31,9 @@ BENCH_BIN = os.environ.get("KELVORY_BENCH_BIN", os.path.join(ROOT, "build", "bin
 
 import kelvory_e2e as k  # noqa: E402
 
+# Named, so a file with the optional REPEAT column takes the same rows.
+COLUMNS = ", ".join(k.QRD_COLUMNS)
+
 RATE = 44100
 
 
@@ -142,7 +145,7 @@ def crowd_run(minute, tmp):
         else:
             rows.append(f"('other {i}','{1 + i % 28:02d}.01.2027','{i % 24:02d}:{i % 60:02d}','Only Alarm','','',"
                         f"'2','notes of event {i}','','','')")
-    k.sqlite(workdir, "INSERT INTO QRD VALUES " + ",".join(rows) + ";", timeout=60)
+    k.sqlite(workdir, f"INSERT INTO QRD ({COLUMNS}) VALUES " + ",".join(rows) + ";", timeout=60)
     last = f"Kelvory alert 1 of {CROWD}"
     at, sound, t = measured_run(workdir, tmp, due, ["Kelvory alert*", last], f"crowd-{minute}")
     left = k.sqlite(workdir, f"SELECT count(*) FROM QRD WHERE TIME='{hhmm}' AND COMPLETIONDATE='{date}';").strip()

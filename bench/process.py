@@ -29,6 +29,9 @@ BENCH_BIN = os.environ.get("KELVORY_BENCH_BIN", os.path.join(ROOT, "build", "bin
 
 import kelvory_e2e as k  # noqa: E402
 
+# Named, so a file with the optional REPEAT column takes the same rows.
+COLUMNS = ", ".join(k.QRD_COLUMNS)
+
 
 def fill(workdir, rows):
     """Rows due in 2027, so none falls due while measuring."""
@@ -36,7 +39,7 @@ def fill(workdir, rows):
         values = ",".join(f"('Meeting {i}','{1 + i % 28:02d}.01.2027','{i % 24:02d}:{i % 60:02d}','Run Program',"
                           f"'/usr/bin/true','','2','notes of event {i}','','','')"
                           for i in range(first, min(rows, first + 20000)))
-        k.sqlite(workdir, f"INSERT INTO QRD VALUES {values};", timeout=120)
+        k.sqlite(workdir, f"INSERT INTO QRD ({COLUMNS}) VALUES {values};", timeout=120)
 
 
 class Watch:

@@ -63,6 +63,28 @@ DatePicker::DatePicker(const TimeFormats& formats, QWidget* parent) : QWidget(pa
     row->addWidget(m_button);
     setFocusProxy(m_edit);
 
+    connect(m_button, &QToolButton::clicked, this,
+            [this] { m_popup && m_popup->isVisible() ? hidePopup() : showPopup(); });
+    connect(m_edit, &QLineEdit::textEdited, this, &DatePicker::textEdited);
+}
+
+QCalendarWidget* DatePicker::calendar() const
+{
+    const_cast<DatePicker*>(this)->buildPopup();
+    return m_calendar;
+}
+
+QWidget* DatePicker::popup() const
+{
+    const_cast<DatePicker*>(this)->buildPopup();
+    return m_popup;
+}
+
+void DatePicker::buildPopup()
+{
+    // Made at the first use: the wizard exists from start-up, and a month calendar is much of its cost.
+    if (m_popup)
+        return;
     m_popup = new QWidget(this, Qt::Popup);
     m_popup->setObjectName(QStringLiteral("calendarPopup"));
     m_popup->setStyleSheet(QStringLiteral("#calendarPopup { background: white; border: 1px solid #7f9db9; }"));
@@ -120,13 +142,11 @@ DatePicker::DatePicker(const TimeFormats& formats, QWidget* parent) : QWidget(pa
         view->setPalette(palette);
     column->addWidget(m_calendar);
 
-    connect(m_button, &QToolButton::clicked, this, [this] { m_popup->isVisible() ? hidePopup() : showPopup(); });
     connect(previous, &QToolButton::clicked, this, [this] { m_calendar->showPreviousMonth(); });
     connect(next, &QToolButton::clicked, this, [this] { m_calendar->showNextMonth(); });
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this, [this] { showMonth(); });
     connect(m_calendar, &QCalendarWidget::clicked, this, &DatePicker::pick);
     connect(m_calendar, &QCalendarWidget::activated, this, &DatePicker::pick);
-    connect(m_edit, &QLineEdit::textEdited, this, &DatePicker::textEdited);
     showMonth();
 }
 
@@ -155,6 +175,7 @@ void DatePicker::showMonth()
 
 void DatePicker::showPopup()
 {
+    buildPopup();
     // The calendar opens on the field's day, or on today when the text is no day.
     QDate day = QDate::currentDate();
     try {
@@ -181,7 +202,8 @@ void DatePicker::showPopup()
 
 void DatePicker::hidePopup()
 {
-    m_popup->hide();
+    if (m_popup)
+        m_popup->hide();
 }
 
 void DatePicker::pick(const QDate& day)

@@ -30,9 +30,9 @@ class DatePicker : public QWidget
     void setPlaceholderText(const QString& text);
     QLineEdit* lineEdit() const { return m_edit; }
     QToolButton* dropButton() const { return m_button; }
-    /// The drop-down calendar; it exists from construction and is shown by the drop button.
-    QCalendarWidget* calendar() const { return m_calendar; }
-    QWidget* popup() const { return m_popup; }
+    /// The drop-down calendar, shown by the drop button; made at its first use.
+    QCalendarWidget* calendar() const;
+    QWidget* popup() const;
 
     void showPopup();
     void hidePopup();
@@ -48,14 +48,15 @@ class DatePicker : public QWidget
 
   private:
     void pick(const QDate& day);
+    void buildPopup();
     void showMonth();
 
     TimeFormats m_formats;
     QLineEdit* m_edit;
     QToolButton* m_button;
-    QWidget* m_popup;
-    QCalendarWidget* m_calendar;
-    QLabel* m_month;
+    QWidget* m_popup = nullptr;
+    QCalendarWidget* m_calendar = nullptr;
+    QLabel* m_month = nullptr;
 };
 
 } // namespace kelvory

@@ -736,6 +736,24 @@ class WizardTest : public QObject
         QCOMPARE(s.wizard->DBPlannerDatePicker1->text(), s.dateText(QDate(2027, 2, 6)));
     }
 
+    void theFirstDropDownOpensOnTheTypedDay()
+    {
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        DatePicker* picker = s.wizard->DBPlannerDatePicker2;
+        // The calendar is made at the first drop-down, so it must still start from the field.
+        QVERIFY(!picker->findChild<QCalendarWidget*>());
+        s.type(picker->lineEdit(), s.dateText(QDate(2027, 3, 9)));
+        QTest::mouseClick(picker->dropButton(), Qt::LeftButton);
+        QVERIFY(picker->popup()->isVisible());
+        QCOMPARE(picker->calendar()->selectedDate(), QDate(2027, 3, 9));
+        const auto* month = picker->popup()->findChild<QWidget*>(QStringLiteral("monthBar"))->findChild<QLabel*>();
+        QVERIFY(month->text().endsWith(QStringLiteral(" 2027")));
+        QTest::mouseClick(picker->dropButton(), Qt::LeftButton);
+        QVERIFY(!picker->popup()->isVisible());
+    }
+
     void draggingMovesTheWindowThroughTheMoveFilter()
     {
         UiFixture fx;
