@@ -135,7 +135,9 @@ def main():
 
         def kelvory(wd=workdir, extra=None):
             count[0] += 1
-            return k.start_kelvory(wd, k.fresh_runtime_dir(parent=tmp), extra_env=extra,
+            # The rows are written in German formats: the program reads them as such, as a user's would be.
+            env = dict(extra or {}, LC_ALL="de_DE.UTF-8")
+            return k.start_kelvory(wd, k.fresh_runtime_dir(parent=tmp), extra_env=env,
                                    home=os.path.join(tmp, f"home{count[0]}"))
 
         # Warm the file cache and font caches once; not counted.
