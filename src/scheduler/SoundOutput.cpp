@@ -214,6 +214,12 @@ bool SoundOutput::active() const
     return !m_workerEnded;
 }
 
+std::uint64_t SoundOutput::started() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_started;
+}
+
 void SoundOutput::ensureWorker()
 {
     // Called with m_mutex held.
@@ -239,8 +245,9 @@ void SoundOutput::work()
         if (stream) {
             const bool quitting = m_quit;
             lock.unlock();
-            // Idle long enough: what was written has played out; at the end of the program it is cut off.
-            if (!quitting)
+            // Idle long enough: what was written has played out; at the end of the program it is cut off. A
+            // stream made ready and never written has nothing to play out (and its drain waits for nothing).
+            if (!quitting && written)
                 pa_simple_drain(stream, nullptr);
             pa_simple_free(stream);
             lock.lock();
@@ -281,6 +288,7 @@ void SoundOutput::work()
                 std::unique_ptr<SoundFile> rest;
                 std::vector<qint16> buffer;
                 size_t at = 0;
+                bool begun = false;
                 while (stream && m_generation == seen && !m_quit) {
                     const qint16* data = nullptr;
                     size_t count = 0;
@@ -307,6 +315,10 @@ void SoundOutput::work()
                     } else {
                         break;
                     }
+                    if (!begun) {
+                        begun = true;
+                        ++m_started;
+                    }
                     lock.unlock();
                     const int ok = pa_simple_write(stream, data, count * sizeof(qint16), nullptr);
                     lock.lock();
@@ -331,8 +343,15 @@ void SoundOutput::work()
             continue;
         }
         const auto deadline = idleSince + std::chrono::milliseconds(m_releaseDelayMs);
-        if (Clock::now() >= deadline)
-            break;
+        if (Clock::now() >= deadline) {
+            release();
+            // The stream is let go without the lock: a sound asked for meanwhile found this thread running and
+            // started none, so it is this thread's to play.
+            if (m_generation == seen && !m_ready)
+                break;
+            idleSince = Clock::now();
+            continue;
+        }
         m_wake.wait_until(lock, deadline);
     }
     release();

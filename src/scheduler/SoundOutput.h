@@ -49,6 +49,8 @@ class SoundOutput
     void setReleaseDelay(int milliseconds);
     /// Whether the output stream or its thread exists now.
     bool active() const;
+    /// How many sounds began to be written to the output (for tests).
+    std::uint64_t started() const;
 
     /// Whether the first bytes of a file are those of a WAV, MP3, OGG or FLAC sound.
     static bool isSupportedKind(const QByteArray& head);
@@ -70,6 +72,7 @@ class SoundOutput
     std::shared_ptr<const SoundClip> m_next;  ///< what the worker is to play next
     std::shared_ptr<const SoundClip> m_ready; ///< what the worker opens the stream for
     std::uint64_t m_generation = 0;           ///< counts play and stop requests
+    std::uint64_t m_started = 0;
     int m_releaseDelayMs = 60000;
     std::map<QString, std::shared_ptr<const SoundClip>> m_clips; ///< decoded heads, kept until the release
 };

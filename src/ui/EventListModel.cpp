@@ -122,6 +122,7 @@ void EventListModel::follow()
     // The rows that stayed may hold new texts (a fresh read of the file).
     if (m_rows > 0)
         emit dataChanged(index(0, 0), index(m_rows - 1, ColumnCount - 1));
+    emit followed();
 }
 
 void EventListModel::currentChanged()

@@ -57,6 +57,8 @@ class EventListModel : public QAbstractTableModel
   signals:
     /// The list is about to follow the cursor without a rebuild; views drop their selection as in one.
     void following();
+    /// The list has followed the cursor without a rebuild: its rows stand as the cursor's do again.
+    void followed();
 
   private:
     void rebuild();

@@ -236,11 +236,10 @@ void TForm4::bindStore(Cursor& listCursor, Cursor& controllerCursor, const Clock
     m_model = new EventListModel(listCursor, clock.formats(), this);
     DBTodoList1->setModel(m_model);
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { reselect(); });
-    // Rows removed without a rebuild: the user's row is shown selected again where it still is.
-    connect(m_model, &EventListModel::following, this, [this] {
-        DBTodoList1->selectionModel()->clear();
-        reselect();
-    });
+    // Rows removed without a rebuild: the user's row is shown selected again where it stands once the rows
+    // are gone; selected before, the removals above it would shift the selection onto another row.
+    connect(m_model, &EventListModel::following, this, [this] { DBTodoList1->selectionModel()->clear(); });
+    connect(m_model, &EventListModel::followed, this, [this] { reselect(); });
     auto* header = DBTodoList1->horizontalHeader();
     header->setMinimumSectionSize(16);
     header->setSectionResizeMode(QHeaderView::Fixed);

@@ -216,16 +216,20 @@ bool TForm5::eventFilter(QObject* watched, QEvent* event)
 {
     // Pressing on the panel or the title and moving the mouse drags the dialog.
     if (watched == AdvPanel1 || watched == Label1) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Only a mouse event is one: the filter sees every event of the two widgets.
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonPress: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton)
                 m_dragOffset = mouse->globalPosition().toPoint() - frameGeometry().topLeft();
             break;
-        case QEvent::MouseMove:
+        }
+        case QEvent::MouseMove: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
             if (m_dragOffset && (mouse->buttons() & Qt::LeftButton))
                 move(mouse->globalPosition().toPoint() - *m_dragOffset);
             break;
+        }
         case QEvent::MouseButtonRelease:
             m_dragOffset.reset();
             break;

@@ -382,6 +382,47 @@ class MainWindowTest : public QObject
         QTRY_COMPARE(model.rowCount(), 0);
     }
 
+    void theSelectionStaysOnItsRowWhenRowsAboveItGo_data()
+    {
+        QTest::addColumn<QStringList>("gone");
+        QTest::addColumn<int>("row"); // where the selected row D stands afterwards
+        QTest::newRow("the first row") << QStringList{"A"} << 2;
+        QTest::newRow("two rows above") << QStringList{"A", "C"} << 1;
+        QTest::newRow("the row below") << QStringList{"E"} << 3;
+    }
+
+    void theSelectionStaysOnItsRowWhenRowsAboveItGo()
+    {
+        QFETCH(QStringList, gone);
+        QFETCH(int, row);
+        UiFixture fx;
+        Started s(fx, {{"A", "22.12.2026", ""},
+                       {"B", "22.12.2026", ""},
+                       {"C", "22.12.2026", ""},
+                       {"D", "22.12.2026", ""},
+                       {"E", "22.12.2026", ""}});
+        Cursor& controller = s.project.windows.Form3->ADOTable1;
+        const int rebuilds = s.w->model()->rebuilds();
+        s.w->DBTodoList1->selectRow(3); // D
+        // Due rows fire: the controller deletes them and both cursors reopen, as the dispatch does.
+        for (const QString& subject : gone) {
+            QVERIFY(controller.Locate("SUBJECT", subject));
+            controller.Delete();
+        }
+        RefreshCursors(*s.list, controller);
+        QCOMPARE(s.w->model()->rebuilds(), rebuilds);
+        // The row shown selected is the one Edit and Refuse act on.
+        const QModelIndexList selected = s.w->DBTodoList1->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.value(0).row(), row);
+        QCOMPARE(s.cell(row, EventListModel::Subject), QStringLiteral("D"));
+        QTest::mouseClick(s.w->RzToolButton6, Qt::LeftButton);
+        QStringList complete = column(fx, "COMPLETE");
+        QStringList subjects = column(fx, "SUBJECT");
+        QCOMPARE(complete.value(subjects.indexOf("D")), QStringLiteral("TRUE"));
+        QCOMPARE(complete.count("TRUE"), 1);
+    }
+
     void addOpensTheWizardOnANewRow()
     {
         UiFixture fx;

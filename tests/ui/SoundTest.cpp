@@ -2,6 +2,7 @@
 
 #include "Chime.h"
 #include "scheduler/MediaPlayer.h"
+#include "scheduler/SoundOutput.h"
 
 #include <QFile>
 #include <QProcess>
@@ -192,6 +193,23 @@ class SoundTest : public QObject
         player.PlayAlarmSound(dir.filePath("alarm.wav"));
         waitWhileRecording(again, 1200);
         QVERIFY(peak(again.stop()) > 0.05);
+    }
+
+    void aSoundAskedForWhileTheOutputIsLetGoStillPlays()
+    {
+        const QString blip = dir.filePath("blip.wav");
+        QVERIFY(sox({"-n", "-r", "44100", "-c", "1", blip, "synth", "0.05", "sine", "880", "vol", "0.5"}));
+        SoundOutput output;
+        output.setReleaseDelay(0); // the output is let go as soon as a sound is written
+        for (std::uint64_t round = 0; round < 3; ++round) {
+            QVERIFY(output.play(blip));
+            QTRY_COMPARE_WITH_TIMEOUT(output.started(), 2 * round + 1, 5000);
+            // Letting go waits until the sound has played out; the next alarm comes meanwhile.
+            QVERIFY(output.active());
+            QVERIFY(output.play(blip));
+            QTRY_COMPARE_WITH_TIMEOUT(output.started(), 2 * round + 2, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!output.active(), 10000);
+        }
     }
 
     void aSoundFileDeletedAfterStartUpIsSilent_data()
