@@ -1,36 +1,27 @@
 #include "scheduler/MediaPlayer.h"
 
 #include "core/Exceptions.h"
+#include "core/Warnings.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace kelvory {
 
 MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent) {}
 
-MediaPlayer::~MediaPlayer()
-{
-    if (m_check.joinable())
-        m_check.join();
-}
+MediaPlayer::~MediaPlayer() = default;
 
 void MediaPlayer::reportMissingOutput()
 {
-    if (m_check.joinable())
-        return;
-    m_check = std::thread([] {
-        if (!hasOutputDevice())
-            std::fprintf(stderr, "kelvory: no sound output device is available now; alarms are silent until one "
-                                 "appears\n");
-    });
+    if (!hasOutputDevice())
+        warn(QStringLiteral("no sound output device is available now; alarms are silent until one appears"));
 }
 
 bool MediaPlayer::hasOutputDevice()
 {
-    return SoundOutput::canOpenOutput();
+    // The server's socket, not a connection: the start-up loads no sound library and starts no thread.
+    return SoundOutput::serverReachable();
 }
 
 void MediaPlayer::Open(const QString& fileName)
@@ -43,8 +34,9 @@ void MediaPlayer::Open(const QString& fileName)
     if (info.isDir() || !file.open(QIODevice::ReadOnly))
         throw EMCIDeviceError(QStringLiteral("Cannot open the sound file '%1': %2")
                                   .arg(path, info.isDir() ? "it is a folder" : file.errorString()));
-    // Its kind from the first bytes, then its start decoded: a sound that cannot be played stops the start-up.
-    if (!looksLikeSound(file.read(12)) || !SoundOutput::decode(path))
+    // Its kind from the first bytes: a file that is no sound stops the start-up. It is decoded when an alarm
+    // needs it, so the program starts without the sound libraries.
+    if (!looksLikeSound(file.read(12)))
         throw EMCIDeviceError(
             QStringLiteral("Cannot open the sound file '%1': it is no WAV, MP3, OGG or FLAC sound").arg(path));
     m_fileName = path;
@@ -66,8 +58,7 @@ void MediaPlayer::PlayAlarmSound(const QString& fileName)
     const QFileInfo info(fileName);
     if (!m_output.play(info.absoluteFilePath())) {
         m_output.stop();
-        std::fprintf(stderr, "kelvory: cannot play %s: no readable WAV, MP3, OGG or FLAC sound\n",
-                     qPrintable(fileName));
+        warn(QStringLiteral("cannot play %1: no readable WAV, MP3, OGG or FLAC sound").arg(fileName));
         m_fileName.clear();
         return;
     }

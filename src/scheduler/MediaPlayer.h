@@ -37,10 +37,9 @@ class MediaPlayer : public QObject
     const QString& fileName() const { return m_fileName; }
     /// Whether the first bytes of a file are those of a WAV, MP3, OGG or FLAC sound.
     static bool looksLikeSound(const QByteArray& head);
-    /// Whether the sound server takes a playback stream now.
+    /// Whether a sound server is there to take a playback stream.
     static bool hasOutputDevice();
-    /// Looks for an output beside the start-up, on a thread of its own, and says on standard error when
-    /// there is none; alarms stay silent until one appears.
+    /// Says on standard error when there is no sound server now; alarms stay silent until one appears.
     void reportMissingOutput();
 
     /// How long the output stays open after the last sound (tests shorten it).
@@ -51,7 +50,6 @@ class MediaPlayer : public QObject
   private:
     SoundOutput m_output;
     QString m_fileName;
-    std::thread m_check;
 };
 
 } // namespace kelvory

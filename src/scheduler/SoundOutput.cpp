@@ -1,7 +1,10 @@
 #include "scheduler/SoundOutput.h"
 
+#include "core/Warnings.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 
 #include <pulse/error.h>
 #include <pulse/simple.h>
@@ -9,6 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <type_traits>
+#include <unistd.h>
 
 namespace kelvory {
 
@@ -19,21 +24,79 @@ constexpr int kHeadSeconds = 2;
 /// Samples are written in pieces of this length, so a cut-off or stop takes effect within one piece.
 constexpr int kPieceMs = 20;
 
-pa_sample_spec specOf(const SoundClip& clip)
+/// libsndfile and the PulseAudio client, loaded at the first sound that is prepared or played rather than with the
+/// program: a reminder that waits for its next alarm maps neither. Loaded once and kept (a library with threads
+/// of its own is not safe to unload).
+struct AudioLibrary
 {
-    pa_sample_spec spec;
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = uint32_t(clip.rate);
-    spec.channels = uint8_t(clip.channels);
-    return spec;
+    decltype(&::sf_open_fd) sf_open_fd = nullptr;
+    decltype(&::sf_close) sf_close = nullptr;
+    decltype(&::sf_readf_short) sf_readf_short = nullptr;
+    decltype(&::sf_seek) sf_seek = nullptr;
+    decltype(&::pa_simple_new) pa_simple_new = nullptr;
+    decltype(&::pa_simple_free) pa_simple_free = nullptr;
+    decltype(&::pa_simple_write) pa_simple_write = nullptr;
+    decltype(&::pa_simple_drain) pa_simple_drain = nullptr;
+    decltype(&::pa_simple_flush) pa_simple_flush = nullptr;
+    decltype(&::pa_frame_size) pa_frame_size = nullptr;
+    decltype(&::pa_sample_spec_equal) pa_sample_spec_equal = nullptr;
+    bool loaded = false;
+
+    AudioLibrary()
+    {
+        QLibrary sndfile(QStringLiteral("sndfile"), 1);
+        QLibrary simple(QStringLiteral("pulse-simple"), 0);
+        QLibrary pulse(QStringLiteral("pulse"), 0);
+        for (QLibrary* library : {&sndfile, &simple, &pulse}) {
+            if (!library->load()) {
+                warn(QStringLiteral("alarms are silent: %1").arg(library->errorString()));
+                return;
+            }
+        }
+        auto take = [](QLibrary& library, auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            return function != nullptr;
+        };
+        loaded = take(sndfile, sf_open_fd, "sf_open_fd") && take(sndfile, sf_close, "sf_close") &&
+                 take(sndfile, sf_readf_short, "sf_readf_short") && take(sndfile, sf_seek, "sf_seek") &&
+                 take(simple, pa_simple_new, "pa_simple_new") && take(simple, pa_simple_free, "pa_simple_free") &&
+                 take(simple, pa_simple_write, "pa_simple_write") && take(simple, pa_simple_drain, "pa_simple_drain") &&
+                 take(simple, pa_simple_flush, "pa_simple_flush") && take(pulse, pa_frame_size, "pa_frame_size") &&
+                 take(pulse, pa_sample_spec_equal, "pa_sample_spec_equal");
+        if (!loaded)
+            warn(QStringLiteral("alarms are silent: the sound libraries lack a function"));
+    }
+};
+
+/// The loaded libraries; call their functions only where audioAvailable() said yes.
+const AudioLibrary& lib()
+{
+    static const AudioLibrary library;
+    return library;
 }
 
-pa_simple* openStream(const pa_sample_spec& spec)
+bool audioAvailable()
 {
+    return lib().loaded;
+}
+
+pa_sample_spec specOf(const SoundClip& clip)
+{
+    pa_sample_spec format;
+    format.format = PA_SAMPLE_S16LE;
+    format.rate = uint32_t(clip.rate);
+    format.channels = uint8_t(clip.channels);
+    return format;
+}
+
+pa_simple* openStream(const pa_sample_spec& format)
+{
+    if (!audioAvailable())
+        return nullptr;
     // A short target buffer and prebuffering of one piece: the first piece written is heard at once, and
     // an open stream with nothing written stays silent instead of playing out a long buffer.
-    const uint32_t frame = uint32_t(pa_frame_size(&spec));
-    const uint32_t piece = frame * spec.rate * kPieceMs / 1000;
+    const uint32_t frame = uint32_t(lib().pa_frame_size(&format));
+    const uint32_t piece = frame * format.rate * kPieceMs / 1000;
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = piece * 4;
@@ -41,7 +104,8 @@ pa_simple* openStream(const pa_sample_spec& spec)
     attr.minreq = piece;
     attr.fragsize = uint32_t(-1);
     int error = 0;
-    return pa_simple_new(nullptr, "Kelvory", PA_STREAM_PLAYBACK, nullptr, "alarm", &spec, nullptr, &attr, &error);
+    return lib().pa_simple_new(nullptr, "Kelvory", PA_STREAM_PLAYBACK, nullptr, "alarm", &format, nullptr, &attr,
+                               &error);
 }
 
 /// libsndfile over a file opened by Qt, so paths need no conversion to the locale's encoding.
@@ -58,12 +122,13 @@ struct SoundFile
             return;
         if (checkKind && (!SoundOutput::isSupportedKind(file.read(12)) || !file.seek(0)))
             return;
-        sf = sf_open_fd(file.handle(), SFM_READ, &info, 0);
+        if (audioAvailable())
+            sf = lib().sf_open_fd(file.handle(), SFM_READ, &info, 0);
     }
     ~SoundFile()
     {
         if (sf)
-            sf_close(sf);
+            lib().sf_close(sf);
     }
     bool ok() const { return sf && info.channels > 0 && info.channels <= 8 && info.samplerate > 0; }
 };
@@ -110,7 +175,7 @@ std::shared_ptr<const SoundClip> SoundOutput::decode(const QString& path)
     clip->channels = file.info.channels;
     const sf_count_t want = sf_count_t(clip->rate) * kHeadSeconds;
     clip->head.resize(size_t(want * clip->channels));
-    const sf_count_t got = sf_readf_short(file.sf, clip->head.data(), want);
+    const sf_count_t got = lib().sf_readf_short(file.sf, clip->head.data(), want);
     if (got <= 0)
         return nullptr;
     clip->head.resize(size_t(got * clip->channels));
@@ -118,13 +183,42 @@ std::shared_ptr<const SoundClip> SoundOutput::decode(const QString& path)
     return clip;
 }
 
+bool SoundOutput::serverReachable()
+{
+    // Where a PulseAudio client (PipeWire's included) would connect, looked up without loading the client: a
+    // server named in PULSE_SERVER, else the socket in the user's runtime folder or the system-wide one.
+    const QByteArray servers = qgetenv("PULSE_SERVER");
+    if (!servers.isEmpty()) {
+        for (QByteArray server : servers.split(' ')) {
+            if (server.startsWith('{'))
+                server = server.mid(server.indexOf('}') + 1);
+            if (server.startsWith("unix:"))
+                server = server.mid(5);
+            if (server.isEmpty())
+                continue;
+            if (!server.startsWith('/'))
+                return true; // a network server: only a connection could tell
+            if (QFileInfo::exists(QFile::decodeName(server)))
+                return true;
+        }
+        return false;
+    }
+    QString runtime = qEnvironmentVariable("PULSE_RUNTIME_PATH");
+    if (runtime.isEmpty() && !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        runtime = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/pulse");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/native")))
+        return true;
+    return QFileInfo::exists(QStringLiteral("/run/user/%1/pulse/native").arg(::getuid())) ||
+           QFileInfo::exists(QStringLiteral("/var/run/pulse/native"));
+}
+
 bool SoundOutput::canOpenOutput()
 {
-    pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 1};
-    pa_simple* stream = openStream(spec);
+    pa_sample_spec format{PA_SAMPLE_S16LE, 44100, 1};
+    pa_simple* stream = openStream(format);
     if (!stream)
         return false;
-    pa_simple_free(stream);
+    lib().pa_simple_free(stream);
     return true;
 }
 
@@ -248,23 +342,23 @@ void SoundOutput::work()
             // Idle long enough: what was written has played out; at the end of the program it is cut off. A
             // stream made ready and never written has nothing to play out (and its drain waits for nothing).
             if (!quitting && written)
-                pa_simple_drain(stream, nullptr);
-            pa_simple_free(stream);
+                lib().pa_simple_drain(stream, nullptr);
+            lib().pa_simple_free(stream);
             lock.lock();
             stream = nullptr;
         }
     };
     auto openFor = [&](const SoundClip& clip) {
-        const pa_sample_spec spec = specOf(clip);
-        if (stream && pa_sample_spec_equal(&spec, &streamSpec))
+        const pa_sample_spec format = specOf(clip);
+        if (stream && lib().pa_sample_spec_equal(&format, &streamSpec))
             return;
         lock.unlock();
         if (stream)
-            pa_simple_free(stream);
-        pa_simple* opened = openStream(spec);
+            lib().pa_simple_free(stream);
+        pa_simple* opened = openStream(format);
         lock.lock();
         stream = opened;
-        streamSpec = spec;
+        streamSpec = format;
         written = false;
     };
 
@@ -277,7 +371,7 @@ void SoundOutput::work()
             if (stream && written) {
                 // The sound before is cut off: what it queued is dropped.
                 lock.unlock();
-                pa_simple_flush(stream, nullptr);
+                lib().pa_simple_flush(stream, nullptr);
                 lock.lock();
                 written = false;
             }
@@ -301,12 +395,13 @@ void SoundOutput::work()
                         if (!rest) {
                             rest = std::make_unique<SoundFile>(clip->path);
                             if (rest->ok())
-                                sf_seek(rest->sf, sf_count_t(clip->head.size() / size_t(clip->channels)), SEEK_SET);
+                                lib().sf_seek(rest->sf, sf_count_t(clip->head.size() / size_t(clip->channels)),
+                                              SEEK_SET);
                         }
                         buffer.resize(piece);
-                        const sf_count_t frames =
-                            rest->ok() ? sf_readf_short(rest->sf, buffer.data(), sf_count_t(piece) / clip->channels)
-                                       : 0;
+                        const sf_count_t frames = rest->ok() ? lib().sf_readf_short(rest->sf, buffer.data(),
+                                                                                    sf_count_t(piece) / clip->channels)
+                                                             : 0;
                         lock.lock();
                         if (frames <= 0)
                             break;
@@ -320,13 +415,13 @@ void SoundOutput::work()
                         ++m_started;
                     }
                     lock.unlock();
-                    const int ok = pa_simple_write(stream, data, count * sizeof(qint16), nullptr);
+                    const int ok = lib().pa_simple_write(stream, data, count * sizeof(qint16), nullptr);
                     lock.lock();
                     written = true;
                     if (ok < 0) {
                         // The server went away: a later sound opens a new stream.
                         lock.unlock();
-                        pa_simple_free(stream);
+                        lib().pa_simple_free(stream);
                         lock.lock();
                         stream = nullptr;
                     }

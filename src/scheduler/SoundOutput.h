@@ -58,6 +58,8 @@ class SoundOutput
     static std::shared_ptr<const SoundClip> decode(const QString& path);
     /// Whether a playback stream can be opened on the sound server now (a short connection).
     static bool canOpenOutput();
+    /// Whether a sound server's socket is there to connect to; cheap, and loads no sound library.
+    static bool serverReachable();
 
   private:
     std::shared_ptr<const SoundClip> clipFor(const QString& path);

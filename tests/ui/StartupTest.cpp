@@ -72,6 +72,12 @@ class StartupTest : public QObject
         // The default sound is open, and no playback machinery runs before a sound is due.
         QCOMPARE(w.Form3->MediaPlayer1.fileName(), fx.path("alarm.wav"));
         QVERIFY(!w.Form3->MediaPlayer1.outputActive());
+        // Nor are the sound libraries loaded: they come with the first sound.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(!mapped.contains("libsndfile"));
+        QVERIFY(!mapped.contains("libpulse"));
 
         QCOMPARE(w.Form5->Memo1.lines(), QStringList{"Memo1"});
     }
