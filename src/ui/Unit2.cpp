@@ -170,8 +170,9 @@ TForm2::TForm2(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& c
         if (!m_selectingQuietly)
             guarded([this] { RzPageControl1Change(); });
     });
+    // Dragging the background, the page control or "Step 1" moves the window.
     for (QWidget* w : {static_cast<QWidget*>(AdvPanel6), static_cast<QWidget*>(RzPageControl1), TabSheet1})
-        w->installEventFilter(this);
+        m_drag->addHandle(w);
 
     m_listState = m_list.state();
     connect(&m_list, &Cursor::stateChanged, this, &TForm2::listStateChanged);
@@ -737,36 +738,6 @@ void TForm2::setRowGone(bool gone)
     TabSheet2->setEnabled(!gone);
     if (gone)
         showFailure(kRowGone);
-}
-
-bool TForm2::eventFilter(QObject* watched, QEvent* event)
-{
-    // Dragging the background, the page control or "Step 1" moves the window.
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton)
-            m_dragOffset = e->globalPosition().toPoint() - frameGeometry().topLeft();
-        break;
-    }
-    case QEvent::MouseMove: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (m_dragOffset && (e->buttons() & Qt::LeftButton)) {
-            QPoint wanted = e->globalPosition().toPoint() - *m_dragOffset;
-            if (m_moveFilter)
-                wanted = m_moveFilter(wanted);
-            move(wanted);
-            return true;
-        }
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        m_dragOffset.reset();
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace kelvory

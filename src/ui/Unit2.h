@@ -3,6 +3,7 @@
 #include "store/Cursor.h"
 #include "store/DataField.h"
 #include "ui/OpenDialog.h"
+#include "ui/WindowDrag.h"
 
 #include <QList>
 #include <QPixmap>
@@ -50,7 +51,7 @@ class TForm2 : public QWidget
     void setQuickPageEnabled(bool on);
     bool quickPageEnabled() const;
     /// Where a drag asks the window to go; the placement component adjusts it.
-    void setMoveFilter(std::function<QPoint(const QPoint&)> filter) { m_moveFilter = std::move(filter); }
+    void setMoveFilter(std::function<QPoint(const QPoint&)> filter) { m_drag->setMoveFilter(std::move(filter)); }
 
     /// Remembers the wizard's place in FORM.INI and holds it inside the work area.
     TFormSize* FormSize1 = nullptr;
@@ -126,7 +127,6 @@ class TForm2 : public QWidget
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     enum class Mode
@@ -177,8 +177,7 @@ class TForm2 : public QWidget
     Cursor::State m_listState = Cursor::State::Closed;
     std::optional<Held> m_held;
     bool m_rowGone = false;
-    std::optional<QPoint> m_dragOffset;
-    std::function<QPoint(const QPoint&)> m_moveFilter;
+    WindowDrag* m_drag = new WindowDrag(this);
 };
 
 } // namespace kelvory

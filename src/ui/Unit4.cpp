@@ -15,9 +15,11 @@
 #include "scheduler/ClockTexts.h"
 #include "store/Cursor.h"
 #include "store/StoreOps.h"
+#include "ui/Controls.h"
 #include "ui/EventListModel.h"
 #include "ui/FormSize.h"
 #include "ui/MissedEvents.h"
+#include "ui/WindowDrag.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,9 +40,7 @@ namespace {
 
 QFont tahoma(int pixels)
 {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(pixels);
-    return f;
+    return pixelFont(QStringLiteral("Tahoma"), pixels);
 }
 
 QToolButton* imageButton(QWidget* parent, const char* name, const QRect& place, const QString& tip)
@@ -55,20 +55,10 @@ QToolButton* imageButton(QWidget* parent, const char* name, const QRect& place, 
     return b;
 }
 
-QToolButton* textButton(QWidget* parent, const char* name, const QString& text, const QRect& place)
+QToolButton* mainTextButton(QWidget* parent, const char* name, const QString& text, const QRect& place)
 {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(text);
-    b->setFont(tahoma(11));
+    QToolButton* b = textButton(parent, name, text, place);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setGeometry(place);
-    b->setStyleSheet(QStringLiteral(
-        "QToolButton { border: 1px solid #7f9db9; border-radius: 2px; padding: 0px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e0e9f5); }"
-        "QToolButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffdc, stop:1 #f7c05b); }"
-        "QToolButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e87f08, stop:1 #f7da7c); }"
-        "QToolButton:disabled { color: #a0a0a0; }"));
     return b;
 }
 
@@ -84,6 +74,10 @@ TForm4::TForm4(InstanceLock& lock, QWidget* parent)
 
     FormSize1 = createProgramFormSize(this, QStringLiteral("Form4"));
     // Our own drag asks the component where the window may go.
+    // A press on the picture (no control under it) starts moving the window; the placement component says
+    // where it may go.
+    m_drag = new WindowDrag(this);
+    m_drag->addHandle(this);
     setMoveFilter([this](const QPoint& wanted) { return FormSize1->filterPosition(wanted); });
 
     // The window picture: the fuchsia pixels are cut away, so the corners show what lies beneath.
@@ -102,18 +96,18 @@ TForm4::TForm4(InstanceLock& lock, QWidget* parent)
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     RzToolButton1 = imageButton(this, "RzToolButton1", {446, 8, 18, 18}, QStringLiteral("Close"));
-    RzToolButton3 = textButton(this, "RzToolButton3", QStringLiteral("Add"), {21, 265, 36, 17});
+    RzToolButton3 = mainTextButton(this, "RzToolButton3", QStringLiteral("Add"), {21, 265, 36, 17});
     Label3 = new QLabel(QStringLiteral("|"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(tahoma(15));
     Label3->setStyleSheet(QStringLiteral("background: transparent;"));
     Label3->setGeometry(57, 263, 6, 18);
     Label3->setAttribute(Qt::WA_TransparentForMouseEvents);
-    RzToolButton4 = textButton(this, "RzToolButton4", QStringLiteral("Edit"), {63, 265, 33, 17});
+    RzToolButton4 = mainTextButton(this, "RzToolButton4", QStringLiteral("Edit"), {63, 265, 33, 17});
     RzToolButton4->setEnabled(false);
     RzToolButton5 = imageButton(this, "RzToolButton5", {400, 8, 18, 18}, QStringLiteral("Home page"));
     RzToolButton2 = imageButton(this, "RzToolButton2", {429, 8, 18, 18}, QStringLiteral("Minimise"));
-    RzToolButton6 = textButton(this, "RzToolButton6", QStringLiteral("Refuse"), {95, 265, 50, 17});
+    RzToolButton6 = mainTextButton(this, "RzToolButton6", QStringLiteral("Refuse"), {95, 265, 50, 17});
     RzToolButton6->setEnabled(false);
 
     DBTodoList1 = new QTableView(this);
@@ -295,6 +289,11 @@ void TForm4::setClockLine(const QString& line)
     // Wide clock lines (long formats) move left so they stay on the panel.
     constexpr int panelRight = 456;
     Label2->move(std::min(333, panelRight - Label2->width()), Label2->y());
+}
+
+void TForm4::setMoveFilter(std::function<QPoint(const QPoint&)> filter)
+{
+    m_drag->setMoveFilter(std::move(filter));
 }
 
 void TForm4::setShell(std::unique_ptr<ShellOpen> shell)
@@ -510,31 +509,6 @@ void TForm4::paintEvent(QPaintEvent* event)
         p.setClipRect(r);
         p.drawPixmap(r.topLeft(), m_picture, r);
     }
-}
-
-void TForm4::mousePressEvent(QMouseEvent* event)
-{
-    // A press on the picture (no control under it) starts moving the window.
-    if (event->button() == Qt::LeftButton)
-        m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    QWidget::mousePressEvent(event);
-}
-
-void TForm4::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_dragOffset && (event->buttons() & Qt::LeftButton)) {
-        QPoint wanted = event->globalPosition().toPoint() - *m_dragOffset;
-        if (m_moveFilter)
-            wanted = m_moveFilter(wanted);
-        move(wanted);
-    }
-    QWidget::mouseMoveEvent(event);
-}
-
-void TForm4::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_dragOffset.reset();
-    QWidget::mouseReleaseEvent(event);
 }
 
 } // namespace kelvory

@@ -24,6 +24,7 @@ class Cursor;
 class EventListModel;
 class ShellOpen;
 class TFormSize;
+class WindowDrag;
 
 /// The main window: frameless, cut to the shape of its picture; the event list, the clock line, the buttons
 /// and the tray icon. Closing it ends the program.
@@ -79,7 +80,7 @@ class TForm4 : public QWidget
     /// Tests replace the opener of the web button.
     void setShell(std::unique_ptr<ShellOpen> shell);
     /// Where a drag asks the window to go; the placement component adjusts it.
-    void setMoveFilter(std::function<QPoint(const QPoint&)> filter) { m_moveFilter = std::move(filter); }
+    void setMoveFilter(std::function<QPoint(const QPoint&)> filter);
 
   public slots:
     /// The clock writes its line here.
@@ -107,9 +108,6 @@ class TForm4 : public QWidget
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     bool moveToSelectedRecord();
@@ -131,8 +129,7 @@ class TForm4 : public QWidget
     bool m_restoringSelection = false;
     RowTexts m_selectedTexts; ///< the selected row as it was read: a reused row id is another event
     std::unique_ptr<ShellOpen> m_shell;
-    std::optional<QPoint> m_dragOffset;
-    std::function<QPoint(const QPoint&)> m_moveFilter;
+    WindowDrag* m_drag = nullptr;
 };
 
 } // namespace kelvory

@@ -1,5 +1,8 @@
 #include "ui/Unit5.h"
 
+#include "ui/Controls.h"
+#include "ui/WindowDrag.h"
+
 #include "core/Guard.h"
 #include "platform/X11Window.h"
 #include "scheduler/ClockTexts.h"
@@ -21,31 +24,6 @@
 namespace kelvory {
 
 namespace {
-
-QFont pixelFont(const QString& family, int pixels, bool bold = false)
-{
-    QFont f(family);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QToolButton* textButton(QWidget* parent, const char* name, const QString& text, const QRect& place)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(text);
-    b->setFont(pixelFont(QStringLiteral("Tahoma"), 11));
-    b->setGeometry(place);
-    // The colour E0 E9 F5 with the gradient look of the main window's text buttons.
-    b->setStyleSheet(QStringLiteral(
-        "QToolButton { border: 1px solid #7f9db9; border-radius: 2px; padding: 0px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e0e9f5); }"
-        "QToolButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffdc, stop:1 #f7c05b); }"
-        "QToolButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e87f08, stop:1 #f7da7c); }"
-        "QToolButton:disabled { color: #a0a0a0; }"));
-    return b;
-}
 
 const QString kNeverShown = QStringLiteral("Edit1");
 const QString kMarked = QStringLiteral("2");
@@ -109,8 +87,10 @@ TForm5::TForm5(Connection& connection, Cursor& listCursor, Cursor& controllerCur
 
     DBEdit1 = std::make_unique<DataField>(&m_list, QStringLiteral("COMPLETE"));
 
-    AdvPanel1->installEventFilter(this);
-    Label1->installEventFilter(this);
+    // Pressing on the panel or the title and moving the mouse drags the dialog.
+    auto* drag = new WindowDrag(this);
+    drag->addHandle(AdvPanel1);
+    drag->addHandle(Label1);
 
     connect(RzToolButton4, &QToolButton::clicked, this, [this] { guarded([this] { RzToolButton4Click(); }); });
     connect(RzToolButton2, &QToolButton::clicked, this, [this] { guarded([this] { RzToolButton2Click(); }); });
@@ -210,34 +190,6 @@ void TForm5::reconnect()
 {
     ++m_reconnections;
     ReconnectStore(m_connection, m_list, m_controller);
-}
-
-bool TForm5::eventFilter(QObject* watched, QEvent* event)
-{
-    // Pressing on the panel or the title and moving the mouse drags the dialog.
-    if (watched == AdvPanel1 || watched == Label1) {
-        // Only a mouse event is one: the filter sees every event of the two widgets.
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton)
-                m_dragOffset = mouse->globalPosition().toPoint() - frameGeometry().topLeft();
-            break;
-        }
-        case QEvent::MouseMove: {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (m_dragOffset && (mouse->buttons() & Qt::LeftButton))
-                move(mouse->globalPosition().toPoint() - *m_dragOffset);
-            break;
-        }
-        case QEvent::MouseButtonRelease:
-            m_dragOffset.reset();
-            break;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace kelvory

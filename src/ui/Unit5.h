@@ -72,7 +72,6 @@ class TForm5 : public QWidget
 
   protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void reconnect();
@@ -85,7 +84,6 @@ class TForm5 : public QWidget
     QIcon m_closePressedIcon;
     bool m_marksToShow = false; ///< marks written since the last reconnection
     int m_reconnections = 0;
-    std::optional<QPoint> m_dragOffset;
 };
 
 } // namespace kelvory
