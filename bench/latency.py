@@ -27,9 +27,9 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 os.environ.setdefault("KELVORY_BIN", os.path.join(ROOT, "build", "bin", "kelvory"))
 os.environ.setdefault("KELVORY_INIT", os.path.join(ROOT, "build", "bin", "kelvory-init"))
 os.environ.setdefault("KELVORY_STACK_ENV", os.path.join(ROOT, "build", "e2e-stack", "env"))
-BENCH_BIN = os.environ.get("KELVORY_BENCH_BIN", os.path.join(ROOT, "build", "bin"))
 
 import kelvory_e2e as k  # noqa: E402
+from xwatch import Watch  # noqa: E402
 
 # Named, so a file with the optional REPEAT column takes the same rows.
 COLUMNS = ", ".join(k.QRD_COLUMNS)
@@ -72,28 +72,6 @@ def onset_ms(raw_path, threshold=0.02):
     return None
 
 
-class Watch:
-    """xwatch, connected to the X server before the program starts."""
-
-    def __init__(self, *names, timeout_ms=20000):
-        self.proc = subprocess.Popen([os.path.join(BENCH_BIN, "xwatch"), str(timeout_ms), *names],
-                                     env=k.tool_env(), stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        if self.proc.stdout.readline().strip() != "ready":
-            raise RuntimeError("xwatch did not connect to the X server")
-
-    def follow(self, pid):
-        self.proc.stdin.write(f"{pid}\n")
-        self.proc.stdin.flush()
-
-    def results(self):
-        out = {}
-        for line in self.proc.stdout:
-            name, at = line.rsplit(" ", 1)
-            out[name] = float(at) * 1000
-        self.proc.wait()
-        return out
-
-
 def measured_run(workdir, tmp, due, names, tag):
     """Starts the program 5 s before `due` while recording the sink and watching for `names`; returns
     (ms after the minute of each name found, ms of the first sound heard, trace lines)."""
@@ -105,7 +83,7 @@ def measured_run(workdir, tmp, due, names, tag):
     p = k.start_kelvory(workdir, runtime, extra_env=env, home=os.path.join(tmp, f"home-{tag}"))
     try:
         watch.follow(p.pid)
-        seen = watch.results()
+        seen = {name: at * 1000 for name, at in watch.results().items()}
         time.sleep(1.0)
     finally:
         p.kill()

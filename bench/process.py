@@ -28,6 +28,7 @@ os.environ.setdefault("KELVORY_STACK_ENV", os.path.join(ROOT, "build", "e2e-stac
 BENCH_BIN = os.environ.get("KELVORY_BENCH_BIN", os.path.join(ROOT, "build", "bin"))
 
 import kelvory_e2e as k  # noqa: E402
+from xwatch import Watch  # noqa: E402
 
 # Named, so a file with the optional REPEAT column takes the same rows.
 COLUMNS = ", ".join(k.QRD_COLUMNS)
@@ -40,29 +41,6 @@ def fill(workdir, rows):
                           f"'/usr/bin/true','','2','notes of event {i}','','','')"
                           for i in range(first, min(rows, first + 20000)))
         k.sqlite(workdir, f"INSERT INTO QRD ({COLUMNS}) VALUES {values};", timeout=120)
-
-
-class Watch:
-    """xwatch, connected to the X server before the program starts."""
-
-    def __init__(self, *names, timeout_ms=20000):
-        self.proc = subprocess.Popen([os.path.join(BENCH_BIN, "xwatch"), str(timeout_ms), *names],
-                                     env=k.tool_env(), stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        if self.proc.stdout.readline().strip() != "ready":
-            raise RuntimeError("xwatch did not connect to the X server")
-
-    def follow(self, pid):
-        self.proc.stdin.write(f"{pid}\n")
-        self.proc.stdin.flush()
-
-    def results(self):
-        """{name: CLOCK_MONOTONIC seconds} of what was found before the watcher ended."""
-        out = {}
-        for line in self.proc.stdout:
-            name, at = line.rsplit(" ", 1)
-            out[name] = float(at)
-        self.proc.wait()
-        return out
 
 
 def time_to_main(start):
