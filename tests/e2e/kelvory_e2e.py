@@ -201,8 +201,6 @@ def program_env(runtime_dir, home=None, extra_env=None):
         "LANG": "en_US.UTF-8",
         "NO_AT_BRIDGE": "1",
     })
-    # One GStreamer plugin registry for all tests spares each fresh home a rescan.
-    env.setdefault("GST_REGISTRY", os.path.join(stack_dir(), "gstreamer-registry.bin"))
     for key, value in (extra_env or {}).items():
         if value is None:
             env.pop(key, None)
