@@ -89,6 +89,8 @@ void DownloadProgress::setFailed(const QString& reason)
     statusLine->setText(reason);
     statusLine->show();
     cancelButton->setText(QStringLiteral("Close"));
+    // Shown already at its first size, the window grows to the reason, so every line of it can be read.
+    adjustSize();
 }
 
 Download::Download(QNetworkAccessManager& network, const QString& address, const QString& folder, int stallMs,

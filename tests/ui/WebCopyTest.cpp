@@ -187,6 +187,9 @@ class WebCopyTest : public QObject
         QCOMPARE(w->windowTitle(), QStringLiteral("Download failed"));
         QCOMPARE(w->statusLine->text(), ended.failure);
         QCOMPARE(w->cancelButton->text(), QStringLiteral("Close"));
+        // The window grows to the reason: every line of it can be read.
+        QTRY_VERIFY(w->statusLine->height() >= w->statusLine->heightForWidth(w->statusLine->width()));
+        QVERIFY(w->rect().contains(w->statusLine->geometry()));
         QTest::mouseClick(w->cancelButton, Qt::LeftButton);
         QTRY_VERIFY(copy->downloads().empty());
         QVERIFY(!QDir(folder).exists() || QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
