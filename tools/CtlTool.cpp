@@ -94,7 +94,7 @@ class UsageError
 };
 
 /// Options of one command: names that take a value and names that do not.
-struct OptionSpec
+struct KnownOptions
 {
     QSet<QString> withValue;
     QSet<QString> flags;
@@ -107,7 +107,7 @@ struct Options
     QStringList flags; ///< in the order given
 };
 
-Options parseOptions(const QStringList& args, const OptionSpec& spec)
+Options parseOptions(const QStringList& args, const KnownOptions& known)
 {
     Options out;
     bool optionsEnd = false;
@@ -127,7 +127,7 @@ Options parseOptions(const QStringList& args, const OptionSpec& spec)
             name = arg.left(eq);
             value = arg.mid(eq + 1);
         }
-        if (spec.withValue.contains(name)) {
+        if (known.withValue.contains(name)) {
             if (!value) {
                 if (i + 1 >= args.size())
                     throw UsageError(QStringLiteral("%1 needs a value").arg(name));
@@ -136,7 +136,7 @@ Options parseOptions(const QStringList& args, const OptionSpec& spec)
             if (out.values.contains(name))
                 throw UsageError(QStringLiteral("%1 is given twice").arg(name));
             out.values.insert(name, *value);
-        } else if (spec.flags.contains(name) && !value) {
+        } else if (known.flags.contains(name) && !value) {
             if (out.flags.contains(name))
                 throw UsageError(QStringLiteral("%1 is given twice").arg(name));
             out.flags << name;
@@ -215,11 +215,11 @@ QString priorityText(const QString& given)
 
 int add(const QStringList& args, const Context& context, Output* output)
 {
-    const OptionSpec spec{{QStringLiteral("--at"), QStringLiteral("--run"), QStringLiteral("--open"),
-                           QStringLiteral("--kill"), QStringLiteral("--download"), QStringLiteral("--sound"),
-                           QStringLiteral("--priority"), QStringLiteral("--notes"), QStringLiteral("--repeat")},
-                          {QStringLiteral("--shutdown"), QStringLiteral("--restart")}};
-    const Options options = parseOptions(args, spec);
+    const KnownOptions known{{QStringLiteral("--at"), QStringLiteral("--run"), QStringLiteral("--open"),
+                              QStringLiteral("--kill"), QStringLiteral("--download"), QStringLiteral("--sound"),
+                              QStringLiteral("--priority"), QStringLiteral("--notes"), QStringLiteral("--repeat")},
+                             {QStringLiteral("--shutdown"), QStringLiteral("--restart")}};
+    const Options options = parseOptions(args, known);
     if (options.positional.size() != 1)
         throw UsageError(
             options.positional.isEmpty()
