@@ -393,6 +393,13 @@ def active_window():
     return int(cp.stdout.strip()) if cp.returncode == 0 and cp.stdout.strip() else None
 
 
+def input_focus():
+    """The window that holds the X keyboard focus now: what the user's typing goes to. Unlike the window
+    manager's _NET_ACTIVE_WINDOW, it cannot name a window of an earlier program whose id the server gave again."""
+    cp = run_tool(["xdotool", "getwindowfocus"], check=False)
+    return int(cp.stdout.strip()) if cp.returncode == 0 and cp.stdout.strip() else None
+
+
 def activate_window(wid, timeout=5):
     """Raises and focuses wid through the window manager; waits until it is active."""
     deadline = time.monotonic() + timeout
@@ -855,6 +862,21 @@ def faketime_env(at, mt=False):
         "FAKETIME_DONT_FAKE_MONOTONIC": "1",
         "FAKETIME_NO_CACHE": "1",
     }
+
+
+class MovableClock:
+    """A faked wall clock kept in a file, so a test can set it while the program runs; `env` starts it."""
+
+    def __init__(self, folder, at):
+        self.path = os.path.join(folder, "faketime")
+        self.set(at)
+        self.env = dict(faketime_env(at), FAKETIME_TIMESTAMP_FILE=self.path)
+        del self.env["FAKETIME"]
+
+    def set(self, at):
+        """Puts the clock at `at` ('YYYY-MM-DD HH:MM:SS'); it runs on from there."""
+        with open(self.path, "w") as f:
+            f.write(f"@{at}\n")
 
 
 # ---------------------------------------------------------------- test case

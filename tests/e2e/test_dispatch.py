@@ -104,7 +104,7 @@ class DispatchTest(k.KelvoryTestCase):
         self.assertEqual((g.x + g.width, g.y + g.height), (area[0] + area[2], area[1] + area[3]))
         state = k.run_tool(["xprop", "-id", str(alert), "_NET_WM_STATE"]).stdout
         self.assertIn("_NET_WM_STATE_ABOVE", state)
-        self.assertNotEqual(k.active_window(), alert)
+        self.assertNotEqual(k.input_focus(), alert)
 
         self.assertEqual(k.read_table(self.workdir)[0]["COMPLETIONDATE"], NEXT_DAY)
 
@@ -150,7 +150,7 @@ class DispatchTest(k.KelvoryTestCase):
         # The download's window stays with the reason; the program's failure is a message in the alert.
         failed = k.wait_window("Download failed", pid=p.pid, timeout=10)
         alert = k.wait_window("Kelvory alert 1 of 3", pid=p.pid, timeout=5)
-        self.assertNotIn(k.active_window(), [failed, alert], "nothing took the focus")
+        self.assertNotIn(k.input_focus(), [failed, alert], "nothing took the focus")
         time.sleep(1)
         http = self.log_lines(p, "EActionError: Download of")
         self.assertEqual(len(http), 1, p.stderr_text())

@@ -59,19 +59,14 @@ class MissedEventsTest(k.KelvoryTestCase):
     def test_a_clock_jump_of_an_hour_shows_the_events_of_the_skipped_hour(self):
         self.row("in the skipped hour", TODAY, "09:40")
         self.row("tomorrow", TOMORROW, "10:00")
-        clock = os.path.join(self.tmp, "faketime")
-        with open(clock, "w") as f:
-            f.write("@2026-12-22 09:04:55\n")
-        env = dict(k.faketime_env("2026-12-22 09:04:55"), LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1",
-                   FAKETIME_TIMESTAMP_FILE=clock)
-        del env["FAKETIME"]
+        clock = k.MovableClock(self.tmp, "2026-12-22 09:04:55")
+        env = dict(clock.env, LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1")
         p = self.start(extra_env=env)
         k.wait_window("Main", pid=p.pid)
         k.wait_until(lambda: traced(p, "missed-check") == 1, 10, "the start-up check")
         self.assertEqual(k.find_windows("Incomplete Work", pid=p.pid), [], "nothing was missed yet")
 
-        with open(clock, "w") as f:
-            f.write("@2026-12-22 10:05:10\n")
+        clock.set("2026-12-22 10:05:10")
         dialog = self.dialog_of(p)
         self.assertEqual(traced(p, "missed-check"), 2)
         k.click(dialog, 22 + 21, 46 + 8)  # "Show"

@@ -92,7 +92,7 @@ class RepeatTest(k.KelvoryTestCase):
         self.assertEqual([(r["SUBJECT"], r["COMPLETIONDATE"], r["TIME"], r["REPEAT"]) for r in rows],
                          [("backup", "29.12.2026", MINUTE, "weekly"), ("next week", "29.12.2026", "08:00", "weekly")])
         self.assertEqual(k.find_windows("Incomplete Work", pid=p.pid), [], "a series is never offered for deletion")
-        self.assertNotEqual(k.active_window(), alert, "the alert takes no focus")
+        self.assertNotEqual(k.input_focus(), alert, "the alert takes no focus")
         # Told, not fired: no action, and no dispatch run showed the alert.
         self.assertEqual(self.runs(marker), 0, "a missed occurrence runs no action")
         self.assertEqual(traced(p, "alert-shown"), 0)
@@ -102,12 +102,8 @@ class RepeatTest(k.KelvoryTestCase):
         command, marker = self.counter("snoozed-ran")
         k.insert_row(self.workdir, SUBJECT="tea", COMPLETIONDATE=DAY, TIME=MINUTE, EVENT="Run Program",
                      EVENTPATH=command, PRIORITY="3", NOTES="green")
-        clock = os.path.join(self.tmp, "faketime")
-        with open(clock, "w") as f:
-            f.write("@2026-12-22 09:04:55\n")
-        env = dict(k.faketime_env("2026-12-22 09:04:55"), LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1",
-                   FAKETIME_TIMESTAMP_FILE=clock)
-        del env["FAKETIME"]
+        clock = k.MovableClock(self.tmp, "2026-12-22 09:04:55")
+        env = dict(clock.env, LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1")
         p = self.start(extra_env=env)
         k.wait_window("Main", pid=p.pid, timeout=10)
         alert = k.wait_window("Kelvory alert", pid=p.pid, timeout=15)
@@ -125,8 +121,7 @@ class RepeatTest(k.KelvoryTestCase):
         k.wait_window_gone(alert, timeout=5)
 
         # Five minutes on, in one step of the clock; the snoozed row fires at its minute, once.
-        with open(clock, "w") as f:
-            f.write("@2026-12-22 09:09:52\n")
+        clock.set("2026-12-22 09:09:52")
         k.wait_window("Kelvory alert", pid=p.pid, timeout=20)
         k.wait_until(lambda: k.read_table(self.workdir) == [], 5, "the snoozed row to fire and be deleted")
         k.wait_until(lambda: self.runs(marker) == 2, 5, "its action to run again")
