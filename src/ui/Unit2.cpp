@@ -174,11 +174,9 @@ TForm2::TForm2(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& c
     for (QWidget* w : {static_cast<QWidget*>(AdvPanel6), static_cast<QWidget*>(RzPageControl1), TabSheet1})
         m_drag->addHandle(w);
 
-    m_listState = m_list.state();
-    connect(&m_list, &Cursor::stateChanged, this, &TForm2::listStateChanged);
     // After the reopening has finished: RefreshCursors opens the other cursor after this one.
     connect(
-        &m_list, &Cursor::opened, this, [this] { guarded([this] { restoreHeldRow(); }); }, Qt::QueuedConnection);
+        &m_list, &Cursor::opened, this, [this] { guarded([this] { checkRowAfterReopen(); }); }, Qt::QueuedConnection);
     FormSize1->Loaded();
 }
 
@@ -455,7 +453,6 @@ void TForm2::openForAdd()
 {
     m_mode = Mode::Add;
     m_rowId = -1;
-    m_held.reset();
     setRowGone(false);
     SaveMessage->hide();
     selectFirstPage();
@@ -469,7 +466,6 @@ void TForm2::openForEdit()
 {
     m_mode = Mode::Edit;
     m_rowId = m_list.currentRowId();
-    m_held.reset();
     setRowGone(false);
     SaveMessage->hide();
     selectFirstPage();
@@ -681,52 +677,14 @@ void TForm2::showFailure(const QString& text)
     SaveMessage->raise();
 }
 
-void TForm2::listStateChanged(Cursor::State state)
+void TForm2::checkRowAfterReopen()
 {
-    const Cursor::State before = m_listState;
-    m_listState = state;
-    if (state != Cursor::State::Closed || !isVisible())
+    // The store keeps the wizard's pending row across a reopening; an edit whose row is gone from the fresh
+    // rows (it fell due, another program deleted it) cannot be saved.
+    if (!isVisible() || m_mode != Mode::Edit || !m_list.Active())
         return;
-    if (before != Cursor::State::Edit && before != Cursor::State::Insert)
-        return;
-    // The cursor is being reopened under the wizard's pending row: keep what was entered, in case the
-    // store drops the row.
-    Held held;
-    for (DataField* f : {m_subject.get(), m_date.get(), m_event.get(), m_path.get(), m_sound.get(), m_notes.get(),
-                         m_time.get(), m_priority.get(), m_repeat.get()}) {
-        if (f->modified())
-            held.changed.emplace_back(f, f->text());
-    }
-    m_held = std::move(held);
-}
-
-void TForm2::restoreHeldRow()
-{
-    if (!m_held)
-        return;
-    Held held = std::move(*m_held);
-    m_held.reset();
-    if (!isVisible() || !m_list.Active())
-        return;
-    if (m_list.state() == Cursor::State::Edit || m_list.state() == Cursor::State::Insert) {
-        // The store kept the row itself; an edit whose row is gone from the fresh rows cannot be saved.
-        if (m_mode == Mode::Edit && m_list.currentIndex() < 0)
-            setRowGone(true);
-        return;
-    }
-    if (m_mode == Mode::Add) {
-        m_list.Insert();
-    } else {
-        const int at = m_list.visibleIndexOf(m_rowId);
-        if (at < 0) {
-            setRowGone(true);
-            return;
-        }
-        m_list.setRecNo(at + 1);
-        m_list.Edit();
-    }
-    for (const auto& [field, text] : held.changed)
-        field->setText(text);
+    if ((m_list.state() == Cursor::State::Edit || m_list.state() == Cursor::State::Insert) && m_list.currentIndex() < 0)
+        setRowGone(true);
 }
 
 void TForm2::setRowGone(bool gone)

@@ -141,11 +141,6 @@ class TForm2 : public QWidget
         std::function<void(const QString&)> show;
     };
     /// What the wizard's row held when a reopening took it away.
-    struct Held
-    {
-        std::vector<std::pair<DataField*, QString>> changed;
-    };
-
     void buildStep1();
     void buildStep2();
     void buildQuick();
@@ -159,8 +154,7 @@ class TForm2 : public QWidget
     void showFailure(const QString& text);
     QString todayText() const;
     QString nowMinuteText() const;
-    void listStateChanged(Cursor::State state);
-    void restoreHeldRow();
+    void checkRowAfterReopen();
     void setRowGone(bool gone);
 
     Cursor& m_list;
@@ -174,8 +168,6 @@ class TForm2 : public QWidget
     bool m_selectingQuietly = false;
     Mode m_mode = Mode::Add;
     qint64 m_rowId = -1;
-    Cursor::State m_listState = Cursor::State::Closed;
-    std::optional<Held> m_held;
     bool m_rowGone = false;
     WindowDrag* m_drag = new WindowDrag(this);
 };
