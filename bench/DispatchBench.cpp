@@ -6,6 +6,7 @@
 #include "scheduler/Dispatcher.h"
 #include "store/Connection.h"
 #include "store/Cursor.h"
+#include "store/StoreRefresh.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,7 +49,8 @@ void DispatchRun(benchmark::State& state)
     Cursor& controller = store.controller;
     CountingActions actions;
     QTimer timer;
-    Dispatcher dispatcher(list, controller, actions, timer, "alarm.wav");
+    StoreRefresh refresh(store.connection, list, controller);
+    Dispatcher dispatcher(refresh, actions, timer, "alarm.wav");
     for (auto _ : state) {
         state.PauseTiming();
         bench::fillTable(dir.filePath("qrd.mdb"), int(state.range(1)), "22.12.2026", "09:05");

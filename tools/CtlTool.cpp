@@ -3,8 +3,9 @@
 #include "WhenParser.h"
 
 #include "core/Exceptions.h"
-#include "platform/DueTexts.h"
-#include "platform/Recurrence.h"
+#include "events/DueTexts.h"
+#include "events/EventKinds.h"
+#include "events/Recurrence.h"
 #include "store/Connection.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
@@ -229,34 +230,22 @@ int add(const QStringList& args, const Context& context, Output* output)
     if (!options.values.contains(QStringLiteral("--at")))
         throw UsageError(QStringLiteral("add needs --at WHEN"));
 
-    struct Action
-    {
-        QString option;
-        QString kind;
-        bool takesPath;
-    };
-    static const Action actions[] = {
-        {QStringLiteral("--run"), EventKind::RunProgram, true},
-        {QStringLiteral("--open"), EventKind::OpenWebsite, true},
-        {QStringLiteral("--kill"), EventKind::KillProgram, true},
-        {QStringLiteral("--download"), EventKind::Download, true},
-        {QStringLiteral("--shutdown"), EventKind::Shutdown, false},
-        {QStringLiteral("--restart"), EventKind::Restart, false},
-    };
     QString kind = EventKind::OnlyAlarm;
     QString path;
     QStringList chosen;
-    for (const Action& action : actions) {
+    for (const EventKindInfo& action : eventKinds()) {
+        if (action.ctlOption.isEmpty())
+            continue;
         const bool given =
-            action.takesPath ? options.values.contains(action.option) : options.flags.contains(action.option);
+            action.takesPath ? options.values.contains(action.ctlOption) : options.flags.contains(action.ctlOption);
         if (!given)
             continue;
-        chosen << action.option;
-        kind = action.kind;
+        chosen << action.ctlOption;
+        kind = action.text;
         if (action.takesPath) {
-            path = options.values.value(action.option);
+            path = options.values.value(action.ctlOption);
             if (path.trimmed().isEmpty())
-                throw UsageError(QStringLiteral("%1 needs a non-empty value").arg(action.option));
+                throw UsageError(QStringLiteral("%1 needs a non-empty value").arg(action.ctlOption));
         }
     }
     if (chosen.size() > 1)

@@ -1,6 +1,6 @@
 #include "WhenParser.h"
 
-#include "platform/TimeTexts.h"
+#include "events/TimeTexts.h"
 
 #include <QRegularExpression>
 

@@ -1,11 +1,12 @@
 #include "app/Project1.h"
 
 #include "core/Quitting.h"
+#include "host/ExceptionLog.h"
 #include "host/Startup.h"
 #include "host/Unit1.h"
 #include "scheduler/ClockTexts.h"
 #include "scheduler/Unit3.h"
-#include "store/StoreOps.h"
+#include "store/StoreRefresh.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
@@ -14,7 +15,7 @@
 
 namespace kelvory {
 
-Project1::Project1() = default;
+Project1::Project1(WorkFolder folder) : m_folder(std::move(folder)) {}
 
 Project1::~Project1()
 {
@@ -27,65 +28,67 @@ void Project1::destroyWindows()
     m_form5.reset();
     m_form3.reset();
     m_form2.reset();
+    m_refresh.reset();
     m_controllerCursor.reset();
     m_form1.reset();
     m_form4.reset();
     m_clock.reset();
     windows = {};
+    // Errors after the windows are gone go to standard error only.
+    setErrorHandler({});
+    m_log.reset();
 }
 
 void Project1::createWindows()
 {
+    m_log = std::make_unique<ExceptionLog>();
+    windows.log = m_log.get();
+
     // The order is the program's: main window (which takes the single-instance lock), data host (connection,
     // ListCursor, clock timer), wizard, controller (ControllerCursor, alarm.wav), missed-events dialog.
     m_clock = std::make_unique<ClockTexts>();
-    m_form4 = std::make_unique<TForm4>(m_lock);
+    m_form4 = std::make_unique<TForm4>(m_lock, m_folder.placementFile());
     windows.Form4 = m_form4.get();
-    m_form1 = std::make_unique<TForm1>();
+    m_form1 = std::make_unique<TForm1>(m_folder.eventFile());
     windows.Form1 = m_form1.get();
     m_controllerCursor = std::make_unique<Cursor>(m_form1->ADOConnection1, QStringLiteral("ADOTable1"));
-    m_form2 = std::make_unique<TForm2>(m_form1->ADOTable1, *m_controllerCursor, *m_clock, m_form1->ImageList1);
+    m_refresh = std::make_unique<StoreRefresh>(m_form1->ADOConnection1, m_form1->ADOTable1, *m_controllerCursor);
+    windows.refresh = m_refresh.get();
+    m_form2 = std::make_unique<TForm2>(*m_refresh, *m_clock, m_form1->ImageList1, m_folder.placementFile());
     windows.Form2 = m_form2.get();
-    m_form3 = std::make_unique<TForm3>(m_form1->ADOTable1, *m_controllerCursor, *m_clock);
+    m_form3 = std::make_unique<TForm3>(*m_refresh, *m_clock, m_folder.alarmSound());
     windows.Form3 = m_form3.get();
-    m_form5 = std::make_unique<TForm5>(m_form1->ADOConnection1, m_form1->ADOTable1, *m_controllerCursor, *m_clock,
-                                       m_form1->ImageList1);
+    m_form5 = std::make_unique<TForm5>(*m_refresh, *m_clock, m_form1->ImageList1);
     windows.Form5 = m_form5.get();
+    // Once every window stands, an error that escapes a handler lands in the log: two lines, nothing shown.
+    // Before, the start-up boxes show it.
+    setErrorHandler([log = m_log.get()](const ErrorReport& report) { log->add(report.className, report.message); });
 }
 
 void Project1::wireWindows()
 {
     TForm4* main = m_form4.get();
-    main->bindStore(m_form1->ADOTable1, *m_controllerCursor, *m_clock, m_form1->ImageList1);
+    main->bindStore(*m_refresh, *m_clock, m_form1->ImageList1);
 
     // The data host's timer drives the clock texts, which arm the controller and write the main window's line.
     QObject::connect(m_form1.get(), &TForm1::clockTick, m_clock.get(), &ClockTexts::tick);
     QObject::connect(m_clock.get(), &ClockTexts::clockLine, main, &TForm4::setClockLine);
 
-    // Add and Edit open the wizard; closing the wizard shows the main window again.
+    // Add and Edit open the wizard; closing the wizard brings the main window back to the front.
     QObject::connect(main, &TForm4::addRequested, m_form2.get(), &TForm2::openForAdd);
     QObject::connect(main, &TForm4::editRequested, m_form2.get(), &TForm2::openForEdit);
     QObject::connect(m_form2.get(), &TForm2::closed, main, &TForm4::showAgain);
-
-    // Refuse and Unrefuse write COMPLETE through the dialog's hidden bound field.
-    QObject::connect(main, &TForm4::completeEntered, m_form5.get(), &TForm5::setCompleteText);
 
     // Minutes that passed unseen (a long suspend, a clock jump) are for the missed-events check.
     QObject::connect(m_form3.get(), &TForm3::longGap, main, &TForm4::restartStartupCheck);
     QObject::connect(main, &TForm4::missedEventsFound, m_form5.get(), &TForm5::showMissed);
 
-    // Rows other programs wrote reach the list; a dispatch run under way reopens the cursors itself.
-    const auto refresh = [this] {
-        guarded([this] {
-            if (!m_form3->dispatcher.running())
-                RefreshCursors(m_form1->ADOTable1, *m_controllerCursor);
-        });
-    };
-    QObject::connect(m_form1.get(), &TForm1::storeChangedElsewhere, m_form1.get(), refresh);
+    // Rows other programs wrote reach the list.
+    QObject::connect(m_form1.get(), &TForm1::storeChangedElsewhere, m_refresh.get(),
+                     [this] { guarded([this] { m_refresh->wrote(); }); });
 
     // Repeating events whose occurrences passed unseen move on at the start-up check; the alert tells which.
     QObject::connect(main, &TForm4::occurrencesMissed, m_form3.get(), &TForm3::reportMissed);
-    QObject::connect(main, &TForm4::storeWritten, m_form1.get(), refresh);
 }
 
 Project1::Outcome Project1::create()

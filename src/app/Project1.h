@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Guard.h"
+#include "core/WorkFolder.h"
 #include "platform/InstanceLock.h"
 
 #include <memory>
@@ -9,6 +10,8 @@ namespace kelvory {
 
 class ClockTexts;
 class Cursor;
+class ExceptionLog;
+class StoreRefresh;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -18,11 +21,13 @@ class TForm5;
 /// The five windows of the program, for the entry and for tests; the windows themselves never see it.
 struct Windows
 {
-    TForm4* Form4 = nullptr; ///< main window
-    TForm1* Form1 = nullptr; ///< data host
-    TForm2* Form2 = nullptr; ///< event wizard
-    TForm3* Form3 = nullptr; ///< controller
-    TForm5* Form5 = nullptr; ///< missed-events dialog
+    TForm4* Form4 = nullptr;         ///< main window
+    TForm1* Form1 = nullptr;         ///< data host
+    TForm2* Form2 = nullptr;         ///< event wizard
+    TForm3* Form3 = nullptr;         ///< controller
+    TForm5* Form5 = nullptr;         ///< missed-events dialog
+    ExceptionLog* log = nullptr;     ///< the ExceptionLog: every error that escaped a handler
+    StoreRefresh* refresh = nullptr; ///< the owner of the cursors' reopening
 };
 
 /// The program's frame: creates the five windows in their fixed order, hands each the objects it works on,
@@ -37,7 +42,8 @@ class Project1
         Failed,     ///< a window could not be created; the user has seen "Application Error"; exit code 1
     };
 
-    Project1();
+    /// The program works in folder: its event file, alarm sound and placement file.
+    explicit Project1(WorkFolder folder = WorkFolder::current());
     ~Project1();
 
     Outcome create();
@@ -55,12 +61,15 @@ class Project1
     void wireWindows();
     void destroyWindows();
 
+    WorkFolder m_folder;
     InstanceLock m_lock{QStringLiteral("PROGRAMADI")};
+    std::unique_ptr<ExceptionLog> m_log;
     std::unique_ptr<ClockTexts> m_clock;
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<TForm1> m_form1;
     /// The ControllerCursor: the controller works on it, the wizard reopens it when it closes.
     std::unique_ptr<Cursor> m_controllerCursor;
+    std::unique_ptr<StoreRefresh> m_refresh;
     std::unique_ptr<TForm2> m_form2;
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm5> m_form5;

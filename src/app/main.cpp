@@ -104,7 +104,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     // Declared before the windows, so a second signal during their destruction is caught, not fatal.
     kelvory::QuitSignals quitSignals;
-    kelvory::Project1 project;
+    kelvory::Project1 project(kelvory::WorkFolder::current());
     QObject::connect(&quitSignals, &kelvory::QuitSignals::received, &app, [&project] { project.quit(); });
     switch (project.create()) {
     case kelvory::Project1::Outcome::SecondCopy:

@@ -16,7 +16,8 @@ class TForm1 : public QWidget
     Q_OBJECT
 
   public:
-    explicit TForm1(QWidget* parent = nullptr);
+    /// Connects to the event file and opens the ListCursor.
+    explicit TForm1(const QString& eventFile, QWidget* parent = nullptr);
     ~TForm1() override;
 
     Connection ADOConnection1;

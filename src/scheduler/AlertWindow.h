@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scheduler/AlertEvent.h"
+#include "events/AlertEvent.h"
 
 #include <QList>
 #include <QPoint>

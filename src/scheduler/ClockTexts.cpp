@@ -1,6 +1,6 @@
 #include "scheduler/ClockTexts.h"
 
-#include "platform/TimeTexts.h"
+#include "events/TimeTexts.h"
 
 namespace kelvory {
 

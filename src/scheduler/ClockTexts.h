@@ -64,6 +64,10 @@ class ClockTexts : public QObject
     /// The moments of the tick before the last one and of the last one (invalid before the ticks).
     const QDateTime& previousTick() const { return m_previousTick; }
     const QDateTime& lastTick() const { return m_lastTick; }
+    /// The moment the minute text belongs to: the last tick's, or now before the first tick.
+    QDateTime current() const { return m_lastTick.isValid() ? m_lastTick : m_source->now(); }
+    /// The day the minute text belongs to.
+    QDate today() const { return current().date(); }
 
   signals:
     /// The clock line for the main window: time text, ",  ", date text, both read afresh.

@@ -4,12 +4,14 @@
 #include "core/Guard.h"
 #include "core/Quitting.h"
 #include "core/Trace.h"
-#include "platform/Recurrence.h"
-#include "platform/TimeTexts.h"
-#include "scheduler/Repeats.h"
+#include "events/EventKinds.h"
+#include "events/Recurrence.h"
+#include "events/Repeats.h"
+#include "events/TimeTexts.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
 #include "store/StoreOps.h"
+#include "store/StoreRefresh.h"
 
 #include <QScopeGuard>
 #include <QTimer>
@@ -45,19 +47,16 @@ void retire(Cursor& cursor, const RowTexts& row, const QDateTime& now, const Tim
 
 } // namespace
 
-Dispatcher::Dispatcher(Cursor& listCursor, Cursor& controllerCursor, DispatchActions& actions, QTimer& timer,
-                       QString defaultSoundFile, QObject* parent)
-    : QObject(parent), m_list(listCursor), m_controller(controllerCursor), m_actions(actions), m_timer(timer),
-      m_defaultSound(std::move(defaultSoundFile))
+Dispatcher::Dispatcher(StoreRefresh& refresh, DispatchActions& actions, QTimer& timer, QString defaultSoundFile,
+                       QObject* parent)
+    : QObject(parent), m_refresh(refresh), m_list(refresh.listCursor()), m_controller(refresh.controllerCursor()),
+      m_actions(actions), m_timer(timer), m_defaultSound(std::move(defaultSoundFile))
 {
 }
 
-QString Dispatcher::dueFilter(const DueMinute& minute)
+Filter Dispatcher::dueFilter(const DueMinute& minute)
 {
-    // A quote inside a text is written twice, so a format with a quote still makes a filter of the one form.
-    auto quoted = [](QString text) { return text.replace(u'\'', QStringLiteral("''")); };
-    return QStringLiteral("(COMPLETIONDATE='") + quoted(minute.date) + QStringLiteral("') and (TIME='") +
-           quoted(minute.minute) + QStringLiteral("')");
+    return {{{int(Column::COMPLETIONDATE), minute.date.toUtf8()}, {int(Column::TIME), minute.minute.toUtf8()}}};
 }
 
 void Dispatcher::arm()
@@ -118,6 +117,8 @@ void Dispatcher::run()
         return;
     }
     m_running = true;
+    // Writers' reopenings wait for the run: it reopens the cursors itself after each due row.
+    const StoreRefresh::Hold held = m_refresh.hold();
     const auto done = qScopeGuard([this] {
         m_running = false;
         if (!m_queue.empty() || m_storeOut)
@@ -300,23 +301,32 @@ bool Dispatcher::runMinute(const DueMinute& minute)
         } else {
             // Remembered before the action: whatever fails after it, the action is never performed twice.
             m_handled.insert(key);
-            m_actions.AddAlertMessage({text(Column::SUBJECT), text(Column::EVENT), text(Column::TIME),
-                                       text(Column::COMPLETIONDATE), text(Column::EVENTPATH), text(Column::SOUNDPATH),
-                                       text(Column::PRIORITY), text(Column::NOTES)});
+            m_actions.AddAlertMessage(alertEventFromRow(row));
             QString failure;
-            if (text(Column::EVENT) == EventKind::RunProgram)
+            const EventKindInfo* kind = findKind(text(Column::EVENT));
+            switch (kind ? kind->action : KindAction::None) {
+            case KindAction::RunProgram:
                 failure = m_actions.RunProgram(text(Column::EVENTPATH));
-            if (text(Column::EVENT) == EventKind::OpenWebsite)
+                break;
+            case KindAction::OpenWebsite:
                 m_actions.OpenWebsite(text(Column::EVENTPATH));
-            if (text(Column::EVENT) == EventKind::Shutdown)
+                break;
+            case KindAction::Shutdown:
                 failure = m_actions.Shutdown();
-            if (text(Column::EVENT) == EventKind::Restart)
+                break;
+            case KindAction::Restart:
                 failure = m_actions.Restart();
-            if (text(Column::EVENT) == EventKind::KillProgram)
+                break;
+            case KindAction::KillProgram:
                 m_actions.KillProgram(text(Column::EVENTPATH));
-            // The download goes on in its own window; the run does not wait for it.
-            if (text(Column::EVENT) == EventKind::Download)
+                break;
+            case KindAction::Download:
+                // The download goes on in its own window; the run does not wait for it.
                 m_actions.DownloadFile(text(Column::EVENTPATH));
+                break;
+            case KindAction::None:
+                break;
+            }
             if (!failure.isEmpty()) {
                 const QString message = QStringLiteral("\"%1\": %2").arg(text(Column::SUBJECT), failure);
                 reportError({QStringLiteral("EActionError"), message});

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "events/AlertEvent.h"
 #include "platform/RegionalFormats.h"
-#include "scheduler/AlertEvent.h"
 #include "store/Connection.h"
+#include "store/Filter.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -19,6 +20,7 @@ class QTimer;
 namespace kelvory {
 
 class Cursor;
+class StoreRefresh;
 
 /// What a due row sets off, as the controller performs it; logic tests pass fakes. An action that can fail
 /// returns the reason, or an empty text when it went well.
@@ -63,8 +65,8 @@ class Dispatcher : public QObject
     /// Minutes skipped by the clock are dispatched late when the gap is at most this long.
     static constexpr int kGraceMinutes = 10;
 
-    Dispatcher(Cursor& listCursor, Cursor& controllerCursor, DispatchActions& actions, QTimer& timer,
-               QString defaultSoundFile, QObject* parent = nullptr);
+    Dispatcher(StoreRefresh& refresh, DispatchActions& actions, QTimer& timer, QString defaultSoundFile,
+               QObject* parent = nullptr);
 
     void setFormats(const TimeFormats& formats) { m_formats = formats; }
     /// The clock a run compares queued minutes with.
@@ -97,8 +99,8 @@ class Dispatcher : public QObject
     /// program.
     int undeletedCount() const { return int(m_handled.size()); }
 
-    /// The filter text of a minute.
-    static QString dueFilter(const DueMinute& minute);
+    /// The conditions of a minute: its date text and its minute text.
+    static Filter dueFilter(const DueMinute& minute);
 
   signals:
     /// The clock skipped more than the grace: what passed unseen is for the missed-events check.
@@ -120,6 +122,7 @@ class Dispatcher : public QObject
     void noteStamp();
     void arm();
 
+    StoreRefresh& m_refresh;
     Cursor& m_list;
     Cursor& m_controller;
     DispatchActions& m_actions;

@@ -3,24 +3,22 @@
 #include "core/Guard.h"
 #include "core/Trace.h"
 #include "core/Warnings.h"
+#include "events/Repeats.h"
 #include "host/Settings.h"
 #include "platform/ProcessTable.h"
 #include "platform/ProgramStart.h"
 #include "platform/ShellOpen.h"
 #include "scheduler/DueSounds.h"
-#include "scheduler/Repeats.h"
-#include "store/StoreOps.h"
-
-#include <QDir>
+#include "store/StoreRefresh.h"
 
 namespace kelvory {
 
-TForm3::TForm3(Cursor& listCursor, Cursor& controllerCursor, ClockTexts& clock, QWidget* parent)
-    : QWidget(parent), ADOTable1(controllerCursor), MediaPlayer1(this),
-      defaultSoundFile(QDir::current().absoluteFilePath(QStringLiteral("alarm.wav"))), Clock(clock), WebCopy1(this),
-      WinExit1(this), WinExit2(this), dispatcher(listCursor, ADOTable1, *this, Timer1, defaultSoundFile, this),
-      m_list(listCursor), m_processes(std::make_unique<LinuxProcessTable>()),
-      m_programs(std::make_unique<LinuxProgramStart>()), m_shell(std::make_unique<XdgShellOpen>())
+TForm3::TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSound, QWidget* parent)
+    : QWidget(parent), ADOTable1(refresh.controllerCursor()), MediaPlayer1(this), defaultSoundFile(alarmSound),
+      Clock(clock), WebCopy1(this), WinExit1(this), WinExit2(this),
+      dispatcher(refresh, *this, Timer1, defaultSoundFile, this), m_refresh(refresh),
+      m_processes(std::make_unique<LinuxProcessTable>()), m_programs(std::make_unique<LinuxProgramStart>()),
+      m_shell(std::make_unique<XdgShellOpen>())
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Controller"));
@@ -127,9 +125,7 @@ void TForm3::snooze(const AlertEvent& event, int minutes)
     const QDateTime at = Clock.source().now().addSecs(60 * qint64(minutes));
     insertSnoozed(ADOTable1.connection(), event, at, Clock.formats());
     trace("snoozed");
-    // A run in progress refreshes after its row; refreshing under it would move its cursor.
-    if (!dispatcher.running())
-        RefreshCursors(m_list, ADOTable1);
+    m_refresh.wrote();
 }
 
 void TForm3::reportMissed(const QString& text)

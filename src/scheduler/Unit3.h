@@ -18,6 +18,7 @@ namespace kelvory {
 class ProcessTable;
 class ProgramStart;
 class ShellOpen;
+class StoreRefresh;
 
 /// The hidden controller: the ControllerCursor, the dispatch timer and the components due events use.
 class TForm3 : public QWidget, public DispatchActions
@@ -25,8 +26,8 @@ class TForm3 : public QWidget, public DispatchActions
     Q_OBJECT
 
   public:
-    /// Works on the ControllerCursor, which it opens; the ListCursor is the one every refresh reopens with it.
-    TForm3(Cursor& listCursor, Cursor& controllerCursor, ClockTexts& clock, QWidget* parent = nullptr);
+    /// Works on the ControllerCursor, which it opens; writes are told to the store's refresh.
+    TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSound, QWidget* parent = nullptr);
     ~TForm3() override;
 
     /// The ControllerCursor, on the data host's connection.
@@ -36,7 +37,7 @@ class TForm3 : public QWidget, public DispatchActions
     MediaPlayer MediaPlayer1;
     /// The desktop alert and its message list, which lives as long as the program.
     AlertWindow AdvAlertWindow1;
-    /// ./alarm.wav of the folder the program started in.
+    /// alarm.wav of the working folder.
     QString defaultSoundFile;
     /// Edit1, Edit2, Edit3: the clock texts.
     ClockTexts& Clock;
@@ -91,7 +92,7 @@ class TForm3 : public QWidget, public DispatchActions
     void longGap();
 
   private:
-    Cursor& m_list;
+    StoreRefresh& m_refresh;
     std::unique_ptr<ProcessTable> m_processes;
     std::unique_ptr<ProgramStart> m_programs;
     std::unique_ptr<ShellOpen> m_shell;

@@ -2,7 +2,6 @@
 
 #include "core/Exceptions.h"
 #include "store/Connection.h"
-#include "store/DataField.h"
 #include "store/Sql.h"
 
 #include <QSet>
@@ -80,8 +79,6 @@ Cursor::Cursor(Connection& connection, QString name, QObject* parent)
 Cursor::~Cursor()
 {
     m_connection.detach(this);
-    for (DataField* field : std::vector<DataField*>(m_fields))
-        field->unbind();
 }
 
 void Cursor::fail(const QString& message) const
@@ -136,10 +133,7 @@ void Cursor::Open()
     m_current = m_visible.empty() ? -1 : 0;
     setState(State::Browse);
     emit opened();
-    if (m_held)
-        restoreHeld();
-    else
-        reloadFields();
+    announceRecord();
 }
 
 void Cursor::takeSnapshot()
@@ -159,46 +153,15 @@ void Cursor::Close()
     m_changed.fill(false);
     setState(State::Closed);
     emit closed();
-    // A held row keeps its fields as typed until the next open brings the row back.
-    if (!m_held)
-        reloadFields();
-}
-
-void Cursor::holdPending()
-{
-    if (!pending())
-        return;
-    flushFields();
-    m_held = HeldRow{m_state, m_pending, m_changed, m_modified, m_editRowId, m_editOriginal};
-}
-
-void Cursor::restoreHeld()
-{
-    HeldRow held = std::move(*m_held);
-    m_held.reset();
-    m_pending = std::move(held.pending);
-    m_changed = held.changed;
-    m_modified = held.modified;
-    m_editRowId = held.editRowId;
-    m_editOriginal = std::move(held.editOriginal);
-    if (held.state == State::Insert) {
-        m_currentBeforeInsert = m_current;
-    } else {
-        // The edited row stands where the fresh snapshot has it; a row gone meanwhile leaves no current row,
-        // and its Post fails as an update of a vanished row does.
-        m_current = visibleIndexOf(m_editRowId);
-    }
-    setState(held.state);
-    reloadFields();
+    announceRecord();
 }
 
 void Cursor::Cancel()
 {
-    m_held.reset();
     if (pending())
         dropPending();
     else if (!Active())
-        reloadFields();
+        announceRecord();
 }
 
 bool Cursor::changedElsewhere() const
@@ -239,7 +202,6 @@ void Cursor::settle()
 {
     if (m_state != State::Edit && m_state != State::Insert)
         return;
-    flushFields();
     if (m_modified)
         Post();
     else
@@ -255,7 +217,7 @@ void Cursor::dropPending()
     m_modified = false;
     m_changed.fill(false);
     setState(State::Browse);
-    reloadFields();
+    announceRecord();
 }
 
 void Cursor::moveTo(int index)
@@ -263,7 +225,7 @@ void Cursor::moveTo(int index)
     if (index == m_current)
         return;
     m_current = index;
-    reloadFields();
+    announceRecord();
 }
 
 void Cursor::Insert()
@@ -275,7 +237,7 @@ void Cursor::Insert()
     m_changed.fill(false);
     m_modified = false;
     setState(State::Insert);
-    reloadFields();
+    announceRecord();
 }
 
 void Cursor::Edit()
@@ -294,14 +256,13 @@ void Cursor::Edit()
     m_changed.fill(false);
     m_modified = false;
     setState(State::Edit);
-    reloadFields();
+    announceRecord();
 }
 
 void Cursor::Post()
 {
     if (m_state != State::Edit && m_state != State::Insert)
         fail(kNotEditing);
-    flushFields();
     const bool inserted = m_state == State::Insert;
     if (inserted)
         writeInsert();
@@ -313,7 +274,7 @@ void Cursor::Post()
     // A new row changes the rows; a changed row is only the current record's news.
     if (inserted)
         emit rowsChanged();
-    reloadFields();
+    announceRecord();
 }
 
 void Cursor::writeInsert()
@@ -443,7 +404,7 @@ void Cursor::Delete()
     if (m_current >= int(m_visible.size()))
         m_current = int(m_visible.size()) - 1;
     emit rowsChanged();
-    reloadFields();
+    announceRecord();
 }
 
 void Cursor::First()
@@ -495,18 +456,31 @@ void Cursor::setFilter(const QString& text)
     QString reason;
     if (!kelvory::Filter::parse(text, &parsed, &reason))
         fail(QStringLiteral("Filter text not understood (%1): %2").arg(reason, text));
+    applyNewFilter(text, std::move(parsed));
+}
+
+void Cursor::setFilter(const kelvory::Filter& filter)
+{
+    const QString text = filter.text();
+    if (text == m_filterText)
+        return;
+    applyNewFilter(text, filter);
+}
+
+void Cursor::applyNewFilter(const QString& text, kelvory::Filter filter)
+{
     if (Active() && m_filtered) {
         settle();
         m_filterText = text;
-        m_filter = std::move(parsed);
+        m_filter = std::move(filter);
         applyFilter();
         m_current = m_visible.empty() ? -1 : 0;
-        reloadFields();
+        announceRecord();
         emit rowsChanged();
         return;
     }
     m_filterText = text;
-    m_filter = std::move(parsed);
+    m_filter = std::move(filter);
 }
 
 void Cursor::setFiltered(bool on)
@@ -521,7 +495,7 @@ void Cursor::setFiltered(bool on)
     m_filtered = on;
     applyFilter();
     m_current = m_visible.empty() ? -1 : 0;
-    reloadFields();
+    announceRecord();
     emit rowsChanged();
 }
 
@@ -561,10 +535,6 @@ void Cursor::setFieldText(int column, const QString& text)
     m_pending[column] = text;
     m_changed[column] = true;
     m_modified = true;
-    for (DataField* field : std::vector<DataField*>(m_fields)) {
-        if (field->column() == column && !field->modified())
-            field->reload();
-    }
     emit recordChanged();
 }
 
@@ -599,31 +569,8 @@ qint64 Cursor::currentRowId() const
     return m_snapshot.rowid(m_visible[m_current]);
 }
 
-void Cursor::attachField(DataField* field)
+void Cursor::announceRecord()
 {
-    m_fields.push_back(field);
-}
-
-void Cursor::detachField(DataField* field)
-{
-    m_fields.erase(std::remove(m_fields.begin(), m_fields.end(), field), m_fields.end());
-}
-
-void Cursor::flushFields()
-{
-    for (DataField* field : m_fields) {
-        if (field->modified()) {
-            m_pending[field->column()] = field->text();
-            m_changed[field->column()] = true;
-            m_modified = true;
-        }
-    }
-}
-
-void Cursor::reloadFields()
-{
-    for (DataField* field : std::vector<DataField*>(m_fields))
-        field->reload();
     emit recordChanged();
 }
 

@@ -13,7 +13,6 @@
 namespace kelvory {
 
 class Connection;
-class DataField;
 
 /// A snapshot cursor over the whole table QRD. Opening it takes a snapshot; Post and Delete write to the file
 /// at once, each as one transaction; rows other processes write become visible at the next open.
@@ -49,12 +48,8 @@ class Cursor : public QObject
     void Insert();
     void Edit();
     void Post();
-    /// Drops a pending new or changed row without writing it (also one held for a reopen); Browse afterwards.
+    /// Drops a pending new or changed row without writing it; Browse afterwards.
     void Cancel();
-    /// Keeps the pending row, with every text set so far, through the next close (also the connection's) and
-    /// brings it back at the next open: a refresh by something else never loses work under way. A held edit
-    /// still writes only where the file holds the row as it was read when the edit began.
-    void holdPending();
     /// Whether a new or changed row is pending (Insert or Edit).
     bool pending() const { return m_state == State::Edit || m_state == State::Insert; }
     void Delete();
@@ -65,6 +60,8 @@ class Cursor : public QObject
     void setRecNo(int recNo);
     const QString& Filter() const { return m_filterText; }
     void setFilter(const QString& text);
+    /// Sets the filter from its conditions, as the text they make would.
+    void setFilter(const kelvory::Filter& filter);
     bool Filtered() const { return m_filtered; }
     void setFiltered(bool on);
     bool Locate(const QString& column, const QString& value);
@@ -95,9 +92,6 @@ class Cursor : public QObject
     /// Position among the visible rows of the row with that identity, or -1.
     int visibleIndexOf(qint64 rowid) const;
 
-    void attachField(DataField* field);
-    void detachField(DataField* field);
-
   signals:
     void opened();
     void closed();
@@ -113,15 +107,14 @@ class Cursor : public QObject
     int requireColumn(const QString& column) const;
     void settle();
     void dropPending();
-    void flushFields();
-    void reloadFields();
+    void announceRecord();
     void applyFilter();
+    void applyNewFilter(const QString& text, kelvory::Filter filter);
     void setState(State state);
     void moveTo(int index);
     void writeInsert();
     void writeUpdate();
     void checkSchema();
-    void restoreHeld();
     void takeSnapshot();
 
     Connection& m_connection;
@@ -140,18 +133,6 @@ class Cursor : public QObject
     QString m_filterText;
     kelvory::Filter m_filter;
     bool m_filtered = false;
-    std::vector<DataField*> m_fields;
-
-    struct HeldRow
-    {
-        State state;
-        RowTexts pending;
-        std::array<bool, kColumnCount> changed;
-        bool modified;
-        qint64 editRowId;
-        std::array<QByteArray, kColumnCount> editOriginal;
-    };
-    std::optional<HeldRow> m_held;
 };
 
 } // namespace kelvory

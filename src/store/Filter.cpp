@@ -131,4 +131,17 @@ bool Filter::parse(const QString& text, Filter* out, QString* error)
     return true;
 }
 
+QString Filter::text() const
+{
+    // A quote inside a text is written twice, so any text makes a filter of the one form.
+    QString out;
+    for (const Condition& condition : conditions) {
+        if (!out.isEmpty())
+            out += QStringLiteral(" and ");
+        out += QLatin1Char('(') + columnNames()[condition.column] + QStringLiteral("='") +
+               QString::fromUtf8(condition.value).replace(u'\'', QStringLiteral("''")) + QStringLiteral("')");
+    }
+    return out;
+}
+
 } // namespace kelvory

@@ -19,6 +19,8 @@ struct Filter
     };
     std::vector<Condition> conditions;
 
+    /// The text of the one form that parses back to these conditions.
+    QString text() const;
     /// Parses text; on failure returns false and a reason in *error.
     static bool parse(const QString& text, Filter* out, QString* error);
 };

@@ -14,9 +14,6 @@ namespace kelvory {
 
 void RefreshCursors(Cursor& listCursor, Cursor& controllerCursor)
 {
-    // A row being entered or edited is not this refresh's to settle: it comes back with the fresh rows.
-    listCursor.holdPending();
-    controllerCursor.holdPending();
     listCursor.Close();
     controllerCursor.Close();
     listCursor.Open();
@@ -25,8 +22,6 @@ void RefreshCursors(Cursor& listCursor, Cursor& controllerCursor)
 
 void ReconnectStore(Connection& connection, Cursor& listCursor, Cursor& controllerCursor)
 {
-    listCursor.holdPending();
-    controllerCursor.holdPending();
     connection.setConnected(false);
     connection.setConnected(true);
     listCursor.Open();

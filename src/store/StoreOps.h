@@ -8,12 +8,11 @@ class Connection;
 class Cursor;
 
 /// Reopens both cursors so each holds the rows now in the file: close list, close controller, open list,
-/// open controller. A failing step leaves the later cursors closed. A pending row of either cursor survives:
-/// it is pending again afterwards with every text set so far.
+/// open controller. A failing step leaves the later cursors closed; a pending row of
+/// either cursor is dropped, as closing drops it.
 void RefreshCursors(Cursor& listCursor, Cursor& controllerCursor);
 
-/// Closes and reopens the connection, then opens the list cursor and the controller cursor; pending rows
-/// survive as in RefreshCursors.
+/// Closes and reopens the connection, then opens the list cursor and the controller cursor.
 void ReconnectStore(Connection& connection, Cursor& listCursor, Cursor& controllerCursor);
 
 /// Why rows cannot be deleted from the connected file (a read-only file or folder), or an empty text.

@@ -1,7 +1,7 @@
 #include "ui/DatePicker.h"
 
 #include "core/Exceptions.h"
-#include "platform/TimeTexts.h"
+#include "events/TimeTexts.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "ui/EventListModel.h"
 
 #include "core/Exceptions.h"
+#include "events/DueTexts.h"
+#include "events/Recurrence.h"
+#include "events/TimeTexts.h"
 #include "host/Artwork.h"
-#include "platform/DueTexts.h"
-#include "platform/Recurrence.h"
-#include "platform/TimeTexts.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
 

@@ -265,7 +265,7 @@ bool TFormSize::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-TFormSize* createProgramFormSize(QWidget* window, const QString& key)
+TFormSize* createProgramFormSize(QWidget* window, const QString& key, const QString& placementFile)
 {
     auto* formSize = new TFormSize(window);
     formSize->setObjectName(QStringLiteral("FormSize1"));
@@ -275,7 +275,7 @@ TFormSize* createProgramFormSize(QWidget* window, const QString& key)
     formSize->setSaveSize(false);
     formSize->setSaveUser(false);
     formSize->setSaveMachine(false);
-    formSize->setSaveName(QStringLiteral("./FORM.INI"));
+    formSize->setSaveName(placementFile);
     formSize->setSaveKey(key);
     return formSize;
 }

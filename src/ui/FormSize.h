@@ -126,6 +126,6 @@ class TFormSize : public QObject
 
 /// The component as the program's windows carry it, named FormSize1: magnet on at 32 pixels, position only,
 /// file "./FORM.INI", the given section key. The window calls Loaded() once it is built.
-TFormSize* createProgramFormSize(QWidget* window, const QString& key);
+TFormSize* createProgramFormSize(QWidget* window, const QString& key, const QString& placementFile);
 
 } // namespace kelvory

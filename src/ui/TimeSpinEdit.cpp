@@ -1,7 +1,7 @@
 #include "ui/TimeSpinEdit.h"
 
 #include "core/Exceptions.h"
-#include "platform/TimeTexts.h"
+#include "events/TimeTexts.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

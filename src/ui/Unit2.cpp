@@ -2,10 +2,14 @@
 
 #include "core/Exceptions.h"
 #include "core/Guard.h"
-#include "platform/Recurrence.h"
-#include "platform/TimeTexts.h"
+#include "events/EventKinds.h"
+#include "events/Recurrence.h"
+#include "events/TimeTexts.h"
 #include "scheduler/ClockTexts.h"
-#include "store/StoreOps.h"
+#include "store/Connection.h"
+#include "store/Cursor.h"
+#include "store/EventWrites.h"
+#include "store/StoreRefresh.h"
 #include "ui/ClockPicker.h"
 #include "ui/DatePicker.h"
 #include "ui/FormSize.h"
@@ -26,18 +30,8 @@ namespace kelvory {
 
 namespace {
 
-const QStringList kStep1Kinds = {QStringLiteral("Run Program"), QStringLiteral("Open Website"),
-                                 QStringLiteral("Only Alarm"),  QStringLiteral("Shutdown"),
-                                 QStringLiteral("Restart"),     QStringLiteral("Kill Program"),
-                                 QStringLiteral("Download")};
-const QStringList kQuickKinds = {QStringLiteral("Run Program"), QStringLiteral("Open Website"),
-                                 QStringLiteral("Only Alarm"),  QStringLiteral("Shutdown"),
-                                 QStringLiteral("Restart"),     QStringLiteral("Download")};
-
 const QString kRowGone = QStringLiteral("This event fell due or was deleted while you were editing it, so it can "
                                         "no longer be saved. Close the wizard and add it again.");
-const QString kRowLost = QStringLiteral("The event being entered is no longer held by the list. Close the "
-                                        "wizard and add it again.");
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y)
 {
@@ -76,16 +70,15 @@ QString fileNamePart(const QString& path)
 
 } // namespace
 
-TForm2::TForm2(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock, const QList<QPixmap>& images,
-               QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_list(listCursor), m_controller(controllerCursor),
-      m_clock(clock), m_images(images)
+TForm2::TForm2(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixmap>& images,
+               const QString& placementFile, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_refresh(refresh), m_clock(clock), m_images(images)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Add Event"));
     setFixedSize(464, 282);
     // Reopens where the user left it, inside the work area; our own drag asks it where the window may go.
-    FormSize1 = createProgramFormSize(this, QStringLiteral("Form2"));
+    FormSize1 = createProgramFormSize(this, QStringLiteral("Form2"), placementFile);
     setMoveFilter([this](const QPoint& wanted) { return FormSize1->filterPosition(wanted); });
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
@@ -94,16 +87,6 @@ TForm2::TForm2(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& c
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(247, 249, 236));
     setPalette(palette);
-
-    m_subject = std::make_unique<DataField>(&m_list, QStringLiteral("SUBJECT"));
-    m_date = std::make_unique<DataField>(&m_list, QStringLiteral("COMPLETIONDATE"));
-    m_event = std::make_unique<DataField>(&m_list, QStringLiteral("EVENT"));
-    m_path = std::make_unique<DataField>(&m_list, QStringLiteral("EVENTPATH"));
-    m_sound = std::make_unique<DataField>(&m_list, QStringLiteral("SOUNDPATH"));
-    m_notes = std::make_unique<DataField>(&m_list, QStringLiteral("NOTES"));
-    m_time = std::make_unique<DataField>(&m_list, QStringLiteral("TIME"));
-    m_priority = std::make_unique<DataField>(&m_list, QStringLiteral("PRIORITY"));
-    m_repeat = std::make_unique<DataField>(&m_list, QStringLiteral("REPEAT"));
 
     AdvPanel6 = new GradientPanel(this);
     AdvPanel6->setObjectName(QStringLiteral("AdvPanel6"));
@@ -147,8 +130,8 @@ TForm2::TForm2(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& c
     Panel1->hide();
     DBEdit4 = edit(Panel1, "DBEdit4", {0, 0, 60, 21});
     DBEdit5 = edit(Panel1, "DBEdit5", {0, 24, 60, 21});
-    bind(*m_time, DBEdit4, [this](const QString& t) { DBEdit4->setText(t); });
-    bind(*m_priority, DBEdit5, [this](const QString& t) { DBEdit5->setText(t); });
+    bind(Column::TIME, DBEdit4, [this](const QString& t) { DBEdit4->setText(t); });
+    bind(Column::PRIORITY, DBEdit5, [this](const QString& t) { DBEdit5->setText(t); });
 
     SaveMessage = new QLabel(AdvPanel6);
     SaveMessage->setObjectName(QStringLiteral("SaveMessage"));
@@ -170,13 +153,12 @@ TForm2::TForm2(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& c
         if (!m_selectingQuietly)
             guarded([this] { RzPageControl1Change(); });
     });
-    // Dragging the background, the page control or "Step 1" moves the window.
-    for (QWidget* w : {static_cast<QWidget*>(AdvPanel6), static_cast<QWidget*>(RzPageControl1), TabSheet1})
+    // Dragging the panel, the page control's tab strip or "Step 1" moves the window; the other pages do not.
+    for (QWidget* w :
+         {static_cast<QWidget*>(AdvPanel6), static_cast<QWidget*>(RzPageControl1->sideTabBar()), TabSheet1})
         m_drag->addHandle(w);
-
-    // After the reopening has finished: RefreshCursors opens the other cursor after this one.
-    connect(
-        &m_list, &Cursor::opened, this, [this] { guarded([this] { checkRowAfterReopen(); }); }, Qt::QueuedConnection);
+    for (QWidget* page : {TabSheet2, TabSheet4, TabSheet3})
+        m_drag->addBarrier(page);
     FormSize1->Loaded();
 }
 
@@ -196,7 +178,7 @@ void TForm2::buildStep1()
     AdvSpinEdit1->setObjectName(QStringLiteral("AdvSpinEdit1"));
     AdvSpinEdit1->setGeometry(66, 72, 120, 21);
     label(page, QStringLiteral("Event"), 12, 104);
-    DBComboBox2 = kindList(page, "DBComboBox2", kStep1Kinds, {66, 102, 120, 21});
+    DBComboBox2 = kindList(page, "DBComboBox2", kindTexts(), {66, 102, 120, 21});
     DBEdit3 = edit(page, "DBEdit3", {66, 160, 266, 21});
     DBEdit3->hide();
     SpeedButton3 = new QToolButton(page);
@@ -207,34 +189,34 @@ void TForm2::buildStep1()
     RzTimePicker1->setObjectName(QStringLiteral("RzTimePicker1"));
     RzTimePicker1->setGeometry(212, 40, 140, 116);
 
-    bind(*m_subject, DBEdit1, [this](const QString& t) {
+    bind(Column::SUBJECT, DBEdit1, [this](const QString& t) {
         if (DBEdit1->text() != t)
             DBEdit1->setText(t);
     });
-    connect(DBEdit1, &QLineEdit::textEdited, this, [this](const QString& t) { typed(*m_subject, DBEdit1, t); });
-    bind(*m_date, DBPlannerDatePicker2, [this](const QString& t) { DBPlannerDatePicker2->setText(t); });
+    connect(DBEdit1, &QLineEdit::textEdited, this, [this](const QString& t) { typed(Column::SUBJECT, DBEdit1, t); });
+    bind(Column::COMPLETIONDATE, DBPlannerDatePicker2, [this](const QString& t) { DBPlannerDatePicker2->setText(t); });
     connect(DBPlannerDatePicker2, &DatePicker::textEdited, this,
-            [this](const QString& t) { typed(*m_date, DBPlannerDatePicker2, t); });
-    connect(DBPlannerDatePicker2, &DatePicker::escapePressed, this, [this] { m_date->escape(); });
+            [this](const QString& t) { typed(Column::COMPLETIONDATE, DBPlannerDatePicker2, t); });
+    connect(DBPlannerDatePicker2, &DatePicker::escapePressed, this, [this] { escape(Column::COMPLETIONDATE); });
     connect(AdvSpinEdit1, &TimeSpinEdit::timeEdited, this, [this] { guarded([this] { AdvSpinEdit1Change(); }); });
     connect(RzTimePicker1, &ClockPicker::timeSet, this, [this] { guarded([this] { RzTimePicker1SetTime(); }); });
-    bind(*m_event, DBComboBox2, [this](const QString& t) {
+    bind(Column::EVENT, DBComboBox2, [this](const QString& t) {
         if (DBComboBox2->currentText() != t)
             DBComboBox2->setEditText(t);
     });
     connect(DBComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
-        typed(*m_event, DBComboBox2, t);
+        typed(Column::EVENT, DBComboBox2, t);
         guarded([this] { DBComboBox2Change(); });
     });
     connect(DBComboBox2, &QComboBox::activated, this, [this](int index) {
-        typed(*m_event, DBComboBox2, DBComboBox2->itemText(index));
+        typed(Column::EVENT, DBComboBox2, DBComboBox2->itemText(index));
         guarded([this] { DBComboBox2Change(); });
     });
-    bind(*m_path, DBEdit3, [this](const QString& t) {
+    bind(Column::EVENTPATH, DBEdit3, [this](const QString& t) {
         if (DBEdit3->text() != t)
             DBEdit3->setText(t);
     });
-    connect(DBEdit3, &QLineEdit::textEdited, this, [this](const QString& t) { typed(*m_path, DBEdit3, t); });
+    connect(DBEdit3, &QLineEdit::textEdited, this, [this](const QString& t) { typed(Column::EVENTPATH, DBEdit3, t); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton3Click(); }); });
 
     setTabOrder(DBEdit1, DBPlannerDatePicker2);
@@ -275,21 +257,22 @@ void TForm2::buildStep2()
     note->setStyleSheet(QStringLiteral("color: #505050;"));
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { guarded([this] { ComboBox1Change(); }); });
-    bind(*m_repeat, DBComboBox3, [this](const QString& t) {
+    bind(Column::REPEAT, DBComboBox3, [this](const QString& t) {
         // The row's rule; a text no rule reads as (the row fires once) selects nothing.
         const auto series = Recurrence::parse(t);
         DBComboBox3->setCurrentIndex(series ? int(series->rule) : -1);
     });
     connect(DBComboBox3, &QComboBox::activated, this, [this] { guarded([this] { DBComboBox3Change(); }); });
-    bind(*m_sound, DBEdit2, [this](const QString& t) {
+    bind(Column::SOUNDPATH, DBEdit2, [this](const QString& t) {
         if (DBEdit2->text() != t)
             DBEdit2->setText(t);
     });
-    connect(DBEdit2, &QLineEdit::textEdited, this, [this](const QString& t) { typed(*m_sound, DBEdit2, t); });
+    connect(DBEdit2, &QLineEdit::textEdited, this, [this](const QString& t) { typed(Column::SOUNDPATH, DBEdit2, t); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton2Click(); }); });
-    bind(*m_notes, DBAdvMemo1, [this](const QString& t) { DBAdvMemo1->setTextQuietly(t); });
-    connect(DBAdvMemo1, &NotesEditor::textEdited, this, [this](const QString& t) { typed(*m_notes, DBAdvMemo1, t); });
-    connect(DBAdvMemo1, &NotesEditor::escapePressed, this, [this] { m_notes->escape(); });
+    bind(Column::NOTES, DBAdvMemo1, [this](const QString& t) { DBAdvMemo1->setTextQuietly(t); });
+    connect(DBAdvMemo1, &NotesEditor::textEdited, this,
+            [this](const QString& t) { typed(Column::NOTES, DBAdvMemo1, t); });
+    connect(DBAdvMemo1, &NotesEditor::escapePressed, this, [this] { escape(Column::NOTES); });
 
     setTabOrder(ComboBox1, DBComboBox3);
     setTabOrder(DBComboBox3, DBEdit2);
@@ -306,7 +289,7 @@ void TForm2::buildQuick()
     DBPlannerDatePicker1->setGeometry(66, 12, 120, 21);
     DBPlannerDatePicker1->setPlaceholderText(QStringLiteral("Today"));
     label(page, QStringLiteral("Event"), 12, 44);
-    DBComboBox1 = kindList(page, "DBComboBox1", kQuickKinds, {66, 42, 120, 21});
+    DBComboBox1 = kindList(page, "DBComboBox1", kindTexts(true), {66, 42, 120, 21});
     DBEdit6 = edit(page, "DBEdit6", {66, 72, 116, 21});
     DBEdit6->hide();
     RzToolButton2 = new QToolButton(page);
@@ -335,11 +318,11 @@ void TForm2::buildQuick()
     note2->setObjectName(QStringLiteral("Label11"));
     note2->setGeometry(12, 192, 344, 17);
 
-    bind(*m_date, DBPlannerDatePicker1, [this](const QString& t) { DBPlannerDatePicker1->setText(t); });
+    bind(Column::COMPLETIONDATE, DBPlannerDatePicker1, [this](const QString& t) { DBPlannerDatePicker1->setText(t); });
     connect(DBPlannerDatePicker1, &DatePicker::textEdited, this,
-            [this](const QString& t) { typed(*m_date, DBPlannerDatePicker1, t); });
-    connect(DBPlannerDatePicker1, &DatePicker::escapePressed, this, [this] { m_date->escape(); });
-    bind(*m_event, DBComboBox1, [this](const QString& t) {
+            [this](const QString& t) { typed(Column::COMPLETIONDATE, DBPlannerDatePicker1, t); });
+    connect(DBPlannerDatePicker1, &DatePicker::escapePressed, this, [this] { escape(Column::COMPLETIONDATE); });
+    bind(Column::EVENT, DBComboBox1, [this](const QString& t) {
         // What the show steps put here is shown only, until the row's kind says otherwise.
         const QString shown = t.isEmpty() && m_quickShowsAlarm ? QStringLiteral("Only Alarm") : t;
         if (DBComboBox1->currentText() != shown)
@@ -347,20 +330,20 @@ void TForm2::buildQuick()
     });
     connect(DBComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
         m_quickShowsAlarm = false;
-        typed(*m_event, DBComboBox1, t);
+        typed(Column::EVENT, DBComboBox1, t);
         guarded([this] { DBComboBox1Change(); });
     });
     connect(DBComboBox1, &QComboBox::activated, this, [this](int index) {
         m_quickShowsAlarm = false;
-        typed(*m_event, DBComboBox1, DBComboBox1->itemText(index));
+        typed(Column::EVENT, DBComboBox1, DBComboBox1->itemText(index));
         guarded([this] { DBComboBox1Change(); });
     });
-    bind(*m_path, DBEdit6, [this](const QString& t) {
+    bind(Column::EVENTPATH, DBEdit6, [this](const QString& t) {
         if (DBEdit6->text() != t)
             DBEdit6->setText(t);
     });
-    connect(DBEdit6, &QLineEdit::textEdited, this, [this](const QString& t) { typed(*m_path, DBEdit6, t); });
-    bind(*m_subject, DBEdit7, [this](const QString& t) { DBEdit7->setText(t); });
+    connect(DBEdit6, &QLineEdit::textEdited, this, [this](const QString& t) { typed(Column::EVENTPATH, DBEdit6, t); });
+    bind(Column::SUBJECT, DBEdit7, [this](const QString& t) { DBEdit7->setText(t); });
     connect(RzToolButton2, &QToolButton::clicked, this, [this] { guarded([this] { RzToolButton2Click(); }); });
     connect(RzTimePicker2, &ClockPicker::timeSet, this, [this] { guarded([this] { RzTimePicker2SetTime(); }); });
     connect(RzToolButton3, &QPushButton::clicked, this, [this] { guarded([this] { RzToolButton3Click(); }); });
@@ -394,37 +377,55 @@ void TForm2::buildFinish()
     text->setFont(bold);
 }
 
-void TForm2::bind(DataField& field, QObject* control, std::function<void(const QString&)> show)
+void TForm2::bind(Column column, QObject* control, std::function<void(const QString&)> show)
 {
-    show(field.text());
-    m_bindings.push_back({&field, control, show});
-    if (std::count_if(m_bindings.begin(), m_bindings.end(), [&](const Binding& b) { return b.field == &field; }) > 1)
-        return;
-    connect(&field, &DataField::textChanged, this, [this, f = &field] { showField(f); });
+    show(m_draft.text(column));
+    m_bindings.push_back({column, control, std::move(show)});
 }
 
-void TForm2::showField(DataField* field)
+void TForm2::showColumn(Column column, const QObject* except)
 {
+    // Every control of the column shows the draft's text: of two controls on one column, the later change wins.
     for (const Binding& b : m_bindings) {
-        if (b.field == field && b.control != m_typingControl)
-            b.show(field->text());
+        if (b.column == column && b.control != except)
+            b.show(m_draft.text(column));
     }
 }
 
-void TForm2::typed(DataField& field, QObject* control, const QString& text)
+void TForm2::showDraft()
 {
-    // The control being typed into keeps its text (and cursor) while Edit reloads the row.
-    m_typingControl = control;
-    const bool done = guarded([&] { field.typed(text); });
-    m_typingControl = nullptr;
-    if (done)
-        showField(&field);
+    for (const Binding& b : m_bindings)
+        b.show(m_draft.text(b.column));
 }
 
-void TForm2::write(DataField& field, const QString& text)
+void TForm2::typed(Column column, QObject* control, const QString& text)
 {
-    m_list.Edit();
-    field.setText(text);
+    // Every control of the column shows what was typed; the one typed into already shows it, and keeps its
+    // cursor, as the shows leave a control alone that holds the text.
+    Q_UNUSED(control);
+    m_draft.set(column, text);
+    showColumn(column, nullptr);
+}
+
+void TForm2::write(Column column, const QString& text)
+{
+    m_draft.set(column, text);
+    showColumn(column, nullptr);
+}
+
+void TForm2::escape(Column column)
+{
+    // Escape takes back what was typed into the column: it shows the event's text again.
+    m_draft.texts[int(column)] = m_draft.asRead[int(column)];
+    m_draft.changed[int(column)] = false;
+    showColumn(column, nullptr);
+}
+
+void TForm2::startDraft(EventDraft draft)
+{
+    m_draft = std::move(draft);
+    SaveMessage->hide();
+    showDraft();
 }
 
 void TForm2::selectFirstPage()
@@ -451,28 +452,29 @@ bool TForm2::quickPageEnabled() const
 
 void TForm2::openForAdd()
 {
-    m_mode = Mode::Add;
-    m_rowId = -1;
-    setRowGone(false);
-    SaveMessage->hide();
-    selectFirstPage();
-    setQuickPageEnabled(true);
+    // Shown already: it only comes to the front, and what is being typed stays.
+    if (!isVisible()) {
+        m_mode = Mode::Add;
+        startDraft(EventDraft::forNew());
+        selectFirstPage();
+        setQuickPageEnabled(true);
+    }
     show();
     raise();
     activateWindow();
 }
 
-void TForm2::openForEdit()
+void TForm2::openForEdit(qint64 rowid, const RowTexts& texts)
 {
-    m_mode = Mode::Edit;
-    m_rowId = m_list.currentRowId();
-    setRowGone(false);
-    SaveMessage->hide();
-    selectFirstPage();
+    if (!isVisible()) {
+        m_mode = Mode::Edit;
+        startDraft(EventDraft::forRow(rowid, texts));
+        selectFirstPage();
+    }
     show();
     raise();
     activateWindow();
-    setQuickPageEnabled(false);
+    setQuickPageEnabled(m_mode == Mode::Add);
 }
 
 void TForm2::showEvent(QShowEvent* event)
@@ -507,8 +509,9 @@ void TForm2::closeEvent(QCloseEvent* event)
 void TForm2::FormClose()
 {
     emit closed();
-    if (!m_controller.Active())
-        m_controller.Open();
+    Cursor& controller = m_refresh.controllerCursor();
+    if (!controller.Active())
+        controller.Open();
 }
 
 void TForm2::RzToolButton1Click()
@@ -518,19 +521,19 @@ void TForm2::RzToolButton1Click()
 
 void TForm2::AdvSpinEdit1Change()
 {
-    write(*m_time, TimeTexts::minuteText(AdvSpinEdit1->time(), m_clock.formats()));
+    write(Column::TIME, TimeTexts::minuteText(AdvSpinEdit1->time(), m_clock.formats()));
 }
 
 void TForm2::RzTimePicker1SetTime()
 {
-    write(*m_time, TimeTexts::minuteText(RzTimePicker1->time(), m_clock.formats()));
+    write(Column::TIME, TimeTexts::minuteText(RzTimePicker1->time(), m_clock.formats()));
     // The spin edit follows the clock (the clock does not follow the spin edit).
     AdvSpinEdit1->setTime(RzTimePicker1->time());
 }
 
 void TForm2::RzTimePicker2SetTime()
 {
-    write(*m_time, TimeTexts::minuteText(RzTimePicker2->time(), m_clock.formats()));
+    write(Column::TIME, TimeTexts::minuteText(RzTimePicker2->time(), m_clock.formats()));
 }
 
 void TForm2::ComboBox1Change()
@@ -538,7 +541,7 @@ void TForm2::ComboBox1Change()
     const int index = ComboBox1->currentIndex();
     if (index < 0)
         return;
-    write(*m_priority, QString::number(index));
+    write(Column::PRIORITY, QString::number(index));
 }
 
 void TForm2::DBComboBox3Change()
@@ -549,10 +552,10 @@ void TForm2::DBComboBox3Change()
     // Only a new choice is written: picking the rule the row has keeps its text (a kept day such as
     // "monthly:31" stays).
     const auto rule = Recurrence::Rule(index);
-    const auto stored = Recurrence::parse(m_repeat->text());
+    const auto stored = Recurrence::parse(m_draft.text(Column::REPEAT));
     if (stored && stored->rule == rule)
         return;
-    write(*m_repeat, Recurrence::ruleName(rule));
+    write(Column::REPEAT, Recurrence::ruleName(rule));
 }
 
 void TForm2::DBComboBox2Change()
@@ -561,10 +564,9 @@ void TForm2::DBComboBox2Change()
     if (index < 0)
         return;
     // The path field for kinds that take a path, the browse button where a local file is chosen.
-    static const bool path[] = {true, true, false, false, false, true, true};
-    static const bool browse[] = {true, false, false, false, false, true, false};
-    DBEdit3->setVisible(path[index]);
-    SpeedButton3->setVisible(browse[index]);
+    const EventKindInfo& kind = eventKinds()[index];
+    DBEdit3->setVisible(kind.takesPath);
+    SpeedButton3->setVisible(kind.browsable);
 }
 
 void TForm2::DBComboBox1Change()
@@ -572,11 +574,10 @@ void TForm2::DBComboBox1Change()
     const int index = DBComboBox1->findText(DBComboBox1->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0)
         return;
-    // "Download" (5) shows the path field for its address, as Step 1 does.
-    static const bool path[] = {true, true, false, false, false, true};
-    static const bool browse[] = {true, false, false, false, false, false};
-    DBEdit6->setVisible(path[index]);
-    RzToolButton2->setVisible(browse[index]);
+    // "Download" shows the path field for its address, as Step 1 does; only Run Program browses here.
+    const EventKindInfo* kind = findKind(DBComboBox1->itemText(index));
+    DBEdit6->setVisible(kind->takesPath);
+    RzToolButton2->setVisible(kind->browsable);
 }
 
 QString TForm2::browse(OpenDialog& dialog, const QString& kind)
@@ -589,19 +590,19 @@ QString TForm2::browse(OpenDialog& dialog, const QString& kind)
 void TForm2::SpeedButton3Click()
 {
     const QString name = browse(OpenDialog1, DBComboBox2->currentText());
-    write(*m_path, name);
+    write(Column::EVENTPATH, name);
 }
 
 void TForm2::RzToolButton2Click()
 {
     const QString name = browse(OpenDialog1, DBComboBox1->currentText());
-    write(*m_path, name);
+    write(Column::EVENTPATH, name);
 }
 
 void TForm2::SpeedButton2Click()
 {
     OpenDialog2.Execute(this);
-    write(*m_sound, OpenDialog2.FileName);
+    write(Column::SOUNDPATH, OpenDialog2.FileName);
 }
 
 void TForm2::RzPageControl1Change()
@@ -616,13 +617,13 @@ void TForm2::RzPageControl1Change()
 
 void TForm2::RzToolButton3Click()
 {
-    write(*m_subject, QStringLiteral("Quick - ") + todayText() + QLatin1Char(',') + nowMinuteText());
+    write(Column::SUBJECT, QStringLiteral("Quick - ") + todayText() + QLatin1Char(',') + nowMinuteText());
     if (DBPlannerDatePicker1->text().isEmpty())
-        write(*m_date, todayText());
-    write(*m_time, TimeTexts::minuteText(RzTimePicker2->time(), m_clock.formats()));
+        write(Column::COMPLETIONDATE, todayText());
+    write(Column::TIME, TimeTexts::minuteText(RzTimePicker2->time(), m_clock.formats()));
     // A quick alarm fires once, whatever Step 2's list shows; an empty REPEAT adds no column to an old file.
-    if (!m_repeat->text().isEmpty())
-        write(*m_repeat, QString());
+    if (!m_draft.text(Column::REPEAT).isEmpty())
+        write(Column::REPEAT, QString());
     save();
 }
 
@@ -642,30 +643,37 @@ QString TForm2::nowMinuteText() const
 
 void TForm2::save()
 {
-    if (m_rowGone) {
-        showFailure(kRowGone);
-        return;
-    }
-    if (m_mode == Mode::Add && m_list.state() != Cursor::State::Insert) {
-        // The new row went away (the cursor was reopened and did not keep it): posting now would write
-        // into whatever row the cursor stands on.
-        showFailure(kRowLost);
-        return;
-    }
-    if (m_mode == Mode::Edit && m_rowId >= 0 && m_list.currentRowId() != m_rowId) {
-        showFailure(kRowGone);
-        return;
-    }
-    m_list.Edit();
+    Connection& connection = m_refresh.connection();
     try {
-        m_list.Post();
+        if (m_draft.isNew()) {
+            EventWrites::insert(connection, m_draft);
+        } else {
+            const EventWrites::Update update = EventWrites::update(connection, m_draft);
+            if (update.result == EventWrites::Update::Result::Deleted) {
+                // The draft stays on screen until the user closes the wizard.
+                showFailure(kRowGone);
+                return;
+            }
+            if (update.result == EventWrites::Update::Result::Conflict) {
+                // Nothing is overwritten unseen: the user sees what the file holds now, and a second Finish
+                // saves the draft over it.
+                QStringList changes;
+                for (Column c : update.conflicts) {
+                    changes << QStringLiteral("%1 is now \"%2\"").arg(columnNames()[int(c)], update.now[int(c)]);
+                    m_draft.asRead[int(c)] = update.now[int(c)];
+                }
+                showFailure(QStringLiteral("This event was changed elsewhere: %1. Choose Finish again to save yours.")
+                                .arg(changes.join(QStringLiteral(", "))));
+                return;
+            }
+        }
     } catch (const Exception& e) {
-        // The row stays pending with everything entered; the reason shows here and goes to the log.
+        // The draft stays with everything entered; the reason shows here and goes to the log.
         showFailure(QStringLiteral("Not saved: ") + e.message());
         throw;
     }
     SaveMessage->hide();
-    RefreshCursors(m_list, m_controller);
+    m_refresh.wrote();
     close();
 }
 
@@ -675,27 +683,6 @@ void TForm2::showFailure(const QString& text)
     SaveMessage->setToolTip(text);
     SaveMessage->show();
     SaveMessage->raise();
-}
-
-void TForm2::checkRowAfterReopen()
-{
-    // The store keeps the wizard's pending row across a reopening; an edit whose row is gone from the fresh
-    // rows (it fell due, another program deleted it) cannot be saved.
-    if (!isVisible() || m_mode != Mode::Edit || !m_list.Active())
-        return;
-    if ((m_list.state() == Cursor::State::Edit || m_list.state() == Cursor::State::Insert) && m_list.currentIndex() < 0)
-        setRowGone(true);
-}
-
-void TForm2::setRowGone(bool gone)
-{
-    // An edit whose row is gone cannot be saved; its pages are locked so that nothing typed lands in the row
-    // the cursor stands on now.
-    m_rowGone = gone;
-    TabSheet1->setEnabled(!gone);
-    TabSheet2->setEnabled(!gone);
-    if (gone)
-        showFailure(kRowGone);
 }
 
 } // namespace kelvory

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "store/Cursor.h"
-#include "store/DataField.h"
+#include "store/EventDraft.h"
 #include "ui/OpenDialog.h"
 #include "ui/WindowDrag.h"
 
@@ -29,6 +28,7 @@ class DatePicker;
 class GradientPanel;
 class NotesEditor;
 class PageControl;
+class StoreRefresh;
 class TFormSize;
 class TimeSpinEdit;
 
@@ -40,7 +40,7 @@ class TForm2 : public QWidget
     Q_OBJECT
 
   public:
-    TForm2(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock, const QList<QPixmap>& images,
+    TForm2(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixmap>& images, const QString& placementFile,
            QWidget* parent = nullptr);
     ~TForm2() override;
 
@@ -50,6 +50,8 @@ class TForm2 : public QWidget
     /// Enables or disables the "Quick" page.
     void setQuickPageEnabled(bool on);
     bool quickPageEnabled() const;
+    /// What the user has entered: the event being added or edited.
+    const EventDraft& draft() const { return m_draft; }
     /// Where a drag asks the window to go; the placement component adjusts it.
     void setMoveFilter(std::function<QPoint(const QPoint&)> filter) { m_drag->setMoveFilter(std::move(filter)); }
 
@@ -115,10 +117,10 @@ class TForm2 : public QWidget
     void RzToolButton3Click();
 
   public slots:
-    /// The main window inserted a new row: open on "Step 1" with "Quick" enabled, or bring the wizard forward.
+    /// Opens on "Step 1" with "Quick" enabled for a new event, or brings the wizard forward.
     void openForAdd();
-    /// The main window stands on the row to edit: open on "Step 1", then disable "Quick".
-    void openForEdit();
+    /// Opens on "Step 1" on the event as it was read, then disables "Quick"; or brings the wizard forward.
+    void openForEdit(qint64 rowid, const kelvory::RowTexts& texts);
 
   signals:
     /// The wizard was closed; the main window shows itself.
@@ -136,39 +138,35 @@ class TForm2 : public QWidget
     };
     struct Binding
     {
-        DataField* field;
+        Column column;
         QObject* control;
         std::function<void(const QString&)> show;
     };
-    /// What the wizard's row held when a reopening took it away.
     void buildStep1();
     void buildStep2();
     void buildQuick();
     void buildFinish();
-    void bind(DataField& field, QObject* control, std::function<void(const QString&)> show);
-    void typed(DataField& field, QObject* control, const QString& text);
-    void showField(DataField* field);
-    void write(DataField& field, const QString& text);
+    void bind(Column column, QObject* control, std::function<void(const QString&)> show);
+    void typed(Column column, QObject* control, const QString& text);
+    void showColumn(Column column, const QObject* except);
+    void showDraft();
+    void write(Column column, const QString& text);
+    void escape(Column column);
+    void startDraft(EventDraft draft);
     QString browse(OpenDialog& dialog, const QString& kind);
     void save();
     void showFailure(const QString& text);
     QString todayText() const;
     QString nowMinuteText() const;
-    void checkRowAfterReopen();
-    void setRowGone(bool gone);
 
-    Cursor& m_list;
-    Cursor& m_controller;
+    StoreRefresh& m_refresh;
     const ClockTexts& m_clock;
     QList<QPixmap> m_images;
-    std::unique_ptr<DataField> m_subject, m_date, m_event, m_path, m_sound, m_notes, m_time, m_priority, m_repeat;
+    EventDraft m_draft;
     std::vector<Binding> m_bindings;
-    QObject* m_typingControl = nullptr;
     bool m_quickShowsAlarm = false;
     bool m_selectingQuietly = false;
     Mode m_mode = Mode::Add;
-    qint64 m_rowId = -1;
-    bool m_rowGone = false;
     WindowDrag* m_drag = new WindowDrag(this);
 };
 

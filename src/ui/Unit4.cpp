@@ -4,21 +4,22 @@
 #include "core/Quitting.h"
 #include "core/Trace.h"
 #include "core/Warnings.h"
+#include "events/MissedEvents.h"
+#include "events/TimeTexts.h"
 #include "host/Artwork.h"
 #include "host/MessageBox.h"
 #include "host/Settings.h"
 #include "host/Startup.h"
 #include "platform/ShellOpen.h"
 #include "platform/StatusNotifierTray.h"
-#include "platform/TimeTexts.h"
 #include "platform/X11Window.h"
 #include "scheduler/ClockTexts.h"
 #include "store/Cursor.h"
-#include "store/StoreOps.h"
+#include "store/EventWrites.h"
+#include "store/StoreRefresh.h"
 #include "ui/Controls.h"
 #include "ui/EventListModel.h"
 #include "ui/FormSize.h"
-#include "ui/MissedEvents.h"
 #include "ui/WindowDrag.h"
 
 #include <QApplication>
@@ -64,7 +65,7 @@ QToolButton* mainTextButton(QWidget* parent, const char* name, const QString& te
 
 } // namespace
 
-TForm4::TForm4(InstanceLock& lock, QWidget* parent)
+TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_lock(lock), m_shell(std::make_unique<XdgShellOpen>())
 {
     setObjectName(QStringLiteral("Form4"));
@@ -72,7 +73,7 @@ TForm4::TForm4(InstanceLock& lock, QWidget* parent)
     setFixedSize(472, 290);
     setFont(tahoma(11));
 
-    FormSize1 = createProgramFormSize(this, QStringLiteral("Form4"));
+    FormSize1 = createProgramFormSize(this, QStringLiteral("Form4"), placementFile);
     // Our own drag asks the component where the window may go.
     // A press on the picture (no control under it) starts moving the window; the placement component says
     // where it may go.
@@ -217,11 +218,11 @@ void TForm4::RzTrayIcon1Activated(QSystemTrayIcon::ActivationReason reason)
         RzTrayIcon1LButtonDblClick();
 }
 
-void TForm4::bindStore(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock,
-                       const QList<QPixmap>& images)
+void TForm4::bindStore(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixmap>& images)
 {
+    Cursor& listCursor = refresh.listCursor();
+    m_refresh = &refresh;
     m_list = &listCursor;
-    m_controller = &controllerCursor;
     m_clock = &clock;
     RzToolButton1->setIcon(QIcon(images.value(15)));
     RzToolButton2->setIcon(QIcon(images.value(13)));
@@ -306,10 +307,7 @@ void TForm4::DBTodoList1ItemSelect(int row)
     Cursor& list = *m_list;
     if (m_restoringSelection || row < 0 || row >= list.visibleCount())
         return;
-    // While the wizard holds a row being entered or edited, the selection leaves the ListCursor alone: moving
-    // it would write the half-entered row or drop it. Edit and Refuse go by the selected row anyway.
-    if (!list.pending())
-        list.setRecNo(row + 1);
+    list.setRecNo(row + 1);
     m_selectedRowId = list.visibleRowId(row);
     for (int c = 0; c < kColumnCount; ++c)
         m_selectedTexts[c] = list.visibleText(row, c);
@@ -333,27 +331,6 @@ int TForm4::selectedVisibleIndex(const Cursor& cursor) const
     return i;
 }
 
-bool TForm4::moveToSelectedRecord()
-{
-    // Rebuilds, walks and the wizard move the ListCursor; Edit and Refuse act on the row the user selected.
-    Cursor& list = *m_list;
-    int i = selectedVisibleIndex(list);
-    if (i < 0)
-        return false;
-    // Moving settles a pending row first, and writing it reads the table again, where another program may
-    // have moved the record numbers: the identity counts only once the cursor has settled.
-    list.setRecNo(i + 1);
-    if (list.currentIndex() != i || list.currentRowId() != m_selectedRowId) {
-        i = selectedVisibleIndex(list);
-        if (i < 0)
-            return false;
-        list.setRecNo(i + 1);
-    }
-    if (list.currentRowId() != m_selectedRowId)
-        return false;
-    return true;
-}
-
 void TForm4::reselect()
 {
     // A rebuild clears the view's selection; the user's row is shown selected again where it still is.
@@ -365,65 +342,47 @@ void TForm4::reselect()
     m_restoringSelection = false;
 }
 
-void TForm4::RzToolButton6Click()
+void TForm4::selectedGone()
 {
-    Cursor& list = *m_list;
-    const bool wizardRow = list.pending();
-    // With the wizard's row pending, the refusal is written through a cursor of its own, so that row stays
-    // as it is; the refresh afterwards keeps it pending.
-    std::optional<Cursor> own;
-    if (wizardRow) {
-        own.emplace(list.connection(), list.name());
-        own->Open();
-    }
-    Cursor& target = wizardRow ? *own : list;
-    const int i = selectedVisibleIndex(target);
-    if (i < 0) {
-        // The selected event is gone (it fired or was deleted): nothing to refuse.
-        RzToolButton4->setEnabled(false);
-        RzToolButton6->setEnabled(false);
-        RzToolButton6->setText(QStringLiteral("Refuse"));
-        return;
-    }
-    target.setRecNo(i + 1);
-    const QString value =
-        RzToolButton6->text() == QStringLiteral("Refuse") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    if (wizardRow) {
-        target.Edit();
-        target.setFieldText(QStringLiteral("COMPLETE"), value);
-        target.Post();
-        own.reset();
-    } else {
-        list.Edit();
-        emit completeEntered(value);
-        list.Post();
-    }
     RzToolButton4->setEnabled(false);
     RzToolButton6->setEnabled(false);
-    RefreshCursors(list, *m_controller);
+    RzToolButton6->setText(QStringLiteral("Refuse"));
+}
+
+void TForm4::RzToolButton6Click()
+{
+    // The selected event, as it was read: one guarded write of COMPLETE, whatever the wizard is doing.
+    if (selectedVisibleIndex(*m_list) < 0) {
+        selectedGone(); // it fired or was deleted: nothing to refuse
+        return;
+    }
+    RowTexts texts = m_selectedTexts;
+    texts[int(Column::COMPLETE)] =
+        RzToolButton6->text() == QStringLiteral("Refuse") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    std::array<bool, kColumnCount> changed{};
+    changed[int(Column::COMPLETE)] = true;
+    EventWrites::update(m_refresh->connection(), m_selectedRowId, m_selectedTexts, texts, changed);
+    RzToolButton4->setEnabled(false);
+    RzToolButton6->setEnabled(false);
+    m_refresh->wrote();
     RzToolButton6->setText(QStringLiteral("Refuse"));
 }
 
 void TForm4::RzToolButton3Click()
 {
-    Cursor& list = *m_list;
-    // A row the wizard was closed on unfinished is given up: Add starts one new row, not two.
-    list.Cancel();
-    RefreshCursors(list, *m_controller);
-    list.Insert();
+    // The list reads the file again first: it may be behind another program's writes.
+    m_refresh->wrote();
     emit addRequested();
 }
 
 void TForm4::RzToolButton4Click()
 {
-    // As with Add, an unfinished row of an earlier opening of the wizard is given up, never written half.
-    m_list->Cancel();
-    if (!moveToSelectedRecord()) {
+    if (selectedVisibleIndex(*m_list) < 0) {
         RzToolButton4->setEnabled(false);
         RzToolButton6->setEnabled(false);
         return;
     }
-    emit editRequested();
+    emit editRequested(m_selectedRowId, m_selectedTexts);
     RzToolButton4->setEnabled(false);
     RzToolButton6->setEnabled(false);
 }
@@ -453,7 +412,10 @@ void TForm4::RzTrayIcon1LButtonDblClick()
 
 void TForm4::showAgain()
 {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    raise();
+    activateWindow();
 }
 
 void TForm4::restartStartupCheck()
@@ -464,19 +426,15 @@ void TForm4::restartStartupCheck()
 void TForm4::Timer1Timer()
 {
     // The start-up check: once two seconds after start, and again after a long gap in the clock. Repeating
-    // rows move on through a cursor of its own and once-rows are only read, so a row the wizard holds stays as
-    // it is.
+    // rows move on, once-rows are only read.
     const ClockTexts& clock = *m_clock;
     const auto report = [](const Exception& e) { reportError({e.className(), e.message()}); };
-    Cursor own(m_list->connection(), m_list->name());
-    own.Open();
-    const QDateTime now = clock.lastTick().isValid() ? clock.lastTick() : clock.source().now();
     const int moved = MissedEvents::moveMissedRepeats(
-        own, now, clock.formats(), [this](const QString& text) { emit occurrencesMissed(text); }, report);
+        m_refresh->connection(), clock.current(), clock.formats(),
+        [this](const QString& text) { emit occurrencesMissed(text); }, report);
     if (moved > 0)
-        emit storeWritten();
-    const bool missed =
-        MissedEvents::anyMissed(*m_list, clock.Edit3.text(), MissedEvents::today(clock), clock.formats(), report);
+        m_refresh->wrote();
+    const bool missed = MissedEvents::anyMissed(*m_list, clock.Edit3.text(), clock.today(), clock.formats(), report);
     Timer1.stop();
     trace("missed-check");
     if (missed)

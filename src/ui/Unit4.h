@@ -23,6 +23,7 @@ class ClockTexts;
 class Cursor;
 class EventListModel;
 class ShellOpen;
+class StoreRefresh;
 class TFormSize;
 class WindowDrag;
 
@@ -34,12 +35,13 @@ class TForm4 : public QWidget
 
   public:
     /// Runs the single-instance check; throws SecondCopy after the user confirmed the message.
-    explicit TForm4(InstanceLock& lock, QWidget* parent = nullptr);
+    /// The window's place is kept in placementFile.
+    TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent = nullptr);
     ~TForm4() override;
 
     /// Binds the event list to the ListCursor and takes what the window works with; called once the data host
     /// and the controller exist, which are created after this window.
-    void bindStore(Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock, const QList<QPixmap>& images);
+    void bindStore(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixmap>& images);
 
     /// The start-up check timer, 2000 ms, armed at creation.
     QTimer Timer1;
@@ -85,24 +87,20 @@ class TForm4 : public QWidget
   public slots:
     /// The clock writes its line here.
     void setClockLine(const QString& line);
-    /// The wizard closed: the main window is shown again.
+    /// The wizard closed: the main window is shown again, in front.
     void showAgain();
     /// Arms the start-up check again (after the clock skipped more minutes than are dispatched late).
     void restartStartupCheck();
 
   signals:
-    /// "Add" inserted a new row on the ListCursor: the wizard opens to fill it.
+    /// "Add": the wizard opens for a new event.
     void addRequested();
-    /// "Edit" put the ListCursor on the selected row: the wizard opens on it.
-    void editRequested();
-    /// "Refuse" or "Unrefuse" puts this text into the hidden COMPLETE field of the current row.
-    void completeEntered(const QString& text);
+    /// "Edit": the wizard opens on the selected event, as it was read.
+    void editRequested(qint64 rowid, const kelvory::RowTexts& texts);
     /// The start-up check found at least one missed event (once per check).
     void missedEventsFound();
     /// The start-up check moved a repeating event on past occurrences that passed unseen; the text tells which.
     void occurrencesMissed(const QString& text);
-    /// The start-up check wrote to the file through a cursor of its own: the windows' cursors are behind it.
-    void storeWritten();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -110,7 +108,7 @@ class TForm4 : public QWidget
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    bool moveToSelectedRecord();
+    void selectedGone();
     int selectedVisibleIndex(const Cursor& cursor) const;
     void reselect();
     void setUpTray();
@@ -119,8 +117,8 @@ class TForm4 : public QWidget
     bool trayIconShown() const;
 
     InstanceLock& m_lock;
+    StoreRefresh* m_refresh = nullptr;
     Cursor* m_list = nullptr;
-    Cursor* m_controller = nullptr;
     const ClockTexts* m_clock = nullptr;
     QPixmap m_picture;
     EventListModel* m_model = nullptr;

@@ -3,14 +3,13 @@
 #include "ui/Controls.h"
 #include "ui/WindowDrag.h"
 
+#include "core/Exceptions.h"
 #include "core/Guard.h"
+#include "events/MissedEvents.h"
 #include "platform/X11Window.h"
 #include "scheduler/ClockTexts.h"
-#include "store/Connection.h"
-#include "store/Cursor.h"
-#include "store/StoreOps.h"
+#include "store/StoreRefresh.h"
 #include "ui/GradientPanel.h"
-#include "ui/MissedEvents.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -31,10 +30,8 @@ const QString kDeleted = QStringLiteral("1");
 
 } // namespace
 
-TForm5::TForm5(Connection& connection, Cursor& listCursor, Cursor& controllerCursor, const ClockTexts& clock,
-               const QList<QPixmap>& images, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Memo1(this), m_connection(connection), m_list(listCursor),
-      m_controller(controllerCursor), m_clock(clock)
+TForm5::TForm5(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixmap>& images, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_refresh(refresh), m_clock(clock)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Incomplete Work"));
@@ -85,8 +82,6 @@ TForm5::TForm5(Connection& connection, Cursor& listCursor, Cursor& controllerCur
     Edit1->setGeometry(184, 112, 121, 21);
     Edit1->setFocusPolicy(Qt::NoFocus);
 
-    DBEdit1 = std::make_unique<DataField>(&m_list, QStringLiteral("COMPLETE"));
-
     // Pressing on the panel or the title and moving the mouse drags the dialog.
     auto* drag = new WindowDrag(this);
     drag->addHandle(AdvPanel1);
@@ -97,25 +92,9 @@ TForm5::TForm5(Connection& connection, Cursor& listCursor, Cursor& controllerCur
     connect(RzToolButton1, &QToolButton::clicked, this, [this] { guarded([this] { RzToolButton1Click(); }); });
     Timer1.setInterval(500);
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
-
-    setErrorHandler([this](const ErrorReport& report) { ApplicationEvents1Exception(report); });
 }
 
-TForm5::~TForm5()
-{
-    // Errors after this window is gone go to standard error only.
-    setErrorHandler({});
-}
-
-void TForm5::ApplicationEvents1Exception(const ErrorReport& report)
-{
-    Memo1.add(report.className, report.message);
-}
-
-void TForm5::setCompleteText(const QString& text)
-{
-    DBEdit1->setText(text);
-}
+TForm5::~TForm5() = default;
 
 void TForm5::showMissed()
 {
@@ -149,21 +128,21 @@ void TForm5::FormShow()
 
 void TForm5::RzToolButton4Click()
 {
-    // The marks are written through a cursor of the dialog's own, so a row the wizard holds stays as it is;
-    // the next tick shows them in the list by one reconnection.
-    Cursor own(m_connection, m_list.name());
-    own.Open();
-    MissedEvents::markMissed(own, m_clock.Edit3.text(), MissedEvents::today(m_clock), m_clock.formats(), [this] {
-        Edit1->setText(kMarked);
-        m_marksToShow = true;
-    });
+    // Each mark is a guarded write of its own; the next tick shows them in the list by one reconnection. The
+    // check that showed the dialog has told of every record it could not read: they are passed over quietly.
+    const auto report = [](const Exception&) {};
+    MissedEvents::markMissed(
+        m_refresh.connection(), m_clock.Edit3.text(), m_clock.today(), m_clock.formats(),
+        [this] {
+            Edit1->setText(kMarked);
+            m_marksToShow = true;
+        },
+        report);
 }
 
 void TForm5::RzToolButton2Click()
 {
-    Cursor own(m_connection, m_list.name());
-    own.Open();
-    MissedEvents::deleteMarked(own, [this] { Edit1->setText(kDeleted); });
+    MissedEvents::deleteMarked(m_refresh.connection(), [this] { Edit1->setText(kDeleted); });
 }
 
 void TForm5::RzToolButton1Click()
@@ -189,7 +168,7 @@ void TForm5::Timer1Timer()
 void TForm5::reconnect()
 {
     ++m_reconnections;
-    ReconnectStore(m_connection, m_list, m_controller);
+    m_refresh.reconnect();
 }
 
 } // namespace kelvory

@@ -12,8 +12,19 @@ void WindowDrag::addHandle(QWidget* handle)
     handle->installEventFilter(this);
 }
 
+void WindowDrag::addBarrier(QWidget* barrier)
+{
+    m_barriers << barrier;
+    barrier->installEventFilter(this);
+}
+
 bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_barriers.contains(watched)) {
+        const QEvent::Type type = event->type();
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease ||
+               type == QEvent::MouseButtonDblClick;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 
@@ -21,6 +22,8 @@ class WindowDrag : public QObject
 
     /// Pressing on this widget and moving drags the window; the widget may be the window itself.
     void addHandle(QWidget* handle);
+    /// Presses on this widget (and on children that leave them) stop here: they reach no handle behind it.
+    void addBarrier(QWidget* barrier);
     /// Where a drag asks the window to go is adjusted by this, when set.
     void setMoveFilter(std::function<QPoint(const QPoint&)> filter) { m_filter = std::move(filter); }
 
@@ -29,6 +32,7 @@ class WindowDrag : public QObject
 
   private:
     QWidget* m_window;
+    QList<QObject*> m_barriers;
     std::optional<QPoint> m_offset;
     std::function<QPoint(const QPoint&)> m_filter;
 };

@@ -1,8 +1,8 @@
 #include "UiFixture.h"
 
 #include "app/Project1.h"
+#include "events/TimeTexts.h"
 #include "host/Unit1.h"
-#include "platform/TimeTexts.h"
 #include "scheduler/Unit3.h"
 #include "ui/Unit4.h"
 

@@ -1,10 +1,10 @@
 #include "UiFixture.h"
 
 #include "app/Project1.h"
+#include "events/TimeTexts.h"
 #include "host/Artwork.h"
 #include "host/Unit1.h"
 #include "platform/ShellOpen.h"
-#include "platform/TimeTexts.h"
 #include "scheduler/Unit3.h"
 #include "store/StoreOps.h"
 #include "ui/EventListModel.h"
@@ -13,6 +13,7 @@
 #include "ui/Unit5.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -234,7 +235,8 @@ class MainWindowTest : public QObject
         s.list->First();
         s.list->Next(); // a walk leaves the cursor elsewhere
         QTest::mouseClick(s.w->RzToolButton4, Qt::LeftButton);
-        QCOMPARE(s.list->fieldText("SUBJECT"), QStringLiteral("C"));
+        QCOMPARE(s.project.windows.Form2->DBEdit1->text(), QStringLiteral("C"));
+        QCOMPARE(s.project.windows.Form2->draft().rowid, s.w->selectedRowId());
         QVERIFY(s.project.windows.Form2->isVisible());
         QVERIFY(!s.project.windows.Form2->quickPageEnabled());
         QVERIFY(!s.w->RzToolButton4->isEnabled());
@@ -254,16 +256,15 @@ class MainWindowTest : public QObject
         UiFixture fx;
         Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}, {"C", "22.12.2026", ""}});
         s.w->DBTodoList1->selectRow(1);
-        QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton); // Add: a pending row in the wizard
-        s.list->setFieldText("SUBJECT", "new");
+        QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton); // Add: a new event in the wizard
+        QTest::keyClicks(s.project.windows.Form2->DBEdit1, "new");
         fx.sql("DELETE FROM QRD WHERE SUBJECT='A'"); // another program: B is now record 1
         // The record numbers moved under the selection: B must still be the one refused, and the wizard's
-        // row stays pending, unwritten, with what was typed.
+        // event stays unwritten, with what was typed.
         QTest::mouseClick(s.w->RzToolButton6, Qt::LeftButton);
         QCOMPARE(column(fx, "SUBJECT"), QStringList({"B", "C"}));
         QCOMPARE(column(fx, "COMPLETE"), QStringList({"TRUE", ""}));
-        QVERIFY(s.list->pending());
-        QCOMPARE(s.list->fieldText("SUBJECT"), QStringLiteral("new"));
+        QCOMPARE(s.project.windows.Form2->DBEdit1->text(), QStringLiteral("new"));
     }
 
     void theTimeColumnHoldsTheLocalesMinuteText_data()
@@ -430,73 +431,71 @@ class MainWindowTest : public QObject
         fx.sql("INSERT INTO QRD (SUBJECT) VALUES ('from a script')");
         QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton);
         QCOMPARE(s.w->model()->rowCount(), 2); // "Add reads the file again first"
-        QCOMPARE(s.list->state(), Cursor::State::Insert);
+        QVERIFY(s.project.windows.Form2->draft().isNew());
         QVERIFY(s.project.windows.Form2->isVisible());
         QCOMPARE(s.project.windows.Form2->currentPage(), 0);
         QVERIFY(s.project.windows.Form2->quickPageEnabled());
     }
 
-    void aPendingRowIsNeitherWrittenNorDroppedBySelectingOrRefusing()
+    void anAddInTheWizardIsNeitherWrittenNorDroppedBySelectingOrRefusing()
     {
         UiFixture fx;
         Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}, {"C", "22.12.2026", ""}});
+        TForm2& wizard = *s.project.windows.Form2;
         QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton); // Add
-        s.list->setFieldText("SUBJECT", "half entered");
+        QTest::keyClicks(wizard.DBEdit1, "half entered");
         s.w->DBTodoList1->selectRow(1);
-        QCOMPARE(s.list->state(), Cursor::State::Insert);
-        QCOMPARE(s.list->fieldText("SUBJECT"), QStringLiteral("half entered"));
+        QCOMPARE(wizard.DBEdit1->text(), QStringLiteral("half entered"));
         QCOMPARE(s.w->RzToolButton6->text(), QStringLiteral("Refuse"));
         QVERIFY(s.w->RzToolButton6->isEnabled());
 
-        QTest::mouseClick(s.w->RzToolButton6, Qt::LeftButton); // refuses B, the row being entered stays
+        QTest::mouseClick(s.w->RzToolButton6, Qt::LeftButton); // refuses B, the event being entered stays
         QCOMPARE(column(fx, "COMPLETE"), QStringList({"", "TRUE", ""}));
-        QCOMPARE(s.list->state(), Cursor::State::Insert);
-        QCOMPARE(s.list->fieldText("SUBJECT"), QStringLiteral("half entered"));
+        QCOMPARE(wizard.DBEdit1->text(), QStringLiteral("half entered"));
+        QCOMPARE(wizard.draft().text(Column::SUBJECT), QStringLiteral("half entered"));
         QVERIFY(s.struckOut(1));
-
         s.w->DBTodoList1->selectRow(1);
         QCOMPARE(s.w->RzToolButton6->text(), QStringLiteral("Unrefuse"));
-        s.list->Post(); // the wizard's save
-        QCOMPARE(column(fx, "SUBJECT"), QStringList({"A", "B", "C", "half entered"}));
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"A", "B", "C"}));
     }
 
-    void addAfterAnUnfinishedAddGivesOneNewRow()
+    void addAfterAnUnfinishedAddStartsANewEvent()
     {
         UiFixture fx;
         Started s(fx, {{"A", "22.12.2026", ""}});
+        TForm2& wizard = *s.project.windows.Form2;
         QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton);
-        s.list->setFieldText("SUBJECT", "given up");
-        s.project.windows.Form2->hide(); // closing the wizard leaves the row pending
+        QTest::keyClicks(wizard.DBEdit1, "given up");
+        QTest::mouseClick(wizard.RzToolButton1, Qt::LeftButton); // closing saves nothing
         QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton);
-        QCOMPARE(s.list->state(), Cursor::State::Insert);
-        QCOMPARE(s.list->fieldText("SUBJECT"), QString());
-        s.list->setFieldText("SUBJECT", "new");
-        s.list->Post();
-        QCOMPARE(column(fx, "SUBJECT"), QStringList({"A", "new"}));
+        QCOMPARE(wizard.DBEdit1->text(), QString());
+        QVERIFY(wizard.draft().isNew());
+        QVERIFY(!wizard.draft().anyChanged());
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"A"}));
 
         // Edit after an unfinished add edits the selected row and writes nothing else.
-        QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton);
-        s.list->setFieldText("SUBJECT", "given up too");
+        QTest::keyClicks(wizard.DBEdit1, "given up too");
+        QTest::mouseClick(wizard.RzToolButton1, Qt::LeftButton);
         s.w->DBTodoList1->selectRow(0);
         QTest::mouseClick(s.w->RzToolButton4, Qt::LeftButton);
-        QCOMPARE(s.list->state(), Cursor::State::Browse);
-        QCOMPARE(s.list->fieldText("SUBJECT"), QStringLiteral("A"));
-        QCOMPARE(column(fx, "SUBJECT"), QStringList({"A", "new"}));
+        QCOMPARE(wizard.DBEdit1->text(), QStringLiteral("A"));
+        QVERIFY(!wizard.draft().isNew());
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"A"}));
     }
 
-    void anotherProgramsWritesShowWhileTheSelectionAndTheWizardRowStay()
+    void anotherProgramsWritesShowWhileTheSelectionAndTheWizardStay()
     {
         UiFixture fx;
         Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}});
+        TForm2& wizard = *s.project.windows.Form2;
         s.w->DBTodoList1->selectRow(1);
         QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton);
-        s.list->setFieldText("SUBJECT", "typed");
+        QTest::keyClicks(wizard.DBEdit1, "typed");
         s.project.windows.Form1->Timer1.start(); // the clock asks for other programs' writes
         fx.sql("INSERT INTO QRD (SUBJECT) VALUES ('script')");
         QTRY_COMPARE_WITH_TIMEOUT(s.w->model()->rowCount(), 3, 2500);
         QCOMPARE(s.cell(2, EventListModel::Subject), QStringLiteral("script"));
-        QCOMPARE(s.list->state(), Cursor::State::Insert);
-        QCOMPARE(s.list->fieldText("SUBJECT"), QStringLiteral("typed"));
+        QCOMPARE(wizard.DBEdit1->text(), QStringLiteral("typed"));
         QCOMPARE(s.w->DBTodoList1->selectionModel()->selectedRows().value(0).row(), 1);
         QCOMPARE(s.w->selectedRowId() >= 0, true);
 
@@ -509,8 +508,8 @@ class MainWindowTest : public QObject
         QCOMPARE(opens.count(), 1); // the list reopened by one refresh, not at every tick
         QCOMPARE(s.cell(1, EventListModel::Event), QStringLiteral("Run Program"));
         QCOMPARE(s.w->DBTodoList1->selectionModel()->selectedRows().value(0).row(), 0); // B moved up
-        s.list->Post();
-        QCOMPARE(column(fx, "SUBJECT"), QStringList({"B", "script", "typed"}));
+        QCOMPARE(wizard.draft().text(Column::SUBJECT), QStringLiteral("typed"));
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"B", "script"}));
     }
 
     void theSelectedRowFollowsAnEditAtOnce()

@@ -2,17 +2,22 @@
 
 #include "app/Project1.h"
 #include "core/Exceptions.h"
+#include "events/TimeTexts.h"
+#include "host/ExceptionLog.h"
 #include "host/Unit1.h"
 #include "scheduler/AlertWindow.h"
 #include "scheduler/Unit3.h"
-#include "store/DataField.h"
 #include "ui/EventListModel.h"
+#include "ui/PageControl.h"
+#include "ui/Unit2.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -33,7 +38,7 @@ using Rows = QList<QStringList>; ///< subject, COMPLETIONDATE, TIME, COMPLETE an
 /// The program started on a table, its timers stopped, its clock at the fixed moment and ticked once.
 struct Started
 {
-    Started(UiFixture& fx, const Rows& rows)
+    Started(UiFixture& fx, const Rows& rows, const TimeFormats& formats = german())
     {
         for (const QStringList& r : rows)
             fx.sql(QStringLiteral("INSERT INTO QRD (SUBJECT, EVENT, COMPLETIONDATE, TIME, COMPLETE, REPEAT) VALUES "
@@ -44,19 +49,19 @@ struct Started
         w = &project.windows;
         w->Form1->Timer1.stop();
         w->Form4->Timer1.stop();
-        w->Form5->Memo1.setEchoToStderr(false);
+        w->log->setEchoToStderr(false);
         clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 30, 20));
         w->Form3->Clock.setSource(clock);
-        w->Form3->Clock.setFormats(german());
+        w->Form3->Clock.setFormats(formats);
         w->Form3->Clock.tick();
         w->Form3->Timer1.stop(); // no dispatch here
     }
     /// How many log entries carry this message.
     int logged(const QString& message) const
     {
-        return int(w->Form5->Memo1.lines().count(QStringLiteral("Açıklama : ") + message));
+        return int(w->log->lines().count(QStringLiteral("Açıklama : ") + message));
     }
-    int entries() const { return (w->Form5->Memo1.lineCount() - 1) / 2; }
+    int entries() const { return (w->log->lineCount() - 1) / 2; }
     QString state() const { return w->Form5->Edit1->text(); }
 
     Project1 project;
@@ -98,7 +103,6 @@ class MissedEventsTest : public QObject
         QCOMPARE(s.state(), QStringLiteral("Edit1"));
         QCOMPARE(d.Timer1.interval(), 500);
         QVERIFY(!d.Timer1.isActive());
-        QCOMPARE(d.DBEdit1->column(), int(Column::COMPLETE));
 
         d.showMissed();
         QVERIFY(d.isVisible());
@@ -172,13 +176,14 @@ class MissedEventsTest : public QObject
             << Rows{{"bad", "", "10:00", ""}, {"M", kYesterday, "10:00", ""}} << false << true
             << "'' is not a valid date" << none << false << nothing << none << false << false << QStringList{"bad", "M"}
             << true << "" << 0;
-        QTest::newRow("a past row with a bad time: Show stops there")
+        // A past day is missed whatever its time says; an unreadable row of today is told and passed over.
+        QTest::newRow("a past row with a bad time is marked, the rows after it too")
             << Rows{{"A", kYesterday, "10:00", ""}, {"B", kYesterday, "xx", ""}, {"C", kYesterday, "10:00", ""}}
-            << false << true << none << none << true << QStringList{"TRUE", "TRUE", ""} << "'xx' is not a valid time"
-            << false << false << QStringList{"A", "B", "C"} << true << "2" << 1;
-        QTest::newRow("a wizard row survives Show and Delete all")
+            << false << true << none << none << true << QStringList{"TRUE", "TRUE", "TRUE"} << none << false << false
+            << QStringList{"A", "B", "C"} << true << "2" << 1;
+        QTest::newRow("an add in the wizard is untouched by Show and Delete all")
             << Rows{{"M", kYesterday, "10:00", ""}} << true << true << none << none << true << QStringList{"TRUE"}
-            << none << false << true << QStringList{"typed"} << false << "1" << 2;
+            << none << false << true << nothing << false << "1" << 2;
     }
 
     void checkMarkAndDelete()
@@ -203,9 +208,8 @@ class MissedEventsTest : public QObject
         TForm5& d = *s.w->Form5;
         Cursor& list = s.w->Form1->ADOTable1;
         if (pending) {
-            list.Insert();
-            list.setFieldText("SUBJECT", "typed");
-            list.setFieldText("TIME", "11:00");
+            QTest::mouseClick(s.w->Form4->RzToolButton3, Qt::LeftButton);
+            QTest::keyClicks(s.w->Form2->DBEdit1, "typed");
         }
 
         s.w->Form4->Timer1.start();
@@ -252,9 +256,9 @@ class MissedEventsTest : public QObject
             }
         }
         if (pending) {
-            QCOMPARE(list.state(), Cursor::State::Insert);
-            QCOMPARE(list.fieldText("SUBJECT"), QStringLiteral("typed"));
-            list.Post();
+            QVERIFY(s.w->Form2->isVisible());
+            QCOMPARE(s.w->Form2->DBEdit1->text(), QStringLiteral("typed"));
+            QCOMPARE(s.w->Form2->draft().text(Column::SUBJECT), QStringLiteral("typed"));
         }
         QCOMPARE(column(fx, "SUBJECT"), left);
         QCOMPARE(d.isVisible(), open);
@@ -263,6 +267,47 @@ class MissedEventsTest : public QObject
         if (remove && !open)
             QVERIFY(!d.Timer1.isActive());
         QCOMPARE(s.w->Form4->model()->rowCount(), list.visibleCount());
+    }
+
+    void unreadableRowsAreToldAndPassedOver_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8");
+        QTest::newRow("en_US") << QByteArray("en_US.UTF-8");
+    }
+
+    /// Rows another program wrote in other formats stand before, between and after the passed ones: each is
+    /// told once, and every readable passed row is offered, marked and deleted.
+    void unreadableRowsAreToldAndPassedOver()
+    {
+        QFETCH(QByteArray, locale);
+        TimeFormats formats;
+        QVERIFY2(TimeFormats::fromLocale(locale, &formats), locale.constData());
+        const auto day = [&](int offset) { return TimeTexts::dateText(QDate(2026, 12, 22).addDays(offset), formats); };
+        const auto at = [&](int h, int m) { return TimeTexts::minuteText(QTime(h, m), formats); };
+        UiFixture fx;
+        Started s(fx,
+                  {{"iso", "2026-12-20", at(10, 0), ""},
+                   {"A", day(-1), at(10, 0), ""},
+                   {"bad time", day(0), "25:99", ""},
+                   {"B", day(0), at(9, 0), ""},
+                   {"later", day(1), at(10, 0), ""},
+                   {"no date", "", at(9, 0), ""}},
+                  formats);
+        TForm5& d = *s.w->Form5;
+        s.w->Form4->Timer1Timer();
+        QVERIFY(d.isVisible());
+        QCOMPARE(s.logged("'2026-12-20' is not a valid date"), 1);
+        QCOMPARE(s.logged("'25:99' is not a valid time"), 1);
+        QCOMPARE(s.logged("'' is not a valid date"), 1);
+        QCOMPARE(s.entries(), 3);
+
+        QTest::mouseClick(d.RzToolButton4, Qt::LeftButton);
+        QCOMPARE(column(fx, "COMPLETE"), QStringList({"", "TRUE", "", "TRUE", "", ""}));
+        QCOMPARE(s.entries(), 3); // each is told once, by the check
+        QTest::mouseClick(d.RzToolButton2, Qt::LeftButton);
+        d.Timer1Timer();
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"iso", "bad time", "later", "no date"}));
     }
 
     void repeatingRowsMoveOnAndAreTold_data()
@@ -309,7 +354,7 @@ class MissedEventsTest : public QObject
             << Rows{{"bad", "", "10:00", "", "daily"}, {"tea", kYesterday, "10:00", "", "daily"}} << false
             << QStringList{"", kToday} << QStringList{"Subject: tea Event: Only Alarm Time: 10:00,21.12.2026" + tail}
             << false << "'' is not a valid date";
-        QTest::newRow("a wizard row stays pending")
+        QTest::newRow("an add in the wizard stays as typed")
             << Rows{{"tea", kYesterday, "10:00", "", "daily"}} << true << QStringList{kToday}
             << QStringList{"Subject: tea Event: Only Alarm Time: 10:00,21.12.2026" + tail} << false << none;
     }
@@ -329,9 +374,8 @@ class MissedEventsTest : public QObject
         AlertWindow& alert = s.w->Form3->AdvAlertWindow1;
         alert.setFadeInterval(0);
         if (pending) {
-            list.Insert();
-            list.setFieldText("SUBJECT", "typed");
-            list.setFieldText("TIME", "11:00");
+            QTest::mouseClick(s.w->Form4->RzToolButton3, Qt::LeftButton);
+            QTest::keyClicks(s.w->Form2->DBEdit1, "typed");
         }
         s.w->Form4->Timer1Timer();
         QCOMPARE(column(fx, "COMPLETIONDATE"), dates);
@@ -342,10 +386,9 @@ class MissedEventsTest : public QObject
         if (!log.isEmpty())
             QCOMPARE(s.logged(log), 1);
         if (pending) {
-            QCOMPARE(list.state(), Cursor::State::Insert);
-            QCOMPARE(list.fieldText("SUBJECT"), QStringLiteral("typed"));
-            list.Post();
-            QCOMPARE(column(fx, "SUBJECT").last(), QStringLiteral("typed"));
+            QVERIFY(s.w->Form2->isVisible());
+            QCOMPARE(s.w->Form2->DBEdit1->text(), QStringLiteral("typed"));
+            QCOMPARE(s.w->Form2->draft().text(Column::SUBJECT), QStringLiteral("typed"));
         } else {
             // The list shows where the series stand now.
             QStringList shown;
@@ -426,27 +469,28 @@ class MissedEventsTest : public QObject
         QCOMPARE(column(fx, "COMPLETE"), QStringList({"TRUE", "TRUE"}));
     }
 
-    void aPendingEditOfADeletedRowFailsToSaveAndIsKept()
+    void anEditOfARowDeletedMeanwhileIsToldAndKeptOnScreen()
     {
         UiFixture fx;
         Started s(fx, {{"M", kYesterday, "10:00", "TRUE"}, {"T", kTomorrow, "10:00", ""}});
-        Cursor& list = s.w->Form1->ADOTable1;
-        list.Edit(); // the wizard edits the refused row M
-        list.setFieldText("SUBJECT", "M edited");
-        s.w->Form4->Timer1Timer();
+        TForm4& main = *s.w->Form4;
+        TForm2& wizard = *s.w->Form2;
+        main.DBTodoList1->selectRow(0); // the refused row M
+        QTest::mouseClick(main.RzToolButton4, Qt::LeftButton);
+        QVERIFY(wizard.isVisible());
+        QTest::keyClicks(wizard.DBEdit1, " edited");
+        main.Timer1Timer();
         TForm5& d = *s.w->Form5;
         QTest::mouseClick(d.RzToolButton2, Qt::LeftButton);
         d.Timer1Timer();
         QCOMPARE(column(fx, "SUBJECT"), QStringList({"T"}));
-        QCOMPARE(list.state(), Cursor::State::Edit);
-        QCOMPARE(list.fieldText("SUBJECT"), QStringLiteral("M edited"));
-        try {
-            list.Post();
-            QFAIL("the save of a deleted row must fail");
-        } catch (const EOleException& e) {
-            QVERIFY(e.message().startsWith("Row cannot be located for updating. It was deleted"));
-        }
+        QCOMPARE(wizard.DBEdit1->text(), QStringLiteral("M edited")); // the wizard stays on its row
+        wizard.RzPageControl1->setCurrentIndex(3);
+        QVERIFY(wizard.isVisible());
+        QVERIFY(wizard.SaveMessage->isVisible());
+        QVERIFY(wizard.SaveMessage->text().startsWith("This event fell due or was deleted"));
         QCOMPARE(column(fx, "SUBJECT"), QStringList({"T"})); // nothing else is written instead
+        QCOMPARE(wizard.DBEdit1->text(), QStringLiteral("M edited"));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/Project1.h"
 #include "core/Exceptions.h"
+#include "host/ExceptionLog.h"
 #include "host/Startup.h"
 #include "host/Unit1.h"
 #include "platform/InstanceLock.h"
@@ -79,7 +80,7 @@ class StartupTest : public QObject
         QVERIFY(!mapped.contains("libsndfile"));
         QVERIFY(!mapped.contains("libpulse"));
 
-        QCOMPARE(w.Form5->Memo1.lines(), QStringList{"Memo1"});
+        QCOMPARE(w.log->lines(), QStringList{"Memo1"});
     }
 
     void aSecondCopyShowsTheMessageAndCreatesNothing()
@@ -175,11 +176,11 @@ class StartupTest : public QObject
 
         Project1 project;
         QCOMPARE(project.create(), Project1::Outcome::Running);
-        project.windows.Form5->Memo1.setEchoToStderr(false);
+        project.windows.log->setEchoToStderr(false);
         guarded([] { throw EConvertError(QStringLiteral("'25:61' is not a valid time")); });
         guarded([] { throw EAbort(QStringLiteral("silent")); });
         QCOMPARE(fx.boxes.size(), size_t(1));
-        QCOMPARE(project.windows.Form5->Memo1.lines(),
+        QCOMPARE(project.windows.log->lines(),
                  QStringList({"Memo1", "Hata : EConvertError", "Açıklama : '25:61' is not a valid time"}));
     }
 
@@ -189,13 +190,13 @@ class StartupTest : public QObject
         Project1 project;
         QCOMPARE(project.create(), Project1::Outcome::Running);
         TForm1* host = project.windows.Form1;
-        project.windows.Form5->Memo1.setEchoToStderr(false);
+        project.windows.log->setEchoToStderr(false);
         // A clock handler that fails on every tick, as a conversion error would.
         QObject::connect(host, &TForm1::clockTick, host,
                          [] { throw EConvertError(QStringLiteral("'nine' is not a valid time")); });
-        QTRY_VERIFY_WITH_TIMEOUT(project.windows.Form5->Memo1.lineCount() >= 5, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(project.windows.log->lineCount() >= 5, 5000);
         QVERIFY(host->Timer1.isActive());
-        QCOMPARE(project.windows.Form5->Memo1.lines().at(1), QStringLiteral("Hata : EConvertError"));
+        QCOMPARE(project.windows.log->lines().at(1), QStringLiteral("Hata : EConvertError"));
         QVERIFY(fx.boxes.empty());
     }
 
@@ -208,7 +209,7 @@ class StartupTest : public QObject
         {
             Project1 project;
             QCOMPARE(project.create(), Project1::Outcome::Running);
-            ExceptionLog& log = project.windows.Form5->Memo1;
+            ExceptionLog& log = (*project.windows.log);
             log.setEchoToStderr(false);
             Cursor& list = project.windows.Form1->ADOTable1;
             guarded([&] {

@@ -1,10 +1,11 @@
 #include "UiFixture.h"
 
 #include "app/Project1.h"
+#include "events/TimeTexts.h"
+#include "host/ExceptionLog.h"
 #include "host/Unit1.h"
-#include "platform/TimeTexts.h"
 #include "scheduler/Unit3.h"
-#include "store/StoreOps.h"
+#include "store/StoreRefresh.h"
 #include "ui/ClockPicker.h"
 #include "ui/DatePicker.h"
 #include "ui/EventListModel.h"
@@ -61,6 +62,7 @@ struct Started
         main = project.windows.Form4;
         wizard = project.windows.Form2;
         list = &project.windows.Form1->ADOTable1;
+        refresh = project.windows.refresh;
         controller = &project.windows.Form3->ADOTable1;
         main->Timer1.stop();
         project.windows.Form1->Timer1.stop();
@@ -120,13 +122,14 @@ struct Started
     }
     QString dateText(const QDate& d) const { return TimeTexts::dateText(d, formats); }
     QString minuteText(const QTime& t) const { return TimeTexts::minuteText(t, formats); }
-    QStringList log() const { return project.windows.Form5->Memo1.lines(); }
+    QStringList log() const { return project.windows.log->lines(); }
 
     Project1 project;
     TForm4* main = nullptr;
     TForm2* wizard = nullptr;
     Cursor* list = nullptr;
     Cursor* controller = nullptr;
+    StoreRefresh* refresh = nullptr;
     TimeFormats formats;
 };
 
@@ -537,8 +540,7 @@ class WizardTest : public QObject
         s.add();
         s.fillStep1("Kept", kDay, "Only Alarm");
         s.chooseRepeat("Weekly");
-        RefreshCursors(*s.list, *s.controller);
-        QTRY_COMPARE(s.list->state(), Cursor::State::Insert);
+        s.refresh->wrote();
         QCOMPARE(s.wizard->DBComboBox3->currentText(), QStringLiteral("Weekly"));
         s.choosePage(3);
         QCOMPARE(column(fx, "REPEAT", {}), QStringList({"weekly"}));
@@ -555,7 +557,7 @@ class WizardTest : public QObject
             QCOMPARE(s.wizard->currentPage(), page);
         }
         QVERIFY(column(fx, "SUBJECT", {}).isEmpty());
-        QCOMPARE(s.list->state(), Cursor::State::Insert);
+        QCOMPARE(s.wizard->draft().text(Column::SUBJECT), QStringLiteral("Pages"));
         s.choosePage(3);
         QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"Pages"}));
     }
@@ -661,12 +663,11 @@ class WizardTest : public QObject
         s.fillStep1("Kept", kDay, "Only Alarm");
         s.choosePage(1);
         s.type(s.wizard->DBAdvMemo1, "half written");
-        RefreshCursors(*s.list, *s.controller); // a due event elsewhere
-        QTRY_COMPARE(s.list->state(), Cursor::State::Insert);
+        s.refresh->wrote(); // a due event elsewhere
         QCOMPARE(s.wizard->DBEdit1->text(), QStringLiteral("Kept"));
         QCOMPARE(s.wizard->DBAdvMemo1->toPlainText(), QStringLiteral("half written"));
-        ReconnectStore(s.project.windows.Form1->ADOConnection1, *s.list, *s.controller); // the missed-events dialog
-        QTRY_COMPARE(s.list->state(), Cursor::State::Insert);
+        s.refresh->reconnect(); // the missed-events dialog
+        QCOMPARE(s.wizard->DBEdit1->text(), QStringLiteral("Kept"));
         s.choosePage(3);
         QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"Other", "Kept"}));
         QCOMPARE(column(fx, "NOTES", {}), QStringList({"", "half written"}));
@@ -679,11 +680,12 @@ class WizardTest : public QObject
                       "('A', '22.12.2026', '08:00', 'Only Alarm'), ('B', '22.12.2026', '09:00', 'Only Alarm')");
         s.edit(1);
         s.type(s.wizard->DBEdit1, "B later");
-        RefreshCursors(*s.list, *s.controller);
-        QTRY_COMPARE(s.list->state(), Cursor::State::Edit);
+        fx.sql("INSERT INTO QRD (SUBJECT) VALUES ('C')"); // another program writes
+        s.refresh->wrote();
+        s.main->DBTodoList1->selectRow(0); // a selection in the list does not move the wizard
         QCOMPARE(s.wizard->DBEdit1->text(), QStringLiteral("B later"));
         s.choosePage(3);
-        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"A", "B later"}));
+        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"A", "B later", "C"}));
     }
 
     void anEditWhoseRowWasDeletedIsNotSavedElsewhere()
@@ -694,11 +696,12 @@ class WizardTest : public QObject
         s.edit(1);
         s.type(s.wizard->DBEdit1, "B later");
         fx.sql("DELETE FROM QRD WHERE SUBJECT='B'"); // it fell due
-        RefreshCursors(*s.list, *s.controller);
-        QTRY_VERIFY(!s.wizard->SaveMessage->isHidden());
-        QVERIFY(s.wizard->SaveMessage->text().contains("fell due or was deleted"));
+        s.refresh->wrote();
         s.choosePage(3);
+        QVERIFY(!s.wizard->SaveMessage->isHidden());
+        QVERIFY(s.wizard->SaveMessage->text().contains("fell due or was deleted"));
         QVERIFY(s.wizard->isVisible());
+        QCOMPARE(s.wizard->DBEdit1->text(), QStringLiteral("B later")); // the draft stays on screen
         QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"A"}));
         // A new Add starts clean.
         QTest::mouseClick(s.wizard->RzToolButton1, Qt::LeftButton);
@@ -707,20 +710,51 @@ class WizardTest : public QObject
         QVERIFY(s.wizard->TabSheet1->isEnabled());
     }
 
-    void aFailingSaveKeepsTheWizardOpenAndTheRowPending()
+    void aColumnChangedElsewhereIsShownAndASecondFinishSavesTheDraft()
     {
         UiFixture fx;
         Started s(fx, "INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT) VALUES "
                       "('A', '22.12.2026', '08:00', 'Only Alarm')");
         s.edit(0);
         s.type(s.wizard->DBEdit1, "A mine");
-        fx.sql("UPDATE QRD SET SUBJECT='A theirs'"); // another program writes meanwhile
+        fx.sql("UPDATE QRD SET SUBJECT='A theirs', COMPLETE='TRUE'"); // another program writes meanwhile
         s.choosePage(3);
         QVERIFY(s.wizard->isVisible());
-        QCOMPARE(s.list->state(), Cursor::State::Edit);
         QVERIFY(!s.wizard->SaveMessage->isHidden());
-        QVERIFY(s.log().contains("Hata : EOleException"));
-        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"A theirs"}));
+        QCOMPARE(s.wizard->SaveMessage->text(),
+                 QStringLiteral("This event was changed elsewhere: SUBJECT is now \"A theirs\". Choose Finish again "
+                                "to save yours."));
+        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"A theirs"})); // nothing is overwritten unseen
+        QCOMPARE(s.wizard->DBEdit1->text(), QStringLiteral("A mine"));
+        s.choosePage(0);
+        s.choosePage(3);
+        QVERIFY(!s.wizard->isVisible());
+        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"A mine"}));
+        QCOMPARE(column(fx, "COMPLETE", {}), QStringList({"TRUE"})); // the other program's refusal stays
+    }
+
+    void aFailingSaveKeepsTheWizardOpenWithTheDraft()
+    {
+        UiFixture fx;
+        Started s(fx);
+        s.project.windows.Form1->ADOConnection1.setBusyTimeout(50);
+        s.add();
+        s.fillStep1("Locked out", kDay, "Only Alarm");
+        // Another program holds the file's write lock past the wait.
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(fx.path("qrd.mdb")).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        s.choosePage(3);
+        QVERIFY(s.wizard->isVisible());
+        QVERIFY(s.wizard->SaveMessage->text().startsWith("Not saved: "));
+        QVERIFY(s.log().contains("Hata : EOleException") || s.log().contains("Hata : EDatabaseError"));
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QCOMPARE(s.wizard->DBEdit1->text(), QStringLiteral("Locked out"));
+        s.choosePage(0);
+        s.choosePage(3);
+        QVERIFY(!s.wizard->isVisible());
+        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"Locked out"}));
     }
 
     void theCalendarPutsThePickedDayIntoTheField()

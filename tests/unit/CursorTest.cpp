@@ -2,7 +2,6 @@
 #include "TestSupport.h"
 
 #include "core/Exceptions.h"
-#include "store/DataField.h"
 #include "store/StoreOps.h"
 
 #include <functional>
@@ -208,157 +207,19 @@ TEST_F(CursorTest, ChangesReachTheOtherCursorOnlyAfterRefresh)
     EXPECT_EQ(list->fieldText("SUBJECT"), "A") << "first row current after refresh";
 }
 
-namespace {
-
-/// A pending row, a refresh by something else, and what a save does afterwards.
-struct HeldCase
-{
-    const char* name;
-    std::function<void(Cursor&)> pend;            ///< the row being entered or edited
-    std::function<void(StoreFixture&)> meanwhile; ///< what another program does before the refresh
-    bool reconnect;                               ///< ReconnectStore instead of RefreshCursors
-    State state;                                  ///< state after the refresh
-    QString subject;                              ///< SUBJECT shown after the refresh
-    QStringList fileAfterPost;                    ///< subjects in the file after one Post
-    QString postError;                            ///< what that Post raised ("" nothing)
-};
-
-void pendInsert(Cursor& c)
-{
-    c.Insert();
-    c.setFieldText(QStringLiteral("SUBJECT"), QStringLiteral("typed"));
-    c.setFieldText(QStringLiteral("TIME"), QStringLiteral("09:05"));
-}
-void pendEditOfB(Cursor& c)
-{
-    c.Next();
-    c.Edit();
-    c.setFieldText(QStringLiteral("SUBJECT"), QStringLiteral("B edited"));
-}
-void noOne(StoreFixture&) {}
-void otherAdds(StoreFixture& f)
-{
-    f.otherExec("INSERT INTO QRD (SUBJECT) VALUES ('script')");
-}
-void otherDeletesB(StoreFixture& f)
-{
-    f.otherExec("DELETE FROM QRD WHERE SUBJECT='B'");
-}
-void otherChangesB(StoreFixture& f)
-{
-    f.otherExec("UPDATE QRD SET NOTES='theirs' WHERE SUBJECT='B'");
-}
-void otherDeletesA(StoreFixture& f)
-{
-    f.otherExec("DELETE FROM QRD WHERE SUBJECT='A'");
-}
-
-const QString kDeletedRow = QStringLiteral(
-    "EOleException | Row cannot be located for updating. It was deleted by another program since it was last read.");
-const QString kChangedRow = QStringLiteral(
-    "EOleException | Row cannot be located for updating. Some values may have been changed since it was last read.");
-
-const HeldCase kHeldCases[] = {
-    {"insert refresh", pendInsert, noOne, false, State::Insert, "typed", {"A", "B", "typed"}, ""},
-    {"insert reconnect", pendInsert, noOne, true, State::Insert, "typed", {"A", "B", "typed"}, ""},
-    {"insert refresh after a script",
-     pendInsert,
-     otherAdds,
-     false,
-     State::Insert,
-     "typed",
-     {"A", "B", "script", "typed"},
-     ""},
-    {"edit refresh", pendEditOfB, noOne, false, State::Edit, "B edited", {"A", "B edited"}, ""},
-    {"edit reconnect", pendEditOfB, noOne, true, State::Edit, "B edited", {"A", "B edited"}, ""},
-    {"edit refresh after another row went",
-     pendEditOfB,
-     otherDeletesA,
-     false,
-     State::Edit,
-     "B edited",
-     {"B edited"},
-     ""},
-    // An edit is never turned into something else: its row is gone, or another program changed it.
-    {"edit of a deleted row", pendEditOfB, otherDeletesB, false, State::Edit, "B edited", {"A"}, kDeletedRow},
-    {"edit of a deleted row reconnect", pendEditOfB, otherDeletesB, true, State::Edit, "B edited", {"A"}, kDeletedRow},
-    {"edit of a changed row", pendEditOfB, otherChangesB, false, State::Edit, "B edited", {"A", "B"}, kChangedRow},
-};
-
-class HeldRows : public StoreFixture, public ::testing::WithParamInterface<HeldCase>
-{
-};
-
-} // namespace
-
-TEST_P(HeldRows, APendingRowSurvivesARefreshAndIsWrittenOnce)
-{
-    const HeldCase& tc = GetParam();
-    seed({{{"SUBJECT", "A"}}, {{"SUBJECT", "B"}}});
-    openStore();
-    tc.pend(*list);
-    const RowTexts before = [&] {
-        RowTexts t;
-        for (int c = 0; c < kColumnCount; ++c)
-            t[c] = list->fieldText(c);
-        return t;
-    }();
-    tc.meanwhile(*this);
-    if (tc.reconnect)
-        ReconnectStore(*connection, *list, *controller);
-    else
-        RefreshCursors(*list, *controller);
-
-    EXPECT_EQ(list->state(), tc.state);
-    for (int c = 0; c < kColumnCount; ++c)
-        EXPECT_EQ(list->fieldText(c), before[c]) << "column " << c;
-    EXPECT_EQ(list->fieldText("SUBJECT"), tc.subject);
-    EXPECT_EQ(controller->state(), State::Browse);
-
-    EXPECT_EQ(raised([&] { list->Post(); }), tc.postError);
-    EXPECT_EQ(subjectsInFile(), tc.fileAfterPost);
-    if (tc.postError.isEmpty()) {
-        EXPECT_EQ(list->state(), State::Browse);
-        EXPECT_EQ(list->fieldText("SUBJECT"), tc.subject) << "the written row is current";
-        EXPECT_EQ(raised([&] { list->Post(); }), dbError(kNotEditing)) << "written once";
-    } else {
-        EXPECT_EQ(list->state(), tc.state) << "a failed save keeps the work for the user";
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Cursor, HeldRows, ::testing::ValuesIn(kHeldCases), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return n;
-});
-
-TEST_F(CursorTest, CancelDropsAPendingRowAlsoOneHeldThroughARefresh)
+TEST_F(CursorTest, ARefreshDropsAPendingRowAndAddingAgainGivesOneRow)
 {
     seed({{{"SUBJECT", "A"}}});
     openStore();
     list->Insert();
     list->setFieldText("SUBJECT", "unfinished");
     RefreshCursors(*list, *controller);
-    list->Cancel();
     EXPECT_EQ(list->state(), State::Browse);
     EXPECT_EQ(list->fieldText("SUBJECT"), "A");
-    RefreshCursors(*list, *controller);
     list->Insert();
     list->setFieldText("SUBJECT", "new");
     list->Post();
     EXPECT_EQ(subjectsInFile(), QStringList({"A", "new"})) << "one new row, not two";
-
-    // A row held by a close that no open followed is dropped by Cancel as well.
-    list->Insert();
-    list->setFieldText("SUBJECT", "held");
-    list->holdPending();
-    list->Close();
-    list->Cancel();
-    list->Open();
-    EXPECT_EQ(list->state(), State::Browse);
-    EXPECT_EQ(subjectsInFile(), QStringList({"A", "new"}));
 }
 
 TEST_F(CursorTest, APlainCloseStillDropsAPendingRow)
@@ -372,19 +233,6 @@ TEST_F(CursorTest, APlainCloseStillDropsAPendingRow)
     EXPECT_EQ(list->state(), State::Browse);
     EXPECT_EQ(list->fieldText("SUBJECT"), "A");
     EXPECT_EQ(subjectsInFile(), QStringList({"A"}));
-}
-
-TEST_F(CursorTest, ADeletedRowsHeldEditDropsBackToTheFirstRow)
-{
-    seed({{{"SUBJECT", "A"}}, {{"SUBJECT", "B"}}});
-    openStore();
-    pendEditOfB(*list);
-    otherDeletesB(*this);
-    RefreshCursors(*list, *controller);
-    EXPECT_EQ(list->currentIndex(), -1) << "the edited row is gone from the fresh rows";
-    list->Cancel();
-    EXPECT_EQ(list->state(), State::Browse);
-    EXPECT_EQ(list->fieldText("SUBJECT"), "A");
 }
 
 TEST_F(CursorTest, OtherProgramsWritesAreSeenOwnOnesAreNot)
@@ -582,12 +430,11 @@ TEST_F(CursorTest, AFilterNoRowPassesEmptiesTheFieldsAndAPostedRowMustPassIt)
 {
     seed({{{"SUBJECT", "A"}, {"TIME", "09:05"}}});
     openStore();
-    DataField subject(controller.get(), "SUBJECT");
     controller->setFiltered(true);
     controller->setFilter("(TIME='09:05')");
-    EXPECT_EQ(subject.text(), "A");
+    EXPECT_EQ(controller->fieldText("SUBJECT"), "A");
     controller->setFilter("(TIME='09:06')");
-    EXPECT_EQ(subject.text(), "") << "no current row: the field is empty";
+    EXPECT_EQ(controller->fieldText("SUBJECT"), "") << "no current row: the column reads empty";
     controller->Insert();
     controller->setFieldText("SUBJECT", "not due");
     controller->setFieldText("TIME", "10:00");

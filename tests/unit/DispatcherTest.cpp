@@ -7,6 +7,7 @@
 #include "scheduler/Dispatcher.h"
 #include "store/EventRecord.h"
 #include "store/StoreOps.h"
+#include "store/StoreRefresh.h"
 
 #include <QMap>
 #include <QSignalSpy>
@@ -112,8 +113,10 @@ class DispatcherTest : public StoreFixture
     void start()
     {
         dispatcher.reset(); // it works on the cursors that a new opening replaces
+        refresh.reset();
         openStore();
-        dispatcher = std::make_unique<Dispatcher>(*list, *controller, actions, timer, "/work/alarm.wav");
+        refresh = std::make_unique<StoreRefresh>(*connection, *list, *controller);
+        dispatcher = std::make_unique<Dispatcher>(*refresh, actions, timer, "/work/alarm.wav");
         dispatcher->setFormats(german());
         dispatcher->setClock([this] { return clockNow; });
     }
@@ -130,6 +133,7 @@ class DispatcherTest : public StoreFixture
     QStringList errors;
     QTimer timer;
     QDateTime clockNow;
+    std::unique_ptr<StoreRefresh> refresh;
     std::unique_ptr<Dispatcher> dispatcher;
 };
 

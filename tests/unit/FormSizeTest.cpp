@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/Guard.h"
+#include "core/WorkFolder.h"
 #include "ui/IniFile.h"
 
 #include <QApplication>
@@ -356,7 +357,8 @@ TEST_F(FormSizeTest, FirstRunThenAFileWithBothProgramWindows)
     form4->setFixedSize(472, 290);
     form2->setFixedSize(464, 282);
     for (QWidget* w : {form4.get(), form2.get()}) {
-        TFormSize* c = createProgramFormSize(w, w == form4.get() ? QStringLiteral("Form4") : QStringLiteral("Form2"));
+        TFormSize* c = createProgramFormSize(w, w == form4.get() ? QStringLiteral("Form4") : QStringLiteral("Form2"),
+                                             WorkFolder::current().placementFile());
         c->setEnvironment(fakeEnvironment());
         c->Loaded();
         EXPECT_EQ(w->pos(), QPoint(0, 0)); // the top-left corner of the work area

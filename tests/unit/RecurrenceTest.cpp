@@ -1,4 +1,4 @@
-#include "platform/Recurrence.h"
+#include "events/Recurrence.h"
 #include "core/Exceptions.h"
 
 #include <gtest/gtest.h>

@@ -176,7 +176,7 @@ TEST_F(RepeatColumnTest, AGuardedWriteSeesAChangedRepeat)
 
 } // namespace
 
-#include "scheduler/Repeats.h"
+#include "events/Repeats.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "platform/Recurrence.h"
+#include "events/Recurrence.h"
 
-#include "platform/TimeTexts.h"
+#include "events/TimeTexts.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Recurrence.h"
+#include "events/AlertEvent.h"
+#include "events/Recurrence.h"
 #include "platform/RegionalFormats.h"
-#include "scheduler/AlertEvent.h"
 #include "store/Snapshot.h"
 
 #include <QDateTime>
@@ -16,7 +16,7 @@ class Connection;
 class Cursor;
 
 /// Writes the once-row of a snoozed event: its subject, kind, path, sound, priority and notes, due at the
-/// minute of `at`, in one guarded insert of its own (the windows' cursors and a pending row stay as they are).
+/// minute of `at`, in one insert of its own.
 /// Returns the new row's identity.
 qint64 insertSnoozed(Connection& connection, const AlertEvent& event, const QDateTime& at, const TimeFormats& formats);
 
@@ -32,6 +32,9 @@ struct MissedOccurrences
 std::optional<MissedOccurrences> missedOccurrences(const RowTexts& row, const QDateTime& now,
                                                    const TimeFormats& formats);
 
+/// Moves the row to the occurrence of `move` through the store, where the file still holds the date and rule
+/// read; raises EOleException for a row another program changed or deleted meanwhile.
+void moveToOccurrence(Connection& connection, qint64 rowid, const RowTexts& row, const Recurrence::TextMove& move);
 /// Moves the cursor's current row, read as `row`, to the occurrence of `move`: COMPLETIONDATE (and REPEAT where
 /// its kept day changes) in one guarded write; a row another program changed meanwhile raises and stays.
 void moveToOccurrence(Cursor& cursor, const RowTexts& row, const Recurrence::TextMove& move);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Snapshot.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -20,6 +22,9 @@ struct AlertEvent
     /// "Subject: <subject> Event: <kind> Time: <time>,<date>".
     QString message() const;
 };
+
+/// The alert's event of a row of the table.
+AlertEvent alertEventFromRow(const RowTexts& row);
 
 } // namespace kelvory
 

@@ -1,7 +1,7 @@
-#include "platform/DueTexts.h"
+#include "events/DueTexts.h"
 
 #include "core/Exceptions.h"
-#include "platform/TimeTexts.h"
+#include "events/TimeTexts.h"
 
 #include <QStringList>
 

@@ -11,7 +11,7 @@
 
 namespace kelvory {
 
-class ClockTexts;
+class Connection;
 class Cursor;
 
 /// Events whose moment passed unseen: the start-up check, the marking and the deletion of the missed-events
@@ -19,9 +19,6 @@ class Cursor;
 /// current minute; an event of a later day is never missed. A repeating event is never missed: deleting it would
 /// delete its series, so the start-up check moves it on to its next occurrence instead.
 namespace MissedEvents {
-
-/// The day the clock's minute text belongs to (the last tick's, or now before the first tick).
-QDate today(const ClockTexts& clock);
 
 /// The due day read as a short-date text. Raises EConvertError "'<text>' is not a valid date".
 QDate dueDay(const QString& date, const TimeFormats& formats, const QDate& today);
@@ -36,22 +33,31 @@ bool earlierToday(const QDate& day, const QString& time, const QString& minute, 
 bool anyMissed(const Cursor& list, const QString& minute, const QDate& today, const TimeFormats& formats,
                const std::function<void(const Exception&)>& report);
 
-/// The mark command on a cursor of its own: "TRUE" into COMPLETE of every missed once-record, in order; marked()
-/// runs for each. An unreadable date or time stops it at that record, the records before it stay marked.
-void markMissed(Cursor& cursor, const QString& minute, const QDate& today, const TimeFormats& formats,
-                const std::function<void()>& marked);
+/// The mark command: "TRUE" into COMPLETE of every missed once-record of the file as it is now, each one guarded
+/// write; marked() runs for each missed record (also one marked already). A record whose date or time cannot be
+/// read is reported and the walk goes on; one that another program deleted or marked meanwhile is left as it is.
+/// Returns how many records were missed and are marked now.
+int markMissed(Connection& connection, const QString& minute, const QDate& today, const TimeFormats& formats,
+               const std::function<void()>& marked, const std::function<void(const Exception&)>& report);
 
-/// The start-up catch-up on a cursor of its own: every repeating record whose moment passed before the current
-/// minute of now moves to its next occurrence at or after that minute (one guarded write each); told() gets the
-/// alert text of the occurrences that passed. A record whose date or time cannot be read, or which another
-/// program changed meanwhile, is reported and stays as it is; the walk goes on. Returns how many records moved.
-int moveMissedRepeats(Cursor& cursor, const QDateTime& now, const TimeFormats& formats,
+/// The start-up catch-up: every repeating record whose moment passed before the current minute of now moves to
+/// its next occurrence at or after that minute (one guarded write each); told() gets the alert text of the
+/// occurrences that passed. A record whose date or time cannot be read, or which another program changed
+/// meanwhile, is reported and stays as it is; the walk goes on. Returns how many records moved.
+int moveMissedRepeats(Connection& connection, const QDateTime& now, const TimeFormats& formats,
                       const std::function<void(const QString&)>& told,
                       const std::function<void(const Exception&)>& report);
 
-/// The delete command: deletes every record whose COMPLETE is "TRUE" and no other, at most as many as the
-/// cursor held; step() runs before each search.
-void deleteMarked(Cursor& cursor, const std::function<void()>& step);
+/// What a deletion of the marked records did.
+struct DeleteOutcome
+{
+    int marked = 0;  ///< records whose COMPLETE was "TRUE"
+    int deleted = 0; ///< of those, gone now
+};
+
+/// The delete command: deletes every record of the file whose COMPLETE is "TRUE" and no other; one another
+/// program changed meanwhile stays. step() runs before each deletion.
+DeleteOutcome deleteMarked(Connection& connection, const std::function<void()>& step);
 
 } // namespace MissedEvents
 

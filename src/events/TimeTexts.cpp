@@ -1,4 +1,4 @@
-#include "platform/TimeTexts.h"
+#include "events/TimeTexts.h"
 
 #include "core/Exceptions.h"
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+namespace kelvory {
+
+/// The folder the program works in, and the files it keeps there: the events, the alarm sound and the
+/// windows' places. Made once at start; the process also changes into it, because the programs events start
+/// and the relative paths events name mean this folder.
+class WorkFolder
+{
+  public:
+    explicit WorkFolder(const QString& path) : m_path(QDir(path).absolutePath()) {}
+    /// The process's working directory.
+    static WorkFolder current() { return WorkFolder(QDir::currentPath()); }
+
+    const QString& path() const { return m_path; }
+    QString eventFile() const { return file(QStringLiteral("qrd.mdb")); }
+    QString alarmSound() const { return file(QStringLiteral("alarm.wav")); }
+    QString placementFile() const { return file(QStringLiteral("FORM.INI")); }
+
+  private:
+    QString file(const QString& name) const { return QDir(m_path).filePath(name); }
+
+    QString m_path;
+};
+
+} // namespace kelvory

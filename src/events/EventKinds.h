@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace kelvory {
+
+/// What a kind of event does at its minute besides the alert and the sound.
+enum class KindAction
+{
+    None,
+    RunProgram,
+    OpenWebsite,
+    Shutdown,
+    Restart,
+    KillProgram,
+    Download,
+};
+
+/// One of the seven texts of EVENT and what goes with it.
+struct EventKindInfo
+{
+    QString text;        ///< as stored in EVENT, compared whole and case-sensitively
+    KindAction action;
+    bool takesPath;      ///< EVENTPATH names its program, page, process or address
+    bool browsable;      ///< the path is a local file chosen with a file dialog
+    bool onQuick;        ///< offered on the wizard's "Quick" page
+    QString ctlOption;   ///< kelvory-ctl's option for it, or empty
+};
+
+/// The seven kinds in the order of the wizard's Step 1 list.
+std::span<const EventKindInfo> eventKinds();
+/// The kind of that EVENT text, or nullptr for any other text (an alarm without action).
+const EventKindInfo* findKind(const QString& text);
+/// The texts of the kinds, all seven or those offered on "Quick", in order.
+QStringList kindTexts(bool quickOnly = false);
+
+} // namespace kelvory

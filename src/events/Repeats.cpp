@@ -1,0 +1,61 @@
+#include "events/Repeats.h"
+
+#include "core/Exceptions.h"
+#include "events/TimeTexts.h"
+#include "store/Cursor.h"
+#include "store/EventRecord.h"
+#include "store/EventWrites.h"
+
+namespace kelvory {
+
+qint64 insertSnoozed(Connection& connection, const AlertEvent& event, const QDateTime& at, const TimeFormats& formats)
+{
+    EventDraft draft = EventDraft::forNew();
+    draft.set(Column::SUBJECT, event.subject);
+    draft.set(Column::COMPLETIONDATE, TimeTexts::dateText(at.date(), formats));
+    draft.set(Column::TIME, TimeTexts::minuteText(at.time(), formats));
+    draft.set(Column::EVENT, event.kind);
+    draft.set(Column::EVENTPATH, event.path);
+    draft.set(Column::SOUNDPATH, event.sound);
+    draft.set(Column::PRIORITY, event.priority);
+    draft.set(Column::NOTES, event.notes);
+    return EventWrites::insert(connection, draft);
+}
+
+std::optional<MissedOccurrences> missedOccurrences(const RowTexts& row, const QDateTime& now,
+                                                   const TimeFormats& formats)
+{
+    const auto move = Recurrence::catchUp(row[int(Column::REPEAT)], row[int(Column::COMPLETIONDATE)],
+                                          row[int(Column::TIME)], now, formats);
+    if (!move)
+        return std::nullopt;
+    return MissedOccurrences{*move, Recurrence::missedText(row[int(Column::SUBJECT)], row[int(Column::EVENT)], *move)};
+}
+
+void moveToOccurrence(Connection& connection, qint64 rowid, const RowTexts& row, const Recurrence::TextMove& move)
+{
+    EventDraft draft = EventDraft::forRow(rowid, row);
+    draft.set(Column::COMPLETIONDATE, move.date);
+    if (Recurrence::parse(move.repeat) != Recurrence::parse(row[int(Column::REPEAT)]))
+        draft.set(Column::REPEAT, move.repeat);
+    const EventWrites::Update update = EventWrites::update(connection, draft);
+    if (update.result == EventWrites::Update::Result::Deleted)
+        throw EOleException(
+            QStringLiteral("\"%1\" was deleted by another program meanwhile.").arg(row[int(Column::SUBJECT)]));
+    if (update.result == EventWrites::Update::Result::Conflict)
+        throw EOleException(
+            QStringLiteral("\"%1\" was changed by another program meanwhile; it stays as written there.")
+                .arg(row[int(Column::SUBJECT)]));
+}
+
+void moveToOccurrence(Cursor& cursor, const RowTexts& row, const Recurrence::TextMove& move)
+{
+    const QString& repeat = row[int(Column::REPEAT)];
+    cursor.Edit();
+    cursor.setFieldText(int(Column::COMPLETIONDATE), move.date);
+    if (Recurrence::parse(move.repeat) != Recurrence::parse(repeat))
+        cursor.setFieldText(int(Column::REPEAT), move.repeat);
+    cursor.Post();
+}
+
+} // namespace kelvory

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "store/EventRecord.h"
+#include "store/Snapshot.h"
+
+#include <QString>
+
+#include <array>
+
+namespace kelvory {
+
+/// An event as the user enters it: its texts, the row it edits (none for a new event) and that row's texts as
+/// they were read when the edit began. Only the columns set since then are written when it is saved.
+struct EventDraft
+{
+    qint64 rowid = -1; ///< the edited row, -1 for a new event
+    RowTexts asRead{};
+    RowTexts texts{};
+    std::array<bool, kColumnCount> changed{};
+
+    static EventDraft forNew() { return {}; }
+    static EventDraft forRow(qint64 rowid, const RowTexts& row) { return {rowid, row, row, {}}; }
+
+    bool isNew() const { return rowid < 0; }
+    const QString& text(Column column) const { return texts[int(column)]; }
+    /// Sets a column's text and marks it changed, also when the text is the one it had.
+    void set(Column column, const QString& text)
+    {
+        texts[int(column)] = text;
+        changed[int(column)] = true;
+    }
+    bool isChanged(Column column) const { return changed[int(column)]; }
+    bool anyChanged() const
+    {
+        for (bool c : changed) {
+            if (c)
+                return true;
+        }
+        return false;
+    }
+};
+
+} // namespace kelvory
