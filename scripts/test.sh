@@ -22,7 +22,7 @@ stack="$build/e2e-stack"
 # The code stays formatted: any difference from .clang-format fails the run before anything is built.
 (cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORY_TESTS=ON -DKELVORY_BENCH=ON \
-  -DKELVORY_SANITIZE="$sanitize" -DKELVORY_STACK_DIR="$stack" -DKELVORY_E2E_MANAGE_STACK=OFF >/dev/null
+  -DKELVORY_SANITIZE="$sanitize" -DKELVORY_WERROR=ON -DKELVORY_STACK_DIR="$stack" -DKELVORY_E2E_MANAGE_STACK=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 trap '"$root/tests/e2e/stack.sh" stop "$stack" || true' EXIT

@@ -22,12 +22,12 @@ enum class KindAction
 /// One of the seven texts of EVENT and what goes with it.
 struct EventKindInfo
 {
-    QString text;        ///< as stored in EVENT, compared whole and case-sensitively
+    QString text; ///< as stored in EVENT, compared whole and case-sensitively
     KindAction action;
-    bool takesPath;      ///< EVENTPATH names its program, page, process or address
-    bool browsable;      ///< the path is a local file chosen with a file dialog
-    bool onQuick;        ///< offered on the wizard's "Quick" page
-    QString ctlOption;   ///< kelvory-ctl's option for it, or empty
+    bool takesPath;    ///< EVENTPATH names its program, page, process or address
+    bool browsable;    ///< the path is a local file chosen with a file dialog
+    bool onQuick;      ///< offered on the wizard's "Quick" page
+    QString ctlOption; ///< kelvory-ctl's option for it, or empty
 };
 
 /// The seven kinds in the order of the wizard's Step 1 list.

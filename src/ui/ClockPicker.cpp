@@ -1,5 +1,7 @@
 #include "ui/ClockPicker.h"
 
+#include "events/TimeTexts.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,8 +13,10 @@
 
 namespace kelvory {
 
-ClockPicker::ClockPicker(QWidget* parent) : QWidget(parent)
+ClockPicker::ClockPicker(const TimeFormats& formats, QWidget* parent) : QWidget(parent), m_formats(formats)
 {
+    // A 12-hour clock writes 13:00 without "13".
+    m_twelveHours = !TimeTexts::minuteText(QTime(13, 0), m_formats).contains(QLatin1String("13"));
     const QTime now = QTime::currentTime();
     m_time = QTime(now.hour(), now.minute());
     setFocusPolicy(Qt::StrongFocus);
@@ -26,12 +30,9 @@ ClockPicker::ClockPicker(QWidget* parent) : QWidget(parent)
     m_meridiem->setStyleSheet(
         QStringLiteral("QToolButton { border: 1px solid #7f9db9; border-radius: 3px; font-size: 9px; padding: 0px;"
                        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dce6f4); }"));
-    connect(m_meridiem, &QToolButton::clicked, this, [this] {
-        // The switch changes the half of the day and nothing else: no timeSet.
-        m_time = m_time.addSecs(12 * 3600);
-        showMeridiem();
-        update();
-    });
+    // The switch sets the time as a click on the face does: what the face shows is what is saved.
+    connect(m_meridiem, &QToolButton::clicked, this, [this] { set(m_time.addSecs(12 * 3600)); });
+    m_meridiem->setVisible(m_twelveHours);
     showMeridiem();
 }
 
@@ -50,12 +51,20 @@ void ClockPicker::set(const QTime& time)
 
 void ClockPicker::showMeridiem()
 {
-    m_meridiem->setText(m_time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+    const QString am = m_formats.am.isEmpty() ? QStringLiteral("AM") : m_formats.am;
+    const QString pm = m_formats.pm.isEmpty() ? QStringLiteral("PM") : m_formats.pm;
+    m_meridiem->setText(m_time.hour() < 12 ? am : pm);
+}
+
+QString ClockPicker::caption() const
+{
+    return TimeTexts::minuteText(m_time, m_formats);
 }
 
 void ClockPicker::resizeEvent(QResizeEvent*)
 {
-    m_meridiem->setGeometry(width() - 26, height() - 16, 26, 16);
+    const int wide = std::max(26, m_meridiem->fontMetrics().horizontalAdvance(m_meridiem->text()) + 8);
+    m_meridiem->setGeometry(width() - wide, height() - 16, wide, 16);
 }
 
 QRectF ClockPicker::face() const
@@ -128,13 +137,14 @@ void ClockPicker::paintEvent(QPaintEvent*)
     p.setBrush(QColor(200, 40, 40));
     p.drawEllipse(f.center(), 3, 3);
 
-    // The time as "hh:mm" beneath the face.
+    // The time beneath the face, as the clock writes it.
     QFont digits = font();
     digits.setPixelSize(12);
     digits.setBold(true);
     p.setFont(digits);
     p.setPen(QColor(20, 40, 80));
-    p.drawText(QRectF(0, height() - 16, width() - 28, 16), Qt::AlignCenter, m_time.toString(QStringLiteral("hh:mm")));
+    const int room = m_twelveHours ? width() - m_meridiem->width() - 2 : width();
+    p.drawText(QRectF(0, height() - 16, room, 16), Qt::AlignCenter, caption());
 }
 
 void ClockPicker::mousePressEvent(QMouseEvent* event)

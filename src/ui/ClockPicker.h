@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RegionalFormats.h"
+
 #include <QTime>
 #include <QWidget>
 
@@ -7,20 +9,23 @@ class QToolButton;
 
 namespace kelvory {
 
-/// A clock-face time picker: an analogue face with hour and minute hands and the time as "hh:mm" beneath.
-/// A left click on the face sets the hour, a right click the minute, each emitting timeSet; the AM/PM switch
-/// moves the time by twelve hours without it. Before its first setting it holds the time it was made at.
+/// A clock-face time picker: an analogue face with hour and minute hands and the time beneath as the minute
+/// text of the user's formats. A left click on the face sets the hour, a right click the minute, and the AM/PM
+/// switch (shown for a 12-hour clock only) moves the time by twelve hours, each emitting timeSet. Before its
+/// first setting it holds the time it was made at.
 class ClockPicker : public QWidget
 {
     Q_OBJECT
 
   public:
-    explicit ClockPicker(QWidget* parent = nullptr);
+    explicit ClockPicker(const TimeFormats& formats, QWidget* parent = nullptr);
 
     QTime time() const { return m_time; }
     /// Sets the time from code; emits nothing.
     void setTime(const QTime& time);
     QToolButton* meridiemButton() const { return m_meridiem; }
+    /// The caption beneath the face: the minute text of the time.
+    QString caption() const;
     /// Where on the face a click picks that hour (0-23 counts by its place on the dial) or minute.
     QPoint hourPoint(int hour) const;
     QPoint minutePoint(int minute) const;
@@ -44,6 +49,8 @@ class ClockPicker : public QWidget
     void showMeridiem();
     void set(const QTime& time);
 
+    TimeFormats m_formats;
+    bool m_twelveHours = false;
     QTime m_time;
     QToolButton* m_meridiem;
 };

@@ -5,6 +5,7 @@
 #include "events/EventKinds.h"
 #include "events/Recurrence.h"
 #include "events/TimeTexts.h"
+#include "platform/X11Window.h"
 #include "scheduler/ClockTexts.h"
 #include "store/Connection.h"
 #include "store/Cursor.h"
@@ -24,12 +25,16 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTimer>
 #include <QToolButton>
 
 namespace kelvory {
 
 namespace {
 
+const QString kFillStep1 = QStringLiteral("If you want to finish wizard, you should fill Step-1.");
+const QString kMomentPassed = QStringLiteral("This moment has passed: choose a later date or time.");
 const QString kRowGone = QStringLiteral("This event fell due or was deleted while you were editing it, so it can "
                                         "no longer be saved. Close the wizard and add it again.");
 
@@ -185,7 +190,7 @@ void TForm2::buildStep1()
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
     SpeedButton3->setGeometry(335, 160, 21, 21);
     SpeedButton3->hide();
-    RzTimePicker1 = new ClockPicker(page);
+    RzTimePicker1 = new ClockPicker(m_clock.formats(), page);
     RzTimePicker1->setObjectName(QStringLiteral("RzTimePicker1"));
     RzTimePicker1->setGeometry(212, 40, 140, 116);
 
@@ -298,7 +303,7 @@ void TForm2::buildQuick()
     RzToolButton2->hide();
     DBEdit7 = edit(page, "DBEdit7", {66, 0, 10, 10});
     DBEdit7->hide();
-    RzTimePicker2 = new ClockPicker(page);
+    RzTimePicker2 = new ClockPicker(m_clock.formats(), page);
     RzTimePicker2->setObjectName(QStringLiteral("RzTimePicker2"));
     RzTimePicker2->setGeometry(222, 8, 134, 118);
     RzToolButton3 = new QPushButton(QStringLiteral("Done"), page);
@@ -367,7 +372,7 @@ void TForm2::buildQuick()
 
 void TForm2::buildFinish()
 {
-    auto* text = new QLabel(QStringLiteral("If you want to finish wizard, you should fill Step-1."), TabSheet3);
+    auto* text = new QLabel(kFillStep1, TabSheet3);
     text->setObjectName(QStringLiteral("Label9"));
     text->setAlignment(Qt::AlignCenter);
     text->setGeometry(10, 90, 350, 34);
@@ -400,15 +405,18 @@ void TForm2::showDraft()
 
 void TForm2::typed(Column column, QObject* control, const QString& text)
 {
+    if (control == m_missing)
+        clearMissing();
     // Every control of the column shows what was typed; the one typed into already shows it, and keeps its
     // cursor, as the shows leave a control alone that holds the text.
-    Q_UNUSED(control);
     m_draft.set(column, text);
     showColumn(column, nullptr);
 }
 
 void TForm2::write(Column column, const QString& text)
 {
+    if (column == Column::TIME && m_missing == AdvSpinEdit1)
+        clearMissing();
     m_draft.set(column, text);
     showColumn(column, nullptr);
 }
@@ -424,6 +432,7 @@ void TForm2::escape(Column column)
 void TForm2::startDraft(EventDraft draft)
 {
     m_draft = std::move(draft);
+    clearMissing();
     SaveMessage->hide();
     showDraft();
 }
@@ -480,14 +489,29 @@ void TForm2::openForEdit(qint64 rowid, const RowTexts& texts)
 void TForm2::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        guarded([this] { FormShow(); });
+    if (event->spontaneous())
+        return;
+    guarded([this] { FormShow(); });
+    // Where a tray holds the program, the wizard has no taskbar entry of its own, as the main window has none.
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        setSkipTaskbar(this, true);
+        // Once mapped, ask again: a window manager may rewrite the state at mapping.
+        QTimer::singleShot(100, this, [this] { setSkipTaskbar(this, true); });
+    }
 }
 
 void TForm2::FormShow()
 {
     const QString stored = DBEdit4->text();
-    if (!stored.isEmpty()) {
+    if (m_draft.isNew() && stored.isEmpty()) {
+        // A new event starts at the current minute on every clock, and the time shown is the time saved.
+        const QTime now = m_clock.current().time();
+        const QTime minute(now.hour(), now.minute());
+        AdvSpinEdit1->setTime(minute);
+        RzTimePicker1->setTime(minute);
+        RzTimePicker2->setTime(minute);
+        write(Column::TIME, TimeTexts::minuteText(minute, m_clock.formats()));
+    } else if (!stored.isEmpty()) {
         // A stored text that is no time raises here: the rest of the show steps are skipped.
         const QTime time = TimeTexts::readTime(stored, m_clock.formats());
         AdvSpinEdit1->setTime(time);
@@ -522,6 +546,8 @@ void TForm2::RzToolButton1Click()
 void TForm2::AdvSpinEdit1Change()
 {
     write(Column::TIME, TimeTexts::minuteText(AdvSpinEdit1->time(), m_clock.formats()));
+    // The face shows the time the field shows.
+    RzTimePicker1->setTime(AdvSpinEdit1->time());
 }
 
 void TForm2::RzTimePicker1SetTime()
@@ -607,12 +633,65 @@ void TForm2::SpeedButton2Click()
 
 void TForm2::RzPageControl1Change()
 {
-    if (DBEdit1->text().isEmpty() || DBPlannerDatePicker2->text().isEmpty() || DBComboBox2->currentText().isEmpty() ||
-        DBEdit4->text().isEmpty())
+    const std::pair<QWidget*, bool> required[] = {
+        {DBEdit1, DBEdit1->text().isEmpty()},
+        {DBPlannerDatePicker2, DBPlannerDatePicker2->text().isEmpty()},
+        {DBComboBox2, DBComboBox2->currentText().isEmpty()},
+        {AdvSpinEdit1, DBEdit4->text().isEmpty()},
+    };
+    for (const auto& [field, missing] : required) {
+        if (!missing)
+            continue;
+        // Finish says what is missing and where: back on Step 1, at the first empty field, marked.
+        if (RzPageControl1->currentIndex() == 3) {
+            m_selectingQuietly = true;
+            RzPageControl1->setCurrentIndex(0);
+            m_selectingQuietly = false;
+            markMissing(field);
+            showFailure(kFillStep1);
+        }
         return;
+    }
     if (RzPageControl1->currentIndex() != 3)
         return;
     save();
+}
+
+void TForm2::markMissing(QWidget* field)
+{
+    clearMissing();
+    m_missing = field;
+    field->setProperty("missing", true);
+    field->setStyleSheet(QStringLiteral("border: 2px solid #c00000;"));
+    field->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::clearMissing()
+{
+    if (!m_missing)
+        return;
+    m_missing->setProperty("missing", false);
+    m_missing->setStyleSheet(QString());
+    m_missing = nullptr;
+}
+
+bool TForm2::momentPassed() const
+{
+    // A new event, or one whose day or minute changed, is not saved for a moment before the current minute; an
+    // edit that leaves both as they were saves whatever they say.
+    if (!m_draft.isNew() && !m_draft.isChanged(Column::COMPLETIONDATE) && !m_draft.isChanged(Column::TIME))
+        return false;
+    const QDateTime now = m_clock.current();
+    QDate day;
+    QTime time;
+    try {
+        day = TimeTexts::readDate(m_draft.text(Column::COMPLETIONDATE), m_clock.formats(), now.date());
+        time = TimeTexts::readTime(m_draft.text(Column::TIME), m_clock.formats());
+    } catch (const EConvertError&) {
+        return false; // a text that does not read is the list's to mark as never due
+    }
+    const QTime minute(now.time().hour(), now.time().minute());
+    return QDateTime(day, time) < QDateTime(now.date(), minute);
 }
 
 void TForm2::RzToolButton3Click()
@@ -643,6 +722,10 @@ QString TForm2::nowMinuteText() const
 
 void TForm2::save()
 {
+    if (momentPassed()) {
+        showFailure(kMomentPassed);
+        return;
+    }
     Connection& connection = m_refresh.connection();
     try {
         if (m_draft.isNew()) {

@@ -153,6 +153,9 @@ class TForm2 : public QWidget
     void write(Column column, const QString& text);
     void escape(Column column);
     void startDraft(EventDraft draft);
+    void markMissing(QWidget* field);
+    void clearMissing();
+    bool momentPassed() const;
     QString browse(OpenDialog& dialog, const QString& kind);
     void save();
     void showFailure(const QString& text);
@@ -164,6 +167,7 @@ class TForm2 : public QWidget
     QList<QPixmap> m_images;
     EventDraft m_draft;
     std::vector<Binding> m_bindings;
+    QWidget* m_missing = nullptr; ///< the Step 1 field Finish found empty, marked until typed into
     bool m_quickShowsAlarm = false;
     bool m_selectingQuietly = false;
     Mode m_mode = Mode::Add;

@@ -4,6 +4,7 @@ and closing."""
 
 import os
 import re
+import subprocess
 
 import kelvory_e2e as k
 
@@ -76,6 +77,49 @@ class MainWindowTest(k.KelvoryTestCase):
         k.run_tool(["xdotool", "mousemove", str(moved.x + 455), str(moved.y + 17), "click", "1"])
         self.assertEqual(p.wait(10), 0, p.stderr_tail())
         self.assertEqual(k.run_tool(["xdotool", "search", "--pid", str(p.pid)], check=False).stdout.strip(), "")
+
+    def test_the_wizard_drags_by_its_frame_has_no_taskbar_entry_and_closes_to_the_main_window_in_front(self):
+        p = self.start()
+        main = k.wait_window("Main", pid=p.pid)
+        k.wait_until(lambda: tray_icons(p.pid), 10, "the tray icon")
+        k.click(main, 39, 273)  # Add
+        wizard = k.wait_window("Add Event", pid=p.pid)
+        k.wait_until(lambda: "_NET_WM_STATE_SKIP_TASKBAR" in
+                     k.run_tool(["xprop", "-id", str(wizard), "_NET_WM_STATE"]).stdout, 5,
+                     "the wizard to leave the taskbar to the tray")
+
+        def drag(x, y):
+            g = k.window_geometry(wizard)
+            k.run_tool(["xdotool", "mousemove", str(g.x + x), str(g.y + y), "mousedown", "1"])
+            for step in range(1, 6):
+                k.run_tool(["xdotool", "mousemove", str(g.x + x + 6 * step), str(g.y + y + 4 * step)])
+            k.run_tool(["xdotool", "mouseup", "1"])
+            return g
+
+        # The tabs stand on the left edge of the page control at (8, 24), 26 pixels each; the strip goes on below.
+        before = drag(34, 24 + 26 * 4 + 40)
+        k.wait_until(lambda: k.window_geometry(wizard)[:2] == (before.x + 30, before.y + 20), 5,
+                     "a drag on the tab strip to move the wizard")
+        k.click(wizard, 34, 24 + 26 * 1 + 13)  # "Step 2"
+        before = drag(300, 240)  # below the notes, on the page itself
+        drag(130, 235)  # on the page's foot note
+        # A drag on the strip, handled after those two: the wizard ends one drag's way from where they left it.
+        drag(34, 24 + 26 * 4 + 40)
+        k.wait_until(lambda: k.window_geometry(wizard)[:2] == (before.x + 30, before.y + 20), 5,
+                     "presses on Step 2 to leave the wizard where it was")
+
+        # Another program's window covers the main window; closing the wizard brings the main window forward.
+        other = subprocess.Popen(["xmessage", "-geometry", "600x400+0+0", "another program"],
+                                 env=k.tool_env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            cover = k.wait_window("xmessage", pid=other.pid)
+            k.activate_window(cover)
+            k.click(wizard, 452, 13)  # its close button
+            k.wait_until(lambda: not k.is_mapped(wizard), 5, "the wizard to close")
+            k.wait_until(lambda: k.active_window() == main, 5, "the main window to come to the front")
+        finally:
+            other.kill()
+            other.wait()
 
 
 if __name__ == "__main__":
