@@ -1,5 +1,6 @@
 #include "store/StoreOps.h"
 
+#include "core/Trace.h"
 #include "store/Connection.h"
 #include "store/Cursor.h"
 
@@ -14,6 +15,8 @@ namespace kelvory {
 
 void RefreshCursors(Cursor& listCursor, Cursor& controllerCursor)
 {
+    // Traced before the reading, so the trace's time tells which writes of other programs the list has seen.
+    trace("store-reread");
     // A row being entered or edited is not this refresh's to settle: it comes back with the fresh rows.
     listCursor.holdPending();
     controllerCursor.holdPending();
@@ -25,6 +28,7 @@ void RefreshCursors(Cursor& listCursor, Cursor& controllerCursor)
 
 void ReconnectStore(Connection& connection, Cursor& listCursor, Cursor& controllerCursor)
 {
+    trace("store-reread");
     listCursor.holdPending();
     controllerCursor.holdPending();
     connection.setConnected(false);
