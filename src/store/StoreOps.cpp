@@ -1,5 +1,6 @@
 #include "store/StoreOps.h"
 
+#include "core/Trace.h"
 #include "store/Connection.h"
 #include "store/Cursor.h"
 
@@ -14,6 +15,8 @@ namespace kelvory {
 
 void RefreshCursors(Cursor& listCursor, Cursor& controllerCursor)
 {
+    // Traced before the reading, so the trace's time tells which writes of other programs the list has seen.
+    trace("store-reread");
     listCursor.Close();
     controllerCursor.Close();
     listCursor.Open();
@@ -22,6 +25,7 @@ void RefreshCursors(Cursor& listCursor, Cursor& controllerCursor)
 
 void ReconnectStore(Connection& connection, Cursor& listCursor, Cursor& controllerCursor)
 {
+    trace("store-reread");
     connection.setConnected(false);
     connection.setConnected(true);
     listCursor.Open();

@@ -879,6 +879,47 @@ class MovableClock:
             f.write(f"@{at}\n")
 
 
+# ---------------------------------------------------------------- traces
+
+def traces(p, event):
+    """When the program (started with KELVORY_TRACE=1) wrote `kelvory-trace EVENT`: its monotonic clock in
+    seconds, which is the clock time.monotonic() reads (faketime leaves it alone), one entry a line."""
+    pattern = rf"^kelvory-trace {re.escape(event)} wall=-?\d+ mono=(\d+)$"
+    return [int(m.group(1)) / 1000 for m in re.finditer(pattern, p.stderr_text(), re.M)]
+
+
+def wait_traced_after(p, event, since, timeout, what):
+    """Waits until the program traces EVENT at or after `since` (a time.monotonic() value)."""
+    return wait_until(lambda: [t for t in traces(p, event) if t >= since], timeout, what)
+
+
+def wait_main_window(p, timeout=10):
+    """The main window of p (started with KELVORY_TRACE=1), once it is viewable and its first clock tick has
+    run: the list is bound, the clock line drawn and the event loop takes clicks."""
+    main = wait_window("Main", pid=p.pid, timeout=timeout)
+    wait_until(lambda: traces(p, "minute-changed"), timeout, "the main window's first clock tick")
+    return main
+
+
+# ---------------------------------------------------------------- windows of the program
+
+MAIN_ADD = (39, 273)
+MAIN_EDIT = (79, 273)
+WIZARD_SUBJECT = (200, 47)
+WIZARD_FINISH = 3
+
+
+def click_list_row(main, index):
+    """Selects row `index` of the main window's list (header 22 pixels, rows 22 pixels, from y 39)."""
+    click(main, 120, 39 + 1 + 22 + 22 * index + 11)
+
+
+def wizard_tab(wizard, index):
+    """Chooses the wizard's tab: Step 1, Step 2, Quick, Finish stand on the left edge of the page control
+    at (8, 24), 26 pixels each."""
+    click(wizard, 34, 24 + 26 * index + 13)
+
+
 # ---------------------------------------------------------------- test case
 
 def check_stack():

@@ -4,7 +4,6 @@ they fire at their minute."""
 
 import os
 import stat
-import time
 
 import kelvory_e2e as k
 
@@ -13,10 +12,6 @@ DAY = "22.12.2026"
 
 class WizardTest(k.KelvoryTestCase):
 
-    def tab(self, wizard, index):
-        # The tabs stand on the left edge of the page control at (8, 24), 26 pixels each.
-        k.click(wizard, 34, 24 + 26 * index + 13)
-
     def test_an_event_and_a_quick_alarm_entered_in_the_wizard_fire(self):
         marker = os.path.join(self.tmp, "ran")
         runner = os.path.join(self.tmp, "touch.sh")
@@ -24,15 +19,14 @@ class WizardTest(k.KelvoryTestCase):
             f.write(f"#!/bin/sh\ntouch {marker}\n")
         os.chmod(runner, os.stat(runner).st_mode | stat.S_IXUSR)
 
-        env = dict(k.faketime_env("2026-12-22 09:04:20"), LC_ALL="de_DE.UTF-8")
+        env = dict(k.faketime_env("2026-12-22 09:04:20"), LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1")
         p = self.start(extra_env=env)
-        main = k.wait_window("Main", pid=p.pid, timeout=10)
-        time.sleep(0.5)
+        main = k.wait_main_window(p)
 
         # Add, a subject, a day from the calendar, 09:05 on the clock face, "Run Program" and its path.
-        k.click(main, 39, 273)
+        k.click(main, *k.MAIN_ADD)
         wizard = k.wait_window("Add Event", pid=p.pid, timeout=10)
-        k.click(wizard, 200, 47)
+        k.click(wizard, *k.WIZARD_SUBJECT)
         k.type_text(wizard, "Wizard event")
         k.press_key(wizard, "Tab", "F4")  # the date field drops its calendar, which opens on today
         k.press_key(wizard, "Return")
@@ -41,7 +35,7 @@ class WizardTest(k.KelvoryTestCase):
         k.type_text(wizard, "Run Program")
         k.press_key(wizard, "Tab")
         k.type_text(wizard, runner)
-        self.tab(wizard, 3)  # "Finish"
+        k.wizard_tab(wizard, k.WIZARD_FINISH)
         k.wait_until(lambda: [r["SUBJECT"] for r in k.read_table(self.workdir)] == ["Wizard event"],
                      5, "the wizard to save the row")
         row = k.read_table(self.workdir)[0]
@@ -53,9 +47,9 @@ class WizardTest(k.KelvoryTestCase):
         k.wait_until(lambda: k.read_table(self.workdir) == [], 5, "the fired row to be deleted")
 
         # A quick alarm: the Quick clock holds the start time, 09:04; two minutes on, then "Done".
-        k.click(main, 39, 273)
+        k.click(main, *k.MAIN_ADD)
         wizard = k.wait_window("Add Event", pid=p.pid, timeout=10)
-        self.tab(wizard, 2)
+        k.wizard_tab(wizard, 2)
         k.click(wizard, 150, 47)  # the Quick date field
         k.press_key(wizard, "Tab", "Tab", "Up", "Up", "Tab", "Return")
         k.wait_until(lambda: len(k.read_table(self.workdir)) == 1, 5, "the quick alarm to be saved")

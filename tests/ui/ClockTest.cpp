@@ -22,12 +22,9 @@ class ClockTest : public QObject
     {
         UiFixture fx;
         Project1 project;
-        QCOMPARE(project.create(), Project1::Outcome::Running);
+        const auto clock = startHandClocked(project);
+        QVERIFY(clock);
         TForm3* controller = project.windows.Form3;
-        project.windows.Form1->Timer1.stop(); // this test ticks by hand
-        auto clock = std::make_shared<FakeClock>();
-        controller->Clock.setSource(clock);
-        controller->Clock.setFormats(german());
 
         QCOMPARE(controller->Clock.Edit1.text(), QStringLiteral("Edit1"));
         QCOMPARE(controller->Clock.Edit2.text(), QStringLiteral("Edit2"));
@@ -69,13 +66,10 @@ class ClockTest : public QObject
     {
         UiFixture fx;
         Project1 project;
-        QCOMPARE(project.create(), Project1::Outcome::Running);
+        const auto clock = startHandClocked(project);
+        QVERIFY(clock);
         TForm3* controller = project.windows.Form3;
-        project.windows.Form1->Timer1.stop();
         project.windows.Form4->Timer1.stop(); // as after the check at start-up
-        auto clock = std::make_shared<FakeClock>();
-        controller->Clock.setSource(clock);
-        controller->Clock.setFormats(german());
         clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 4, 58));
         controller->Clock.tick();
         clock->at = clock->at.addSecs(5 * 60); // a short suspend: fired late, no check

@@ -44,14 +44,13 @@ struct Started
             fx.sql(QStringLiteral("INSERT INTO QRD (SUBJECT, EVENT, COMPLETIONDATE, TIME, COMPLETE, REPEAT) VALUES "
                                   "('%1', 'Only Alarm', '%2', '%3', '%4', '%5')")
                        .arg(r[0], r[1], r[2], r[3], r.value(4)));
-        if (project.create() != Project1::Outcome::Running)
+        clock = startHandClocked(project);
+        if (!clock)
             qFatal("the program did not start");
         w = &project.windows;
-        w->Form1->Timer1.stop();
         w->Form4->Timer1.stop();
         w->log->setEchoToStderr(false);
         clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 30, 20));
-        w->Form3->Clock.setSource(clock);
         w->Form3->Clock.setFormats(formats);
         w->Form3->Clock.tick();
         w->Form3->Timer1.stop(); // no dispatch here
@@ -66,7 +65,7 @@ struct Started
 
     Project1 project;
     Windows* w = nullptr;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    std::shared_ptr<FakeClock> clock;
 };
 
 } // namespace

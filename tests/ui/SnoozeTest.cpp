@@ -60,12 +60,9 @@ class SnoozeTest : public QObject
                               "'', '3', 'bring notes', '%1')")
                    .arg(repeat));
         Project1 project;
-        QCOMPARE(project.create(), Project1::Outcome::Running);
+        const auto clock = startHandClocked(project);
+        QVERIFY(clock);
         TForm3* controller = project.windows.Form3;
-        project.windows.Form1->Timer1.stop(); // this test ticks by hand
-        auto clock = std::make_shared<FakeClock>();
-        controller->Clock.setSource(clock);
-        controller->Clock.setFormats(german());
         controller->AdvAlertWindow1.setFadeInterval(0);
 
         clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 5, 1));

@@ -1,7 +1,10 @@
 #include "UiFixture.h"
 
 #include "InitTool.h"
+#include "app/Project1.h"
 #include "host/MessageBox.h"
+#include "host/Unit1.h"
+#include "scheduler/Unit3.h"
 
 #include <QDir>
 #include <QTest>
@@ -50,6 +53,17 @@ TimeFormats german()
     f.am.clear();
     f.pm.clear();
     return f;
+}
+
+std::shared_ptr<FakeClock> startHandClocked(Project1& project)
+{
+    if (project.create() != Project1::Outcome::Running)
+        return nullptr;
+    project.windows.Form1->Timer1.stop();
+    auto clock = std::make_shared<FakeClock>();
+    project.windows.Form3->Clock.setSource(clock);
+    project.windows.Form3->Clock.setFormats(german());
+    return clock;
 }
 
 QStringList column(const UiFixture& fx, const char* name, const QString& nullText)

@@ -11,6 +11,10 @@
 #include <memory>
 #include <vector>
 
+namespace kelvory {
+class Project1;
+}
+
 namespace kelvory::test {
 
 /// A box the program showed, answered at once.
@@ -50,6 +54,10 @@ class FakeClock : public ClockSource
 
 /// The formats of a German desktop: 22.12.2026 and 09:05:00.
 TimeFormats german();
+
+/// Starts the program's windows on the current folder with the data host's once-a-second tick stopped and the
+/// clock on a FakeClock in German formats, so the test ticks by hand; null when the program did not start.
+std::shared_ptr<FakeClock> startHandClocked(Project1& project);
 
 /// One column of every row of the fixture's qrd.mdb, in rowid order; NULL reads as nullText.
 QStringList column(const UiFixture& fx, const char* name, const QString& nullText = QStringLiteral("<null>"));

@@ -13,7 +13,6 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include <ctime>
 #include <functional>
 
 using namespace kelvory;
@@ -582,29 +581,6 @@ RowMap repeating(const QString& subject, const QString& rule, const QString& tim
     row["REPEAT"] = rule;
     return row;
 }
-
-/// The local zone of the test process for one case; the clock changes in Europe/Berlin on known days.
-class ZoneScope
-{
-  public:
-    explicit ZoneScope(const char* zone) : m_had(qEnvironmentVariableIsSet("TZ")), m_previous(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneScope()
-    {
-        if (m_had)
-            qputenv("TZ", m_previous);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-  private:
-    bool m_had;
-    QByteArray m_previous;
-};
 
 } // namespace
 

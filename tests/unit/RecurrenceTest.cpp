@@ -1,11 +1,11 @@
 #include "events/Recurrence.h"
+#include "TestSupport.h"
 #include "core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdlib>
-#include <ctime>
+#include <optional>
 
 using namespace kelvory;
 using namespace kelvory::Recurrence;
@@ -30,26 +30,11 @@ const QDate kAutumn(2026, 10, 25);
 class RecurrenceTest : public ::testing::Test
 {
   public:
-    static void SetUpTestSuite()
-    {
-        const char* tz = std::getenv("TZ");
-        s_previousTz = tz ? QByteArray(tz) : QByteArray();
-        s_hadTz = tz != nullptr;
-        qputenv("TZ", "Europe/Berlin");
-        tzset();
-    }
-    static void TearDownTestSuite()
-    {
-        if (s_hadTz)
-            qputenv("TZ", s_previousTz);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
+    static void SetUpTestSuite() { s_zone.emplace("Europe/Berlin"); }
+    static void TearDownTestSuite() { s_zone.reset(); }
 
   private:
-    static inline QByteArray s_previousTz;
-    static inline bool s_hadTz = false;
+    static inline std::optional<test::ZoneScope> s_zone;
 };
 
 struct FiringCase

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,5 +14,20 @@ QString raised(const std::function<void()>& op);
 
 /// The lines of a marker file that a started program writes, once it appears (within ms), else nullopt.
 std::optional<QStringList> waitForMarker(const QString& path, int ms = 5000);
+
+/// The process's local zone is `zone` (a TZ value such as "Europe/Berlin") while this lives; the zone before it
+/// comes back afterwards, also when TZ was unset.
+class ZoneScope
+{
+  public:
+    explicit ZoneScope(const char* zone);
+    ~ZoneScope();
+    ZoneScope(const ZoneScope&) = delete;
+    ZoneScope& operator=(const ZoneScope&) = delete;
+
+  private:
+    bool m_had;
+    QByteArray m_previous;
+};
 
 } // namespace kelvory::test

@@ -1,5 +1,6 @@
 #include "WhenParser.h"
 
+#include "TestSupport.h"
 #include "events/TimeTexts.h"
 
 #include <QDateTime>
@@ -7,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <ctime>
 #include <ostream>
 
 using namespace kelvory;
@@ -265,26 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, WhenRejected, ::testing::ValuesIn(kRejected), [
 /// Local time in a zone with daylight saving, for the test's duration.
 class BerlinTime : public ::testing::Test
 {
-  protected:
-    void SetUp() override
-    {
-        m_previous = qgetenv("TZ");
-        m_had = qEnvironmentVariableIsSet("TZ");
-        qputenv("TZ", "Europe/Berlin");
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (m_had)
-            qputenv("TZ", m_previous);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
   private:
-    QByteArray m_previous;
-    bool m_had = false;
+    test::ZoneScope m_zone{"Europe/Berlin"};
 };
 
 TEST_F(BerlinTime, AMinuteTheClockSkipsIsRefused)
