@@ -46,12 +46,12 @@ class WizardTest(k.KelvoryTestCase):
         k.wait_until(lambda: os.path.exists(marker), 60, "the event to run its program at 09:05")
         k.wait_until(lambda: k.read_table(self.workdir) == [], 5, "the fired row to be deleted")
 
-        # A quick alarm: the Quick clock holds the start time, 09:04; two minutes on, then "Done".
+        # A quick alarm: the Quick clock starts at the current minute, 09:05; one minute on, then "Done".
         k.click(main, *k.MAIN_ADD)
         wizard = k.wait_window("Add Event", pid=p.pid, timeout=10)
         k.wizard_tab(wizard, 2)
         k.click(wizard, 150, 47)  # the Quick date field
-        k.press_key(wizard, "Tab", "Tab", "Up", "Up", "Tab", "Return")
+        k.press_key(wizard, "Tab", "Tab", "Up", "Tab", "Return")
         k.wait_until(lambda: len(k.read_table(self.workdir)) == 1, 5, "the quick alarm to be saved")
         row = k.read_table(self.workdir)[0]
         self.assertEqual((row["COMPLETIONDATE"], row["TIME"]), (DAY, "09:06"))

@@ -85,7 +85,7 @@ class WebCopyTest : public QObject
         });
         Download* d = copy->DownloadFile(address);
         returnedAtOnce = d->outcome() == Download::Outcome::Running || ended.outcome != Download::Outcome::Running;
-        QTest::qWaitFor([&] { return ended.outcome != Download::Outcome::Running; }, timeoutMs);
+        static_cast<void>(QTest::qWaitFor([&] { return ended.outcome != Download::Outcome::Running; }, timeoutMs));
         disconnect(c);
         if (!returnedAtOnce)
             ended.failure = "<the call waited for the transfer>";

@@ -67,6 +67,9 @@ struct Started
         main->Timer1.stop();
         project.windows.Form1->Timer1.stop();
         formats = project.windows.Form3->Clock.formats();
+        // The afternoon before the day the tests enter events for.
+        clock->at = QDateTime(QDate(2026, 12, 21), QTime(13, 0, 20));
+        project.windows.Form3->Clock.setSource(clock);
     }
     void add() { QTest::mouseClick(main->RzToolButton3, Qt::LeftButton); }
     void edit(int row)
@@ -92,10 +95,10 @@ struct Started
         picker->calendar()->setSelectedDate(day);
         QTest::keyClick(picker->calendar()->findChild<QTableView*>(), Qt::Key_Return);
     }
-    void chooseKind(QComboBox* list, const QString& kind)
+    void chooseKind(QComboBox* box, const QString& kind)
     {
-        list->lineEdit()->selectAll();
-        QTest::keyClicks(list->lineEdit(), kind);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), kind);
     }
     /// Subject, date, kind and time: what "Finish" needs.
     void fillStep1(const QString& subject, const QDate& day, const QString& kind)
@@ -109,16 +112,16 @@ struct Started
     void chooseRepeat(const QString& label)
     {
         choosePage(1);
-        QComboBox* list = wizard->DBComboBox3;
-        const int wanted = list->findText(label);
+        QComboBox* box = wizard->DBComboBox3;
+        const int wanted = box->findText(label);
         QVERIFY(wanted >= 0);
-        list->setFocus();
-        if (list->currentIndex() < 0)
-            QTest::keyClick(list, Qt::Key_Home);
-        while (list->currentIndex() < wanted)
-            QTest::keyClick(list, Qt::Key_Down);
-        while (list->currentIndex() > wanted)
-            QTest::keyClick(list, Qt::Key_Up);
+        box->setFocus();
+        if (box->currentIndex() < 0)
+            QTest::keyClick(box, Qt::Key_Home);
+        while (box->currentIndex() < wanted)
+            QTest::keyClick(box, Qt::Key_Down);
+        while (box->currentIndex() > wanted)
+            QTest::keyClick(box, Qt::Key_Up);
     }
     QString dateText(const QDate& d) const { return TimeTexts::dateText(d, formats); }
     QString minuteText(const QTime& t) const { return TimeTexts::minuteText(t, formats); }
@@ -131,6 +134,7 @@ struct Started
     Cursor* controller = nullptr;
     StoreRefresh* refresh = nullptr;
     TimeFormats formats;
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
 };
 
 const QDate kDay(2026, 12, 22);
@@ -256,39 +260,132 @@ class WizardTest : public QObject
     void clockClicksStoreTheirMinuteText_data()
     {
         QTest::addColumn<QByteArray>("locale");
-        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8");
-        QTest::newRow("en_US") << QByteArray("en_US.UTF-8");
+        QTest::addColumn<bool>("twelveHours");
+        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << false;
+        QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << true;
     }
+    /// The time field, the face and its switch show one moment, and TIME is what they show.
     void clockClicksStoreTheirMinuteText()
     {
         QFETCH(QByteArray, locale);
+        QFETCH(bool, twelveHours);
         qputenv("LC_ALL", locale);
         UiFixture fx;
         Started s(fx);
         s.add();
         ClockPicker* clock = s.wizard->RzTimePicker1;
-        clock->setTime(QTime(13, 0)); // afternoon: an hour click stays in it
-        QTest::mouseClick(clock, Qt::LeftButton, {}, clock->hourPoint(9));
+        QCOMPARE(clock->time(), QTime(13, 0)); // a new event starts at the current minute
+        QCOMPARE(clock->caption(), s.minuteText(QTime(13, 0)));
+        QTest::mouseClick(clock, Qt::LeftButton, {}, clock->hourPoint(9)); // afternoon: an hour click stays in it
         QCOMPARE(clock->time(), QTime(21, 0));
         QCOMPARE(s.wizard->DBEdit4->text(), s.minuteText(QTime(21, 0)));
         QTest::mouseClick(clock, Qt::RightButton, {}, clock->minutePoint(35));
         QCOMPARE(clock->time(), QTime(21, 35));
         QCOMPARE(s.wizard->DBEdit4->text(), s.minuteText(QTime(21, 35)));
         QCOMPARE(s.wizard->AdvSpinEdit1->text(), s.minuteText(QTime(21, 35)));
-        // The AM/PM switch changes the clock, not TIME, until the next click.
-        QTest::mouseClick(clock->meridiemButton(), Qt::LeftButton);
-        QCOMPARE(clock->time(), QTime(9, 35));
-        QCOMPARE(s.wizard->DBEdit4->text(), s.minuteText(QTime(21, 35)));
-        // The spin edit does not move the clock; the Quick clock moves only TIME.
+        QCOMPARE(clock->caption(), s.minuteText(QTime(21, 35)));
+        // The AM/PM switch sets the time as a click does; a 24-hour clock has none.
+        QCOMPARE(clock->meridiemButton()->isVisible(), twelveHours);
+        if (twelveHours) {
+            QCOMPARE(clock->meridiemButton()->text(), QStringLiteral("PM"));
+            QTest::mouseClick(clock->meridiemButton(), Qt::LeftButton);
+            QCOMPARE(clock->time(), QTime(9, 35));
+            QCOMPARE(s.wizard->DBEdit4->text(), s.minuteText(QTime(9, 35)));
+            QCOMPARE(s.wizard->AdvSpinEdit1->time(), QTime(9, 35));
+        }
+        // A typed time moves the face, and the arrow keys go on from it.
         s.wizard->AdvSpinEdit1->selectAll();
         QTest::keyClicks(s.wizard->AdvSpinEdit1, "7:15");
         QTest::keyClick(s.wizard->AdvSpinEdit1, Qt::Key_Return);
-        QCOMPARE(clock->time(), QTime(9, 35));
+        QCOMPARE(clock->time(), QTime(7, 15));
+        QTest::keyClick(clock, Qt::Key_Up);
+        QCOMPARE(clock->time(), QTime(7, 16));
+        QCOMPARE(s.wizard->DBEdit4->text(), s.minuteText(QTime(7, 16)));
+        QCOMPARE(s.wizard->AdvSpinEdit1->time(), QTime(7, 16));
+        // The Quick clock moves only TIME.
         ClockPicker* quick = s.wizard->RzTimePicker2;
         quick->setTime(QTime(8, 0));
         QTest::mouseClick(quick, Qt::RightButton, {}, quick->minutePoint(20));
         QCOMPARE(s.wizard->DBEdit4->text(), s.minuteText(QTime(8, 20)));
-        QCOMPARE(s.wizard->AdvSpinEdit1->time(), QTime(7, 15));
+        QCOMPARE(s.wizard->AdvSpinEdit1->time(), QTime(7, 16));
+    }
+
+    void aNewEventSavesTheTimeShownAndTheClocksStartAtEachOpening()
+    {
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        s.type(s.wizard->DBEdit1, "As shown");
+        s.pickDay(s.wizard->DBPlannerDatePicker2, kDay);
+        s.chooseKind(s.wizard->DBComboBox2, "Only Alarm");
+        s.choosePage(3);
+        QVERIFY(!s.wizard->isVisible());
+        QCOMPARE(column(fx, "TIME", {}), QStringList({s.minuteText(QTime(13, 0))}));
+
+        // Two minutes on, the next Add shows the minute it is then, on every clock.
+        s.clock->at = s.clock->at.addSecs(120);
+        s.add();
+        QCOMPARE(s.wizard->AdvSpinEdit1->time(), QTime(13, 2));
+        QCOMPARE(s.wizard->RzTimePicker1->time(), QTime(13, 2));
+        QCOMPARE(s.wizard->RzTimePicker2->time(), QTime(13, 2));
+        s.choosePage(2);
+        QTest::mouseClick(s.wizard->RzToolButton3, Qt::LeftButton); // "Done"
+        QVERIFY(!s.wizard->isVisible());
+        QCOMPARE(column(fx, "TIME", {}), QStringList({s.minuteText(QTime(13, 0)), s.minuteText(QTime(13, 2))}));
+    }
+
+    void aPassedMomentIsNotSaved_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<bool>("quick");
+        QTest::addColumn<int>("edit");      // the row edited, -1 for an add
+        QTest::addColumn<QDate>("day");     // the day picked, invalid for none
+        QTest::addColumn<bool>("saved");
+        const QString none;
+        const QString passed = QStringLiteral("INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT) VALUES "
+                                              "('old', '20.12.2026', '08:00', 'Only Alarm')");
+        QTest::newRow("a new event on a past day") << none << false << -1 << QDate(2026, 12, 20) << false;
+        QTest::newRow("a new event earlier today") << none << false << -1 << QDate(2026, 12, 21) << true;
+        QTest::newRow("a quick alarm on a past day") << none << true << -1 << QDate(2026, 12, 20) << false;
+        QTest::newRow("a passed event edited elsewhere") << passed << false << 0 << QDate() << true;
+        QTest::newRow("a passed event moved to another past day") << passed << false << 0 << QDate(2026, 12, 19)
+                                                                 << false;
+    }
+    void aPassedMomentIsNotSaved()
+    {
+        QFETCH(QString, rows);
+        QFETCH(bool, quick);
+        QFETCH(int, edit);
+        QFETCH(QDate, day);
+        QFETCH(bool, saved);
+        UiFixture fx;
+        Started s(fx, rows);
+        const QStringList before = column(fx, "SUBJECT", {});
+        if (edit >= 0) {
+            s.edit(edit);
+            s.type(s.wizard->DBEdit1, "renamed");
+        } else if (!quick) {
+            s.add();
+            s.type(s.wizard->DBEdit1, "new");
+            s.chooseKind(s.wizard->DBComboBox2, "Only Alarm");
+        } else {
+            s.add();
+            s.choosePage(2);
+        }
+        if (day.isValid())
+            s.pickDay(quick ? s.wizard->DBPlannerDatePicker1 : s.wizard->DBPlannerDatePicker2, day);
+        if (quick)
+            QTest::mouseClick(s.wizard->RzToolButton3, Qt::LeftButton);
+        else
+            s.choosePage(3);
+        QCOMPARE(!s.wizard->isVisible(), saved);
+        if (saved) {
+            QVERIFY(column(fx, "SUBJECT", {}) != before);
+        } else {
+            QCOMPARE(s.wizard->SaveMessage->text(), QStringLiteral("This moment has passed: choose a later date or time."));
+            QVERIFY(!s.wizard->SaveMessage->isHidden());
+            QCOMPARE(column(fx, "SUBJECT", {}), before);
+        }
     }
 
     void browsing_data()
@@ -387,14 +484,13 @@ class WizardTest : public QObject
         QCOMPARE(s.wizard->currentPage(), 2);
         s.wizard->RzTimePicker2->setTime(QTime(16, 45)); // the clock's own time, set without a click
         s.wizard->RzToolButton3->setFocus();
-        const QString today = s.dateText(QDate::currentDate());
+        const QString today = s.dateText(s.clock->at.date());
         QTest::keyClick(s.wizard->RzToolButton3, Qt::Key_Return);
         QVERIFY(!s.wizard->isVisible());
         QCOMPARE(column(fx, "COMPLETIONDATE", {}), QStringList({today}));
         QCOMPARE(column(fx, "TIME", {}), QStringList({s.minuteText(QTime(16, 45))}));
         QCOMPARE(column(fx, "EVENT", {}), QStringList({""}));
-        QVERIFY(column(fx, "SUBJECT", {}).value(0).startsWith("Quick - " + today + ","));
-        QCOMPARE(s.list->state(), Cursor::State::Browse);
+        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"Quick - " + today + "," + s.minuteText(QTime(13, 0))}));
         QCOMPARE(s.main->model()->rowCount(), 1);
     }
 
@@ -562,15 +658,15 @@ class WizardTest : public QObject
         QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"Pages"}));
     }
 
-    void finishNeedsTheFourStep1Values_data()
+    void finishNeedsTheStep1Values_data()
     {
         QTest::addColumn<int>("missing");
         QTest::newRow("no subject") << 0;
         QTest::newRow("no date") << 1;
         QTest::newRow("no kind") << 2;
-        QTest::newRow("no time") << 3;
     }
-    void finishNeedsTheFourStep1Values()
+    /// Finish with a Step 1 value missing saves nothing, says so, and shows the user the first empty field.
+    void finishNeedsTheStep1Values()
     {
         QFETCH(int, missing);
         UiFixture fx;
@@ -582,12 +678,25 @@ class WizardTest : public QObject
             s.pickDay(s.wizard->DBPlannerDatePicker2, kDay);
         if (missing != 2)
             s.chooseKind(s.wizard->DBComboBox2, "Only Alarm");
-        if (missing != 3)
-            QTest::mouseClick(s.wizard->RzTimePicker1, Qt::LeftButton, {}, s.wizard->RzTimePicker1->hourPoint(3));
         s.choosePage(3);
-        QCOMPARE(s.wizard->currentPage(), 3);
         QVERIFY(s.wizard->isVisible());
         QVERIFY(column(fx, "SUBJECT", {}).isEmpty());
+        QCOMPARE(s.wizard->currentPage(), 0);
+        QCOMPARE(s.wizard->SaveMessage->text(), QStringLiteral("If you want to finish wizard, you should fill Step-1."));
+        QWidget* fields[] = {s.wizard->DBEdit1, s.wizard->DBPlannerDatePicker2, s.wizard->DBComboBox2};
+        QWidget* field = fields[missing];
+        QVERIFY(field->property("missing").toBool());
+        QVERIFY(s.wizard->focusWidget() == field || field->isAncestorOf(s.wizard->focusWidget()));
+        // Filled in, it is no longer marked, and Finish saves.
+        if (missing == 0)
+            s.type(s.wizard->DBEdit1, "Four");
+        if (missing == 1)
+            s.pickDay(s.wizard->DBPlannerDatePicker2, kDay);
+        if (missing == 2)
+            s.chooseKind(s.wizard->DBComboBox2, "Only Alarm");
+        QVERIFY(!field->property("missing").toBool());
+        s.choosePage(3);
+        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"Four"}));
     }
 
     void editSavesOnlyTheUsersChanges()

@@ -77,10 +77,10 @@ TEST_F(ConnectionTest, ABadFileIsAClearErrorAndIsNeverCreatedOrChanged)
         QFile before(path("qrd.mdb"));
         const QByteArray content = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
         before.close();
-        Connection connection;
-        const QString error = raised([&] { connection.setConnected(true); });
+        Connection file;
+        const QString error = raised([&] { file.setConnected(true); });
         EXPECT_TRUE(error.startsWith(c.error)) << error.toStdString();
-        EXPECT_FALSE(connection.connected());
+        EXPECT_FALSE(file.connected());
         QFile after(path("qrd.mdb"));
         EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), content);
         if (QString(c.name) == "missing") {
@@ -94,9 +94,9 @@ TEST_F(ConnectionTest, ATableWithoutOneOfTheColumnsCannotBeOpened)
     otherExec("DROP TABLE QRD");
     otherExec("CREATE TABLE QRD (SUBJECT TEXT, COMPLETIONDATE TEXT, TIME TEXT, EVENT TEXT, EVENTPATH TEXT, "
               "SOUNDPATH TEXT, PRIORITY TEXT, COMPLETE TEXT, DATE TEXT, RESOURCE TEXT)");
-    Connection connection;
-    connection.setConnected(true);
-    Cursor cursor(connection);
+    Connection file;
+    file.setConnected(true);
+    Cursor cursor(file);
     EXPECT_EQ(raised([&] { cursor.Open(); }), "EDatabaseError | ADOTable1: Field 'NOTES' not found");
     EXPECT_FALSE(cursor.Active());
 }
@@ -156,14 +156,14 @@ TEST_F(ConnectionTest, AFileLockedByAnotherProgramIsNotCalledDamaged)
 {
     otherExec("BEGIN EXCLUSIVE");
     otherExec("INSERT INTO QRD (SUBJECT) VALUES ('theirs')");
-    Connection connection;
-    connection.setBusyTimeout(200);
-    const QString error = raised([&] { connection.setConnected(true); });
+    Connection file;
+    file.setBusyTimeout(200);
+    const QString error = raised([&] { file.setConnected(true); });
     EXPECT_TRUE(error.startsWith("EOleException | Cannot open '")) << error.toStdString();
     EXPECT_TRUE(error.endsWith("database is locked")) << error.toStdString();
     otherExec("COMMIT");
-    connection.setConnected(true);
-    Cursor cursor(connection);
+    file.setConnected(true);
+    Cursor cursor(file);
     cursor.Open();
     EXPECT_EQ(subjects(cursor), QStringList({"theirs"}));
 }

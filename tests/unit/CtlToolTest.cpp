@@ -96,9 +96,9 @@ TEST_P(CtlAdd, WritesOneRowWithTheClockTextsAndTheKind)
     EXPECT_EQ(subjectsInFile().size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, CtlAdd, ::testing::ValuesIn(kActions), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Actions, CtlAdd, ::testing::ValuesIn(kActions), [](const auto& row) {
     std::string name;
-    for (const char* p = info.param.name; *p; ++p)
+    for (const char* p = row.param.name; *p; ++p)
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return name;
 });
@@ -199,9 +199,9 @@ TEST_P(CtlUsage, ExitsWith2AndWritesNothing)
     EXPECT_EQ(columnInFile("COMPLETE"), QStringList({"<null>"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, CtlUsage, ::testing::ValuesIn(kUsage), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Lines, CtlUsage, ::testing::ValuesIn(kUsage), [](const auto& row) {
     std::string name;
-    for (const char* p = info.param.name; *p; ++p)
+    for (const char* p = row.param.name; *p; ++p)
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return name;
 });
@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, CtlRepeat,
                          ::testing::Values(RepeatCase{"daily", "daily"}, RepeatCase{"weekdays", "weekdays"},
                                            RepeatCase{"weekly", "weekly"}, RepeatCase{"Monthly", "monthly"},
                                            RepeatCase{" yearly ", "yearly"}),
-                         [](const auto& info) { return std::string(info.param.stored); });
+                         [](const auto& row) { return std::string(row.param.stored); });
 
 TEST_F(CtlTool, AOnceAddLeavesAFileWithoutRepeatAsItWas)
 {

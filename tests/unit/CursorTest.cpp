@@ -184,8 +184,8 @@ TEST_P(CursorCases, StateOperationResult)
     EXPECT_EQ(subjectsInFile(), tc.file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cursor, CursorCases, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Cursor, CursorCases, ::testing::ValuesIn(kCases), [](const auto& row) {
+    std::string n = row.param.name;
     for (char& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch)))
             ch = '_';

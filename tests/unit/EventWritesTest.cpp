@@ -123,8 +123,8 @@ TEST_P(DraftSaves, OnlyTheChangedColumnsAreWrittenWhereTheFileStillHoldsWhatWasR
     EXPECT_EQ(columnInFile("COMPLETE"), tc.complete);
 }
 
-INSTANTIATE_TEST_SUITE_P(EventWrites, DraftSaves, ::testing::ValuesIn(kSaveCases), [](const auto& info) {
-    std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(EventWrites, DraftSaves, ::testing::ValuesIn(kSaveCases), [](const auto& row) {
+    std::string n = row.param.name;
     for (char& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch)))
             ch = '_';

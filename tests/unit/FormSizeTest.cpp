@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         MagnetCase{"WiderThanTheWorkArea", kBottomPanelArea, {1100, 290}, {0, 200}, {1024 - 1100, 200}},
         MagnetCase{"TallerThanTheWorkArea", kBottomPanelArea, {472, 800}, {300, 0}, {300, 728 - 800}},
         MagnetCase{"ExtremeRequestsDoNotOverflow", kBottomPanelArea, kWindow, {INT_MAX, INT_MIN}, {1024 - 472, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 /// A window with its component, in a fresh working folder, on a fake 1024 x 768 screen with a bottom panel.
 class FormSizeTest : public ::testing::Test
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The right edge beyond the screen's width comes back onto it.
                       RestoreCase{"BeyondTheScreensRight", "[Form4]\nLeft=900\nTop=250\n", {1024 - 472, 250}},
                       RestoreCase{"BeyondTheScreensBottom", "[Form4]\nLeft=300\nTop=700\n", {300, 768 - 290}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FormSizeTest, TheMagnetActsOnTheRestoreWhenOn)
 {

@@ -151,9 +151,9 @@ const FiringCase kFiring[] = {
      "daily", 3},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rules, Firing, ::testing::ValuesIn(kFiring), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Rules, Firing, ::testing::ValuesIn(kFiring), [](const auto& row) {
     std::string name;
-    for (const char* p = info.param.name; *p; ++p)
+    for (const char* p = row.param.name; *p; ++p)
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return name;
 });
@@ -253,9 +253,9 @@ const CatchUpCase kCatchUp[] = {
      1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rules, CatchingUp, ::testing::ValuesIn(kCatchUp), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Rules, CatchingUp, ::testing::ValuesIn(kCatchUp), [](const auto& row) {
     std::string name;
-    for (const char* p = info.param.name; *p; ++p)
+    for (const char* p = row.param.name; *p; ++p)
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return name;
 });

@@ -123,8 +123,8 @@ const OldFileWrite kOldFileWrites[] = {
      {"<null>", "daily"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(RepeatColumn, OldFileWrites, ::testing::ValuesIn(kOldFileWrites), [](const auto& info) {
-    std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(RepeatColumn, OldFileWrites, ::testing::ValuesIn(kOldFileWrites), [](const auto& row) {
+    std::string n = row.param.name;
     for (char& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch)))
             ch = '_';

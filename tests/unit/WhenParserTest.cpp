@@ -191,9 +191,9 @@ TEST_P(WhenAccepted, GivesTheMomentAndTheClockTextsOfEachLocale)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, WhenAccepted, ::testing::ValuesIn(kAccepted), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Forms, WhenAccepted, ::testing::ValuesIn(kAccepted), [](const auto& row) {
     std::string name;
-    for (const char* p = info.param.name; *p; ++p)
+    for (const char* p = row.param.name; *p; ++p)
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return name;
 });
@@ -255,9 +255,9 @@ TEST_P(WhenRejected, SaysWhyInEveryLocale)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, WhenRejected, ::testing::ValuesIn(kRejected), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Inputs, WhenRejected, ::testing::ValuesIn(kRejected), [](const auto& row) {
     std::string name;
-    for (const char* p = info.param.name; *p; ++p)
+    for (const char* p = row.param.name; *p; ++p)
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return name;
 });
