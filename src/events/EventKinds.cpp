@@ -7,13 +7,13 @@ namespace kelvory {
 std::span<const EventKindInfo> eventKinds()
 {
     static const std::array<EventKindInfo, 7> kinds = {{
-        {QStringLiteral("Run Program"), KindAction::RunProgram, true, true, true, QStringLiteral("--run")},
-        {QStringLiteral("Open Website"), KindAction::OpenWebsite, true, false, true, QStringLiteral("--open")},
-        {QStringLiteral("Only Alarm"), KindAction::None, false, false, true, QString()},
-        {QStringLiteral("Shutdown"), KindAction::Shutdown, false, false, true, QStringLiteral("--shutdown")},
-        {QStringLiteral("Restart"), KindAction::Restart, false, false, true, QStringLiteral("--restart")},
-        {QStringLiteral("Kill Program"), KindAction::KillProgram, true, true, false, QStringLiteral("--kill")},
-        {QStringLiteral("Download"), KindAction::Download, true, false, true, QStringLiteral("--download")},
+        {EventKind::RunProgram, KindAction::RunProgram, true, true, true, QStringLiteral("--run")},
+        {EventKind::OpenWebsite, KindAction::OpenWebsite, true, false, true, QStringLiteral("--open")},
+        {EventKind::OnlyAlarm, KindAction::None, false, false, true, QString()},
+        {EventKind::Shutdown, KindAction::Shutdown, false, false, true, QStringLiteral("--shutdown")},
+        {EventKind::Restart, KindAction::Restart, false, false, true, QStringLiteral("--restart")},
+        {EventKind::KillProgram, KindAction::KillProgram, true, true, false, QStringLiteral("--kill")},
+        {EventKind::Download, KindAction::Download, true, false, true, QStringLiteral("--download")},
     }};
     return kinds;
 }

@@ -7,6 +7,17 @@
 
 namespace kelvory {
 
+/// The texts of EVENT that carry an action; any other text means alert and sound only.
+namespace EventKind {
+inline const QString RunProgram = QStringLiteral("Run Program");
+inline const QString OpenWebsite = QStringLiteral("Open Website");
+inline const QString OnlyAlarm = QStringLiteral("Only Alarm");
+inline const QString Shutdown = QStringLiteral("Shutdown");
+inline const QString Restart = QStringLiteral("Restart");
+inline const QString KillProgram = QStringLiteral("Kill Program");
+inline const QString Download = QStringLiteral("Download");
+} // namespace EventKind
+
 /// What a kind of event does at its minute besides the alert and the sound.
 enum class KindAction
 {

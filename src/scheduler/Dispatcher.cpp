@@ -161,10 +161,13 @@ void Dispatcher::checkWritable()
     if (problem.isEmpty())
         return;
     m_writeLogged = true; // said once here; each failed deletion is not said again
-    reportError({QStringLiteral("EDatabaseError"),
-                 QStringLiteral("'%1': %2. Alarms still fire, but fired events cannot be removed from it; "
-                                "each fires once while the program runs.")
-                     .arg(m_controller.connection().path(), problem)});
+    const QString message = QStringLiteral("'%1': %2. Alarms still fire, but fired events cannot be removed from it; "
+                                           "each fires once while the program runs.")
+                                .arg(m_controller.connection().path(), problem);
+    reportError({QStringLiteral("EDatabaseError"), message});
+    // Said on screen too, without taking the focus: the user learns it before an alarm is due.
+    m_actions.AddAlertNote(message);
+    m_actions.ShowAlert();
 }
 
 void Dispatcher::troubleStarts(Trouble kind, const QString& context)
@@ -178,6 +181,9 @@ void Dispatcher::troubleStarts(Trouble kind, const QString& context)
     logged = true;
     report.message += QStringLiteral(" (") + context + QLatin1Char(')');
     reportError(report);
+    // A fired event that stays in the file is told where the user looks: in the alert the event brings.
+    if (kind == Trouble::Write)
+        m_actions.AddAlertNote(report.message);
 }
 
 void Dispatcher::troubleEnds(Trouble kind)

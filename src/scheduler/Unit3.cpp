@@ -1,5 +1,6 @@
 #include "scheduler/Unit3.h"
 
+#include "core/Exceptions.h"
 #include "core/Guard.h"
 #include "core/Trace.h"
 #include "core/Warnings.h"
@@ -123,7 +124,14 @@ QString TForm3::Restart()
 void TForm3::snooze(const AlertEvent& event, int minutes)
 {
     const QDateTime at = Clock.source().now().addSecs(60 * qint64(minutes));
-    insertSnoozed(ADOTable1.connection(), event, at, Clock.formats());
+    try {
+        insertSnoozed(ADOTable1.connection(), event, at, Clock.formats());
+    } catch (const Exception& e) {
+        // The alert says so: a snooze that was not written would never ring.
+        AdvAlertWindow1.AddAlertNote(QStringLiteral("\"%1\" could not be put off: %2").arg(event.subject, e.message()));
+        AdvAlertWindow1.ShowAlert();
+        throw;
+    }
     trace("snoozed");
     m_refresh.wrote();
 }

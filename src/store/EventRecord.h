@@ -35,17 +35,6 @@ const std::array<QString, kColumnCount>& columnNames();
 /// The column of that name (case-insensitive, as the engine treats names), or -1.
 int columnIndex(const QString& name);
 
-/// The texts of EVENT that carry an action; any other text means alert and sound only.
-namespace EventKind {
-inline const QString RunProgram = QStringLiteral("Run Program");
-inline const QString OpenWebsite = QStringLiteral("Open Website");
-inline const QString OnlyAlarm = QStringLiteral("Only Alarm");
-inline const QString Shutdown = QStringLiteral("Shutdown");
-inline const QString Restart = QStringLiteral("Restart");
-inline const QString KillProgram = QStringLiteral("Kill Program");
-inline const QString Download = QStringLiteral("Download");
-} // namespace EventKind
-
 /// COMPLETE read as a truth value: true when the text begins with T, t, Y or y.
 bool readsTrue(const QString& text);
 

@@ -329,7 +329,7 @@ void TForm2::buildQuick()
     connect(DBPlannerDatePicker1, &DatePicker::escapePressed, this, [this] { escape(Column::COMPLETIONDATE); });
     bind(Column::EVENT, DBComboBox1, [this](const QString& t) {
         // What the show steps put here is shown only, until the row's kind says otherwise.
-        const QString shown = t.isEmpty() && m_quickShowsAlarm ? QStringLiteral("Only Alarm") : t;
+        const QString shown = t.isEmpty() && m_quickShowsAlarm ? EventKind::OnlyAlarm : t;
         if (DBComboBox1->currentText() != shown)
             DBComboBox1->setEditText(shown);
     });
@@ -521,7 +521,7 @@ void TForm2::FormShow()
     DBEdit3->hide();
     SpeedButton3->hide();
     m_quickShowsAlarm = true;
-    DBComboBox1->setEditText(QStringLiteral("Only Alarm"));
+    DBComboBox1->setEditText(EventKind::OnlyAlarm);
 }
 
 void TForm2::closeEvent(QCloseEvent* event)
@@ -610,7 +610,7 @@ QString TForm2::browse(OpenDialog& dialog, const QString& kind)
 {
     // The dialog's result is not consulted: a cancel leaves its last file name (empty before any choice).
     dialog.Execute(this);
-    return kind == QStringLiteral("Kill Program") ? fileNamePart(dialog.FileName) : dialog.FileName;
+    return kind == EventKind::KillProgram ? fileNamePart(dialog.FileName) : dialog.FileName;
 }
 
 void TForm2::SpeedButton3Click()

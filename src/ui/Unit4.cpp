@@ -1,5 +1,6 @@
 #include "ui/Unit4.h"
 
+#include "core/Exceptions.h"
 #include "core/Guard.h"
 #include "core/Quitting.h"
 #include "core/Trace.h"
@@ -361,7 +362,22 @@ void TForm4::RzToolButton6Click()
         RzToolButton6->text() == QStringLiteral("Refuse") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     std::array<bool, kColumnCount> changed{};
     changed[int(Column::COMPLETE)] = true;
-    EventWrites::update(m_refresh->connection(), m_selectedRowId, m_selectedTexts, texts, changed);
+    const QString verb =
+        RzToolButton6->text() == QStringLiteral("Refuse") ? QStringLiteral("refused") : QStringLiteral("restored");
+    try {
+        const auto update =
+            EventWrites::update(m_refresh->connection(), m_selectedRowId, m_selectedTexts, texts, changed);
+        if (update.result == EventWrites::Update::Result::Conflict)
+            MessageBox::show(QMessageBox::Information, kApplicationTitle,
+                             QStringLiteral("\"%1\" was changed by another program meanwhile and is not %2; the list "
+                                            "shows it as it is now.")
+                                 .arg(m_selectedTexts[int(Column::SUBJECT)], verb));
+    } catch (const Exception& e) {
+        MessageBox::show(
+            QMessageBox::Warning, kApplicationTitle,
+            QStringLiteral("\"%1\" could not be %2: %3").arg(m_selectedTexts[int(Column::SUBJECT)], verb, e.message()));
+        throw;
+    }
     RzToolButton4->setEnabled(false);
     RzToolButton6->setEnabled(false);
     m_refresh->wrote();

@@ -6,6 +6,8 @@
 #include "core/Exceptions.h"
 #include "core/Guard.h"
 #include "events/MissedEvents.h"
+#include "host/MessageBox.h"
+#include "host/Startup.h"
 #include "platform/X11Window.h"
 #include "scheduler/ClockTexts.h"
 #include "store/StoreRefresh.h"
@@ -131,18 +133,46 @@ void TForm5::RzToolButton4Click()
     // Each mark is a guarded write of its own; the next tick shows them in the list by one reconnection. The
     // check that showed the dialog has told of every record it could not read: they are passed over quietly.
     const auto report = [](const Exception&) {};
-    MissedEvents::markMissed(
-        m_refresh.connection(), m_clock.Edit3.text(), m_clock.today(), m_clock.formats(),
-        [this] {
-            Edit1->setText(kMarked);
-            m_marksToShow = true;
-        },
-        report);
+    try {
+        MissedEvents::markMissed(
+            m_refresh.connection(), m_clock.Edit3.text(), m_clock.today(), m_clock.formats(),
+            [this] {
+                Edit1->setText(kMarked);
+                m_marksToShow = true;
+            },
+            report);
+    } catch (const Exception& e) {
+        // The marks made so far stay and show; the user learns why the others are not.
+        told(QStringLiteral("The events could not be marked: %1").arg(e.message()));
+        throw;
+    }
 }
 
 void TForm5::RzToolButton2Click()
 {
-    MissedEvents::deleteMarked(m_refresh.connection(), [this] { Edit1->setText(kDeleted); });
+    const QString before = Edit1->text();
+    MissedEvents::DeleteOutcome outcome;
+    try {
+        outcome = MissedEvents::deleteMarked(m_refresh.connection(), [this] { Edit1->setText(kDeleted); });
+    } catch (const Exception& e) {
+        // Nothing closes as if it had worked: the dialog stays with what is left.
+        Edit1->setText(before);
+        m_marksToShow = true;
+        told(QStringLiteral("The marked events could not be deleted: %1").arg(e.message()));
+        throw;
+    }
+    if (outcome.deleted < outcome.marked) {
+        Edit1->setText(before);
+        m_marksToShow = true;
+        told(QStringLiteral("%1 of the %2 marked events were changed by another program meanwhile and are kept.")
+                 .arg(outcome.marked - outcome.deleted)
+                 .arg(outcome.marked));
+    }
+}
+
+void TForm5::told(const QString& text)
+{
+    MessageBox::show(QMessageBox::Warning, kApplicationTitle, text);
 }
 
 void TForm5::RzToolButton1Click()

@@ -59,6 +59,8 @@ class TForm5 : public QWidget
 
   private:
     void reconnect();
+    /// A failure the user must see: a box of its own.
+    void told(const QString& text);
 
     StoreRefresh& m_refresh;
     const ClockTexts& m_clock;

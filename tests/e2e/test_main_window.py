@@ -91,21 +91,22 @@ class MainWindowTest(k.KelvoryTestCase):
         def drag(x, y):
             g = k.window_geometry(wizard)
             k.run_tool(["xdotool", "mousemove", str(g.x + x), str(g.y + y), "mousedown", "1"])
+            # Far enough that the magnet, 32 pixels, lets go of an edge the wizard may start at.
             for step in range(1, 6):
-                k.run_tool(["xdotool", "mousemove", str(g.x + x + 6 * step), str(g.y + y + 4 * step)])
+                k.run_tool(["xdotool", "mousemove", str(g.x + x + 18 * step), str(g.y + y + 12 * step)])
             k.run_tool(["xdotool", "mouseup", "1"])
             return g
 
         # The tabs stand on the left edge of the page control at (8, 24), 26 pixels each; the strip goes on below.
         before = drag(34, 24 + 26 * 4 + 40)
-        k.wait_until(lambda: k.window_geometry(wizard)[:2] == (before.x + 30, before.y + 20), 5,
+        k.wait_until(lambda: k.window_geometry(wizard)[:2] == (before.x + 90, before.y + 60), 5,
                      "a drag on the tab strip to move the wizard")
         k.click(wizard, 34, 24 + 26 * 1 + 13)  # "Step 2"
         before = drag(300, 240)  # below the notes, on the page itself
         drag(130, 235)  # on the page's foot note
         # A drag on the strip, handled after those two: the wizard ends one drag's way from where they left it.
         drag(34, 24 + 26 * 4 + 40)
-        k.wait_until(lambda: k.window_geometry(wizard)[:2] == (before.x + 30, before.y + 20), 5,
+        k.wait_until(lambda: k.window_geometry(wizard)[:2] == (before.x + 90, before.y + 60), 5,
                      "presses on Step 2 to leave the wizard where it was")
 
         # Another program's window covers the main window; closing the wizard brings the main window forward.

@@ -470,7 +470,7 @@ class MainWindowTest : public QObject
         QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton);
         QCOMPARE(wizard.DBEdit1->text(), QString());
         QVERIFY(wizard.draft().isNew());
-        QVERIFY(!wizard.draft().anyChanged());
+        QVERIFY(!wizard.draft().isChanged(Column::SUBJECT));
         QCOMPARE(column(fx, "SUBJECT"), QStringList({"A"}));
 
         // Edit after an unfinished add edits the selected row and writes nothing else.

@@ -6,6 +6,7 @@
 #include "host/Startup.h"
 #include "host/Unit1.h"
 #include "platform/InstanceLock.h"
+#include "scheduler/AlertWindow.h"
 #include "scheduler/Unit3.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
@@ -14,7 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <unistd.h>
 
@@ -222,6 +225,48 @@ class StartupTest : public QObject
             QCOMPARE(log.lines().at(1), QStringLiteral("Hata : EOleException"));
             QVERIFY(log.lines().at(2).contains("readonly"));
             QCOMPARE(log.lines().at(3), QStringLiteral("Hata : EOleException"));
+        }
+        if (immutable)
+            QProcess::execute("chattr", {"-i", fx.path("qrd.mdb")});
+        QFile::setPermissions(fx.path("qrd.mdb"), QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(::geteuid() != 0 || immutable);
+    }
+
+    /// A file the program cannot write is told on screen: once at the start, in the alert, and by each command
+    /// that fails to write; nothing closes as if it had worked.
+    void aStoreThatCannotBeWrittenIsToldOnScreen()
+    {
+        UiFixture fx;
+        fx.sql(
+            "INSERT INTO QRD (SUBJECT, EVENT, COMPLETIONDATE, TIME, COMPLETE) VALUES "
+            "('old', 'Only Alarm', '01.01.2020', '10:00', 'TRUE'), ('later', 'Only Alarm', '01.01.2099', '10:00', '')");
+        QFile::setPermissions(fx.path("qrd.mdb"), QFile::ReadOwner);
+        const bool immutable = ::geteuid() == 0 && QProcess::execute("chattr", {"+i", fx.path("qrd.mdb")}) == 0;
+        {
+            Project1 project;
+            QCOMPARE(project.create(), Project1::Outcome::Running);
+            project.windows.log->setEchoToStderr(false);
+            project.windows.Form1->Timer1.stop();
+            project.windows.Form4->Timer1.stop();
+            AlertWindow& alert = project.windows.Form3->AdvAlertWindow1;
+            QTRY_COMPARE(alert.messages().size(), 1);
+            QVERIFY(alert.messages().at(0).contains("fired events cannot be removed from it"));
+            QVERIFY(alert.isOnScreen());
+
+            TForm4& main = *project.windows.Form4;
+            main.DBTodoList1->selectRow(1);
+            QTest::mouseClick(main.RzToolButton6, Qt::LeftButton); // Refuse
+            QCOMPARE(fx.boxes.size(), size_t(1));
+            QVERIFY(fx.boxes.back().text.startsWith("\"later\" could not be refused: "));
+
+            TForm5& dialog = *project.windows.Form5;
+            dialog.showMissed();
+            QTest::mouseClick(dialog.RzToolButton2, Qt::LeftButton); // Delete all
+            QCOMPARE(fx.boxes.size(), size_t(2));
+            QVERIFY(fx.boxes.back().text.startsWith("The marked events could not be deleted: "));
+            dialog.Timer1Timer();
+            QVERIFY2(dialog.isVisible(), "a deletion that failed does not close the dialog");
+            QCOMPARE(alert.messages().size(), 1); // the start-up warning is said once
         }
         if (immutable)
             QProcess::execute("chattr", {"-i", fx.path("qrd.mdb")});

@@ -338,8 +338,8 @@ class WizardTest : public QObject
     {
         QTest::addColumn<QString>("rows");
         QTest::addColumn<bool>("quick");
-        QTest::addColumn<int>("edit");      // the row edited, -1 for an add
-        QTest::addColumn<QDate>("day");     // the day picked, invalid for none
+        QTest::addColumn<int>("edit");  // the row edited, -1 for an add
+        QTest::addColumn<QDate>("day"); // the day picked, invalid for none
         QTest::addColumn<bool>("saved");
         const QString none;
         const QString passed = QStringLiteral("INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT) VALUES "
@@ -348,8 +348,8 @@ class WizardTest : public QObject
         QTest::newRow("a new event earlier today") << none << false << -1 << QDate(2026, 12, 21) << true;
         QTest::newRow("a quick alarm on a past day") << none << true << -1 << QDate(2026, 12, 20) << false;
         QTest::newRow("a passed event edited elsewhere") << passed << false << 0 << QDate() << true;
-        QTest::newRow("a passed event moved to another past day") << passed << false << 0 << QDate(2026, 12, 19)
-                                                                 << false;
+        QTest::newRow("a passed event moved to another past day")
+            << passed << false << 0 << QDate(2026, 12, 19) << false;
     }
     void aPassedMomentIsNotSaved()
     {
@@ -382,7 +382,8 @@ class WizardTest : public QObject
         if (saved) {
             QVERIFY(column(fx, "SUBJECT", {}) != before);
         } else {
-            QCOMPARE(s.wizard->SaveMessage->text(), QStringLiteral("This moment has passed: choose a later date or time."));
+            QCOMPARE(s.wizard->SaveMessage->text(),
+                     QStringLiteral("This moment has passed: choose a later date or time."));
             QVERIFY(!s.wizard->SaveMessage->isHidden());
             QCOMPARE(column(fx, "SUBJECT", {}), before);
         }
@@ -682,7 +683,8 @@ class WizardTest : public QObject
         QVERIFY(s.wizard->isVisible());
         QVERIFY(column(fx, "SUBJECT", {}).isEmpty());
         QCOMPARE(s.wizard->currentPage(), 0);
-        QCOMPARE(s.wizard->SaveMessage->text(), QStringLiteral("If you want to finish wizard, you should fill Step-1."));
+        QCOMPARE(s.wizard->SaveMessage->text(),
+                 QStringLiteral("If you want to finish wizard, you should fill Step-1."));
         QWidget* fields[] = {s.wizard->DBEdit1, s.wizard->DBPlannerDatePicker2, s.wizard->DBComboBox2};
         QWidget* field = fields[missing];
         QVERIFY(field->property("missing").toBool());
