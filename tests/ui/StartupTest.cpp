@@ -15,10 +15,38 @@
 #include <QProcess>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kelvory;
 using namespace kelvory::test;
+
+namespace {
+
+/// Damages the working folder as a case says: "rm FILE", "garbage FILE", "sql STATEMENT", "folder FILE" (a
+/// folder in the file's place) or "pipe FILE" (a named pipe in its place).
+bool arrange(const UiFixture& fx, const QString& how)
+{
+    const QString verb = how.section(' ', 0, 0);
+    const QString arg = how.section(' ', 1);
+    if (verb == "rm")
+        return QFile::remove(fx.path(arg));
+    if (verb == "garbage") {
+        QFile f(fx.path(arg));
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(QByteArray(4096, 'x')) == 4096;
+    }
+    if (verb == "sql") {
+        fx.sql(arg);
+        return true;
+    }
+    if (verb == "folder")
+        return QFile::remove(fx.path(arg)) && QDir().mkdir(fx.path(arg));
+    if (verb == "pipe")
+        return QFile::remove(fx.path(arg)) && ::mkfifo(QFile::encodeName(fx.path(arg)).constData(), 0600) == 0;
+    return false;
+}
+
+} // namespace
 
 class StartupTest : public QObject
 {
@@ -124,6 +152,10 @@ class StartupTest : public QObject
         QTest::newRow("alarm.wav no sound") << "garbage alarm.wav"
                                             << "EMCIDeviceError"
                                             << "Cannot open the sound file '";
+        // Opening a pipe would wait for a writer for ever.
+        QTest::newRow("alarm.wav a pipe") << "pipe alarm.wav"
+                                          << "EMCIDeviceError"
+                                          << "Cannot open the sound file '";
     }
 
     void aWindowThatCannotBeCreatedStopsTheStart()
@@ -132,20 +164,7 @@ class StartupTest : public QObject
         QFETCH(QString, className);
         QFETCH(QString, message);
         UiFixture fx;
-        const QString verb = arrange.section(' ', 0, 0);
-        const QString arg = arrange.section(' ', 1);
-        if (verb == "rm") {
-            QVERIFY(QFile::remove(fx.path(arg)));
-        } else if (verb == "garbage") {
-            QFile f(fx.path(arg));
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(QByteArray(4096, 'x'));
-        } else if (verb == "sql") {
-            fx.sql(arg);
-        } else if (verb == "folder") {
-            QVERIFY(QFile::remove(fx.path(arg)));
-            QVERIFY(QDir().mkdir(fx.path(arg)));
-        }
+        QVERIFY(::arrange(fx, arrange));
 
         Project1 project;
         QCOMPARE(project.create(), Project1::Outcome::Failed);
@@ -160,7 +179,7 @@ class StartupTest : public QObject
         // Behind the box the lock is still held: a copy started now is a second copy.
         InstanceLock other(QStringLiteral("PROGRAMADI"));
         QCOMPARE(other.acquire(), InstanceLock::Result::HeldElsewhere);
-        QVERIFY(!QFile::exists(fx.path("qrd.mdb")) || verb != "rm" || arg != "qrd.mdb");
+        QVERIFY(!QFile::exists(fx.path("qrd.mdb")) || arrange != "rm qrd.mdb");
     }
 
     void errorsGoToABoxUntilTheDialogExistsAndToTheLogAfter()
