@@ -20,6 +20,9 @@ namespace {
 
 constexpr quint32 kMajor = 1, kMinor = 1, kRelease = 0, kBuild = 0;
 
+/// How many PlacementWritesHeld exist; windows live on the one UI thread.
+int g_writesHeld = 0;
+
 QString loginName()
 {
     if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name)
@@ -212,8 +215,9 @@ void TFormSize::SavePlacement()
 
 void TFormSize::windowDestroyed()
 {
-    // At the program's end: a file that cannot be written is logged, and the end goes on.
-    if (m_savePosition)
+    // At the program's end: a file that cannot be written is logged, and the end goes on. A start that failed
+    // leaves the file alone.
+    if (m_savePosition && !PlacementWritesHeld::active())
         guarded([this] { SavePlacement(); });
     m_form = nullptr;
 }
@@ -263,6 +267,21 @@ bool TFormSize::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
+}
+
+PlacementWritesHeld::PlacementWritesHeld()
+{
+    ++g_writesHeld;
+}
+
+PlacementWritesHeld::~PlacementWritesHeld()
+{
+    --g_writesHeld;
+}
+
+bool PlacementWritesHeld::active()
+{
+    return g_writesHeld > 0;
 }
 
 TFormSize* createProgramFormSize(QWidget* window, const QString& key)

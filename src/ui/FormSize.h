@@ -124,6 +124,20 @@ class TFormSize : public QObject
     bool m_correcting = false;          ///< a move the component makes itself
 };
 
+/// While one exists, a window that is destroyed writes no placement: the windows a failed start made go without
+/// touching the placement file, which stays as it was (or absent).
+class PlacementWritesHeld
+{
+  public:
+    PlacementWritesHeld();
+    ~PlacementWritesHeld();
+    PlacementWritesHeld(const PlacementWritesHeld&) = delete;
+    PlacementWritesHeld& operator=(const PlacementWritesHeld&) = delete;
+
+    /// Whether one exists now.
+    static bool active();
+};
+
 /// The component as the program's windows carry it, named FormSize1: magnet on at 32 pixels, position only,
 /// file "./FORM.INI", the given section key. The window calls Loaded() once it is built.
 TFormSize* createProgramFormSize(QWidget* window, const QString& key);

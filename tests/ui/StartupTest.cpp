@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -44,6 +45,12 @@ bool arrange(const UiFixture& fx, const QString& how)
     if (verb == "pipe")
         return QFile::remove(fx.path(arg)) && ::mkfifo(QFile::encodeName(fx.path(arg)).constData(), 0600) == 0;
     return false;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -124,6 +131,8 @@ class StartupTest : public QObject
         QCOMPARE(fx.boxes[0].icon, QMessageBox::NoIcon);
         QVERIFY(!project.windows.Form1);
         QVERIFY(!project.windows.Form5);
+        // The running copy's placement is its own to write.
+        QVERIFY(!QFile::exists(fx.path("FORM.INI")));
     }
 
     void aWindowThatCannotBeCreatedStopsTheStart_data()
@@ -180,6 +189,61 @@ class StartupTest : public QObject
         InstanceLock other(QStringLiteral("PROGRAMADI"));
         QCOMPARE(other.acquire(), InstanceLock::Result::HeldElsewhere);
         QVERIFY(!QFile::exists(fx.path("qrd.mdb")) || arrange != "rm qrd.mdb");
+        QVERIFY2(!QFile::exists(fx.path("FORM.INI")), "a failed start writes no placement");
+    }
+
+    void aFailedStartLeavesFormIniAsItWas_data()
+    {
+        QTest::addColumn<QString>("arrange");
+        QTest::addColumn<QByteArray>("formIni"); // empty: there is none
+        const QByteArray placed = "; left by an earlier run\n[Form4]\nLeft=0x64\nTop=150\n\n[Form2]\nLeft=7\nTop=8\n";
+        // The main window exists when the data host fails, and the wizard too when the controller does.
+        for (const char* how : {"rm qrd.mdb", "garbage qrd.mdb", "sql ALTER TABLE QRD DROP COLUMN EVENTPATH",
+                                "rm alarm.wav", "garbage alarm.wav"}) {
+            QTest::addRow("%s, no FORM.INI", how) << how << QByteArray();
+            QTest::addRow("%s, FORM.INI", how) << how << placed;
+        }
+    }
+
+    void aFailedStartLeavesFormIniAsItWas()
+    {
+        QFETCH(QString, arrange);
+        QFETCH(QByteArray, formIni);
+        UiFixture fx;
+        QVERIFY(::arrange(fx, arrange));
+        const QString ini = fx.path("FORM.INI");
+        const QDateTime written(QDate(2026, 1, 2), QTime(3, 4, 5));
+        if (!formIni.isEmpty()) {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(formIni);
+            f.close();
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(f.setFileTime(written, QFileDevice::FileModificationTime));
+        }
+        {
+            Project1 project;
+            QCOMPARE(project.create(), Project1::Outcome::Failed);
+        } // and its end writes nothing either
+        if (formIni.isEmpty()) {
+            QVERIFY(!QFile::exists(ini));
+        } else {
+            QCOMPARE(readAll(ini), formIni);
+            QCOMPARE(QFileInfo(ini).lastModified(), written);
+        }
+    }
+
+    void aStartedProgramWritesItsPlacementAtItsEnd()
+    {
+        UiFixture fx;
+        {
+            Project1 project;
+            QCOMPARE(project.create(), Project1::Outcome::Running);
+            project.windows.Form4->move(100, 150);
+        }
+        const QByteArray ini = readAll(fx.path("FORM.INI"));
+        QVERIFY2(ini.contains("[Form4]\nLeft=100\nTop=150\n"), ini.constData());
+        QVERIFY2(ini.contains("[Form2]\n"), ini.constData());
     }
 
     void errorsGoToABoxUntilTheDialogExistsAndToTheLogAfter()
