@@ -7,6 +7,7 @@
 #include "scheduler/ClockTexts.h"
 #include "scheduler/Unit3.h"
 #include "store/StoreRefresh.h"
+#include "ui/FormSize.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
@@ -94,6 +95,8 @@ void Project1::wireWindows()
 Project1::Outcome Project1::create()
 {
     installStartupErrorHandler();
+    // Until every window exists, windows that go write no FORM.INI: a failed start leaves it as it was.
+    const PlacementWritesHeld placementHeld;
     try {
         createWindows();
     } catch (const SecondCopy&) {

@@ -13,6 +13,7 @@
 #include "store/StoreOps.h"
 #include "store/StoreRefresh.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -257,6 +258,25 @@ bool Dispatcher::deleteRow(qint64 rowid, const RowTexts& row)
     return true;
 }
 
+void Dispatcher::playSound(const QString& subject, const QString& file)
+{
+    // An alarm is always heard: a sound that cannot be played (gone, a folder, a device, no sound at all) gives
+    // way to the default one, and the alert tells which sound was not played and why, as for a failed action.
+    const QString problem = m_actions.PlayAlarmSound(file);
+    if (problem.isEmpty())
+        return;
+    const QString fallback = QFileInfo(m_defaultSound).fileName();
+    QString note;
+    if (QFileInfo(file).absoluteFilePath() == QFileInfo(m_defaultSound).absoluteFilePath())
+        note = QStringLiteral("Sound not played: %1 (%2).").arg(file, problem);
+    else if (const QString again = m_actions.PlayAlarmSound(m_defaultSound); again.isEmpty())
+        note = QStringLiteral("Sound not played: %1 (%2); %3 instead.").arg(file, problem, fallback);
+    else
+        note = QStringLiteral("Sound not played: %1 (%2), nor %3 (%4).").arg(file, problem, fallback, again);
+    reportError({QStringLiteral("EMCIDeviceError"), QStringLiteral("\"%1\": %2").arg(subject, note)});
+    m_actions.AddAlertNote(note);
+}
+
 bool Dispatcher::runMinute(const DueMinute& minute)
 {
     m_lastRun = minute;
@@ -343,7 +363,7 @@ bool Dispatcher::runMinute(const DueMinute& minute)
             if (quitting())
                 throw EAbort(QStringLiteral("the program is ending"));
             const QString sound = text(Column::SOUNDPATH);
-            m_actions.PlayAlarmSound(sound.isEmpty() ? m_defaultSound : sound);
+            playSound(text(Column::SUBJECT), sound.isEmpty() ? m_defaultSound : sound);
             if (deleteRow(rowid, row))
                 m_handled.remove(key);
             else

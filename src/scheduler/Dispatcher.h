@@ -38,8 +38,9 @@ class DispatchActions
     virtual bool KillProgram(const QString& name) = 0;
     /// Starts the download and returns at once; the download reports its own end in its window.
     virtual void DownloadFile(const QString& address) = 0;
-    /// Plays the given file; the dispatcher has already chosen the row's sound or the default.
-    virtual void PlayAlarmSound(const QString& fileName) = 0;
+    /// Plays the given file; the dispatcher has already chosen the row's sound or the default. Returns why the
+    /// file cannot be played, or an empty text when it plays.
+    virtual QString PlayAlarmSound(const QString& fileName) = 0;
     /// Execute of the power-off component.
     virtual QString Shutdown() = 0;
     /// Execute of the restart component.
@@ -117,6 +118,8 @@ class Dispatcher : public QObject
     bool runMinute(const DueMinute& minute);
     bool reopenStore();
     bool deleteRow(qint64 rowid, const RowTexts& row);
+    /// Plays a due row's sound; one that cannot be played gives way to the default sound, and the alert says so.
+    void playSound(const QString& subject, const QString& file);
     void troubleStarts(Trouble kind, const QString& context);
     void troubleEnds(Trouble kind);
     void noteStamp();

@@ -3,7 +3,6 @@
 #include "core/Exceptions.h"
 #include "core/Warnings.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace kelvory {
@@ -26,19 +25,11 @@ bool MediaPlayer::hasOutputDevice()
 
 void MediaPlayer::Open(const QString& fileName)
 {
-    const QFileInfo info(fileName);
-    const QString path = info.absoluteFilePath();
-    if (!info.exists())
-        throw EMCIDeviceError(QStringLiteral("Cannot open the sound file '%1': the file does not exist").arg(path));
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        throw EMCIDeviceError(QStringLiteral("Cannot open the sound file '%1': %2")
-                                  .arg(path, info.isDir() ? "it is a folder" : file.errorString()));
-    // Its kind from the first bytes: a file that is no sound stops the start-up. It is decoded when an alarm
-    // needs it, so the program starts without the sound libraries.
-    if (!looksLikeSound(file.read(12)))
-        throw EMCIDeviceError(
-            QStringLiteral("Cannot open the sound file '%1': it is no WAV, MP3, OGG or FLAC sound").arg(path));
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    // Its kind and first bytes: a file that is no sound stops the start-up. It is decoded when an alarm needs
+    // it, so the program starts without the sound libraries.
+    if (const QString problem = SoundOutput::fileProblem(path); !problem.isEmpty())
+        throw EMCIDeviceError(QStringLiteral("Cannot open the sound file '%1': %2").arg(path, problem));
     m_fileName = path;
 }
 
@@ -52,17 +43,18 @@ void MediaPlayer::prepare(const std::vector<QString>& fileNames)
     m_output.prepare(fileNames);
 }
 
-void MediaPlayer::PlayAlarmSound(const QString& fileName)
+QString MediaPlayer::PlayAlarmSound(const QString& fileName)
 {
-    // The output checks the file: a kind other than the four, a file gone or changed since it was decoded.
+    // The output checks the file: its kind, a file gone or changed since it was decoded, a sound that decodes.
     const QFileInfo info(fileName);
-    if (!m_output.play(info.absoluteFilePath())) {
+    const QString problem = m_output.play(info.absoluteFilePath());
+    if (!problem.isEmpty()) {
         m_output.stop();
-        warn(QStringLiteral("cannot play %1: no readable WAV, MP3, OGG or FLAC sound").arg(fileName));
         m_fileName.clear();
-        return;
+        return problem;
     }
     m_fileName = info.absoluteFilePath();
+    return {};
 }
 
 } // namespace kelvory

@@ -24,12 +24,13 @@ class MediaPlayer : public QObject
     explicit MediaPlayer(QObject* parent = nullptr);
     ~MediaPlayer() override;
 
-    /// Opens a sound file: it must exist and decode as a WAV, MP3, OGG or FLAC sound, else EMCIDeviceError.
-    /// Nothing is played and no output is opened.
+    /// Opens a sound file: it must be a regular file that begins as a WAV, MP3, OGG or FLAC sound, else
+    /// EMCIDeviceError with the reason. Nothing is played and no output is opened.
     void Open(const QString& fileName);
     /// Stops what plays, opens the file and plays it from its start; returns at once. A later call cuts off
-    /// the earlier sound. A file that cannot be opened or played gives silence and no error.
-    void PlayAlarmSound(const QString& fileName);
+    /// the earlier sound. A file that cannot be opened or played gives silence and returns why; an empty text
+    /// when it plays.
+    QString PlayAlarmSound(const QString& fileName);
     /// Decodes the start of these files and opens the output, so that their PlayAlarmSound starts at once.
     void prepare(const std::vector<QString>& fileNames);
 

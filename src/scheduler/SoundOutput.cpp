@@ -11,7 +11,11 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <type_traits>
 #include <unistd.h>
 
@@ -108,22 +112,100 @@ pa_simple* openStream(const pa_sample_spec& format)
                                &error);
 }
 
-/// libsndfile over a file opened by Qt, so paths need no conversion to the locale's encoding.
+QString errorText(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("no such file");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no permission to read it");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+/// Why a file of this kind is not read as a sound, empty for a regular file.
+QString kindProblem(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a pipe");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("no regular file");
+}
+
+/// Opens a regular file for reading, never a folder, a device or a pipe: opening a pipe waits for a writer and a
+/// device such as /dev/zero never ends, either of which would hold up the thread that plays the alarms. The kind
+/// is looked at before the open and again on the open descriptor, in case the name changed in between.
+/// Returns the descriptor, or -1 with the reason.
+int openRegular(const QString& path, QString& problem)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st; // filled by stat() before any use
+    if (::stat(name.constData(), &st) != 0) {
+        problem = errorText(errno);
+        return -1;
+    }
+    if (problem = kindProblem(st.st_mode); !problem.isEmpty())
+        return -1;
+    // Non-blocking, so that even a pipe put there since the look cannot hold up the open.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        problem = errorText(errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !(problem = kindProblem(st.st_mode)).isEmpty()) {
+        if (problem.isEmpty())
+            problem = errorText(errno);
+        ::close(fd);
+        return -1;
+    }
+    // A regular file's reads never wait; the descriptor goes back to blocking mode for libsndfile.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+const QString kNoSoundKind = QStringLiteral("no WAV, MP3, OGG or FLAC sound");
+
+/// libsndfile over a regular file opened by Qt, so paths need no conversion to the locale's encoding.
 struct SoundFile
 {
     QFile file;
     SF_INFO info{};
     SNDFILE* sf = nullptr;
+    QString problem; ///< why it cannot be decoded, when it cannot
 
-    explicit SoundFile(const QString& path, bool checkKind = false) : file(path)
+    explicit SoundFile(const QString& path, bool checkKind = false)
     {
+        const int fd = openRegular(path, problem);
         // Unbuffered: libsndfile reads the descriptor from where Qt leaves it.
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        if (fd < 0 || !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+            if (fd >= 0) {
+                ::close(fd);
+                problem = file.errorString();
+            }
             return;
-        if (checkKind && (!SoundOutput::isSupportedKind(file.read(12)) || !file.seek(0)))
+        }
+        if (checkKind && (!SoundOutput::isSupportedKind(file.read(12)) || !file.seek(0))) {
+            problem = kNoSoundKind;
             return;
-        if (audioAvailable())
-            sf = lib().sf_open_fd(file.handle(), SFM_READ, &info, 0);
+        }
+        if (!audioAvailable()) {
+            problem = QStringLiteral("the sound libraries could not be loaded");
+            return;
+        }
+        sf = lib().sf_open_fd(file.handle(), SFM_READ, &info, 0);
+        if (!ok())
+            problem = sf ? QStringLiteral("a sound of a form that cannot be played")
+                         : QStringLiteral("damaged or of an unknown form");
     }
     ~SoundFile()
     {
@@ -159,14 +241,29 @@ bool SoundOutput::isSupportedKind(const QByteArray& head)
     return head.size() >= 2 && quint8(head[0]) == 0xFF && (quint8(head[1]) & 0xE0) == 0xE0;
 }
 
-std::shared_ptr<const SoundClip> SoundOutput::decode(const QString& path)
+QString SoundOutput::fileProblem(const QString& path)
+{
+    QString problem;
+    const int fd = openRegular(path, problem);
+    if (fd < 0)
+        return problem;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString();
+    }
+    return isSupportedKind(file.read(12)) ? QString() : kNoSoundKind;
+}
+
+std::shared_ptr<const SoundClip> SoundOutput::decode(const QString& path, QString* problem)
 {
     const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable())
-        return nullptr;
     SoundFile file(info.absoluteFilePath(), true);
-    if (!file.ok())
+    if (!file.ok()) {
+        if (problem)
+            *problem = file.problem;
         return nullptr;
+    }
     auto clip = std::make_shared<SoundClip>();
     clip->path = info.absoluteFilePath();
     clip->size = info.size();
@@ -176,8 +273,11 @@ std::shared_ptr<const SoundClip> SoundOutput::decode(const QString& path)
     const sf_count_t want = sf_count_t(clip->rate) * kHeadSeconds;
     clip->head.resize(size_t(want * clip->channels));
     const sf_count_t got = lib().sf_readf_short(file.sf, clip->head.data(), want);
-    if (got <= 0)
+    if (got <= 0) {
+        if (problem)
+            *problem = QStringLiteral("it holds no sound");
         return nullptr;
+    }
     clip->head.resize(size_t(got * clip->channels));
     clip->complete = got < want;
     return clip;
@@ -262,11 +362,12 @@ void SoundOutput::prepare(const std::vector<QString>& paths)
     m_wake.notify_all();
 }
 
-bool SoundOutput::play(const QString& path)
+QString SoundOutput::play(const QString& path)
 {
+    QString problem;
     auto clip = clipFor(path);
     if (!clip) {
-        clip = decode(path);
+        clip = decode(path, &problem);
         if (clip) {
             std::lock_guard lock(m_mutex);
             m_clips[clip->path] = clip;
@@ -280,7 +381,7 @@ bool SoundOutput::play(const QString& path)
             ensureWorker();
     }
     m_wake.notify_all();
-    return clip != nullptr;
+    return problem;
 }
 
 void SoundOutput::stop()

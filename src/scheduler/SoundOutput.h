@@ -39,9 +39,10 @@ class SoundOutput
     /// Decodes the first seconds of each file and opens the output stream for the first, so a later play()
     /// starts at once. Files that cannot be read are passed over silently.
     void prepare(const std::vector<QString>& paths);
-    /// Cuts off what plays and starts the file from its start; false (and silence) when the file cannot be read
-    /// or decoded. The output opens now when it is not open yet; no output gives silence.
-    bool play(const QString& path);
+    /// Cuts off what plays and starts the file from its start. Returns why the file cannot be played (and
+    /// gives silence) when it cannot be read or decoded, an empty text when it plays. The output opens now when
+    /// it is not open yet; no output gives silence.
+    QString play(const QString& path);
     /// Cuts off what plays.
     void stop();
 
@@ -54,8 +55,13 @@ class SoundOutput
 
     /// Whether the first bytes of a file are those of a WAV, MP3, OGG or FLAC sound.
     static bool isSupportedKind(const QByteArray& head);
-    /// Decodes the start of a WAV, MP3, OGG or FLAC file; nullptr when it is none or does not decode.
-    static std::shared_ptr<const SoundClip> decode(const QString& path);
+    /// Why a file cannot be a sound: it is no regular file one may read (a folder, a device or a pipe is
+    /// refused by its kind before anything opens it), or its first bytes are none of the four kinds; empty when
+    /// it may be one. Reads only those bytes and loads no sound library.
+    static QString fileProblem(const QString& path);
+    /// Decodes the start of a WAV, MP3, OGG or FLAC file; nullptr when it is none or does not decode, with the
+    /// reason in problem when given.
+    static std::shared_ptr<const SoundClip> decode(const QString& path, QString* problem = nullptr);
     /// Whether a playback stream can be opened on the sound server now (a short connection).
     static bool canOpenOutput();
     /// Whether a sound server's socket is there to connect to; cheap, and loads no sound library.

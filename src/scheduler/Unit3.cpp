@@ -12,6 +12,8 @@
 #include "scheduler/DueSounds.h"
 #include "store/StoreRefresh.h"
 
+#include <algorithm>
+
 namespace kelvory {
 
 TForm3::TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSound, QWidget* parent)
@@ -72,10 +74,12 @@ void TForm3::ShowAlert()
     trace("alert-shown");
 }
 
-void TForm3::PlayAlarmSound(const QString& fileName)
+QString TForm3::PlayAlarmSound(const QString& fileName)
 {
-    MediaPlayer1.PlayAlarmSound(fileName.isEmpty() ? defaultSoundFile : fileName);
-    trace("sound-started");
+    const QString problem = MediaPlayer1.PlayAlarmSound(fileName.isEmpty() ? defaultSoundFile : fileName);
+    if (problem.isEmpty())
+        trace("sound-started");
+    return problem;
 }
 
 QString TForm3::RunProgram(const QString& commandLine)
@@ -155,8 +159,12 @@ void TForm3::Edit3Change()
     trace("minute-changed");
     dispatcher.setFormats(Clock.formats());
     dispatcher.minuteChanged(Clock.previousTick(), Clock.lastTick(), Clock.Edit2.text(), Clock.Edit3.text());
-    // The run comes a second later: the sounds of the rows due then are made ready now.
-    MediaPlayer1.prepare(dueSoundFiles(ADOTable1.connection(), dispatcher.queued(), defaultSoundFile));
+    // The run comes a second later: the sounds of the rows due then are made ready now, and the default sound
+    // with them, which plays where a row's own sound cannot.
+    std::vector<QString> sounds = dueSoundFiles(ADOTable1.connection(), dispatcher.queued(), defaultSoundFile);
+    if (!sounds.empty() && std::find(sounds.begin(), sounds.end(), defaultSoundFile) == sounds.end())
+        sounds.push_back(defaultSoundFile);
+    MediaPlayer1.prepare(sounds);
 }
 
 void TForm3::Timer1Timer()

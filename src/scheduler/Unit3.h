@@ -56,8 +56,8 @@ class TForm3 : public QWidget, public DispatchActions
     void AddAlertNote(const QString& text) override;
     /// Shows the alert on its oldest message; nothing when the list is empty.
     void ShowAlert() override;
-    /// Plays the file, or ./alarm.wav of the start-up folder for an empty text.
-    void PlayAlarmSound(const QString& fileName) override;
+    /// Plays the file, or ./alarm.wav of the start-up folder for an empty text; why it cannot, if it cannot.
+    QString PlayAlarmSound(const QString& fileName) override;
     /// Starts the command line's program detached, never through a shell; the reason when it cannot.
     QString RunProgram(const QString& commandLine) override;
     /// Hands the path or address to the desktop's opener; reports nothing.

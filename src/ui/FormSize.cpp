@@ -20,6 +20,9 @@ namespace {
 
 constexpr quint32 kMajor = 1, kMinor = 1, kRelease = 0, kBuild = 0;
 
+/// How many PlacementWritesHeld exist; windows live on the one UI thread.
+int g_writesHeld = 0;
+
 QString loginName()
 {
     if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name)
@@ -65,6 +68,15 @@ TFormSize::TFormSize(QObject* owner) : QObject(owner)
     m_form->installEventFilter(this);
     // The window's destroyed() comes before its children go, while its geometry is still its own.
     connect(m_form, &QObject::destroyed, this, &TFormSize::windowDestroyed, Qt::DirectConnection);
+    // The work area is asked for at each position request; a change of it between requests (a panel that
+    // comes after the program, a smaller screen) is followed as well.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* screen) {
+            watchScreen(screen);
+            guarded([this] { workAreaChanged(); });
+        });
+        watchScreen(QGuiApplication::primaryScreen());
+    }
 }
 
 TFormSize::~TFormSize()
@@ -128,6 +140,37 @@ QPoint TFormSize::filterPosition(const QPoint& requested) const
     if (!area.isValid())
         return requested;
     return applyMagnet(requested, m_form->frameGeometry().size(), area, m_magnetDistance);
+}
+
+void TFormSize::watchScreen(QScreen* screen)
+{
+    if (m_screen)
+        disconnect(m_screen, nullptr, this, nullptr);
+    m_screen = screen;
+    if (!screen)
+        return;
+    const auto changed = [this] { guarded([this] { workAreaChanged(); }); };
+    connect(screen, &QScreen::availableGeometryChanged, this, changed);
+    connect(screen, &QScreen::geometryChanged, this, changed);
+}
+
+void TFormSize::workAreaChanged()
+{
+    // A maximised or full-screen window is the window manager's to fit; a hidden one is held when it moves or
+    // shows again.
+    if (!m_form || !m_form->isVisible() || m_form->isMinimized() || m_form->isMaximized() || m_form->isFullScreen())
+        return;
+    holdInside();
+}
+
+void TFormSize::holdInside()
+{
+    const QPoint corrected = filterPosition(m_form->pos());
+    if (corrected == m_form->pos())
+        return;
+    m_correcting = true;
+    m_form->move(corrected);
+    m_correcting = false;
 }
 
 QRect TFormSize::normalRect() const
@@ -212,8 +255,9 @@ void TFormSize::SavePlacement()
 
 void TFormSize::windowDestroyed()
 {
-    // At the program's end: a file that cannot be written is logged, and the end goes on.
-    if (m_savePosition)
+    // At the program's end: a file that cannot be written is logged, and the end goes on. A start that failed
+    // leaves the file alone.
+    if (m_savePosition && !PlacementWritesHeld::active())
         guarded([this] { SavePlacement(); });
     m_form = nullptr;
 }
@@ -225,14 +269,13 @@ bool TFormSize::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Move:
         // Moves that did not come through filterPosition (by program, by the window manager) are held too.
-        if (m_magnet && !m_correcting) {
-            const QPoint corrected = filterPosition(m_form->pos());
-            if (corrected != m_form->pos()) {
-                m_correcting = true;
-                m_form->move(corrected);
-                m_correcting = false;
-            }
-        }
+        if (m_magnet && !m_correcting)
+            holdInside();
+        break;
+    case QEvent::Show:
+        // A window hidden while the work area changed comes back inside it.
+        if (m_magnet && !m_correcting)
+            workAreaChanged();
         break;
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
@@ -263,6 +306,21 @@ bool TFormSize::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
+}
+
+PlacementWritesHeld::PlacementWritesHeld()
+{
+    ++g_writesHeld;
+}
+
+PlacementWritesHeld::~PlacementWritesHeld()
+{
+    --g_writesHeld;
+}
+
+bool PlacementWritesHeld::active()
+{
+    return g_writesHeld > 0;
 }
 
 TFormSize* createProgramFormSize(QWidget* window, const QString& key, const QString& placementFile)

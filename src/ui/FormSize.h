@@ -2,12 +2,14 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
+class QScreen;
 class QWidget;
 
 namespace kelvory {
@@ -73,6 +75,10 @@ class TFormSize : public QObject
     /// The magnet's rules: left, top, bottom, right, in that order; an edge closer than distance to the work
     /// area's matching edge lies on it, and the window never leaves the work area (bottom and right win).
     static QPoint applyMagnet(const QPoint& requested, const QSize& size, const QRect& workArea, int distance);
+    /// The work area changed (a panel reserved its strip, the screen shrank, another screen became the primary
+    /// one): a visible window in its normal state is moved by the magnet's rules against the new work area, so
+    /// it does not stay under a panel or off the screen. The primary screen's signals call it.
+    void workAreaChanged();
 
     void setEnvironment(PlacementEnvironment environment) { m_environment = std::move(environment); }
     QWidget* form() const { return m_form; }
@@ -103,6 +109,10 @@ class TFormSize : public QObject
 
   private:
     void windowDestroyed();
+    /// Follows the primary screen's work area and geometry; the screen watched before is let go.
+    void watchScreen(QScreen* screen);
+    /// Moves the window to where the magnet's rules put its current position.
+    void holdInside();
     /// The window's place and size as the placement file holds them: its outer rectangle when neither
     /// maximised nor full-screen.
     QRect normalRect() const;
@@ -122,6 +132,21 @@ class TFormSize : public QObject
 
     std::optional<QPoint> m_dragOffset; ///< while the background drags the window
     bool m_correcting = false;          ///< a move the component makes itself
+    QPointer<QScreen> m_screen;         ///< the primary screen whose changes it follows
+};
+
+/// While one exists, a window that is destroyed writes no placement: the windows a failed start made go without
+/// touching the placement file, which stays as it was (or absent).
+class PlacementWritesHeld
+{
+  public:
+    PlacementWritesHeld();
+    ~PlacementWritesHeld();
+    PlacementWritesHeld(const PlacementWritesHeld&) = delete;
+    PlacementWritesHeld& operator=(const PlacementWritesHeld&) = delete;
+
+    /// Whether one exists now.
+    static bool active();
 };
 
 /// The component as the program's windows carry it, named FormSize1: magnet on at 32 pixels, position only,

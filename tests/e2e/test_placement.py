@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """End-to-end: window placement on a real X server with a panel that reserves a strut: the magnet pulls the
 main window onto the work area's edges, FORM.INI brings it back where it was left, hand-written hexadecimal
-values are read, and a read-only FORM.INI does not stop the program's end."""
+values are read, a read-only FORM.INI does not stop the program's end, and a panel that comes after the start
+moves the window out from under it."""
 
 import configparser
 import os
 import stat
+import subprocess
+import sys
 
 import kelvory_e2e as k
 
@@ -35,6 +38,23 @@ def drag(start, end, steps=12):
         y = start[1] + (end[1] - start[1]) * i // steps
         k.run_tool(["xdotool", "mousemove", str(x), str(y)])
     k.run_tool(["xdotool", "mouseup", "1"])
+
+
+def start_panel(test, edge, size):
+    """A panel that reserves size pixels along edge until the test ends; the work area is back after it."""
+    before = work_area()
+    panel = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "strut_panel.py"), edge,
+                              str(size)], env=k.tool_env(), stdout=subprocess.PIPE, text=True)
+
+    def stop():
+        panel.terminate()
+        panel.wait(10)
+        panel.stdout.close()
+        k.wait_until(lambda: work_area() == before, 10, f"the work area back at {before}")
+
+    test.addCleanup(stop)
+    test.assertEqual(panel.stdout.readline().strip(), "ready")
+    return panel
 
 
 class PlacementTest(k.KelvoryTestCase):
@@ -83,6 +103,19 @@ class PlacementTest(k.KelvoryTestCase):
         k.wait_until(lambda: k.window_geometry(main)[:2] == snapped, 5,
                      f"the window back at {snapped}, it is at {k.window_geometry(main)[:2]}")
         self.close_main(p, main)
+
+    def test_a_panel_that_comes_after_the_start_moves_the_window_inside(self):
+        left, top, right, bottom = work_area()
+        p, main = self.open_main()
+        k.wait_until(lambda: k.window_geometry(main)[:2] == (left, top), 5, "the window at the top-left corner")
+
+        # A panel along the top reserves its strip: the window, which stood where it now is, moves below it.
+        start_panel(self, "top", 60)
+        k.wait_until(lambda: work_area()[1] == 60, 10, f"the top panel in the work area, it is {work_area()}")
+        k.wait_until(lambda: k.window_geometry(main)[:2] == (left, 60), 5,
+                     f"the window below the panel, it is at {k.window_geometry(main)[:2]}")
+        self.close_main(p, main)
+        self.assertEqual(read_ini(self.ini)["Form4"], {"Left": str(left), "Top": "60"})
 
     def test_hand_written_hexadecimal_place_and_foreign_content(self):
         with open(self.ini, "w", encoding="utf-8") as f:

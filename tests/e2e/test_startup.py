@@ -60,6 +60,8 @@ class StartupTest(k.KelvoryTestCase):
                          "no main window may open for a broken work folder")
         k.press_ok(box)
         self.assertEqual(p.wait(EXIT_S), 1, p.stderr_tail())
+        self.assertFalse(os.path.exists(os.path.join(workdir, "FORM.INI")),
+                         "a start that failed writes no placement")
 
     def test_missing_database_is_an_application_error(self):
         os.unlink(k.db_path(self.workdir))

@@ -1,17 +1,26 @@
 // Sound through the real sound server: the test stack's PulseAudio null sink, recorded from its monitor.
 
 #include "Chime.h"
+#include "UiFixture.h"
+#include "app/Project1.h"
+#include "core/Exceptions.h"
+#include "host/Unit1.h"
 #include "scheduler/MediaPlayer.h"
 #include "scheduler/SoundOutput.h"
+#include "scheduler/Unit3.h"
+#include "ui/Unit5.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
+#include <sys/stat.h>
 
 using namespace kelvory;
+using namespace kelvory::test;
 
 namespace {
 
@@ -96,6 +105,27 @@ void waitWhileRecording(Recorder& recorder, int ms)
 bool sox(const QStringList& args)
 {
     return QProcess::execute("sox", args) == 0;
+}
+
+/// Puts a thing that is no playable sound at path: "folder", "pipe", "text", "broken wav" (a WAV header over
+/// noise), "link to device" (to /dev/zero), or "missing"; a path under /dev is used as it is.
+bool makeUnplayable(const QString& kind, const QString& path)
+{
+    if (kind == "folder")
+        return QDir().mkdir(path);
+    if (kind == "pipe")
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == "link to device")
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    if (kind == "text" || kind == "broken wav") {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        if (kind == "text")
+            return f.write("this is text, not a sound\n") > 0;
+        return f.write(QByteArray("RIFF\x24\x00\x00\x00WAVEjunk", 16) + QByteArray(64, '\x5a')) > 0;
+    }
+    return kind == "missing" || kind == "device";
 }
 
 } // namespace
@@ -202,11 +232,11 @@ class SoundTest : public QObject
         SoundOutput output;
         output.setReleaseDelay(0); // the output is let go as soon as a sound is written
         for (std::uint64_t round = 0; round < 3; ++round) {
-            QVERIFY(output.play(blip));
+            QCOMPARE(output.play(blip), QString());
             QTRY_COMPARE_WITH_TIMEOUT(output.started(), 2 * round + 1, 5000);
             // Letting go waits until the sound has played out; the next alarm comes meanwhile.
             QVERIFY(output.active());
-            QVERIFY(output.play(blip));
+            QCOMPARE(output.play(blip), QString());
             QTRY_COMPARE_WITH_TIMEOUT(output.started(), 2 * round + 2, 5000);
             QTRY_VERIFY_WITH_TIMEOUT(!output.active(), 10000);
         }
@@ -261,23 +291,127 @@ class SoundTest : public QObject
         Recorder recorder;
         player.PlayAlarmSound(longTone);
         waitWhileRecording(recorder, 500);
-        player.PlayAlarmSound(dir.filePath("no-such-sound.wav")); // stops the earlier one, plays nothing
+        // Stops the earlier one, plays nothing.
+        QCOMPARE(player.PlayAlarmSound(dir.filePath("no-such-sound.wav")), QStringLiteral("no such file"));
         waitWhileRecording(recorder, 1200);
         const auto w = recorder.stop();
         const int start = onset(w);
         QVERIFY(start >= 0);
         QVERIFY(peak(w, start + 16, start + 30) < kLoud);
+    }
 
-        MediaPlayer fresh;
-        Recorder quiet;
-        fresh.PlayAlarmSound(dir.filePath("no-such-sound.wav"));
-        QFile notSound(dir.filePath("notes.wav"));
-        QVERIFY(notSound.open(QIODevice::WriteOnly));
-        notSound.write("this is text, not a sound");
-        notSound.close();
-        fresh.PlayAlarmSound(notSound.fileName());
-        waitWhileRecording(quiet, 1000);
-        QVERIFY(peak(quiet.stop()) < kLoud);
+    void aFileThatIsNoPlayableSoundSaysWhyAtOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("path"); // relative to the test's folder, or absolute
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing"
+                                 << "gone.wav"
+                                 << "no such file";
+        QTest::newRow("folder") << "folder"
+                                << "folder.wav"
+                                << "a folder";
+        QTest::newRow("/dev/zero") << "device"
+                                   << "/dev/zero"
+                                   << "a device";
+        QTest::newRow("/dev/null") << "device"
+                                   << "/dev/null"
+                                   << "a device";
+        QTest::newRow("link to /dev/zero") << "link to device"
+                                           << "zero.wav"
+                                           << "a device";
+        QTest::newRow("pipe without a writer") << "pipe"
+                                               << "pipe.wav"
+                                               << "a pipe";
+        QTest::newRow("text") << "text"
+                              << "notes.wav"
+                              << "no WAV, MP3, OGG or FLAC sound";
+        QTest::newRow("WAV header over noise") << "broken wav"
+                                               << "broken.wav"
+                                               << "damaged or of an unknown form";
+    }
+
+    void aFileThatIsNoPlayableSoundSaysWhyAtOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        QTemporaryDir here;
+        const QString file = QDir::isAbsolutePath(path) ? path : here.filePath(path);
+        QVERIFY(makeUnplayable(kind, file));
+        // Neither the start-up check nor a play reads on into a device or waits for a pipe's writer.
+        MediaPlayer player;
+        const bool headerLooksRight = kind == "broken wav"; // only decoding finds it out
+        QCOMPARE(SoundOutput::fileProblem(file).isEmpty(), headerLooksRight);
+        if (!headerLooksRight)
+            QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, player.Open(file));
+        player.prepare({file});
+        Recorder recorder;
+        QCOMPARE(player.PlayAlarmSound(file), reason);
+        waitWhileRecording(recorder, 800);
+        QVERIFY(peak(recorder.stop()) < kLoud);
+        QVERIFY(player.fileName().isEmpty());
+    }
+
+    void aDueSoundThatCannotBePlayedRingsAlarmWavAndTheAlertSaysWhich_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing"
+                                 << "gone.wav"
+                                 << "no such file";
+        QTest::newRow("folder") << "folder"
+                                << "sounds"
+                                << "a folder";
+        QTest::newRow("/dev/zero") << "device"
+                                   << "/dev/zero"
+                                   << "a device";
+        QTest::newRow("/dev/null") << "device"
+                                   << "/dev/null"
+                                   << "a device";
+        QTest::newRow("pipe") << "pipe"
+                              << "pipe.wav"
+                              << "a pipe";
+        QTest::newRow("text") << "text"
+                              << "notes.txt"
+                              << "no WAV, MP3, OGG or FLAC sound";
+    }
+
+    void aDueSoundThatCannotBePlayedRingsAlarmWavAndTheAlertSaysWhich()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        UiFixture fx;
+        const QString file = QDir::isAbsolutePath(path) ? path : fx.path(path);
+        QVERIFY(makeUnplayable(kind, file));
+        fx.sql(QStringLiteral("INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT, SOUNDPATH) VALUES "
+                              "('tea', '22.12.2026', '09:05', 'Only Alarm', '%1')")
+                   .arg(QString(file).replace('\'', "''")));
+        Project1 project;
+        QCOMPARE(project.create(), Project1::Outcome::Running);
+        project.windows.Form5->Memo1.setEchoToStderr(false);
+        TForm3* controller = project.windows.Form3;
+        project.windows.Form1->Timer1.stop(); // this test ticks by hand
+        auto clock = std::make_shared<FakeClock>();
+        controller->Clock.setSource(clock);
+        controller->Clock.setFormats(german());
+        controller->AdvAlertWindow1.setFadeInterval(0);
+
+        clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 5, 1));
+        Recorder recorder;
+        controller->Clock.tick();
+        controller->Timer1Timer();
+        waitWhileRecording(recorder, 1500);
+        const auto w = recorder.stop();
+        QVERIFY2(peak(w) > 0.05, qPrintable(QString::number(peak(w))));
+        QCOMPARE(controller->MediaPlayer1.fileName(), fx.path("alarm.wav"));
+        QCOMPARE(controller->AdvAlertWindow1.messages(),
+                 QStringList({"Subject: tea Event: Only Alarm Time: 09:05,22.12.2026",
+                              QStringLiteral("Sound not played: %1 (%2); alarm.wav instead.").arg(file, reason)}));
+        QVERIFY(controller->AdvAlertWindow1.isOnScreen());
+        QCOMPARE(column(fx, "SUBJECT"), QStringList());
     }
 };
 

@@ -14,15 +14,50 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kelvory;
 using namespace kelvory::test;
+
+namespace {
+
+/// Damages the working folder as a case says: "rm FILE", "garbage FILE", "sql STATEMENT", "folder FILE" (a
+/// folder in the file's place) or "pipe FILE" (a named pipe in its place).
+bool arrange(const UiFixture& fx, const QString& how)
+{
+    const QString verb = how.section(' ', 0, 0);
+    const QString arg = how.section(' ', 1);
+    if (verb == "rm")
+        return QFile::remove(fx.path(arg));
+    if (verb == "garbage") {
+        QFile f(fx.path(arg));
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(QByteArray(4096, 'x')) == 4096;
+    }
+    if (verb == "sql") {
+        fx.sql(arg);
+        return true;
+    }
+    if (verb == "folder")
+        return QFile::remove(fx.path(arg)) && QDir().mkdir(fx.path(arg));
+    if (verb == "pipe")
+        return QFile::remove(fx.path(arg)) && ::mkfifo(QFile::encodeName(fx.path(arg)).constData(), 0600) == 0;
+    return false;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
 
 class StartupTest : public QObject
 {
@@ -100,6 +135,8 @@ class StartupTest : public QObject
         QCOMPARE(fx.boxes[0].icon, QMessageBox::NoIcon);
         QVERIFY(!project.windows.Form1);
         QVERIFY(!project.windows.Form5);
+        // The running copy's placement is its own to write.
+        QVERIFY(!QFile::exists(fx.path("FORM.INI")));
     }
 
     void aWindowThatCannotBeCreatedStopsTheStart_data()
@@ -128,6 +165,10 @@ class StartupTest : public QObject
         QTest::newRow("alarm.wav no sound") << "garbage alarm.wav"
                                             << "EMCIDeviceError"
                                             << "Cannot open the sound file '";
+        // Opening a pipe would wait for a writer for ever.
+        QTest::newRow("alarm.wav a pipe") << "pipe alarm.wav"
+                                          << "EMCIDeviceError"
+                                          << "Cannot open the sound file '";
     }
 
     void aWindowThatCannotBeCreatedStopsTheStart()
@@ -136,20 +177,7 @@ class StartupTest : public QObject
         QFETCH(QString, className);
         QFETCH(QString, message);
         UiFixture fx;
-        const QString verb = arrange.section(' ', 0, 0);
-        const QString arg = arrange.section(' ', 1);
-        if (verb == "rm") {
-            QVERIFY(QFile::remove(fx.path(arg)));
-        } else if (verb == "garbage") {
-            QFile f(fx.path(arg));
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(QByteArray(4096, 'x'));
-        } else if (verb == "sql") {
-            fx.sql(arg);
-        } else if (verb == "folder") {
-            QVERIFY(QFile::remove(fx.path(arg)));
-            QVERIFY(QDir().mkdir(fx.path(arg)));
-        }
+        QVERIFY(::arrange(fx, arrange));
 
         Project1 project;
         QCOMPARE(project.create(), Project1::Outcome::Failed);
@@ -164,7 +192,62 @@ class StartupTest : public QObject
         // Behind the box the lock is still held: a copy started now is a second copy.
         InstanceLock other(QStringLiteral("PROGRAMADI"));
         QCOMPARE(other.acquire(), InstanceLock::Result::HeldElsewhere);
-        QVERIFY(!QFile::exists(fx.path("qrd.mdb")) || verb != "rm" || arg != "qrd.mdb");
+        QVERIFY(!QFile::exists(fx.path("qrd.mdb")) || arrange != "rm qrd.mdb");
+        QVERIFY2(!QFile::exists(fx.path("FORM.INI")), "a failed start writes no placement");
+    }
+
+    void aFailedStartLeavesFormIniAsItWas_data()
+    {
+        QTest::addColumn<QString>("arrange");
+        QTest::addColumn<QByteArray>("formIni"); // empty: there is none
+        const QByteArray placed = "; left by an earlier run\n[Form4]\nLeft=0x64\nTop=150\n\n[Form2]\nLeft=7\nTop=8\n";
+        // The main window exists when the data host fails, and the wizard too when the controller does.
+        for (const char* how : {"rm qrd.mdb", "garbage qrd.mdb", "sql ALTER TABLE QRD DROP COLUMN EVENTPATH",
+                                "rm alarm.wav", "garbage alarm.wav"}) {
+            QTest::addRow("%s, no FORM.INI", how) << how << QByteArray();
+            QTest::addRow("%s, FORM.INI", how) << how << placed;
+        }
+    }
+
+    void aFailedStartLeavesFormIniAsItWas()
+    {
+        QFETCH(QString, arrange);
+        QFETCH(QByteArray, formIni);
+        UiFixture fx;
+        QVERIFY(::arrange(fx, arrange));
+        const QString ini = fx.path("FORM.INI");
+        const QDateTime written(QDate(2026, 1, 2), QTime(3, 4, 5));
+        if (!formIni.isEmpty()) {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(formIni);
+            f.close();
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(f.setFileTime(written, QFileDevice::FileModificationTime));
+        }
+        {
+            Project1 project;
+            QCOMPARE(project.create(), Project1::Outcome::Failed);
+        } // and its end writes nothing either
+        if (formIni.isEmpty()) {
+            QVERIFY(!QFile::exists(ini));
+        } else {
+            QCOMPARE(readAll(ini), formIni);
+            QCOMPARE(QFileInfo(ini).lastModified(), written);
+        }
+    }
+
+    void aStartedProgramWritesItsPlacementAtItsEnd()
+    {
+        UiFixture fx;
+        {
+            Project1 project;
+            QCOMPARE(project.create(), Project1::Outcome::Running);
+            project.windows.Form4->move(100, 150);
+        }
+        const QByteArray ini = readAll(fx.path("FORM.INI"));
+        QVERIFY2(ini.contains("[Form4]\nLeft=100\nTop=150\n"), ini.constData());
+        QVERIFY2(ini.contains("[Form2]\n"), ini.constData());
     }
 
     void errorsGoToABoxUntilTheDialogExistsAndToTheLogAfter()

@@ -32,6 +32,8 @@ class FakeActions : public DispatchActions
     std::function<void()> onShow;
     /// The reason "run", "shutdown" or "restart" fails with.
     QMap<QString, QString> failures;
+    /// Sound files that cannot be played, with the reason.
+    QMap<QString, QString> silentSounds;
 
     QList<AlertEvent> events;
 
@@ -62,7 +64,11 @@ class FakeActions : public DispatchActions
         return false;
     }
     void DownloadFile(const QString& a) override { act("download " + a); }
-    void PlayAlarmSound(const QString& f) override { log << "sound " + f; }
+    QString PlayAlarmSound(const QString& f) override
+    {
+        log << "sound " + f;
+        return silentSounds.value(f);
+    }
     QString Shutdown() override { return act("shutdown", "shutdown"); }
     QString Restart() override { return act("restart", "restart"); }
 
@@ -233,11 +239,90 @@ TEST_F(DispatcherTest, AMissingSoundInTheMiddleStopsNothing)
     second["SOUNDPATH"] = "/nowhere/missing.wav";
     seed({due("first"), second, due("third")});
     start();
+    actions.silentSounds["/nowhere/missing.wav"] = "no such file";
     runNow(at(9, 5));
-    EXPECT_EQ(actions.log.filter("sound"),
-              QStringList({"sound /work/alarm.wav", "sound /nowhere/missing.wav", "sound /work/alarm.wav"}));
+    EXPECT_EQ(actions.log.filter("sound"), QStringList({"sound /work/alarm.wav", "sound /nowhere/missing.wav",
+                                                        "sound /work/alarm.wav", "sound /work/alarm.wav"}));
     EXPECT_EQ(actions.log.filter("show").size(), 3);
     EXPECT_EQ(subjectsInFile(), QStringList());
+}
+
+TEST_F(DispatcherTest, ASoundThatCannotBePlayedGivesWayToTheDefaultAndTheAlertSaysWhich)
+{
+    struct Case
+    {
+        const char* name;
+        const char* soundPath;         ///< the row's SOUNDPATH
+        QMap<QString, QString> silent; ///< files that cannot be played, with the reason
+        QStringList played;            ///< the files asked for, in order
+        QString note;                  ///< the alert's note after the row's message; empty for none
+    };
+    const QString fallbackNote = QStringLiteral("Sound not played: %1 (%2); alarm.wav instead.");
+    const Case cases[] = {
+        {"its own sound plays", "/music/bell.ogg", {}, {"/music/bell.ogg"}, {}},
+        {"no sound of its own", "", {}, {"/work/alarm.wav"}, {}},
+        {"a missing file",
+         "/nowhere/missing.wav",
+         {{"/nowhere/missing.wav", "no such file"}},
+         {"/nowhere/missing.wav", "/work/alarm.wav"},
+         fallbackNote.arg("/nowhere/missing.wav", "no such file")},
+        {"a folder",
+         "/music",
+         {{"/music", "a folder"}},
+         {"/music", "/work/alarm.wav"},
+         fallbackNote.arg("/music", "a folder")},
+        {"a device",
+         "/dev/zero",
+         {{"/dev/zero", "a device"}},
+         {"/dev/zero", "/work/alarm.wav"},
+         fallbackNote.arg("/dev/zero", "a device")},
+        {"a text file",
+         "/music/list.txt",
+         {{"/music/list.txt", "no WAV, MP3, OGG or FLAC sound"}},
+         {"/music/list.txt", "/work/alarm.wav"},
+         fallbackNote.arg("/music/list.txt", "no WAV, MP3, OGG or FLAC sound")},
+        {"a path with a percent sign",
+         "/music/100%1.wav",
+         {{"/music/100%1.wav", "no such file"}},
+         {"/music/100%1.wav", "/work/alarm.wav"},
+         fallbackNote.arg("/music/100%1.wav", "no such file")},
+        {"the default cannot be played either",
+         "/dev/null",
+         {{"/dev/null", "a device"}, {"/work/alarm.wav", "no such file"}},
+         {"/dev/null", "/work/alarm.wav"},
+         "Sound not played: /dev/null (a device), nor alarm.wav (no such file)."},
+        {"the default is the sound and cannot be played",
+         "",
+         {{"/work/alarm.wav", "no such file"}},
+         {"/work/alarm.wav"},
+         "Sound not played: /work/alarm.wav (no such file)."},
+        {"the row names the default itself",
+         "/work/alarm.wav",
+         {{"/work/alarm.wav", "no such file"}},
+         {"/work/alarm.wav"},
+         "Sound not played: /work/alarm.wav (no such file)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        otherExec("DELETE FROM QRD");
+        actions = {};
+        errors.clear();
+        RowMap row = due("ringing");
+        row["SOUNDPATH"] = c.soundPath;
+        seed({row});
+        start();
+        actions.silentSounds = c.silent;
+        runNow(at(9, 5));
+        QStringList expected{"alert ringing"};
+        for (const QString& file : c.played)
+            expected << "sound " + file;
+        if (!c.note.isEmpty())
+            expected << "note " + c.note;
+        expected << "show";
+        EXPECT_EQ(actions.log, expected);
+        EXPECT_EQ(errors, c.note.isEmpty() ? QStringList() : QStringList({"EMCIDeviceError: \"ringing\": " + c.note}));
+        EXPECT_EQ(subjectsInFile(), QStringList()) << "the row goes as any other";
+    }
 }
 
 TEST_F(DispatcherTest, ADownloadNeverHoldsUpTheRestOfItsMinute)

@@ -11,6 +11,7 @@
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -412,6 +413,91 @@ TEST_F(FormSizeTest, AMoveByProgramIsHeldInside)
     window->show();
     window->move(-50, 900);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(0, 728 - 290); }, 5000))
+        << window->pos().x() << "," << window->pos().y();
+}
+
+struct WorkAreaCase
+{
+    const char* name;
+    QPoint before;   ///< where the window stands, inside the work area of a 40-pixel bottom panel
+    QRect workArea;  ///< the work area after the change
+    QPoint expected; ///< where the window stands then
+};
+
+void PrintTo(const WorkAreaCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WorkAreaChange : public FormSizeTest, public ::testing::WithParamInterface<WorkAreaCase>
+{
+};
+
+TEST_P(WorkAreaChange, MovesAVisibleWindowInside)
+{
+    const WorkAreaCase& c = GetParam();
+    formSize->setMagnet(true);
+    window->show();
+    window->move(c.before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == c.before; }, 5000));
+    workArea = c.workArea;
+    formSize->workAreaChanged();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->pos() == c.expected; }, 5000))
+        << window->pos().x() << "," << window->pos().y();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorkAreaChange,
+    ::testing::Values(
+        // The bottom panel grows to 100 pixels: a window resting on it rises with it.
+        WorkAreaCase{"TheBottomPanelGrows", {300, 728 - 290}, {0, 0, 1024, 668}, {300, 668 - 290}},
+        WorkAreaCase{"APanelAppearsOnTheLeft", {0, 200}, kLeftPanelArea, {60, 200}},
+        WorkAreaCase{"APanelAppearsAtTheTop", {300, 0}, {0, 40, 1024, 688}, {300, 40}},
+        WorkAreaCase{"APanelAppearsOnTheRight", {1024 - 472, 200}, {0, 0, 964, 728}, {964 - 472, 200}},
+        WorkAreaCase{"TheScreenShrinks", {500, 400}, {0, 0, 800, 560}, {800 - 472, 560 - 290}},
+        WorkAreaCase{"TheScreenShrinksBelowTheWindow", {500, 400}, {0, 0, 400, 250}, {400 - 472, 250 - 290}},
+        WorkAreaCase{"AWindowWellInsideStays", {300, 200}, {0, 0, 1024, 688}, {300, 200}},
+        WorkAreaCase{"TheWorkAreaGrows", {300, 728 - 290}, kScreen, {300, 728 - 290}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormSizeTest, AWindowHiddenWhileThePanelCameIsInsideWhenShownAgain)
+{
+    formSize->setMagnet(true);
+    window->show();
+    window->move(300, 728 - 290);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(300, 728 - 290); }, 5000));
+    window->hide();
+    workArea = QRect(0, 0, 1024, 668);
+    formSize->workAreaChanged();
+    EXPECT_EQ(window->pos(), QPoint(300, 728 - 290)) << "a hidden window is not moved";
+    window->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(300, 668 - 290); }, 5000))
+        << window->pos().x() << "," << window->pos().y();
+}
+
+TEST_F(FormSizeTest, WithoutTheMagnetAWorkAreaChangeMovesNothing)
+{
+    window->show();
+    window->move(300, 728 - 290);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(300, 728 - 290); }, 5000));
+    workArea = QRect(0, 0, 1024, 668);
+    formSize->workAreaChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->pos(), QPoint(300, 728 - 290));
+}
+
+TEST_F(FormSizeTest, TheScreenSignalsReachTheWindowWhenTheScreenChanges)
+{
+    // The offscreen screen never changes by itself: the screen's own signal stands in for a panel's strut.
+    formSize->setMagnet(true);
+    window->show();
+    window->move(300, 728 - 290);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(300, 728 - 290); }, 5000));
+    workArea = QRect(0, 0, 1024, 668);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    emit screen->availableGeometryChanged(screen->availableGeometry());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(300, 668 - 290); }, 5000))
         << window->pos().x() << "," << window->pos().y();
 }
 
