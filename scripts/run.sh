@@ -8,5 +8,5 @@ dir="${1:-${XDG_DATA_HOME:-$HOME/.local/share}/kelvory}"
 "$root/scripts/deps.sh" run
 cmake -S "$root" -B "$root/build-run" -DCMAKE_BUILD_TYPE=Release -DKELVORY_TESTS=OFF -DKELVORY_BENCH=OFF >/dev/null
 cmake --build "$root/build-run" -j"$(nproc)"
-"$root/build-run/bin/kelvory-init" "$dir"
+"$root/build-run/bin/kelvory-init" -- "$dir"
 exec "$root/build-run/bin/kelvory" -C "$dir"

@@ -19,6 +19,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -54,12 +55,13 @@ Commands:
       --notes TEXT          free notes
   list [--all] [--json]
       The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
-      subject, path. Events that have passed are left out unless --all is given; a repeating event
-      always shows (kelvory moves it to its next occurrence when it starts). Events whose date or time is not
-      written as the clock writes it are always listed, marked "never due" (the reasons go to standard
-      error): they can never fire. --json prints every column of each event for scripts, with "state"
-      upcoming, passed or never, "due" as YYYY-MM-DDTHH:MM (null when never), "problem", "repeat" (the
-      stored REPEAT text) and "rule" (once, daily, ...; null for a text that is no rule: it fires once).
+      subject, path; a text too long for its column is cut and ends in "…". Events that have passed are
+      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
+      occurrence when it starts). Events whose date or time is not written as the clock writes it are
+      always listed, marked "never due" (the reasons go to standard error): they can never fire. --json
+      prints every column of each event whole, for scripts, with "state" upcoming, passed or never, "due"
+      as YYYY-MM-DDTHH:MM (null when never), "problem", "repeat" (the stored REPEAT text) and "rule"
+      (once, daily, ...; null for a text that is no rule: it fires once).
   remove ID...              deletes the events
   refuse ID...              marks the events refused (struck out; they still fire at their minute)
   unrefuse ID...            takes the mark away again
@@ -324,6 +326,18 @@ QString oneLine(QString text)
     return text;
 }
 
+/// At most width characters: a longer text keeps its start and ends in "…", so a table row stays readable.
+QString cut(const QString& text, qsizetype width)
+{
+    if (text.size() <= width)
+        return text;
+    qsizetype keep = width - 1;
+    // Never between the halves of a surrogate pair.
+    if (keep > 0 && text[keep].isLowSurrogate())
+        --keep;
+    return text.left(keep) + u'…';
+}
+
 QString stateText(const Entry& e)
 {
     QStringList parts;
@@ -421,19 +435,26 @@ int list(const QStringList& args, const Context& context, Output* output)
         return Done;
     }
 
+    // The widest each column gets; texts from the table can be of any length (--json gives them whole). The
+    // id and the state are ours and always short.
+    constexpr qsizetype kWhole = std::numeric_limits<qsizetype>::max();
+    static const qsizetype widest[] = {kWhole, 32, 16, 16, kWhole, 40, 60};
     QList<QStringList> lines{{QStringLiteral("ID"), QStringLiteral("WHEN"), QStringLiteral("REPEAT"),
                               QStringLiteral("KIND"), QStringLiteral("STATE"), QStringLiteral("SUBJECT"),
                               QStringLiteral("PATH")}};
     for (const Entry& e : entries) {
         // Once-events leave the column empty; a text that is no rule is shown as stored (it fires once).
         const auto rule = ruleText(e);
-        lines << QStringList{QString::number(e.id),
-                             oneLine(e.texts[int(Column::COMPLETIONDATE)] + u' ' + e.texts[int(Column::TIME)]),
-                             rule ? (repeating(e) ? *rule : QString()) : oneLine(e.texts[int(Column::REPEAT)]),
-                             oneLine(e.texts[int(Column::EVENT)]),
-                             stateText(e),
-                             oneLine(e.texts[int(Column::SUBJECT)]),
-                             oneLine(e.texts[int(Column::EVENTPATH)])};
+        QStringList line{QString::number(e.id),
+                         oneLine(e.texts[int(Column::COMPLETIONDATE)] + u' ' + e.texts[int(Column::TIME)]),
+                         rule ? (repeating(e) ? *rule : QString()) : oneLine(e.texts[int(Column::REPEAT)]),
+                         oneLine(e.texts[int(Column::EVENT)]),
+                         stateText(e),
+                         oneLine(e.texts[int(Column::SUBJECT)]),
+                         oneLine(e.texts[int(Column::EVENTPATH)])};
+        for (qsizetype c = 0; c < line.size(); ++c)
+            line[c] = cut(line[c], widest[c]);
+        lines << line;
     }
     const int last = int(lines.front().size()) - 1;
     std::vector<qsizetype> widths(size_t(last), 0);

@@ -1,19 +1,56 @@
 #include "InitTool.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QStandardPaths>
 
 #include <cstdio>
 
 namespace {
 
-void printHelp()
+const char* const kHelp = R"(Usage: kelvory-init [DIR]
+Prepares a working folder for kelvory: creates DIR (default ~/.local/share/kelvory),
+an empty event file qrd.mdb (readable by you only) and the built-in alarm sound alarm.wav.
+Existing files are kept as they are.
+
+Options:
+  -h, --help  show this help and exit
+  --version   show the version and exit
+  --          ends the options: what follows is DIR, even when it begins with "-"
+
+Exit codes: 0 done (also when the files were there already), 1 a folder or file that cannot be
+made, 2 a command line that is not understood.
+)";
+
+struct Options
 {
-    std::puts("Usage: kelvory-init [DIR]\n"
-              "Prepares a working folder for kelvory: creates DIR (default ~/.local/share/kelvory),\n"
-              "an empty event file qrd.mdb (readable by you only) and the built-in alarm sound alarm.wav.\n"
-              "Existing files are kept as they are.");
+    QStringList folders;
+    bool help = false;
+    bool version = false;
+    QString error;
+};
+
+Options parseOptions(const QStringList& args)
+{
+    Options options;
+    bool optionsEnd = false;
+    for (const QString& arg : args) {
+        if (optionsEnd || !arg.startsWith(u'-')) {
+            options.folders << arg;
+        } else if (arg == QLatin1String("--")) {
+            optionsEnd = true;
+        } else if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
+            options.help = true;
+        } else if (arg == QLatin1String("--version")) {
+            options.version = true;
+        } else {
+            // Never taken for a folder: "kelvory-init --verbose" would make one of that name.
+            options.error = QStringLiteral("unknown option %1").arg(arg);
+            return options;
+        }
+    }
+    if (options.folders.size() > 1)
+        options.error = QStringLiteral("one DIR only, not %1").arg(options.folders.join(u' '));
+    return options;
 }
 
 } // namespace
@@ -21,18 +58,23 @@ void printHelp()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        printHelp();
-        return 0;
-    }
-    if (args.size() > 1) {
-        printHelp();
+    const Options options = parseOptions(app.arguments().mid(1));
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "kelvory-init: %s\n%s", qPrintable(options.error), kHelp);
         return 2;
     }
-    const QString folder = args.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                                                QStringLiteral("/kelvory")
-                                          : args.front();
+    if (options.help) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts("kelvory-init " KELVORY_VERSION);
+        return 0;
+    }
+    const QString folder =
+        options.folders.isEmpty()
+            ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kelvory")
+            : options.folders.front();
     QStringList report;
     const int rc = kelvory::initWorkingFolder(folder, &report);
     for (const QString& line : report)

@@ -28,7 +28,7 @@ Settings: ~/.config/kelvory/kelvory.conf ([General] DownloadFolder=..., HomePage
 Environment: KELVORY_TRACE=1 writes timing lines to standard error.
 
 Only one copy runs per login session. Exit codes: 0 on a normal end and for a second copy,
-1 when the program cannot start (no qrd.mdb, a damaged qrd.mdb, no alarm.wav).
+1 when the program cannot start (no qrd.mdb, a damaged qrd.mdb, no alarm.wav), 2 for an unknown option.
 )";
 
 struct Options

@@ -8,7 +8,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -31,6 +34,42 @@ const QString kInOutError = QStringLiteral("EInOutError");
 /// A stall shows in the window after this long without data.
 constexpr int kStallShownMs = 2000;
 
+/// The window grows no wider than this for a long text; the text wraps instead.
+constexpr int kWidestWindow = 640;
+
+QMargins frameMarginsOf(const QWidget& window)
+{
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+/// Lets word wrap break a word (an address, a file name) that is wider than a line on its own, by putting
+/// zero-width spaces between its characters; other words stay as they are.
+QString breakableWithin(const QString& text, const QFontMetrics& metrics, int lineWidth)
+{
+    QString out;
+    out.reserve(text.size());
+    const QStringList words = text.split(u' ');
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            out += u' ';
+        const QString& word = words[i];
+        if (metrics.horizontalAdvance(word) <= lineWidth) {
+            out += word;
+            continue;
+        }
+        for (qsizetype c = 0; c < word.size(); ++c) {
+            out += word[c];
+            // Never between the halves of a surrogate pair.
+            if (c + 1 < word.size() && !word[c + 1].isLowSurrogate())
+                out += QChar(0x200B);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 DownloadProgress::DownloadProgress(QWidget* parent) : QDialog(parent)
@@ -43,6 +82,7 @@ DownloadProgress::DownloadProgress(QWidget* parent) : QDialog(parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
     fileLine = new QLabel(QStringLiteral("File :"), this);
+    fileLine->setWordWrap(true);
     progressLine = new QLabel(QStringLiteral("Progress :"), this);
     rateLine = new QLabel(QStringLiteral("Transfer rate :"), this);
     statusLine = new QLabel(this);
@@ -66,7 +106,8 @@ void DownloadProgress::reject()
 
 void DownloadProgress::setFile(const QString& fileName, const QString& server)
 {
-    fileLine->setText(QStringLiteral("File : %1 from %2").arg(fileName, server));
+    m_fileText = QStringLiteral("File : %1 from %2").arg(fileName, server);
+    fileLine->setText(m_fileText);
 }
 
 void DownloadProgress::setProgress(qint64 received, qint64 total, double bytesPerSecond)
@@ -85,12 +126,81 @@ void DownloadProgress::setStalled(int seconds)
 void DownloadProgress::setFailed(const QString& reason)
 {
     m_failed = true;
+    m_reason = reason;
     setWindowTitle(QStringLiteral("Download failed"));
-    statusLine->setText(reason);
     statusLine->show();
     cancelButton->setText(QStringLiteral("Close"));
     // Shown already at its first size, the window grows to the reason, so every line of it can be read.
-    adjustSize();
+    fitToText();
+}
+
+void DownloadProgress::fitToText()
+{
+    const QRect area = screen()->availableGeometry();
+    // Known once the window manager has framed the window; until then the frame it was placed for.
+    const QMargins own = frameMarginsOf(*this);
+    const QMargins frame = own.isNull() ? m_assumedFrame : own;
+    const int widest = std::max(minimumWidth(), std::min(kWidestWindow, area.width() - frame.left() - frame.right()));
+    const QMargins margins = layout()->contentsMargins();
+    const int lineWidth = widest - margins.left() - margins.right();
+    fileLine->setText(breakableWithin(m_fileText, fileLine->fontMetrics(), lineWidth));
+    if (m_failed)
+        statusLine->setText(breakableWithin(m_reason, statusLine->fontMetrics(), lineWidth));
+    // Shown but not yet on the screen, the window may have the window manager's placement still on its way:
+    // a resize now would send it back to where it was before. It is fitted once it is exposed.
+    if (isVisible() && !windowHandle()->isExposed()) {
+        m_fitWhenExposed = true;
+        return;
+    }
+    m_fitWhenExposed = false;
+    layout()->activate();
+    const int width = std::clamp(sizeHint().width(), minimumWidth(), widest);
+    resize(width, layout()->totalHeightForWidth(width));
+
+    // A window on the screen, or one the program placed, stays inside the free area as it grows; one not
+    // placed yet is centred when it is shown.
+    if (!isVisible() && !testAttribute(Qt::WA_Moved))
+        return;
+    QRect outer = geometry().marginsAdded(frame);
+    outer.moveRight(std::min(outer.right(), area.right()));
+    outer.moveBottom(std::min(outer.bottom(), area.bottom()));
+    outer.moveLeft(std::max(outer.left(), area.left()));
+    outer.moveTop(std::max(outer.top(), area.top()));
+    if (outer != geometry().marginsAdded(frame))
+        setGeometry(outer.marginsRemoved(frame));
+}
+
+void DownloadProgress::showAfter(const QWidget* other)
+{
+    fitToText();
+    if (other && other->isVisible() && !isVisible())
+        placeAfter(*other);
+    show();
+    windowHandle()->installEventFilter(this);
+}
+
+bool DownloadProgress::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_fitWhenExposed && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        fitToText();
+    return QDialog::eventFilter(watched, event);
+}
+
+void DownloadProgress::placeAfter(const QWidget& other)
+{
+    const QRect area = other.screen()->availableGeometry();
+    // This window is not framed yet: it gets the frame the other one has.
+    const QMargins frame = frameMarginsOf(other);
+    m_assumedFrame = frame;
+    const QRect otherOuter = other.geometry().marginsAdded(frame);
+    // One title bar's height, so the other window's caption stays in sight.
+    const int step = std::max(frame.top(), style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    QRect outer(otherOuter.topLeft() + QPoint(step, step), size().grownBy(frame));
+    if (!area.contains(outer))
+        outer.moveTopLeft(area.topLeft());
+    // The geometry without the frame: platforms differ in whether a window not shown yet is moved by its
+    // frame's corner or its own.
+    setGeometry(outer.marginsRemoved(frame));
 }
 
 Download::Download(QNetworkAccessManager& network, const QString& address, const QString& folder, int stallMs,
@@ -150,24 +260,22 @@ Download::~Download()
     }
 }
 
-void Download::start()
+void Download::start(const QWidget* after)
 {
-    m_window->show();
     if (quitting()) {
         cancel();
         return;
     }
     const QString scheme = m_url.scheme().toLower();
     if (!m_url.isValid() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")) ||
-        m_url.host().isEmpty()) {
+        m_url.host().isEmpty())
         fail(kActionError, QStringLiteral("not a web address"));
-        return;
-    }
-    if (m_name.isEmpty()) {
+    else if (m_name.isEmpty())
         fail(kActionError, QStringLiteral("the address names no file"));
-        return;
-    }
-    m_watch.start();
+    // Shown once its texts are final, so it is placed at the size it keeps.
+    m_window->showAfter(after);
+    if (m_outcome == Outcome::Running)
+        m_watch.start();
 }
 
 QString Download::networkFailure() const
@@ -261,7 +369,6 @@ void Download::fail(const QString& className, const QString& reason)
     m_failure = className == kInOutError ? QStringLiteral("%1 (download of '%2')").arg(reason, m_address)
                                          : QStringLiteral("Download of '%1' failed: %2").arg(m_address, reason);
     m_window->setFailed(m_failure);
-    m_window->show();
     finish(Outcome::Failed);
 }
 
@@ -270,10 +377,12 @@ void Download::finish(Outcome outcome)
     m_outcome = outcome;
     m_watch.stop();
     if (m_reply) {
+        // Deleting the reply stops its transfer. abort() would give it an error of its own, and a reply whose
+        // answer failed (a status of 300 or more, known here from the first data) has the server's error still
+        // on its way: Qt then warns that the reply got two errors.
         m_reply->disconnect(this);
-        // A reply that reported its error already ends by itself.
-        if (!m_reply->isFinished() && m_reply->error() == QNetworkReply::NoError)
-            m_reply->abort();
+        m_reply->deleteLater();
+        m_reply = nullptr;
     }
     if (m_opened) {
         m_file.cancelWriting();
@@ -310,6 +419,12 @@ Download* WebCopy::DownloadFile(const QString& address)
 {
     m_downloads.erase(std::remove_if(m_downloads.begin(), m_downloads.end(), [](const auto& d) { return !d; }),
                       m_downloads.end());
+    // The window opened last among those still open: the new one cascades from it instead of covering it.
+    const DownloadProgress* previous = nullptr;
+    for (auto d = m_downloads.rbegin(); d != m_downloads.rend() && !previous; ++d) {
+        if ((*d)->window()->isVisible())
+            previous = (*d)->window();
+    }
     if (!m_network) {
         m_network = new QNetworkAccessManager(this);
         m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -321,7 +436,7 @@ Download* WebCopy::DownloadFile(const QString& address)
             emit failed(d->failureClass(), d->failure());
         emit finished(d);
     });
-    download->start();
+    download->start(previous);
     if (download->outcome() == Download::Outcome::Running || download->outcome() == Download::Outcome::Failed)
         emit started(download->window());
     return download;

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QMargins>
 #include <QPointer>
 #include <QSaveFile>
 #include <QString>
@@ -31,6 +32,8 @@ class DownloadProgress : public QDialog
     void setStalled(int seconds);
     /// The download failed: the window stays with the reason until the user closes it.
     void setFailed(const QString& reason);
+    /// Shows the window sized to its texts; cascaded from the other window when one is given and open.
+    void showAfter(const QWidget* other);
 
     QLabel* fileLine;
     QLabel* progressLine;
@@ -44,9 +47,20 @@ class DownloadProgress : public QDialog
 
   protected:
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    /// Sizes the window to its texts, word-wrapped within the screen, and keeps a placed window on the screen.
+    void fitToText();
+    /// One title bar down and right of the other window, or at the top left of the screen's free area when
+    /// the window would leave it there.
+    void placeAfter(const QWidget& other);
+
     bool m_failed = false;
+    QString m_fileText;
+    QString m_reason;
+    QMargins m_assumedFrame;
+    bool m_fitWhenExposed = false;
 };
 
 /// One transfer and its window. It runs by itself; the call that started it returned at once.
@@ -75,8 +89,9 @@ class Download : public QObject
     const QString& failure() const { return m_failure; }
     DownloadProgress* window() const { return m_window.get(); }
 
-    /// Shows the window and sends the request; an unusable address fails at once.
-    void start();
+    /// Shows the window, cascaded from the given one, and lets the request run; an unusable address fails at
+    /// once.
+    void start(const QWidget* after = nullptr);
     /// Stops the transfer without a report; nothing is saved.
     void cancel();
 
@@ -111,7 +126,8 @@ class Download : public QObject
 };
 
 /// Starts downloads of addresses into the download folder, fetching each anew from the server. Each runs in its
-/// own window beside the others; ending the program (destroying this object) cancels those still running.
+/// own window, cascaded from the last one still open; ending the program (destroying this object) cancels those
+/// still running.
 class WebCopy : public QObject
 {
     Q_OBJECT

@@ -3,13 +3,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -52,6 +56,50 @@ QString unique(const char* name)
     return QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(QString::fromLatin1(name));
 }
 
+QtMessageHandler previousHandler = nullptr;
+QStringList warnings;
+
+/// Keeps every warning but the offscreen platform's notes on what it cannot do.
+void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && !text.startsWith(QLatin1String("This plugin does not support")))
+        warnings << text;
+    previousHandler(type, context, text);
+}
+
+/// The labels of the window whose text, drawn in the label's own font, does not fit in the label.
+QStringList cutLabels(const DownloadProgress& w)
+{
+    QStringList cut;
+    for (const QLabel* label : w.findChildren<QLabel*>()) {
+        if (label->isHidden())
+            continue;
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = QFontMetrics(label->font()).boundingRect(room, flags, label->text());
+        const QRect inWindow(label->mapTo(&w, room.topLeft()), room.size());
+        if (needed.width() > room.width() || needed.height() > room.height() || !w.rect().contains(inWindow))
+            cut << QStringLiteral("'%1' needs %2x%3 in %4x%5")
+                       .arg(label->text())
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(room.width())
+                       .arg(room.height());
+    }
+    return cut;
+}
+
+QString text(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+/// A label's text as it reads: without the zero-width spaces that let word wrap break a long word.
+QString reading(const QLabel* label)
+{
+    return label->text().remove(QChar(0x200B));
+}
+
 } // namespace
 
 class WebCopyTest : public QObject
@@ -64,16 +112,33 @@ class WebCopyTest : public QObject
     WebCopy* copy = nullptr;
 
   private slots:
-    void initTestCase() { QVERIFY2(server.up(), "the loopback HTTP server of tests/e2e/stack.sh is not running"); }
+    void initTestCase()
+    {
+        QVERIFY2(server.up(), "the loopback HTTP server of tests/e2e/stack.sh is not running");
+        previousHandler = qInstallMessageHandler(collectWarnings);
+    }
+
+    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
 
     void init()
     {
         folder = home.filePath(QStringLiteral("Downloads/%1").arg(QTest::currentTestFunction()));
         copy = new WebCopy(this);
         copy->setDownloadFolder(folder);
+        warnings.clear();
     }
 
-    void cleanup() { delete copy; }
+    void cleanup()
+    {
+        // Every reply has ended before the manager goes, so what the network stack had still to say has arrived.
+        const bool repliesEnded = !copy || QTest::qWaitFor([this] {
+            const auto replies = copy->findChildren<QNetworkReply*>();
+            return std::all_of(replies.begin(), replies.end(), [](QNetworkReply* r) { return r->isFinished(); });
+        });
+        delete copy;
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        QVERIFY2(repliesEnded, "a reply was still running at the end of the test");
+    }
 
     /// Starts the download, which returns at once, and waits for its end.
     Ended fetch(const QString& address, int timeoutMs = 20000)
@@ -165,6 +230,10 @@ class WebCopyTest : public QObject
         QTest::newRow("dot dot") << server.url("a/..") << "the address names no file";
         QTest::newRow("file scheme") << QStringLiteral("file:///etc/hostname") << "not a web address";
         QTest::newRow("refused port") << QStringLiteral("http://127.0.0.1:9/x.txt") << "refused";
+        QTest::newRow("not a url at all") << QStringLiteral("not a url at all") << "not a web address";
+        QTest::newRow("long address") << server.url("status/404?" + QString(300, u'q')) << "HTTP 404";
+        QTest::newRow("long words") << server.url("status/404?" + QStringList(20, "antidisestablishment").join(u' '))
+                                    << "HTTP 404";
     }
 
     void aFailedDownloadSavesNothingAndSaysWhyInItsWindow()
@@ -185,11 +254,14 @@ class WebCopyTest : public QObject
         DownloadProgress* w = copy->downloads().front()->window();
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Download failed"));
-        QCOMPARE(w->statusLine->text(), ended.failure);
+        QCOMPARE(reading(w->statusLine), ended.failure);
         QCOMPARE(w->cancelButton->text(), QStringLiteral("Close"));
-        // The window grows to the reason: every line of it can be read.
+        // The window grows to the reason: every line of it can be read, and the window stays on the screen.
         QTRY_VERIFY(w->statusLine->height() >= w->statusLine->heightForWidth(w->statusLine->width()));
         QVERIFY(w->rect().contains(w->statusLine->geometry()));
+        QTRY_VERIFY2(cutLabels(*w).isEmpty(), qPrintable(cutLabels(*w).join('\n')));
+        QTRY_VERIFY2(w->screen()->availableGeometry().contains(w->frameGeometry()),
+                     qPrintable(text(w->frameGeometry())));
         QTest::mouseClick(w->cancelButton, Qt::LeftButton);
         QTRY_VERIFY(copy->downloads().empty());
         QVERIFY(!QDir(folder).exists() || QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
@@ -226,11 +298,45 @@ class WebCopyTest : public QObject
         QPointer<DownloadProgress> w1 = running[0]->window();
         QPointer<DownloadProgress> w2 = running[1]->window();
         QVERIFY(w1->isVisible() && w2->isVisible());
+        QVERIFY(w2->pos().x() > w1->pos().x() && w2->pos().y() > w1->pos().y());
         QTRY_VERIFY(w1->progressLine->text().contains(" of ") && w2->progressLine->text().contains(" of "));
         delete copy;
         copy = nullptr;
         QVERIFY(!w1 && !w2);
         QVERIFY(!QDir(folder).exists() || QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    void windowsOpenCascadedAndStayOnTheScreen()
+    {
+        // Failed at once, each window stays open; as many as it takes to reach the screen's edge.
+        std::vector<QPointer<DownloadProgress>> windows;
+        int restarts = 0;
+        for (size_t i = 0; i < 100 && restarts == 0; ++i) {
+            copy->DownloadFile(QStringLiteral("not a web address %1").arg(i));
+            windows.emplace_back(copy->downloads().back()->window());
+            QVERIFY(QTest::qWaitForWindowExposed(windows.back()));
+            const QRect area = windows.front()->screen()->availableGeometry();
+            const QRect frame = windows[i]->frameGeometry();
+            QVERIFY2(windows[i]->isVisible(), qPrintable(QString::number(i)));
+            QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("window %1 at %2").arg(i).arg(text(frame))));
+            if (i == 0)
+                continue;
+            const QPoint step = frame.topLeft() - windows[i - 1]->frameGeometry().topLeft();
+            if (frame.topLeft() == area.topLeft())
+                ++restarts;
+            else if (step.x() <= 0 || step.y() <= 0)
+                QFAIL(qPrintable(QStringLiteral("window %1 is not below and right of window %2").arg(i).arg(i - 1)));
+        }
+        QVERIFY2(restarts > 0, "at the screen's edge, the windows start again at the top left");
+
+        // The next one follows the last window still open: it takes the place of the one the user closed.
+        const QPoint closedAt = windows.back()->frameGeometry().topLeft();
+        windows.back()->close();
+        QTRY_VERIFY(!windows.back());
+        copy->DownloadFile(QStringLiteral("not a web address either"));
+        DownloadProgress* next = copy->downloads().back()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(next));
+        QTRY_COMPARE(next->frameGeometry().topLeft(), closedAt);
     }
 
     void aCancelledTransferLeavesTheEarlierFileAndNoPart()

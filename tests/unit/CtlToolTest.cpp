@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <tuple>
 
 using namespace kelvory;
 using namespace kelvory::test;
@@ -388,6 +389,58 @@ TEST_F(CtlTool, ListKeepsPassedSeriesAndNamesUnknownRules)
     EXPECT_TRUE(rows.at(2).toObject().value("rule").isNull());
     EXPECT_EQ(rows.at(3).toObject().value("repeat").toString(), "monthly:31");
     EXPECT_EQ(rows.at(3).toObject().value("rule").toString(), "monthly");
+}
+
+TEST_F(CtlTool, ListCutsLongTextsToTheirColumnsAndJsonKeepsThemWhole)
+{
+    const QString subject = QString(100 * 1024, u'S');
+    const QString path = "/usr/bin/" + QString(200, u'p');
+    const QString kind = QString(50, u'k'); // no kind: it alarms only
+    const QString fits = QString(40, u'x'); // exactly as wide as its column
+    const QString day = QString(100, u'd');
+    const QString rule = QString(30, u'r');
+    seed({{{"SUBJECT", subject},
+           {"COMPLETIONDATE", "22.12.2026"},
+           {"TIME", "10:00"},
+           {"EVENT", "Run Program"},
+           {"EVENTPATH", path}},
+          {{"SUBJECT", fits}, {"COMPLETIONDATE", "22.12.2026"}, {"TIME", "11:00"}, {"EVENT", kind}},
+          {{"SUBJECT", "odd"}, {"COMPLETIONDATE", day}, {"TIME", "09:00"}, {"REPEAT", rule}},
+          {{"SUBJECT", "wide 😀"},
+           {"COMPLETIONDATE", "22.12.2026"},
+           {"TIME", "12:00"},
+           {"EVENT", "Open Website"},
+           {"EVENTPATH", QString(58, u'w') + "😀😀"}}});
+    ASSERT_EQ(ctl({"list"}), ctl::Done) << err();
+    const QStringList lines = output.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << out();
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 200) << line.left(300).toStdString();
+
+    const QString& header = lines[0];
+    const QString& first = lines[1];
+    EXPECT_TRUE(first.endsWith("  " + QString(39, u'S') + "…  /usr/bin/" + QString(50, u'p') + "…"))
+        << first.toStdString();
+    EXPECT_THAT(lines[2].toStdString(), HasSubstr((QString(15, u'k') + "…").toStdString()));
+    EXPECT_TRUE(lines[2].endsWith(fits)) << "a text as wide as its column stays whole: " << lines[2].toStdString();
+    // A surrogate pair is cut whole or not at all.
+    EXPECT_TRUE(lines[3].endsWith(QString(58, u'w') + "…")) << lines[3].toStdString();
+    EXPECT_THAT(lines[4].toStdString(), HasSubstr((QString(31, u'd') + "…").toStdString()));
+    EXPECT_THAT(lines[4].toStdString(), HasSubstr((QString(15, u'r') + "…").toStdString()));
+    // The columns stay aligned under their headings.
+    for (const auto& [heading, rowIndex, text] :
+         {std::tuple{"SUBJECT", 1, "SSS"}, std::tuple{"SUBJECT", 2, "xxx"}, std::tuple{"SUBJECT", 4, "odd"},
+          std::tuple{"PATH", 1, "/usr/bin/"}, std::tuple{"STATE", 4, "never due"}, std::tuple{"KIND", 2, "kkk"}})
+        EXPECT_EQ(lines[rowIndex].indexOf(text), header.indexOf(heading)) << heading << " in row " << rowIndex;
+
+    ASSERT_EQ(ctl({"list", "--json"}), ctl::Done) << err();
+    const QJsonArray rows = QJsonDocument::fromJson(output.out.toUtf8()).array();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows.at(0).toObject().value("subject").toString(), subject);
+    EXPECT_EQ(rows.at(0).toObject().value("path").toString(), path);
+    EXPECT_EQ(rows.at(1).toObject().value("kind").toString(), kind);
+    EXPECT_EQ(rows.at(3).toObject().value("date").toString(), day);
+    EXPECT_EQ(rows.at(3).toObject().value("repeat").toString(), rule);
 }
 
 TEST_F(CtlTool, RemovesRefusesAndUnrefusesByIdEachOnItsOwn)

@@ -1,15 +1,19 @@
 #include "InitTool.h"
 #include "Chime.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cmath>
 
 using namespace kelvory;
@@ -63,6 +67,86 @@ TEST(InitTool, NeverOverwritesAnExistingFile)
         EXPECT_EQ(f.readAll(), "mine") << name;
     }
 }
+
+struct CommandLineCase
+{
+    const char* name;
+    QStringList args;
+    int exitCode;
+    const char* out;      ///< what standard output starts with
+    const char* err;      ///< what standard error starts with
+    QStringList madeHere; ///< what the run leaves in the folder it runs in
+    const char* filesIn;  ///< the folder given qrd.mdb and alarm.wav, or none
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const char* const kUsage = "Usage: kelvory-init [DIR]\n";
+
+const CommandLineCase kCommandLines[] = {
+    {"version", {"--version"}, 0, "kelvory-init " KELVORY_VERSION "\n", "", {}, nullptr},
+    {"help", {"--help"}, 0, kUsage, "", {}, nullptr},
+    {"short help", {"-h"}, 0, kUsage, "", {}, nullptr},
+    {"help after a folder", {"new", "--help"}, 0, kUsage, "", {}, nullptr},
+    {"unknown long option",
+     {"--verbose"},
+     2,
+     "",
+     "kelvory-init: unknown option --verbose\nUsage: kelvory-init",
+     {},
+     nullptr},
+    {"unknown short option", {"-v", "new"}, 2, "", "kelvory-init: unknown option -v\nUsage: kelvory-init", {}, nullptr},
+    {"version with a value", {"--version=1"}, 2, "", "kelvory-init: unknown option --version=1\n", {}, nullptr},
+    {"a lone dash", {"-"}, 2, "", "kelvory-init: unknown option -\n", {}, nullptr},
+    {"unknown beats help", {"--help", "--bogus"}, 2, "", "kelvory-init: unknown option --bogus\n", {}, nullptr},
+    {"two folders", {"a", "b"}, 2, "", "kelvory-init: one DIR only, not a b\nUsage: kelvory-init", {}, nullptr},
+    {"no folder", {}, 0, "kelvory-init: created ", "", {"data"}, "data/kelvory"},
+    {"a folder", {"new"}, 0, "kelvory-init: created ", "", {"new"}, "new"},
+    {"a folder after --", {"--", "--version"}, 0, "kelvory-init: created ", "", {"--version"}, "--version"},
+    {"two folders after --", {"--", "-a", "-b"}, 2, "", "kelvory-init: one DIR only, not -a -b\n", {}, nullptr},
+};
+
+class InitCommandLine : public ::testing::TestWithParam<CommandLineCase>
+{
+};
+
+TEST_P(InitCommandLine, ExitCodeOutputAndWhatItMakes)
+{
+    const CommandLineCase& c = GetParam();
+    QTemporaryDir here;
+    QProcess init;
+    init.setWorkingDirectory(here.path());
+    // The default folder, too, is made here and never in the home of whoever runs the tests.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), here.filePath(QStringLiteral("data")));
+    init.setProcessEnvironment(env);
+    init.start(QStringLiteral(KELVORY_INIT_BIN), c.args);
+    ASSERT_TRUE(init.waitForFinished(30000)) << init.errorString().toStdString();
+    EXPECT_EQ(init.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(init.exitCode(), c.exitCode);
+    const std::string out = init.readAllStandardOutput().toStdString();
+    const std::string err = init.readAllStandardError().toStdString();
+    EXPECT_THAT(out, ::testing::StartsWith(c.out));
+    EXPECT_THAT(err, ::testing::StartsWith(c.err));
+    if (!*c.out)
+        EXPECT_EQ(out, "");
+    if (!*c.err)
+        EXPECT_EQ(err, "");
+    EXPECT_EQ(QDir(here.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), c.madeHere);
+    if (c.filesIn)
+        EXPECT_EQ(QDir(here.filePath(QString::fromUtf8(c.filesIn))).entryList(QDir::Files, QDir::Name),
+                  QStringList({"alarm.wav", "qrd.mdb"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, InitCommandLine, ::testing::ValuesIn(kCommandLines), [](const auto& info) {
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
 
 TEST(Chime, IsAShortAudibleTonalWav)
 {
