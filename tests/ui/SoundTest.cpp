@@ -4,6 +4,7 @@
 #include "UiFixture.h"
 #include "app/Project1.h"
 #include "core/Exceptions.h"
+#include "host/ExceptionLog.h"
 #include "host/Unit1.h"
 #include "scheduler/MediaPlayer.h"
 #include "scheduler/SoundOutput.h"
@@ -391,7 +392,7 @@ class SoundTest : public QObject
                    .arg(QString(file).replace('\'', "''")));
         Project1 project;
         QCOMPARE(project.create(), Project1::Outcome::Running);
-        project.windows.Form5->Memo1.setEchoToStderr(false);
+        project.windows.log->setEchoToStderr(false);
         TForm3* controller = project.windows.Form3;
         project.windows.Form1->Timer1.stop(); // this test ticks by hand
         auto clock = std::make_shared<FakeClock>();

@@ -458,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkAreaCase{"TheScreenShrinksBelowTheWindow", {500, 400}, {0, 0, 400, 250}, {400 - 472, 250 - 290}},
         WorkAreaCase{"AWindowWellInsideStays", {300, 200}, {0, 0, 1024, 688}, {300, 200}},
         WorkAreaCase{"TheWorkAreaGrows", {300, 728 - 290}, kScreen, {300, 728 - 290}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FormSizeTest, AWindowHiddenWhileThePanelCameIsInsideWhenShownAgain)
 {

@@ -131,19 +131,22 @@ TEST_P(InitCommandLine, ExitCodeOutputAndWhatItMakes)
     const std::string err = init.readAllStandardError().toStdString();
     EXPECT_THAT(out, ::testing::StartsWith(c.out));
     EXPECT_THAT(err, ::testing::StartsWith(c.err));
-    if (!*c.out)
+    if (!*c.out) {
         EXPECT_EQ(out, "");
-    if (!*c.err)
+    }
+    if (!*c.err) {
         EXPECT_EQ(err, "");
+    }
     EXPECT_EQ(QDir(here.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), c.madeHere);
-    if (c.filesIn)
+    if (c.filesIn) {
         EXPECT_EQ(QDir(here.filePath(QString::fromUtf8(c.filesIn))).entryList(QDir::Files, QDir::Name),
                   QStringList({"alarm.wav", "qrd.mdb"}));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, InitCommandLine, ::testing::ValuesIn(kCommandLines), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Lines, InitCommandLine, ::testing::ValuesIn(kCommandLines), [](const auto& row) {
     std::string name;
-    for (const char* p = info.param.name; *p; ++p)
+    for (const char* p = row.param.name; *p; ++p)
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return name;
 });
