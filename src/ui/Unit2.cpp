@@ -435,6 +435,7 @@ void TForm2::startDraft(EventDraft draft)
     clearMissing();
     SaveMessage->hide();
     showDraft();
+    DBAdvMemo1->clearHistory(); // the notes shown may equal the last event's, whose steps are not this one's
 }
 
 void TForm2::selectFirstPage()

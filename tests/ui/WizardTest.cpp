@@ -784,6 +784,46 @@ class WizardTest : public QObject
         QCOMPARE(column(fx, "NOTES", {}), QStringList({"", "half written"}));
     }
 
+    void anUndoInTheNotesIsWhatIsSaved()
+    {
+        UiFixture fx;
+        Started s(fx, "INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT, NOTES) VALUES "
+                      "('Dentist', '22.12.2026', '09:05', 'Only Alarm', 'call first')");
+        s.edit(0);
+        s.choosePage(1);
+        NotesEditor* notes = s.wizard->DBAdvMemo1;
+        QTest::keyClick(notes, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(notes, " then go");
+        QTest::keyClick(notes, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(notes->toPlainText(), QStringLiteral("call first then"));
+        QVERIFY(notes->canUndo()); // showing the edit back to the editor kept its history
+        s.choosePage(3);
+        QCOMPARE(column(fx, "NOTES", {}), QStringList({"call first then"}));
+    }
+
+    void anotherEventWithTheSameNotesHasNothingToUndo()
+    {
+        UiFixture fx;
+        Started s(fx, "INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT, NOTES) VALUES "
+                      "('A', '22.12.2026', '08:00', 'Only Alarm', 'same'), "
+                      "('B', '22.12.2026', '09:00', 'Only Alarm', 'same')");
+        s.edit(0);
+        s.choosePage(1);
+        NotesEditor* notes = s.wizard->DBAdvMemo1;
+        QTest::keyClick(notes, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(notes, " x");
+        QTest::keyClick(notes, Qt::Key_Backspace);
+        QTest::keyClick(notes, Qt::Key_Backspace);
+        QCOMPARE(notes->toPlainText(), QStringLiteral("same"));
+        QTest::mouseClick(s.wizard->RzToolButton1, Qt::LeftButton);
+        s.edit(1);
+        QCOMPARE(s.wizard->DBEdit1->text(), QStringLiteral("B"));
+        s.choosePage(1);
+        QVERIFY(!notes->canUndo());
+        QTest::keyClick(notes, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(notes->toPlainText(), QStringLiteral("same"));
+    }
+
     void aRefreshDuringAnEditKeepsTheChanges()
     {
         UiFixture fx;
