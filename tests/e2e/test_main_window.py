@@ -113,7 +113,7 @@ class MainWindowTest(k.KelvoryTestCase):
         other = subprocess.Popen(["xmessage", "-geometry", "600x400+0+0", "another program"],
                                  env=k.tool_env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            cover = k.wait_window("xmessage", pid=other.pid)
+            cover = k.wait_window("xmessage")  # it names no process of its own
             k.activate_window(cover)
             k.click(wizard, 452, 13)  # its close button
             k.wait_until(lambda: not k.is_mapped(wizard), 5, "the wizard to close")
