@@ -405,6 +405,8 @@ void TForm2::showDraft()
 
 void TForm2::typed(Column column, QObject* control, const QString& text)
 {
+    // What the line at the foot said is about the draft as it was; a Finish says it again where it still holds.
+    SaveMessage->hide();
     if (control == m_missing)
         clearMissing();
     // Every control of the column shows what was typed; the one typed into already shows it, and keeps its
