@@ -4,11 +4,11 @@
 #   scripts/deps.sh test   build, runtime and test-stack packages
 set -euo pipefail
 
-build=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libgl-dev libxcb1-dev libsndfile1-dev libpulse-dev)
-runtime=(qt6-qpa-plugins libsndfile1 libpulse0 xdg-utils xdg-user-dirs)
+build=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libgl-dev libxcb1-dev libsndfile1-dev libpulse-dev libical-dev)
+runtime=(qt6-qpa-plugins libsndfile1 libpulse0 libical3 xdg-utils xdg-user-dirs)
 test=(clang-format git googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox trayer pulseaudio
       pulseaudio-utils sox python3 python3-dbusmock dbus faketime xdotool wmctrl x11-utils
-      x11-apps imagemagick sqlite3 locales procps lame libsox-fmt-all)
+      x11-apps imagemagick sqlite3 locales procps lame libsox-fmt-all python3-icalendar)
 
 case "${1:-run}" in
   run) want=("${build[@]}" "${runtime[@]}") ;;

@@ -1,14 +1,19 @@
 #include "CtlTool.h"
 
+#include "ICalendar.h"
 #include "WhenParser.h"
 
 #include "core/Exceptions.h"
 #include "events/DueTexts.h"
 #include "events/EventKinds.h"
 #include "events/Recurrence.h"
+#include "events/TimeTexts.h"
 #include "store/Connection.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
+#include "store/EventUids.h"
+#include "store/EventWrites.h"
+#include "store/Sql.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,9 +21,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QSaveFile>
 #include <QSet>
+#include <QTimeZone>
+#include <QUuid>
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -62,6 +71,19 @@ Commands:
       prints every column of each event whole, for scripts, with "state" upcoming, passed or never, "due"
       as YYYY-MM-DDTHH:MM (null when never), "problem", "repeat" (the stored REPEAT text) and "rule"
       (once, daily, ...; null for a text that is no rule: it fires once).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their first alarm's minute (else their start or due time) in local time; all-day events without an
+      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
+      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
+      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
+      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
+      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
   remove ID...              deletes the events
   refuse ID...              marks the events refused (struck out; they still fire at their minute)
   unrefuse ID...            takes the mark away again
@@ -86,7 +108,7 @@ that still holds what this command read. Ids are SQLite row ids; an id can come 
 was removed.
 
 Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
-changed meanwhile), 2 a command line that is not understood.
+changed meanwhile, an iCalendar file that does not read), 2 a command line that is not understood.
 )";
 
 class UsageError
@@ -481,6 +503,241 @@ int list(const QStringList& args, const Context& context, Output* output)
     return Done;
 }
 
+// ---------------------------------------------------------------------------------------------------------
+// iCalendar
+
+/// The UID of a row that has none stored: the same for the same file and id, so exports agree.
+QString derivedUid(const QString& filePath, qint64 id)
+{
+    static const QUuid space = QUuid::fromString(QStringLiteral("{6b1f0f4e-8a57-4c8e-9d0f-4b656c766f72}"));
+    return QUuid::createUuidV5(space, QStringLiteral("%1#%2").arg(filePath).arg(id)).toString(QUuid::WithoutBraces) +
+           QStringLiteral("@kelvory");
+}
+
+int exportCalendar(const QStringList& args, const Context& context, Output* output)
+{
+    const Options options =
+        parseOptions(args, {{QStringLiteral("-o"), QStringLiteral("--output")}, {QStringLiteral("--all")}});
+    if (!options.positional.isEmpty())
+        throw UsageError(QStringLiteral("export takes no arguments: %1").arg(options.positional.join(u' ')));
+    if (options.values.contains(QStringLiteral("-o")) && options.values.contains(QStringLiteral("--output")))
+        throw UsageError(QStringLiteral("-o is given twice"));
+    const QString target = options.values.value(QStringLiteral("-o"), options.values.value(QStringLiteral("--output")));
+    const bool all = options.flags.contains(QStringLiteral("--all"));
+
+    Store store(context);
+    const Cursor& cursor = store.cursor;
+    const QHash<qint64, QString> uids = EventUids::uidsByRow(store.connection);
+    const QDate today = context.now.date();
+    const QTime t = context.now.time();
+    const QDateTime nowMinute(today, QTime(t.hour(), t.minute()));
+    std::vector<ical::OutEvent> events;
+    for (int row = 0; row < cursor.visibleCount(); ++row) {
+        const qint64 id = cursor.visibleRowId(row);
+        ical::OutEvent e;
+        for (int c = 0; c < kColumnCount; ++c)
+            e.texts[c] = cursor.visibleText(row, c);
+        const DueTexts due =
+            DueTexts::check(e.texts[int(Column::COMPLETIONDATE)], e.texts[int(Column::TIME)], context.formats, today);
+        if (!due.canFallDue()) {
+            output->err += QStringLiteral("kelvory-ctl: event %1 left out: %2\n").arg(id).arg(due.problem);
+            continue;
+        }
+        const bool repeats = Recurrence::repeats(e.texts[int(Column::REPEAT)]);
+        if (!all && !repeats && due.moment() < nowMinute)
+            continue;
+        e.date = due.day;
+        e.minute = due.minute;
+        e.series = Recurrence::parse(e.texts[int(Column::REPEAT)]).value_or(Recurrence::Series{});
+        e.uid = uids.value(id, derivedUid(store.connection.path(), id));
+        events.push_back(std::move(e));
+    }
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    const QByteArray calendar = ical::write(events, zone, context.now);
+    if (target.isEmpty() || target == QLatin1String("-")) {
+        output->data += calendar;
+        output->err += QStringLiteral("kelvory-ctl: exported %1 events\n").arg(events.size());
+        return Done;
+    }
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(calendar) != calendar.size() || !file.commit())
+        throw Refusal(QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
+    output->out += QStringLiteral("exported %1 events to %2\n").arg(events.size()).arg(target);
+    return Done;
+}
+
+QByteArray readInput(const QString& name, const Context& context)
+{
+    if (name == QLatin1String("-")) {
+        if (context.input)
+            return *context.input;
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly))
+            throw Refusal(QStringLiteral("cannot read standard input"));
+        return in.readAll();
+    }
+    QFile in(name);
+    if (!in.open(QIODevice::ReadOnly))
+        throw Refusal(QStringLiteral("cannot read %1: %2").arg(name, in.errorString()));
+    return in.readAll();
+}
+
+QString described(const ical::InEvent& e)
+{
+    return QStringLiteral("line %1 %2 \"%3\"").arg(e.line).arg(e.type, oneLine(e.summary));
+}
+
+int importCalendar(const QStringList& args, const Context& context, Output* output)
+{
+    const Options options = parseOptions(
+        args,
+        {{}, {QStringLiteral("--all"), QStringLiteral("--once-for-unsupported"), QStringLiteral("--with-actions")}});
+    if (options.positional.size() != 1)
+        throw UsageError(QStringLiteral("import needs one FILE (or - for standard input)"));
+    const QString name = options.positional.front();
+    const bool all = options.flags.contains(QStringLiteral("--all"));
+    const bool once = options.flags.contains(QStringLiteral("--once-for-unsupported"));
+    const bool actions = options.flags.contains(QStringLiteral("--with-actions"));
+
+    const QByteArray data = readInput(name, context);
+    const ical::Reading reading = ical::read(data);
+    if (!reading.ok()) {
+        const QString where = name == QLatin1String("-") ? QStringLiteral("standard input") : name;
+        throw Refusal(
+            reading.errorLine > 0
+                ? QStringLiteral("%1:%2: %3; nothing imported").arg(where).arg(reading.errorLine).arg(reading.error)
+                : QStringLiteral("%1: %2; nothing imported").arg(where, reading.error));
+    }
+
+    Connection connection(kFileName);
+    connection.setBusyTimeout(context.busyTimeoutMs);
+    connection.setConnected(true);
+    {
+        // The columns every file has must be there, as for the other commands.
+        Cursor check(connection);
+        check.Open();
+    }
+    sqlite3* db = connection.requireHandle();
+    sql::WriteTransaction whole(db);
+    QHash<QString, EventUids::Known> known = EventUids::rowsByUid(connection);
+
+    const QDate today = context.now.date();
+    const QTime t = context.now.time();
+    const QDateTime nowMinute(today, QTime(t.hour(), t.minute()));
+    int added = 0, updated = 0, same = 0, passed = 0, skipped = 0;
+    QSet<QString> seen;
+    for (const ical::InEvent& e : reading.events) {
+        for (const QString& notice : e.notices)
+            output->err += QStringLiteral("kelvory-ctl: %1: %2\n").arg(described(e), notice);
+        if (!e.problem.isEmpty()) {
+            output->err += QStringLiteral("kelvory-ctl: %1 skipped: %2\n").arg(described(e), e.problem);
+            ++skipped;
+            continue;
+        }
+        if (!e.uid.isEmpty() && seen.contains(e.uid)) {
+            output->err += QStringLiteral("kelvory-ctl: %1 skipped: its UID %2 came before in this file\n")
+                               .arg(described(e), e.uid);
+            ++skipped;
+            continue;
+        }
+        seen.insert(e.uid);
+        if (!e.unsupported.isEmpty() && !once) {
+            output->err += QStringLiteral("kelvory-ctl: %1 skipped: %2 (--once-for-unsupported imports it once)\n")
+                               .arg(described(e), e.unsupported);
+            ++skipped;
+            continue;
+        }
+        if (!e.unsupported.isEmpty())
+            output->err += QStringLiteral("kelvory-ctl: %1 imported once: %2\n").arg(described(e), e.unsupported);
+        QDate date = e.minute.date();
+        Recurrence::Series series = e.series;
+        if (series.rule != Recurrence::Rule::Once) {
+            // A series that began before now stands at its next occurrence, as Kelvory would move it.
+            if (const auto move = Recurrence::catchUp(series, date, e.minute.time(), context.now)) {
+                date = move->date;
+                series = move->series;
+            }
+        } else if (e.minute < nowMinute && !all) {
+            ++passed;
+            continue;
+        }
+
+        RowTexts texts{};
+        texts[int(Column::SUBJECT)] = e.summary;
+        texts[int(Column::COMPLETIONDATE)] = TimeTexts::dateText(date, context.formats);
+        texts[int(Column::TIME)] = TimeTexts::minuteText(e.minute.time(), context.formats);
+        QString kind = e.kind.isEmpty() ? EventKind::OnlyAlarm : e.kind;
+        QString path = e.path;
+        const EventKindInfo* info = findKind(kind);
+        if (info && info->action != KindAction::None && !actions) {
+            output->err += QStringLiteral("kelvory-ctl: %1: its action \"%2\" is not imported, it only alarms "
+                                          "(--with-actions keeps it)\n")
+                               .arg(described(e), kind);
+            kind = EventKind::OnlyAlarm;
+            path.clear();
+        }
+        texts[int(Column::EVENT)] = kind;
+        texts[int(Column::EVENTPATH)] = path;
+        texts[int(Column::SOUNDPATH)] = e.sound;
+        texts[int(Column::PRIORITY)] = e.priority;
+        texts[int(Column::NOTES)] = e.notes;
+        texts[int(Column::COMPLETE)] = e.refused ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        texts[int(Column::REPEAT)] = Recurrence::text(series);
+
+        const auto found = e.uid.isEmpty() ? known.constEnd() : known.constFind(e.uid);
+        if (found == known.constEnd()) {
+            EventDraft draft = EventDraft::forNew();
+            for (int c = 0; c < kColumnCount; ++c) {
+                // Only a repeating event names REPEAT: a file made before the column keeps its shape for others.
+                if (c == int(Column::REPEAT) && texts[c].isEmpty())
+                    continue;
+                draft.set(Column(c), texts[c]);
+            }
+            const qint64 rowid = EventWrites::insert(connection, draft);
+            if (!e.uid.isEmpty())
+                EventUids::set(connection, rowid, e.uid);
+            else
+                output->err +=
+                    QStringLiteral("kelvory-ctl: %1 has no UID: importing it again adds it again\n").arg(described(e));
+            ++added;
+            continue;
+        }
+        const EventUids::Known& row = *found;
+        std::array<bool, kColumnCount> changed{};
+        bool any = false;
+        for (int c = 0; c < kColumnCount; ++c) {
+            QString stored = row.texts[c];
+            if (c == int(Column::COMPLETE))
+                stored = readsTrue(stored) ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+            changed[c] = stored != texts[c];
+            any = any || changed[c];
+        }
+        if (!any) {
+            ++same;
+            continue;
+        }
+        const EventWrites::Update result = EventWrites::update(connection, row.rowid, row.texts, texts, changed);
+        if (result.result != EventWrites::Update::Result::Saved) {
+            output->err += QStringLiteral("kelvory-ctl: %1: event %2 changed meanwhile; left as it is\n")
+                               .arg(described(e))
+                               .arg(row.rowid);
+            ++skipped;
+            continue;
+        }
+        ++updated;
+    }
+    whole.commit();
+    connection.noteWrite();
+    output->out += QStringLiteral("imported %1 new, %2 updated, %3 unchanged; skipped %4 passed (--all imports "
+                                  "them), %5 others\n")
+                       .arg(added)
+                       .arg(updated)
+                       .arg(same)
+                       .arg(passed)
+                       .arg(skipped);
+    return Done;
+}
+
 enum class Change
 {
     Remove,
@@ -580,18 +837,21 @@ int run(const QStringList& args, const Context& context, Output* output)
             }
         }
         if (i >= args.size())
-            throw UsageError(QStringLiteral("no command given (add, list, remove, refuse or unrefuse)"));
+            throw UsageError(
+                QStringLiteral("no command given (add, list, remove, refuse, unrefuse, export or import)"));
         const QString command = args[i];
         const QStringList rest = args.mid(i + 1);
         if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
             output->out += helpText();
             return Done;
         }
-        static const QStringList commands = {QStringLiteral("add"), QStringLiteral("list"), QStringLiteral("remove"),
-                                             QStringLiteral("refuse"), QStringLiteral("unrefuse")};
+        static const QStringList commands = {
+            QStringLiteral("add"),      QStringLiteral("list"),   QStringLiteral("remove"), QStringLiteral("refuse"),
+            QStringLiteral("unrefuse"), QStringLiteral("export"), QStringLiteral("import")};
         if (!commands.contains(command))
             throw UsageError(
-                QStringLiteral("unknown command '%1' (add, list, remove, refuse or unrefuse)").arg(command));
+                QStringLiteral("unknown command '%1' (add, list, remove, refuse, unrefuse, export or import)")
+                    .arg(command));
         if (!directory.isEmpty() && !QDir::setCurrent(directory))
             throw Refusal(QStringLiteral("cannot change into %1").arg(directory));
 
@@ -600,6 +860,10 @@ int run(const QStringList& args, const Context& context, Output* output)
                 return add(rest, context, output);
             if (command == QLatin1String("list"))
                 return list(rest, context, output);
+            if (command == QLatin1String("export"))
+                return exportCalendar(rest, context, output);
+            if (command == QLatin1String("import"))
+                return importCalendar(rest, context, output);
             if (command == QLatin1String("remove"))
                 return change(Change::Remove, command, rest, context, output);
             if (command == QLatin1String("refuse"))

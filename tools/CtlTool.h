@@ -2,9 +2,12 @@
 
 #include "platform/RegionalFormats.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace kelvory::ctl {
 
@@ -21,7 +24,8 @@ struct Context
 {
     QDateTime now = QDateTime::currentDateTime();
     TimeFormats formats = TimeFormats::fromEnvironment();
-    int busyTimeoutMs = 3000; ///< as long as the program itself waits for another process's lock
+    int busyTimeoutMs = 3000;        ///< as long as the program itself waits for another process's lock
+    std::optional<QByteArray> input; ///< what "-" reads; unset: standard input
 };
 
 /// What a run prints: out to standard output, err to standard error.
@@ -29,6 +33,7 @@ struct Output
 {
     QString out;
     QString err;
+    QByteArray data; ///< bytes for standard output as they are (an exported calendar), before out
 };
 
 /// The whole help text (every command and option, the WHEN forms, the exit codes).

@@ -13,6 +13,7 @@ int main(int argc, char** argv)
         args << QString::fromLocal8Bit(argv[i]);
     kelvory::ctl::Output output;
     const int rc = kelvory::ctl::run(args, kelvory::ctl::Context{}, &output);
+    std::fwrite(output.data.constData(), 1, size_t(output.data.size()), stdout);
     std::fputs(output.out.toLocal8Bit().constData(), stdout);
     std::fputs(output.err.toLocal8Bit().constData(), stderr);
     return rc;

@@ -89,21 +89,33 @@ void addRepeatColumn(sqlite3* db)
     exec(db, "ALTER TABLE QRD ADD COLUMN REPEAT TEXT");
 }
 
-WriteTransaction::WriteTransaction(sqlite3* db) : m_db(db)
+WriteTransaction::WriteTransaction(sqlite3* db) : m_db(db), m_nested(sqlite3_get_autocommit(db) == 0)
 {
+    // Inside a caller's transaction (an import writes many events as one) a write is a savepoint of it, so
+    // a write that gives up undoes only itself and the whole still commits or rolls back as one.
+    if (m_nested) {
+        exec(db, "SAVEPOINT kelvory_write");
+        return;
+    }
     // IMMEDIATE takes the write lock up front, so the checks inside see what the write will change.
     exec(db, "BEGIN IMMEDIATE");
 }
 
 WriteTransaction::~WriteTransaction()
 {
-    if (m_open)
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!m_open)
+        return;
+    if (m_nested) {
+        sqlite3_exec(m_db, "ROLLBACK TO kelvory_write", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_db, "RELEASE kelvory_write", nullptr, nullptr, nullptr);
+        return;
+    }
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void WriteTransaction::commit()
 {
-    exec(m_db, "COMMIT");
+    exec(m_db, m_nested ? "RELEASE kelvory_write" : "COMMIT");
     m_open = false;
 }
 

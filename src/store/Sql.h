@@ -43,7 +43,8 @@ QByteArray selectList(int storedColumns);
 /// Adds REPEAT to a file without it; call inside the write transaction that first needs it.
 void addRepeatColumn(sqlite3* db);
 
-/// A write transaction that rolls back unless committed.
+/// A write transaction that rolls back unless committed. Begun inside an open transaction it is a savepoint
+/// of that one: commit keeps its changes for the outer transaction to commit.
 class WriteTransaction
 {
   public:
@@ -53,6 +54,7 @@ class WriteTransaction
 
   private:
     sqlite3* m_db;
+    bool m_nested;
     bool m_open = true;
 };
 

@@ -1,0 +1,288 @@
+#include "ICalendar.h"
+#include "CtlTool.h"
+
+#include "StoreFixture.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace kelvory;
+using namespace kelvory::test;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 12, 22), QTime(9, 39, 20));
+
+QByteArray fileText(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+QByteArray withoutStamps(QByteArray text)
+{
+    return QString::fromUtf8(text).remove(QRegularExpression(QStringLiteral("DTSTAMP:[0-9TZ]+\r\n"))).toUtf8();
+}
+
+class ICalendar : public StoreFixture
+{
+  protected:
+    void SetUp() override
+    {
+        StoreFixture::SetUp();
+        ASSERT_TRUE(TimeFormats::fromLocale("de_DE.UTF-8", &context.formats));
+        context.now = kNow;
+        context.busyTimeoutMs = 200;
+    }
+
+    int ctl(const QStringList& args)
+    {
+        output = {};
+        return ctl::run(args, context, &output);
+    }
+    std::string out() const { return output.out.toStdString(); }
+    std::string err() const { return output.err.toStdString(); }
+
+    int import(const QByteArray& data, QStringList args = {})
+    {
+        context.input = data;
+        return ctl(QStringList{"import"} << args << "-");
+    }
+
+    ctl::Context context;
+    ctl::Output output;
+    ZoneScope zone{"Europe/Berlin"};
+};
+
+// NULL and empty read alike to the program.
+QStringList texts(QStringList column)
+{
+    column.replaceInStrings(QRegularExpression(QStringLiteral("^<null>$")), QString());
+    return column;
+}
+
+QByteArray programsFile()
+{
+    return fileText(QStringLiteral(KELVORY_ICAL_DIR "/programs.ics"));
+}
+
+class ICalendarRoundTrip : public ICalendar, public ::testing::WithParamInterface<const char*>
+{
+};
+
+// Every kind of row Kelvory holds goes out and comes back with the same texts, in each locale's formats.
+TEST_P(ICalendarRoundTrip, ExportImportExportGivesTheSameEvents)
+{
+    ASSERT_TRUE(TimeFormats::fromLocale(GetParam(), &context.formats)) << GetParam();
+    const QString sound = path("bell ä.wav");
+    QFile(sound).open(QIODevice::WriteOnly);
+    const QList<QStringList> adds = {
+        {"Tee, ünï; \"x\"", "--at", "tomorrow 21:05", "--notes", "zwei\nZeilen, mit; Zeichen\\", "--priority", "4"},
+        {"Backup", "--at", "2027-01-31 02:00", "--run", "tar czf /tmp/x.tgz 'a b'", "--repeat", "monthly"},
+        {"Stop", "--at", "2026-12-23 08:00", "--kill", "xeyes", "--repeat", "weekdays", "--sound", sound},
+        {"Web", "--at", "2027-02-28 12:00", "--open", "https://example.com/?a=1;b=2", "--repeat", "yearly"},
+        {"Down", "--at", "2026-12-24 00:00", "--download", "http://127.0.0.1/f", "--repeat", "daily"},
+        {"Off", "--at", "2026-12-25 23:59", "--shutdown", "--repeat", "weekly", "--priority", "0"},
+        {"Again", "--at", "2026-12-26 06:00", "--restart", "--priority", "2"},
+    };
+    for (const QStringList& add : adds)
+        ASSERT_EQ(ctl(QStringList{"add"} << add), ctl::Done) << err();
+    ASSERT_EQ(ctl({"refuse", "7"}), ctl::Done) << err();
+    // A series on a month's end that keeps the day it means, as Kelvory writes it after 31 January.
+    otherExec("INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT, REPEAT) SELECT 'Kept', COMPLETIONDATE, "
+              "TIME, 'Only Alarm', 'monthly:30' FROM QRD WHERE rowid = 4");
+    const QStringList columns = {"SUBJECT",   "COMPLETIONDATE", "TIME",  "EVENT", "EVENTPATH",
+                                 "SOUNDPATH", "PRIORITY",       "NOTES", "REPEAT"};
+    std::map<QString, QStringList> before;
+    for (const QString& c : columns)
+        before[c] = texts(columnInFile(c));
+    const QStringList refusedBefore = columnInFile("COMPLETE");
+
+    ASSERT_EQ(ctl({"export", "-o", path("first.ics")}), ctl::Done) << err();
+    const QByteArray first = fileText(path("first.ics"));
+    EXPECT_THAT(first.toStdString(), HasSubstr("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30;BYSETPOS=-1"));
+    EXPECT_THAT(first.toStdString(), HasSubstr("RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR"));
+    EXPECT_THAT(first.toStdString(), HasSubstr("DTSTART;TZID=Europe/Berlin:"));
+    EXPECT_THAT(first.toStdString(), HasSubstr("BEGIN:VTIMEZONE"));
+
+    otherExec("DELETE FROM QRD");
+    context.input = first;
+    ASSERT_EQ(ctl({"import", "--with-actions", "-"}), ctl::Done) << err();
+    EXPECT_THAT(out(), HasSubstr("imported 8 new"));
+    for (const QString& c : columns)
+        EXPECT_EQ(texts(columnInFile(c)), before[c]) << c.toStdString();
+    QStringList refusedAfter = columnInFile("COMPLETE");
+    for (int i = 0; i < refusedBefore.size(); ++i)
+        EXPECT_EQ(refusedAfter.value(i) == "TRUE", refusedBefore[i] == "TRUE") << i;
+
+    ASSERT_EQ(ctl({"export", "-o", path("second.ics")}), ctl::Done) << err();
+    EXPECT_EQ(withoutStamps(fileText(path("second.ics"))).toStdString(), withoutStamps(first).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ICalendarRoundTrip, ::testing::Values("de_DE.UTF-8", "en_US.UTF-8", "ko_KR.UTF-8"),
+                         [](const auto& param) { return std::string(param.param).substr(0, 5); });
+
+// Written after RFC 5545's examples as calendar programs write them: a VTIMEZONE, UTC times, all-day events,
+// an alarm relative to the end, an absolute alarm of a to-do, folded lines, non-ASCII text, unknown properties.
+TEST_F(ICalendar, ImportsWhatCalendarProgramsWriteAtTheLocalMinutes)
+{
+    ASSERT_EQ(import(programsFile()), ctl::Done) << err();
+    EXPECT_THAT(out(), HasSubstr("imported 6 new, 0 updated, 0 unchanged; skipped 1 passed"));
+    EXPECT_THAT(out(), HasSubstr("4 others"));
+    EXPECT_EQ(subjectsInFile(), QStringList({"XYZ Project Review", "Annual Employee Review", "Our Blissful Anniversary",
+                                             "Steuer", "Submit Quebec Income Tax Return for 2026", "한국어 회의"}));
+    // New York's 08:30 in daylight time while Berlin has just begun its own; 18:30 UTC in September; the
+    // default minute of an all-day event; 15 hours before an all-day event's day; an absolute alarm; 09:00
+    // in New York's winter.
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"),
+              QStringList({"30.03.2027", "03.09.2027", "02.11.2027", "14.04.2027", "01.05.2027", "06.01.2027"}));
+    EXPECT_EQ(columnInFile("TIME"), QStringList({"14:30", "20:30", "09:00", "09:00", "10:00", "15:00"}));
+    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"<null>", "<null>", "yearly", "<null>", "<null>", "weekly"}));
+    EXPECT_EQ(columnInFile("PRIORITY").value(1), "4");
+    EXPECT_EQ(columnInFile("NOTES").value(0), "Project XYZ Review Meeting — Überblick über alle Phasen");
+    EXPECT_EQ(columnInFile("EVENT"), QStringList(6, "Only Alarm"));
+    for (const char* reason : {"Every other week", "Ten days", "Two days", "Gaps"})
+        EXPECT_THAT(err(), HasSubstr(reason));
+    EXPECT_THAT(err(), HasSubstr("INTERVAL=2"));
+    EXPECT_THAT(err(), HasSubstr("COUNT"));
+    EXPECT_THAT(err(), HasSubstr("EXDATE"));
+}
+
+TEST_F(ICalendar, TheSameFileTwiceAddsNothingAndAChangedEventUpdatesItsRow)
+{
+    ASSERT_EQ(import(programsFile()), ctl::Done) << err();
+    ASSERT_EQ(import(programsFile()), ctl::Done) << err();
+    EXPECT_THAT(out(), HasSubstr("imported 0 new, 0 updated, 6 unchanged"));
+    EXPECT_EQ(subjectsInFile().size(), 6);
+
+    QByteArray changed = programsFile();
+    changed.replace("SUMMARY:XYZ Project Review", "SUMMARY:XYZ Review moved");
+    changed.replace("DTSTART;TZID=America/New_York:20270330T083000", "DTSTART;TZID=America/New_York:20270330T100000");
+    ASSERT_EQ(import(changed), ctl::Done) << err();
+    EXPECT_THAT(out(), HasSubstr("imported 0 new, 1 updated, 5 unchanged"));
+    EXPECT_EQ(subjectsInFile().value(0), "XYZ Review moved");
+    EXPECT_EQ(columnInFile("TIME").value(0), "16:00");
+    EXPECT_EQ(subjectsInFile().size(), 6);
+}
+
+TEST_F(ICalendar, UnsupportedRulesImportOnceWhenAskedAndPassedOnesWithAll)
+{
+    ASSERT_EQ(import(programsFile(), {"--once-for-unsupported", "--all"}), ctl::Done) << err();
+    EXPECT_THAT(out(), HasSubstr("imported 11 new"));
+    EXPECT_THAT(err(), HasSubstr("imported once"));
+    const QStringList subjects = subjectsInFile();
+    const qsizetype biweekly = subjects.indexOf("Every other week");
+    ASSERT_GE(biweekly, 0);
+    EXPECT_EQ(columnInFile("REPEAT").value(biweekly), "<null>");
+    EXPECT_TRUE(subjects.contains("Long ago"));
+}
+
+TEST_F(ICalendar, ActionsComeInOnlyWhenAsked)
+{
+    ASSERT_EQ(ctl({"add", "Run", "--at", "tomorrow 10:00", "--run", "touch /tmp/x"}), ctl::Done) << err();
+    ASSERT_EQ(ctl({"export", "-o", path("a.ics")}), ctl::Done) << err();
+    otherExec("DELETE FROM QRD");
+    ASSERT_EQ(import(fileText(path("a.ics"))), ctl::Done) << err();
+    EXPECT_EQ(columnInFile("EVENT"), QStringList({"Only Alarm"}));
+    EXPECT_EQ(columnInFile("EVENTPATH"), QStringList({""}));
+    EXPECT_THAT(err(), HasSubstr("--with-actions"));
+}
+
+struct MalformedCase
+{
+    const char* name;
+    QByteArray text;
+    const char* message;
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const QByteArray kHead = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:a\r\nSUMMARY:A\r\n";
+const MalformedCase kMalformed[] = {
+    {"BadDate", kHead + "DTSTART:2027-01-05 09:00\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n", ":6: not a valid property"},
+    {"NoColon", kHead + "DTSTART:20270105T090000\r\nJUST TEXT\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n", ":7: not a valid"},
+    {"WrongEnd", kHead + "DTSTART:20270105T090000\r\nEND:VTODO\r\nEND:VCALENDAR\r\n", ":7: END:VTODO where END:VEVENT"},
+    {"Unended", kHead + "DTSTART:20270105T090000\r\n", "ends inside BEGIN:VEVENT of line 3"},
+    {"NoCalendar", "hello\r\n", ":1: a line outside BEGIN:VCALENDAR"},
+    {"BadRule", kHead + "DTSTART:20270105T090000\r\nRRULE:FREQ=SOMETIMES\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+     ":7: not a valid property"},
+};
+
+class ICalendarMalformed : public ICalendar, public ::testing::WithParamInterface<MalformedCase>
+{
+};
+
+TEST_P(ICalendarMalformed, RefusesWithTheLineAndWritesNothing)
+{
+    QByteArray text = GetParam().text;
+    ASSERT_EQ(import(text), ctl::Refused);
+    EXPECT_THAT(err(), HasSubstr(GetParam().message));
+    EXPECT_THAT(err(), HasSubstr("nothing imported"));
+    EXPECT_TRUE(subjectsInFile().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ICalendarMalformed, ::testing::ValuesIn(kMalformed),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ICalendar, ABrokenLineAfterGoodEventsWritesNone)
+{
+    QByteArray text = programsFile();
+    text.replace("END:VCALENDAR", "BEGIN:VEVENT\r\nDTSTART:tomorrow\r\nEND:VEVENT\r\nEND:VCALENDAR");
+    ASSERT_EQ(import(text), ctl::Refused);
+    EXPECT_TRUE(subjectsInFile().isEmpty());
+}
+
+TEST_F(ICalendar, AFileWithoutUidOrRepeatStaysAsItWasOnExport)
+{
+    dropRepeatColumn();
+    ASSERT_EQ(ctl({"add", "A", "--at", "tomorrow 10:00"}), ctl::Done) << err();
+    ASSERT_EQ(ctl({"export", "-o", path("a.ics")}), ctl::Done) << err();
+    ASSERT_EQ(ctl({"export", "-o", path("b.ics")}), ctl::Done) << err();
+    EXPECT_EQ(withoutStamps(fileText(path("a.ics"))), withoutStamps(fileText(path("b.ics"))));
+    EXPECT_FALSE(fileHasRepeat());
+    ASSERT_EQ(ctl({"list", "--json"}), ctl::Done) << err();
+    EXPECT_THAT(out(), Not(HasSubstr("UID")));
+    // Kelvory's own read of the file sees eleven columns and no UID, as before.
+    openStore();
+    EXPECT_EQ(subjects(*list), QStringList({"A"}));
+}
+
+TEST_F(ICalendar, RowsThatNeverFallDueAreLeftOutAndNamed)
+{
+    seed({{{"SUBJECT", "Bad"}, {"COMPLETIONDATE", "2026-12-24"}, {"TIME", "08:39"}, {"EVENT", "Only Alarm"}}});
+    ASSERT_EQ(ctl({"add", "Good", "--at", "tomorrow 10:00"}), ctl::Done) << err();
+    ASSERT_EQ(ctl({"export"}), ctl::Done) << err();
+    EXPECT_THAT(output.data.toStdString(), HasSubstr("SUMMARY:Good"));
+    EXPECT_THAT(output.data.toStdString(), Not(HasSubstr("SUMMARY:Bad")));
+    EXPECT_THAT(err(), HasSubstr("event 1 left out"));
+}
+
+struct PriorityCase
+{
+    const char* kelvory;
+    int ical;
+};
+
+TEST(ICalendarPriority, MapsBothWays)
+{
+    const PriorityCase cases[] = {{"0", 9}, {"1", 7}, {"2", 5}, {"3", 3}, {"4", 1}, {"", 0}};
+    for (const PriorityCase& c : cases) {
+        EXPECT_EQ(ical::toIcalPriority(c.kelvory), c.ical) << c.kelvory;
+        EXPECT_EQ(ical::fromIcalPriority(c.ical), c.kelvory) << c.ical;
+    }
+    EXPECT_EQ(ical::fromIcalPriority(2), "4");
+    EXPECT_EQ(ical::fromIcalPriority(6), "1");
+    EXPECT_EQ(ical::fromIcalPriority(8), "0");
+}
+
+} // namespace

@@ -1,0 +1,684 @@
+#include "ICalendar.h"
+
+#include "store/EventRecord.h"
+
+#include <QStringDecoder>
+#include <QTimeZone>
+#include <QUrl>
+
+#include <libical/ical.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace kelvory::ical {
+
+namespace {
+
+const char* const kProductId = "-//Kelvory//kelvory-ctl//EN";
+
+struct ComponentFree
+{
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+QByteArray utf8(const QString& text)
+{
+    return text.toUtf8();
+}
+
+QString fromUtf8(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+void addX(icalcomponent* event, const char* name, const QString& value)
+{
+    icalproperty* p = icalproperty_new_x(utf8(value).constData());
+    icalproperty_set_x_name(p, name);
+    icalcomponent_add_property(event, p);
+}
+
+icaltimetype wallClock(const QDate& date, const QTime& time, const icaltimezone* zone)
+{
+    icaltimetype t = icaltime_null_time();
+    t.year = date.year();
+    t.month = date.month();
+    t.day = date.day();
+    t.hour = time.hour();
+    t.minute = time.minute();
+    t.zone = zone;
+    return t;
+}
+
+void clearRule(icalrecurrencetype* r)
+{
+    icalrecurrencetype_clear(r);
+    r->interval = 1;
+}
+
+/// The day of the month a monthly or yearly series means on `date` (its kept day on a short month's end).
+int intendedDay(const Recurrence::Series& series, const QDate& date)
+{
+    return series.day > date.day() && date.day() == date.daysInMonth() ? series.day : date.day();
+}
+
+/// "The last of 28..day that the month has": what Kelvory does for a day some months lack.
+void lastOfUpTo(icalrecurrencetype* r, int day)
+{
+    int i = 0;
+    for (int d = 28; d <= day; ++d)
+        r->by_month_day[i++] = short(d);
+    r->by_month_day[i] = ICAL_RECURRENCE_ARRAY_MAX;
+    r->by_set_pos[0] = -1;
+    r->by_set_pos[1] = ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+std::optional<icalrecurrencetype> ruleOf(const Recurrence::Series& series, const QDate& date)
+{
+    using Recurrence::Rule;
+    icalrecurrencetype r;
+    clearRule(&r);
+    switch (series.rule) {
+    case Rule::Once:
+        return std::nullopt;
+    case Rule::Daily:
+        r.freq = ICAL_DAILY_RECURRENCE;
+        break;
+    case Rule::Weekdays: {
+        r.freq = ICAL_WEEKLY_RECURRENCE;
+        const icalrecurrencetype_weekday days[] = {ICAL_MONDAY_WEEKDAY, ICAL_TUESDAY_WEEKDAY, ICAL_WEDNESDAY_WEEKDAY,
+                                                   ICAL_THURSDAY_WEEKDAY, ICAL_FRIDAY_WEEKDAY};
+        int i = 0;
+        for (auto d : days)
+            r.by_day[i++] = short(d);
+        r.by_day[i] = ICAL_RECURRENCE_ARRAY_MAX;
+        break;
+    }
+    case Rule::Weekly:
+        r.freq = ICAL_WEEKLY_RECURRENCE;
+        break;
+    case Rule::Monthly: {
+        r.freq = ICAL_MONTHLY_RECURRENCE;
+        const int day = intendedDay(series, date);
+        if (day <= 28) {
+            r.by_month_day[0] = short(day);
+            r.by_month_day[1] = ICAL_RECURRENCE_ARRAY_MAX;
+        } else if (day == 31) {
+            r.by_month_day[0] = -1;
+            r.by_month_day[1] = ICAL_RECURRENCE_ARRAY_MAX;
+        } else {
+            lastOfUpTo(&r, day);
+        }
+        break;
+    }
+    case Rule::Yearly:
+        r.freq = ICAL_YEARLY_RECURRENCE;
+        // 29 February falls on 28 February in other years; a plain yearly rule would skip those.
+        if (date.month() == 2 && intendedDay(series, date) == 29) {
+            r.by_month[0] = 2;
+            r.by_month[1] = ICAL_RECURRENCE_ARRAY_MAX;
+            r.by_month_day[0] = -1;
+            r.by_month_day[1] = ICAL_RECURRENCE_ARRAY_MAX;
+        }
+        break;
+    }
+    return r;
+}
+
+/// The user's zone as libical knows it, with the plain name as its TZID, limited to the years exported.
+Component zoneComponent(const QByteArray& zoneId, int firstYear, const icaltimezone** zone)
+{
+    *zone = nullptr;
+    if (zoneId.isEmpty() || zoneId == "UTC")
+        return {};
+    icaltimezone* builtin = icaltimezone_get_builtin_timezone(zoneId.constData());
+    if (!builtin)
+        return {};
+    Component vtimezone(icalcomponent_new_clone(icaltimezone_get_component(builtin)));
+    if (!vtimezone)
+        return {};
+    icaltimetype start = icaltime_null_time();
+    start.year = firstYear - 1;
+    start.month = 1;
+    start.day = 1;
+    start.zone = icaltimezone_get_utc_timezone();
+    icaltimezone_truncate_vtimezone(vtimezone.get(), start, icaltime_null_time(), 0);
+    if (icalproperty* tzid = icalcomponent_get_first_property(vtimezone.get(), ICAL_TZID_PROPERTY))
+        icalproperty_set_tzid(tzid, zoneId.constData());
+    *zone = builtin;
+    return vtimezone;
+}
+
+} // namespace
+
+int toIcalPriority(const QString& priority)
+{
+    static const int map[] = {9, 7, 5, 3, 1};
+    if (priority.size() == 1 && priority[0] >= u'0' && priority[0] <= u'4')
+        return map[priority[0].unicode() - u'0'];
+    return 0;
+}
+
+QString fromIcalPriority(int priority)
+{
+    if (priority < 1 || priority > 9)
+        return {};
+    static const int map[] = {4, 4, 3, 3, 2, 1, 1, 0, 0};
+    return QString::number(map[priority - 1]);
+}
+
+QByteArray write(const std::vector<OutEvent>& events, const QByteArray& zoneId, const QDateTime& stamp)
+{
+    Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(kProductId));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+
+    int firstYear = QDate::currentDate().year();
+    for (const OutEvent& e : events)
+        firstYear = std::min(firstYear, e.date.year());
+    const icaltimezone* zone = nullptr;
+    if (Component vtimezone = zoneComponent(zoneId, firstYear, &zone))
+        icalcomponent_add_component(calendar.get(), vtimezone.release());
+
+    const icaltimetype stampTime =
+        icaltime_from_timet_with_zone(stamp.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
+    for (const OutEvent& e : events) {
+        const auto text = [&](Column c) { return e.texts[int(c)]; };
+        icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+        icalcomponent_add_property(event, icalproperty_new_uid(utf8(e.uid).constData()));
+        icalcomponent_add_property(event, icalproperty_new_dtstamp(stampTime));
+        icalproperty* start = icalproperty_new_dtstart(wallClock(e.date, e.minute, zone));
+        if (zone)
+            icalproperty_add_parameter(start, icalparameter_new_tzid(zoneId.constData()));
+        icalcomponent_add_property(event, start);
+        icalcomponent_add_property(event, icalproperty_new_summary(utf8(text(Column::SUBJECT)).constData()));
+        if (!text(Column::NOTES).isEmpty())
+            icalcomponent_add_property(event, icalproperty_new_description(utf8(text(Column::NOTES)).constData()));
+        if (const int priority = toIcalPriority(text(Column::PRIORITY)))
+            icalcomponent_add_property(event, icalproperty_new_priority(priority));
+        if (const auto rule = ruleOf(e.series, e.date))
+            icalcomponent_add_property(event, icalproperty_new_rrule(*rule));
+        addX(event, "X-KELVORY-KIND", text(Column::EVENT));
+        if (!text(Column::EVENTPATH).isEmpty())
+            addX(event, "X-KELVORY-PATH", text(Column::EVENTPATH));
+        if (!text(Column::SOUNDPATH).isEmpty())
+            addX(event, "X-KELVORY-SOUND", text(Column::SOUNDPATH));
+        addX(event, "X-KELVORY-REFUSED",
+             readsTrue(text(Column::COMPLETE)) ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+
+        // The alarm at the event's own minute: a chosen sound is an AUDIO alarm naming it, else a DISPLAY.
+        icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+        icaltriggertype trigger;
+        trigger.time = icaltime_null_time();
+        trigger.duration = icaldurationtype_null_duration();
+        if (!text(Column::SOUNDPATH).isEmpty()) {
+            icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_AUDIO));
+            icalattach* attach =
+                icalattach_new_from_url(QUrl::fromLocalFile(text(Column::SOUNDPATH)).toEncoded().constData());
+            icalcomponent_add_property(alarm, icalproperty_new_attach(attach));
+            icalattach_unref(attach);
+        } else {
+            icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+            icalcomponent_add_property(alarm, icalproperty_new_description(utf8(text(Column::SUBJECT)).constData()));
+        }
+        icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
+        icalcomponent_add_component(event, alarm);
+        icalcomponent_add_component(calendar.get(), event);
+    }
+    return QByteArray(icalcomponent_as_ical_string(calendar.get()));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Reading
+
+namespace {
+
+struct LogicalLine
+{
+    int line = 0; ///< where it begins
+    QByteArray text;
+};
+
+QString shown(const QByteArray& text)
+{
+    QString out = QString::fromUtf8(text);
+    if (out.size() > 60)
+        out = out.left(59) + u'…';
+    return out;
+}
+
+/// Checks the stream line by line, as libical alone would mend or drop a broken line silently. Returns the
+/// error (and its line) or nothing; fills the BEGIN line of each VEVENT and VTODO in order.
+bool checkLines(const QByteArray& data, Reading* out, std::vector<int>* componentLines)
+{
+    const auto fail = [&](int line, const QString& message) {
+        out->error = message;
+        out->errorLine = line;
+        return false;
+    };
+    std::vector<LogicalLine> lines;
+    int number = 0;
+    for (QByteArray physical : data.split('\n')) {
+        ++number;
+        if (physical.endsWith('\r'))
+            physical.chop(1);
+        if (!physical.isEmpty() && (physical[0] == ' ' || physical[0] == '\t')) {
+            if (lines.empty())
+                return fail(number, QStringLiteral("a folded line continues nothing"));
+            lines.back().text += physical.mid(1);
+            continue;
+        }
+        if (physical.trimmed().isEmpty())
+            continue;
+        lines.push_back({number, physical});
+    }
+    std::vector<std::pair<QByteArray, int>> open;
+    bool anyCalendar = false;
+    for (const LogicalLine& l : lines) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString decoded = decoder(l.text);
+        if (decoder.hasError())
+            return fail(l.line, QStringLiteral("the text is not UTF-8"));
+        const QByteArray upper = l.text.toUpper();
+        const bool begin = upper.startsWith("BEGIN:");
+        if (begin || upper.startsWith("END:")) {
+            const QByteArray name = upper.mid(upper.indexOf(':') + 1).trimmed();
+            if (name.isEmpty())
+                return fail(l.line, QStringLiteral("%1 names no component").arg(shown(l.text)));
+            if (begin) {
+                if (open.empty() && name != "VCALENDAR")
+                    return fail(l.line, QStringLiteral("BEGIN:%1 outside a VCALENDAR").arg(QString::fromUtf8(name)));
+                anyCalendar = true;
+                if (open.size() == 1 && (name == "VEVENT" || name == "VTODO"))
+                    componentLines->push_back(l.line);
+                open.emplace_back(name, l.line);
+                continue;
+            }
+            if (open.empty())
+                return fail(l.line, QStringLiteral("END:%1 without its BEGIN").arg(QString::fromUtf8(name)));
+            if (open.back().first != name)
+                return fail(l.line, QStringLiteral("END:%1 where END:%2 (begun on line %3) belongs")
+                                        .arg(QString::fromUtf8(name), QString::fromUtf8(open.back().first))
+                                        .arg(open.back().second));
+            open.pop_back();
+            continue;
+        }
+        if (open.empty())
+            return fail(l.line, QStringLiteral("a line outside BEGIN:VCALENDAR: %1").arg(shown(l.text)));
+        icalproperty* property = icalproperty_new_from_string(l.text.constData());
+        if (!property)
+            return fail(l.line, QStringLiteral("not a valid property line: %1").arg(shown(l.text)));
+        icalproperty_free(property);
+    }
+    if (!open.empty())
+        return fail(number, QStringLiteral("the file ends inside BEGIN:%1 of line %2")
+                                .arg(QString::fromUtf8(open.back().first))
+                                .arg(open.back().second));
+    if (!anyCalendar)
+        return fail(1, QStringLiteral("no BEGIN:VCALENDAR: this is no iCalendar file"));
+    return true;
+}
+
+/// The first error libical left in a component tree, if any.
+QString libicalError(icalcomponent* component)
+{
+    if (icalproperty* p = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY))
+        return fromUtf8(icalproperty_get_xlicerror(p));
+    for (icalcomponent* c = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT)) {
+        const QString error = libicalError(c);
+        if (!error.isEmpty())
+            return error;
+    }
+    return {};
+}
+
+/// A time of the file as a moment of local wall-clock time.
+struct Moment
+{
+    QDateTime local; ///< in the process's local time zone
+    bool allDay = false;
+    icaltimetype own{}; ///< as written, in its own zone
+};
+
+std::optional<Moment> momentOf(icalcomponent* component, icalproperty_kind kind, InEvent* event)
+{
+    icalproperty* p = icalcomponent_get_first_property(component, kind);
+    if (!p)
+        return std::nullopt;
+    const icaltimetype t = icalproperty_get_datetime_with_component(p, component);
+    if (icaltime_is_null_time(t))
+        return std::nullopt;
+    Moment m;
+    m.own = t;
+    m.allDay = t.is_date;
+    const QDate date(t.year, t.month, t.day);
+    if (t.is_date) {
+        m.local = QDateTime(date, kAllDayMinute);
+        return m;
+    }
+    const bool utc = icaltime_is_utc(t);
+    if (!t.zone && !utc) {
+        if (icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER))
+            event->notices << QStringLiteral("its time zone %1 is unknown: taken as local time")
+                                  .arg(fromUtf8(icalparameter_get_tzid(
+                                      icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER))));
+        m.local = QDateTime(date, QTime(t.hour, t.minute, t.second));
+        return m;
+    }
+    const icaltimezone* zone = utc ? icaltimezone_get_utc_timezone() : t.zone;
+    const time_t seconds = icaltime_as_timet_with_zone(t, zone);
+    m.local = QDateTime::fromSecsSinceEpoch(qint64(seconds));
+    return m;
+}
+
+QDateTime plus(const QDateTime& base, const icaldurationtype& d)
+{
+    const int sign = d.is_neg ? -1 : 1;
+    return base.addDays(sign * qint64(d.days + 7 * d.weeks))
+        .addSecs(sign * (qint64(d.hours) * 3600 + qint64(d.minutes) * 60 + qint64(d.seconds)));
+}
+
+/// The end of a component: DTEND or DUE, else its start plus DURATION (a day for an all-day start).
+std::optional<Moment> endOf(icalcomponent* c, bool todo, const std::optional<Moment>& start, InEvent* event)
+{
+    if (auto end = momentOf(c, todo ? ICAL_DUE_PROPERTY : ICAL_DTEND_PROPERTY, event))
+        return end;
+    if (!start)
+        return std::nullopt;
+    Moment out = *start;
+    if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_DURATION_PROPERTY)) {
+        out.local = plus(start->local, icalproperty_get_duration(p));
+        return out;
+    }
+    if (start->allDay)
+        out.local = start->local.addDays(1);
+    return out;
+}
+
+std::vector<int> listOf(const short* values, int size)
+{
+    std::vector<int> out;
+    for (int i = 0; i < size && values[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        out.push_back(values[i]);
+    return out;
+}
+
+QString ruleText(const icalrecurrencetype& r)
+{
+    return fromUtf8(icalrecurrencetype_as_string(const_cast<icalrecurrencetype*>(&r)));
+}
+
+/// Kelvory's rule for an RRULE that starts on `start` (a day in the rule's own zone), or why there is none.
+std::optional<Recurrence::Series> seriesOf(const icalrecurrencetype& r, const QDate& start, QString* why)
+{
+    using Recurrence::Rule;
+    const auto no = [&](const QString& reason) -> std::optional<Recurrence::Series> {
+        *why = QStringLiteral("its rule %1 %2").arg(ruleText(r), reason);
+        return std::nullopt;
+    };
+    if (r.interval > 1)
+        return no(QStringLiteral("repeats every %1 periods, Kelvory every one").arg(r.interval));
+    if (r.count > 0)
+        return no(QStringLiteral("ends after COUNT occurrences; Kelvory's rules never end"));
+    if (!icaltime_is_null_time(r.until))
+        return no(QStringLiteral("ends on a day (UNTIL); Kelvory's rules never end"));
+    if (!listOf(r.by_second, ICAL_BY_SECOND_SIZE).empty() || !listOf(r.by_minute, ICAL_BY_MINUTE_SIZE).empty() ||
+        !listOf(r.by_hour, ICAL_BY_HOUR_SIZE).empty() || !listOf(r.by_year_day, ICAL_BY_YEARDAY_SIZE).empty() ||
+        !listOf(r.by_week_no, ICAL_BY_WEEKNO_SIZE).empty())
+        return no(QStringLiteral("fires at several times, hours or days of the year"));
+    const std::vector<int> days = listOf(r.by_day, ICAL_BY_DAY_SIZE);
+    const std::vector<int> monthDays = listOf(r.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+    const std::vector<int> months = listOf(r.by_month, ICAL_BY_MONTH_SIZE);
+    const std::vector<int> setPos = listOf(r.by_set_pos, ICAL_BY_SETPOS_SIZE);
+
+    std::set<int> weekdays;
+    for (int d : days) {
+        if (icalrecurrencetype_day_position(short(d)) != 0)
+            return no(QStringLiteral("names a numbered weekday of the month or year"));
+        // libical counts Sunday 1 to Saturday 7; Qt Monday 1 to Sunday 7.
+        const int sunday1 = int(icalrecurrencetype_day_day_of_week(short(d)));
+        weekdays.insert(sunday1 == 1 ? 7 : sunday1 - 1);
+    }
+    const std::set<int> workWeek = {1, 2, 3, 4, 5};
+    // "The last of 28..N the month has", as Kelvory exports a day some months lack.
+    const auto lastUpTo = [&]() -> int {
+        if (setPos != std::vector<int>{-1} || monthDays.empty() || monthDays.front() != 28)
+            return 0;
+        for (size_t i = 0; i < monthDays.size(); ++i) {
+            if (monthDays[i] != 28 + int(i))
+                return 0;
+        }
+        return monthDays.back() >= 29 ? monthDays.back() : 0;
+    };
+    if (!setPos.empty() && !lastUpTo())
+        return no(QStringLiteral("picks occurrences by position (BYSETPOS)"));
+
+    switch (r.freq) {
+    case ICAL_DAILY_RECURRENCE:
+        if (!monthDays.empty() || !months.empty())
+            return no(QStringLiteral("fires on chosen days only"));
+        if (weekdays.empty())
+            return Recurrence::Series{Rule::Daily, 0};
+        if (weekdays == workWeek)
+            return Recurrence::Series{Rule::Weekdays, 0};
+        return no(QStringLiteral("fires on several days of the week"));
+    case ICAL_WEEKLY_RECURRENCE:
+        if (!monthDays.empty() || !months.empty())
+            return no(QStringLiteral("fires on chosen days only"));
+        if (weekdays.empty() || weekdays == std::set<int>{start.dayOfWeek()})
+            return Recurrence::Series{Rule::Weekly, 0};
+        if (weekdays == workWeek)
+            return Recurrence::Series{Rule::Weekdays, 0};
+        if (weekdays.size() == 1)
+            return no(QStringLiteral("fires on another weekday than its start"));
+        return no(QStringLiteral("fires on several days of the week"));
+    case ICAL_MONTHLY_RECURRENCE: {
+        if (!weekdays.empty())
+            return no(QStringLiteral("fires on weekdays of the month"));
+        if (!months.empty())
+            return no(QStringLiteral("fires in chosen months only"));
+        int day = 0;
+        if (monthDays.empty() || monthDays == std::vector<int>{start.day()})
+            day = start.day();
+        else if (monthDays == std::vector<int>{-1})
+            day = 31;
+        else if (const int last = lastUpTo())
+            day = last;
+        else if (monthDays.size() == 1)
+            return no(QStringLiteral("fires on another day of the month than its start"));
+        else
+            return no(QStringLiteral("fires on several days of the month"));
+        const bool lastDay = day > 28 && (monthDays == std::vector<int>{-1} || lastUpTo());
+        if (day > 28 && !lastDay)
+            return no(QStringLiteral("skips the months without day %1; Kelvory fires on their last day").arg(day));
+        if (start.day() != std::min(day, start.daysInMonth()))
+            return no(QStringLiteral("fires on another day of the month than its start"));
+        return Recurrence::Series{Rule::Monthly, day != start.day() ? day : 0};
+    }
+    case ICAL_YEARLY_RECURRENCE: {
+        if (!weekdays.empty())
+            return no(QStringLiteral("fires on weekdays of the year"));
+        const bool february29 =
+            months == std::vector<int>{2} && (monthDays == std::vector<int>{-1} || lastUpTo() == 29);
+        if (february29) {
+            if (start.month() != 2 || start.day() != start.daysInMonth())
+                return no(QStringLiteral("fires on another day of the year than its start"));
+            return Recurrence::Series{Rule::Yearly, start.day() != 29 ? 29 : 0};
+        }
+        if ((!months.empty() && months != std::vector<int>{start.month()}) ||
+            (!monthDays.empty() && monthDays != std::vector<int>{start.day()}))
+            return no(QStringLiteral("fires on another or several days of the year"));
+        if (start.month() == 2 && start.day() == 29)
+            return no(QStringLiteral("skips the years without 29 February; Kelvory fires on 28 February"));
+        return Recurrence::Series{Rule::Yearly, 0};
+    }
+    default:
+        return no(QStringLiteral("repeats more often than daily"));
+    }
+}
+
+void readKelvoryFields(icalcomponent* c, InEvent* e)
+{
+    for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(c, ICAL_X_PROPERTY)) {
+        const QByteArray name = QByteArray(icalproperty_get_x_name(p)).toUpper();
+        const QString value = fromUtf8(icalproperty_get_x(p));
+        if (name == "X-KELVORY-KIND")
+            e->kind = value;
+        else if (name == "X-KELVORY-PATH")
+            e->path = value;
+        else if (name == "X-KELVORY-SOUND")
+            e->sound = value;
+        else if (name == "X-KELVORY-REFUSED")
+            e->refused = readsTrue(value);
+    }
+}
+
+InEvent readComponent(icalcomponent* c, bool todo, bool overridden)
+{
+    InEvent e;
+    e.type = todo ? QStringLiteral("VTODO") : QStringLiteral("VEVENT");
+    e.uid = fromUtf8(icalcomponent_get_uid(c));
+    if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_SUMMARY_PROPERTY))
+        e.summary = fromUtf8(icalproperty_get_summary(p));
+    if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_DESCRIPTION_PROPERTY))
+        e.notes = fromUtf8(icalproperty_get_description(p));
+    if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_PRIORITY_PROPERTY))
+        e.priority = fromIcalPriority(icalproperty_get_priority(p));
+    readKelvoryFields(c, &e);
+
+    std::optional<Moment> start = momentOf(c, ICAL_DTSTART_PROPERTY, &e);
+    const std::optional<Moment> end = endOf(c, todo, start, &e);
+    if (todo && !start && end)
+        start = end; // a to-do with a due time alone is due then
+    if (!start) {
+        e.problem = todo ? QStringLiteral("it has neither a start nor a due time")
+                         : QStringLiteral("it has no start (DTSTART)");
+        return e;
+    }
+
+    QDateTime minute = start->local;
+    if (icalcomponent* alarm = icalcomponent_get_first_component(c, ICAL_VALARM_COMPONENT)) {
+        if (icalproperty* p = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY)) {
+            const icaltriggertype trigger = icalproperty_get_trigger(p);
+            if (!icaltime_is_null_time(trigger.time)) {
+                const icaltimezone* zone = trigger.time.zone ? trigger.time.zone : icaltimezone_get_utc_timezone();
+                minute = QDateTime::fromSecsSinceEpoch(qint64(icaltime_as_timet_with_zone(trigger.time, zone)));
+            } else {
+                icalparameter* related = icalproperty_get_first_parameter(p, ICAL_RELATED_PARAMETER);
+                const bool fromEnd = related && icalparameter_get_related(related) == ICAL_RELATED_END;
+                const QDateTime base = fromEnd && end ? end->local : start->local;
+                // An all-day event's alarm counts from its day's midnight, not from the default minute.
+                const QDateTime midnightBase =
+                    (fromEnd ? (end && end->allDay) : start->allDay) ? QDateTime(base.date(), QTime(0, 0)) : base;
+                minute = plus(midnightBase, trigger.duration);
+            }
+        }
+    }
+    const QTime t = minute.time();
+    e.minute = QDateTime(minute.date(), QTime(t.hour(), t.minute()));
+
+    int rules = 0;
+    for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY); p;
+         p = icalcomponent_get_next_property(c, ICAL_RRULE_PROPERTY))
+        ++rules;
+    if (rules == 0)
+        return e;
+    if (rules > 1)
+        e.unsupported = QStringLiteral("it repeats by several RRULEs");
+    else if (icalcomponent_get_first_property(c, ICAL_EXDATE_PROPERTY))
+        e.unsupported = QStringLiteral("it leaves occurrences out (EXDATE)");
+    else if (icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY))
+        e.unsupported = QStringLiteral("it adds occurrences (RDATE)");
+    else if (overridden)
+        e.unsupported = QStringLiteral("some of its occurrences are moved or changed (RECURRENCE-ID)");
+    if (!e.unsupported.isEmpty())
+        return e;
+    const icalrecurrencetype r = icalproperty_get_rrule(icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY));
+    const QDate ownStart(start->own.year, start->own.month, start->own.day);
+    QString why;
+    const auto series = seriesOf(r, ownStart, &why);
+    if (!series) {
+        e.unsupported = why;
+        return e;
+    }
+    // An alarm on another day than the event moves the whole series; only rules blind to the day allow that.
+    const bool dayBound = series->rule == Recurrence::Rule::Weekdays || series->rule == Recurrence::Rule::Monthly ||
+                          series->rule == Recurrence::Rule::Yearly;
+    if (dayBound && e.minute.date() != ownStart) {
+        e.unsupported = QStringLiteral("its alarm falls on another day than the event, which its rule %1 does "
+                                       "not follow")
+                            .arg(ruleText(r));
+        return e;
+    }
+    e.series = *series;
+    return e;
+}
+
+} // namespace
+
+Reading read(const QByteArray& data)
+{
+    Reading out;
+    std::vector<int> componentLines;
+    if (!checkLines(data, &out, &componentLines))
+        return out;
+    Component root(icalparser_parse_string(data.constData()));
+    if (!root) {
+        out.error = QStringLiteral("libical cannot read it");
+        out.errorLine = 1;
+        return out;
+    }
+    if (const QString error = libicalError(root.get()); !error.isEmpty()) {
+        out.error = error;
+        return out;
+    }
+    std::vector<icalcomponent*> calendars;
+    if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
+        calendars.push_back(root.get());
+    } else {
+        for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT); c;
+             c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
+            calendars.push_back(c);
+    }
+    size_t index = 0;
+    for (icalcomponent* calendar : calendars) {
+        std::vector<icalcomponent*> items;
+        QSet<QString> overriddenUids;
+        for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
+             c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+            const icalcomponent_kind kind = icalcomponent_isa(c);
+            if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VTODO_COMPONENT)
+                continue;
+            items.push_back(c);
+            if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY))
+                overriddenUids.insert(fromUtf8(icalcomponent_get_uid(c)));
+        }
+        for (icalcomponent* c : items) {
+            const bool todo = icalcomponent_isa(c) == ICAL_VTODO_COMPONENT;
+            const int line = index < componentLines.size() ? componentLines[index] : 0;
+            ++index;
+            if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) {
+                InEvent e;
+                e.line = line;
+                e.type = todo ? QStringLiteral("VTODO") : QStringLiteral("VEVENT");
+                e.uid = fromUtf8(icalcomponent_get_uid(c));
+                e.summary = fromUtf8(icalcomponent_get_summary(c));
+                e.problem = QStringLiteral("it changes one occurrence of a series (RECURRENCE-ID)");
+                out.events.push_back(std::move(e));
+                continue;
+            }
+            InEvent e = readComponent(c, todo, overriddenUids.contains(fromUtf8(icalcomponent_get_uid(c))));
+            e.line = line;
+            out.events.push_back(std::move(e));
+        }
+    }
+    return out;
+}
+
+} // namespace kelvory::ical
