@@ -4,6 +4,7 @@
 
 #include <QTimeZone>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -502,6 +503,24 @@ QString timeText(const QTime& time, const TimeFormats& formats)
 QString minuteText(const QTime& time, const TimeFormats& formats)
 {
     return renderTokens(withoutSeconds(tokens(formats.timeFormat)), QDateTime(QDate::currentDate(), time), formats);
+}
+
+QStringList minuteTexts(const TimeFormats& formats)
+{
+    // The pattern is read once for the whole day. A moment in local time asks the system's zone each time it
+    // is made; only the zone's own fields need that.
+    const Tokens pattern = withoutSeconds(tokens(formats.timeFormat));
+    const bool zoned = std::any_of(pattern.begin(), pattern.end(), [](const Token& t) {
+        return t.field && (t.conversion == u'Z' || t.conversion == u'z' || t.conversion == u's');
+    });
+    const QDate today = QDate::currentDate();
+    QStringList out;
+    out.reserve(24 * 60);
+    for (int minute = 0; minute < 24 * 60; ++minute) {
+        const QTime time(minute / 60, minute % 60);
+        out << renderTokens(pattern, QDateTime(today, time, zoned ? Qt::LocalTime : Qt::UTC), formats);
+    }
+    return out;
 }
 
 QString minutePattern(const QString& timePattern)

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 namespace kelvory::TimeTexts {
@@ -21,6 +22,8 @@ QString timeText(const QTime& time, const TimeFormats& formats);
 /// The minute text: the long-time text without its seconds field (hour, separator, minutes, and the marker
 /// where the format has one). Every TIME the program writes comes from here.
 QString minuteText(const QTime& time, const TimeFormats& formats);
+/// Every minute text of the day, 00:00 to 23:59, each as minuteText writes it.
+QStringList minuteTexts(const TimeFormats& formats);
 /// The long-time pattern without its seconds field, e.g. "%I:%M:%S %p" -> "%I:%M %p".
 QString minutePattern(const QString& timePattern);
 

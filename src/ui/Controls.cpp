@@ -1,8 +1,20 @@
 #include "ui/Controls.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStringList>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kelvory {
+
+namespace {
+
+constexpr int kButtonBorder = 1; ///< as the text buttons' style sheet draws it
+
+} // namespace
 
 QFont pixelFont(const QString& family, int pixels, bool bold)
 {
@@ -26,6 +38,46 @@ QToolButton* textButton(QWidget* parent, const char* name, const QString& text, 
         "QToolButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e87f08, stop:1 #f7da7c); }"
         "QToolButton:disabled { color: #a0a0a0; }"));
     return b;
+}
+
+int textWidth(const QFont& font, const QString& text)
+{
+    // Fractional advances add up past the rounded one; some glyphs reach beyond their advance.
+    const QFontMetrics metrics(font);
+    const int advance = int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+    return std::max({advance, metrics.horizontalAdvance(text), metrics.boundingRect(text).width()});
+}
+
+int fitTextButton(QToolButton* button, const QStringList& texts)
+{
+    int needed = 0;
+    for (const QString& text : texts)
+        needed = std::max(needed, textWidth(button->font(), text) + 2 * (kButtonBorder + 1));
+    const int grown = std::max(0, needed - button->width());
+    button->resize(button->width() + grown, button->height());
+    return grown;
+}
+
+QSize fitLabel(QLabel* label)
+{
+    // A style sheet's font reaches the label when it is polished.
+    label->ensurePolished();
+    const QMargins margins =
+        label->contentsMargins() + QMargins(label->margin(), label->margin(), label->margin(), label->margin());
+    QSize needed;
+    if (label->wordWrap()) {
+        needed = QSize(label->width(), label->heightForWidth(label->width()));
+    } else {
+        const QFontMetrics metrics(label->font());
+        int width = 0;
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+            width = std::max(width, textWidth(label->font(), line));
+        const int height = std::max(metrics.height(), metrics.boundingRect(QRect(), 0, label->text()).height());
+        needed = QSize(width, height).grownBy(margins);
+    }
+    const QSize grown(std::max(0, needed.width() - label->width()), std::max(0, needed.height() - label->height()));
+    label->resize(label->size() + grown);
+    return grown;
 }
 
 } // namespace kelvory

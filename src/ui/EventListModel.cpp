@@ -222,6 +222,7 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
             return complete ? m_ticked : m_empty;
         return {};
     case Qt::FontRole:
+        // Only fonts of cellFonts(): the main window measures its columns in them.
         return complete ? m_completionFont : m_font;
     case Qt::ForegroundRole:
         if (!dueProblem(row).isEmpty())

@@ -51,6 +51,8 @@ class EventListModel : public QAbstractTableModel
     /// The warning colours of a row that never falls due.
     static QColor neverDueForeground();
     static QColor neverDueBackground();
+    /// Every font a cell may be drawn in (Qt::FontRole): the list's font and the struck-out completion font.
+    QList<QFont> cellFonts() const { return {m_font, m_completionFont}; }
     /// How many rebuilds there were (for tests and measurements).
     int rebuilds() const { return m_rebuilds; }
 

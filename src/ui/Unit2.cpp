@@ -12,6 +12,7 @@
 #include "store/EventWrites.h"
 #include "store/StoreRefresh.h"
 #include "ui/ClockPicker.h"
+#include "ui/Controls.h"
 #include "ui/DatePicker.h"
 #include "ui/FormSize.h"
 #include "ui/GradientPanel.h"
@@ -436,6 +437,7 @@ void TForm2::startDraft(EventDraft draft)
     m_draft = std::move(draft);
     clearMissing();
     SaveMessage->hide();
+    fitSaveMessage();
     showDraft();
     DBAdvMemo1->clearHistory(); // the notes shown may equal the last event's, whose steps are not this one's
 }
@@ -759,6 +761,7 @@ void TForm2::save()
         throw;
     }
     SaveMessage->hide();
+    fitSaveMessage();
     m_refresh.wrote();
     close();
 }
@@ -769,6 +772,17 @@ void TForm2::showFailure(const QString& text)
     SaveMessage->setToolTip(text);
     SaveMessage->show();
     SaveMessage->raise();
+    fitSaveMessage();
+}
+
+void TForm2::fitSaveMessage()
+{
+    // A message longer than its strip holds grows the wizard downwards, so it is read whole; without one the
+    // wizard has its own size.
+    SaveMessage->resize(430, 22);
+    const int grown = SaveMessage->isHidden() ? 0 : fitLabel(SaveMessage).height();
+    setFixedSize(464, 282 + grown);
+    AdvPanel6->setGeometry(rect());
 }
 
 } // namespace kelvory

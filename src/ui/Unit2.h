@@ -142,6 +142,8 @@ class TForm2 : public QWidget
         QObject* control;
         std::function<void(const QString&)> show;
     };
+    /// Sizes the save message's strip, and the wizard with it, to the message shown.
+    void fitSaveMessage();
     void buildStep1();
     void buildStep2();
     void buildQuick();

@@ -5,6 +5,7 @@
 #include "core/Quitting.h"
 #include "core/Trace.h"
 #include "core/Warnings.h"
+#include "events/EventKinds.h"
 #include "events/MissedEvents.h"
 #include "events/TimeTexts.h"
 #include "host/Artwork.h"
@@ -30,11 +31,14 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QSystemTrayIcon>
 #include <QTableView>
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace kelvory {
 
@@ -110,6 +114,8 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent
     RzToolButton5 = imageButton(this, "RzToolButton5", {400, 8, 18, 18}, QStringLiteral("Home page"));
     RzToolButton2 = imageButton(this, "RzToolButton2", {429, 8, 18, 18}, QStringLiteral("Minimise"));
     RzToolButton6 = mainTextButton(this, "RzToolButton6", QStringLiteral("Refuse"), {95, 265, 50, 17});
+    // It switches between the two captions: sized for the wider.
+    fitTextButton(RzToolButton6, {QStringLiteral("Refuse"), QStringLiteral("Unrefuse")});
     RzToolButton6->setEnabled(false);
 
     DBTodoList1 = new QTableView(this);
@@ -259,29 +265,75 @@ void TForm4::setColumnWidths(const TimeFormats& formats)
 {
     // The described widths (21, 160, 85, 40, 80, 100) add up to more than the list is wide, which made a click
     // on the last column scroll the list sideways, and 40 pixels cut a 12-hour minute text ("06:00 PM"). The
-    // Time column takes the widest minute text of the user's formats, the Subject column gives up what that
-    // and the list's own room need, and the last column takes what is left.
-    QStyle* style = DBTodoList1->style();
-    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DBTodoList1) + 1) + 1;
-    const QFontMetrics cells(DBTodoList1->font());
-    int time = 40;
-    for (int hour = 0; hour < 24; ++hour) {
-        for (int minute : {0, 8, 58, 59}) {
-            const QString text = TimeTexts::minuteText(QTime(hour, minute), formats);
-            time = std::max(time, cells.horizontalAdvance(text) + margins);
-        }
-    }
-    const QFontMetrics header(DBTodoList1->horizontalHeader()->font());
-    const QString caption = m_model->headerData(EventListModel::Time, Qt::Horizontal).toString();
-    time = std::max(time, header.horizontalAdvance(caption) + margins + 6); // the section's own padding
+    // Time, Event and Date columns take what their widest texts need where the described width is too small,
+    // the Subject column gives up what that and the list's own room need, and the last column takes what is
+    // left.
+    // A date is dd.MM.yyyy in any year: each figure repeated stands for the widest dates.
+    QStringList dates{QStringLiteral("None")};
+    for (char figure = '0'; figure <= '9'; ++figure)
+        dates << QStringLiteral("dd.dd.dddd").replace(u'd', QChar::fromLatin1(figure));
+    const auto needed = [this](int column, const QStringList& texts, int described) {
+        return std::max({described, cellWidth(texts), DBTodoList1->horizontalHeader()->sectionSizeHint(column)});
+    };
+    const int time = needed(EventListModel::Time, TimeTexts::minuteTexts(formats), 40);
+    const int event = needed(EventListModel::Event, kindTexts(), 85);
+    const int date = needed(EventListModel::Date, dates, 80);
     // Room for a vertical scroll bar is kept, so the widths do not change with the number of rows.
+    QStyle* style = DBTodoList1->style();
     const int inner = DBTodoList1->width() - 2 * DBTodoList1->frameWidth() -
                       style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DBTodoList1->verticalScrollBar());
-    constexpr int handle = 21, event = 85, date = 80, lastAtLeast = 24, subjectAtLeast = 60;
+    constexpr int handle = 21, lastAtLeast = 24, subjectAtLeast = 60;
     const int subject = std::clamp(inner - (handle + event + time + date + lastAtLeast), subjectAtLeast, 160);
     const int widths[] = {handle, subject, event, time, date, lastAtLeast};
     for (int c = 0; c < EventListModel::ColumnCount; ++c)
         DBTodoList1->setColumnWidth(c, widths[c]);
+}
+
+int TForm4::cellWidth(const QStringList& texts) const
+{
+    // A cell is drawn in the model's font for its row on the list's own, within the delegate's margins and
+    // beside the grid line; the style measures a text as the delegate does. Only the texts widest by advance
+    // need its full measure.
+    QStyleOptionViewItem option;
+    option.initFrom(DBTodoList1);
+    option.widget = DBTodoList1;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.textElideMode = DBTodoList1->textElideMode();
+    const int grid = DBTodoList1->showGrid() ? 1 : 0;
+    int width = 0;
+    QList<QFont> measuredFonts;
+    for (QFont font : m_model->cellFonts()) {
+        // A line through or under the text takes no room of its own.
+        font.setStrikeOut(false);
+        font.setUnderline(false);
+        font.setOverline(false);
+        font = font.resolve(DBTodoList1->font());
+        if (measuredFonts.contains(font))
+            continue;
+        measuredFonts << font;
+        option.font = font;
+        option.fontMetrics = QFontMetrics(option.font);
+        const QFontMetricsF metrics(option.font);
+        std::vector<std::pair<qreal, qsizetype>> advances;
+        advances.reserve(size_t(texts.size()));
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            advances.emplace_back(metrics.horizontalAdvance(texts[i]), i);
+        std::sort(advances.begin(), advances.end(), std::greater<>());
+        qreal measured = -1;
+        for (const auto& [advance, i] : advances) {
+            if (advance < advances.front().first - 1)
+                break;
+            if (advance == measured)
+                continue; // the same advance takes the same room
+            measured = advance;
+            option.text = texts[i];
+            const QSize size =
+                DBTodoList1->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), DBTodoList1);
+            width = std::max(width, size.width() + grid);
+        }
+    }
+    return width;
 }
 
 void TForm4::setClockLine(const QString& line)

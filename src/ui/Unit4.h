@@ -114,6 +114,8 @@ class TForm4 : public QWidget
     void setUpTray();
     void showTrayIcon();
     void setColumnWidths(const TimeFormats& formats);
+    /// The width a column needs to show the widest of the texts whole in every font its cells are drawn in.
+    int cellWidth(const QStringList& texts) const;
     bool trayIconShown() const;
 
     InstanceLock& m_lock;

@@ -22,6 +22,8 @@
 #include <QShowEvent>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace kelvory {
 
 namespace {
@@ -52,6 +54,7 @@ TForm5::TForm5(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     Label1->setFont(pixelFont(QStringLiteral("Verdana"), 15, true));
     Label1->setStyleSheet(QStringLiteral("color: #335ea8; background: transparent;"));
     Label1->setGeometry(18, 3, 177, 18);
+    const int titleGrown = fitLabel(Label1).height();
 
     Label2 = new QLabel(QStringLiteral("There are some unnecessary events which are unwanted or timeout event.What do "
                                        "you want to do?"),
@@ -59,11 +62,20 @@ TForm5::TForm5(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setTextFormat(Qt::PlainText);
     Label2->setStyleSheet(QStringLiteral("background: transparent;"));
-    Label2->setGeometry(12, 26, 484, 13);
+    Label2->setGeometry(12, 26 + titleGrown, 484, 13);
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A font wider than the described one takes the question onto more lines; what lies below moves down by
+    // what the texts grew, and the dialog grows with them.
+    Label2->setWordWrap(true);
+    const int grown = titleGrown + fitLabel(Label2).height();
+    setFixedSize(width(), height() + grown);
+    AdvPanel1->setGeometry(rect());
 
-    RzToolButton4 = textButton(AdvPanel1, "RzToolButton4", QStringLiteral("Show"), {22, 46, 43, 17});
-    RzToolButton2 = textButton(AdvPanel1, "RzToolButton2", QStringLiteral("Delete all"), {72, 46, 57, 17});
+    RzToolButton4 = textButton(AdvPanel1, "RzToolButton4", QStringLiteral("Show"), {22, 46 + grown, 43, 17});
+    fitTextButton(RzToolButton4, {RzToolButton4->text()});
+    RzToolButton2 = textButton(AdvPanel1, "RzToolButton2", QStringLiteral("Delete all"), {72, 46 + grown, 57, 17});
+    RzToolButton2->move(std::max(72, RzToolButton4->geometry().right() + 8), RzToolButton2->y());
+    fitTextButton(RzToolButton2, {RzToolButton2->text()});
 
     m_closeIcon = QIcon(images.value(2));
     m_closeIcon.addPixmap(images.value(3), QIcon::Disabled);
@@ -81,7 +93,7 @@ TForm5::TForm5(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     // The state text lies below the dialog's bottom edge: never seen, read back as text.
     Edit1 = new QLineEdit(kNeverShown, this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(184, 112, 121, 21);
+    Edit1->setGeometry(184, 112 + grown, 121, 21);
     Edit1->setFocusPolicy(Qt::NoFocus);
 
     // Pressing on the panel or the title and moving the mouse drags the dialog.

@@ -84,18 +84,26 @@ class MissedEventsTest : public QObject
         TForm5& d = *s.w->Form5;
         QCOMPARE(d.windowTitle(), QStringLiteral("Incomplete Work"));
         QVERIFY(d.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(d.size(), QSize(518, 69));
+        // The texts grow past the described geometry only where the fonts at hand need it (TextsWholeTest); what
+        // lies below them moves down by as much.
+        const int titleGrown = d.Label1->height() - 18;
+        const int grown = titleGrown + d.Label2->height() - 13;
+        QCOMPARE(d.size(), QSize(518, 69 + grown));
         QCOMPARE(d.AdvPanel1->geometry(), d.rect());
         QCOMPARE(d.Label1->text(), QStringLiteral("Timeout or Unwanted"));
         QCOMPARE(d.Label1->font().pixelSize(), 15);
         QVERIFY(d.Label1->font().bold());
-        QCOMPARE(d.Label1->geometry(), QRect(18, 3, 177, 18));
+        QCOMPARE(d.Label1->pos(), QPoint(18, 3));
+        QVERIFY(d.Label1->width() >= 177 && titleGrown >= 0);
         QCOMPARE(d.Label2->text(), QStringLiteral("There are some unnecessary events which are unwanted or timeout "
                                                   "event.What do you want to do?"));
+        QCOMPARE(d.Label2->geometry().topLeft(), QPoint(12, 26 + titleGrown));
+        QCOMPARE(d.Label2->width(), 484);
+        QVERIFY(d.Label2->height() >= 13);
         QCOMPARE(d.RzToolButton4->text(), QStringLiteral("Show"));
-        QCOMPARE(d.RzToolButton4->geometry(), QRect(22, 46, 43, 17));
+        QCOMPARE(d.RzToolButton4->geometry(), QRect(22, 46 + grown, 43, 17));
         QCOMPARE(d.RzToolButton2->text(), QStringLiteral("Delete all"));
-        QCOMPARE(d.RzToolButton2->geometry(), QRect(72, 46, 57, 17));
+        QCOMPARE(d.RzToolButton2->geometry(), QRect(72, 46 + grown, 57, 17));
         QCOMPARE(d.RzToolButton1->geometry(), QRect(497, 4, 18, 18));
         QVERIFY(!d.RzToolButton1->icon().isNull());
         QVERIFY2(!d.rect().intersects(d.Edit1->geometry()), "the state text lies outside the dialog");

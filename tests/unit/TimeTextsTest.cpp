@@ -104,11 +104,17 @@ TEST(TimeTexts, TwelveHourMinuteTextsTellMorningFromEvening)
 
 TEST(TimeTexts, EveryMinuteOfTheDayHasItsOwnText)
 {
-    for (const char* pattern : {"%T", "%r", "%l:%M:%S %p", "%p %I:%M:%S", "%k:%M:%S", "%H시 %M분 %S초"}) {
+    for (const char* pattern :
+         {"%T", "%r", "%l:%M:%S %p", "%p %I:%M:%S", "%k:%M:%S", "%H시 %M분 %S초", "%H:%M:%S %Z", "%R %z"}) {
         const TimeFormats f = formats("%d.%m.%Y", pattern);
         QSet<QString> seen;
-        for (int m = 0; m < 24 * 60; ++m)
+        const QStringList day = TimeTexts::minuteTexts(f);
+        ASSERT_EQ(day.size(), 24 * 60) << pattern;
+        for (int m = 0; m < 24 * 60; ++m) {
             seen.insert(TimeTexts::minuteText(QTime(m / 60, m % 60, 30), f));
+            // The whole day at once gives the same texts, zone fields too.
+            EXPECT_EQ(day[m], TimeTexts::minuteText(QTime(m / 60, m % 60), f)) << pattern;
+        }
         EXPECT_EQ(seen.size(), 24 * 60) << pattern;
     }
 }
