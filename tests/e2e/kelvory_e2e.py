@@ -914,6 +914,12 @@ def click_list_row(main, index):
     click(main, 120, 39 + 1 + 22 + 22 * index + 11)
 
 
+def dialog_buttons_y(dialog):
+    """The top of the missed-events dialog's buttons, which keep the described 23 pixels above its bottom edge
+    as the dialog grows to its texts."""
+    return window_geometry(dialog).height - 23
+
+
 def wizard_tab(wizard, index):
     """Chooses the wizard's tab: Step 1, Step 2, Quick, Finish stand on the left edge of the page control
     at (8, 24), 26 pixels each."""

@@ -18,11 +18,6 @@ def screen_size():
     return (int(re.search(r"Width:\s*(\d+)", out).group(1)), int(re.search(r"Height:\s*(\d+)", out).group(1)))
 
 
-def buttons_y(dialog):
-    """The top of the dialog's buttons, which keep the described 23 pixels above its bottom edge as it grows."""
-    return k.window_geometry(dialog).height - 23
-
-
 def traced(p, event):
     return len(re.findall(rf"^kelvory-trace {event} ", p.stderr_text(), re.M))
 
@@ -54,10 +49,10 @@ class MissedEventsTest(k.KelvoryTestCase):
         self.assertLessEqual(abs(g.y + g.height // 2 - height // 2), 1, g)
         self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", k.run_tool(["xprop", "-id", str(dialog), "_NET_WM_STATE"]).stdout)
 
-        k.click(dialog, 22 + 21, buttons_y(dialog) + 8)  # "Show"
+        k.click(dialog, 22 + 21, k.dialog_buttons_y(dialog) + 8)  # "Show"
         k.wait_until(lambda: [r["COMPLETE"] for r in k.read_table(self.workdir)] == ["TRUE", ""], 5,
                      "the missed event to be marked")
-        k.click(dialog, 72 + 28, buttons_y(dialog) + 8)  # "Delete all"
+        k.click(dialog, 72 + 28, k.dialog_buttons_y(dialog) + 8)  # "Delete all"
         k.wait_until(lambda: [r["SUBJECT"] for r in k.read_table(self.workdir)] == ["tomorrow, earlier in the day"],
                      5, "the marked event to be deleted")
         k.wait_until(lambda: not k.is_mapped(dialog), 5, "the dialog to close")
@@ -76,7 +71,7 @@ class MissedEventsTest(k.KelvoryTestCase):
         clock.set("2026-12-22 10:05:10")
         dialog = self.dialog_of(p)
         self.assertEqual(traced(p, "missed-check"), 2)
-        k.click(dialog, 22 + 21, buttons_y(dialog) + 8)  # "Show"
+        k.click(dialog, 22 + 21, k.dialog_buttons_y(dialog) + 8)  # "Show"
         k.wait_until(lambda: [r["COMPLETE"] for r in k.read_table(self.workdir)] == ["TRUE", ""], 5,
                      "the event of the skipped hour to be marked")
         self.assertEqual(len(k.read_table(self.workdir)), 2, "nothing fired late after a long gap")

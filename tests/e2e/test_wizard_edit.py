@@ -115,7 +115,7 @@ class WizardEditTest(k.KelvoryTestCase):
             self.type_subject(wizard, "call back")
         if show:
             pressed = time.monotonic()
-            k.click(dialog, 22 + 21, 46 + 8)  # "Show"
+            k.click(dialog, 22 + 21, k.dialog_buttons_y(dialog) + 8)  # "Show"
             k.wait_until(lambda: [r["COMPLETE"] for r in k.read_table(self.workdir)] == ["", "TRUE"], 5,
                          "the missed row to be marked")
             # The dialog then shows the marks in the list by reading the file again.
