@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "store/Connection.h"
+#include "store/EventWrites.h"
 #include "store/Sql.h"
 
 #include <QSet>
@@ -279,31 +280,13 @@ void Cursor::Post()
 
 void Cursor::writeInsert()
 {
-    sqlite3* db = m_connection.requireHandle();
-    sql::WriteTransaction transaction(db);
-    const int columns = columnsForWrite(db, m_pending, m_changed);
-    QByteArray names;
-    QByteArray marks;
-    std::vector<int> set;
-    for (int c = 0; c < columns; ++c) {
-        if (!m_changed[c])
-            continue;
-        names += (set.empty() ? "" : ", ") + quoted(columnNames()[c]);
-        marks += set.empty() ? "?" : ", ?";
-        set.push_back(c);
-    }
-    const QByteArray text = set.empty() ? QByteArray("INSERT INTO QRD DEFAULT VALUES")
-                                        : "INSERT INTO QRD (" + names + ") VALUES (" + marks + ")";
-    sql::Statement statement(db, text.constData());
-    for (size_t i = 0; i < set.size(); ++i)
-        statement.bind(int(i) + 1, m_pending[set[i]]);
-    statement.step();
-    const qint64 rowid = sqlite3_last_insert_rowid(db);
-    transaction.commit();
+    EventDraft draft = EventDraft::forNew();
+    draft.texts = m_pending;
+    draft.changed = m_changed;
+    const qint64 rowid = EventWrites::insert(m_connection, draft);
 
     // The file decides what the new row holds (defaults) and where it stands (a reused row id): read it
     // again, so this cursor and the shared read agree with the file.
-    m_connection.noteWrite();
     takeSnapshot();
     applyFilter();
     const int inserted = visibleIndexOf(rowid);
