@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Kelvory needs; skips what is present.
 #   scripts/deps.sh run    build and runtime packages
-#   scripts/deps.sh test   build, runtime and test-stack packages
+#   scripts/deps.sh package  build packages and the Debian packaging tools (dpkg-buildpackage -us -uc -b)
+#   scripts/deps.sh test   build, runtime, packaging and test-stack packages
 set -euo pipefail
 
-build=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libgl-dev libxcb1-dev libsndfile1-dev libpulse-dev libical-dev)
+build=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libgl-dev libxcb1-dev libsndfile1-dev libpulse-dev
+       libical-dev librsvg2-bin)
+package=(debhelper dpkg-dev)
 runtime=(qt6-qpa-plugins libsndfile1 libpulse0 libical3 xdg-utils xdg-user-dirs)
 test=(clang-format git googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox trayer pulseaudio
       pulseaudio-utils sox python3 python3-dbusmock dbus faketime xdotool wmctrl x11-utils
-      x11-apps imagemagick sqlite3 locales procps lame libsox-fmt-all python3-icalendar)
+      x11-apps imagemagick sqlite3 locales procps lame libsox-fmt-all python3-icalendar lintian
+      desktop-file-utils appstream man-db file libglib2.0-bin)
 
 case "${1:-run}" in
   run) want=("${build[@]}" "${runtime[@]}") ;;
-  test) want=("${build[@]}" "${runtime[@]}" "${test[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  package) want=("${build[@]}" "${package[@]}") ;;
+  test) want=("${build[@]}" "${runtime[@]}" "${package[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
 esac
 
 missing=()

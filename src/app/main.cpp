@@ -1,12 +1,15 @@
 // Project1: the program entry. Names the application, creates the five windows in their fixed order and
 // runs the message loop until the main window closes.
 
+#include "InitTool.h"
 #include "app/Application.h"
 #include "app/Project1.h"
 #include "core/Warnings.h"
+#include "host/Artwork.h"
 #include "platform/QuitSignals.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdio>
@@ -15,12 +18,14 @@
 
 namespace {
 
-const char* const kHelp = R"(Usage: kelvory [-C DIR]
+const char* const kHelp = R"(Usage: kelvory [-C DIR | --default-folder]
 A desktop reminder: shows an alert, plays a sound and performs each event's action at its minute.
 
 Options:
   -C DIR, --directory DIR  change into DIR first; the program works in its working directory, with
                            qrd.mdb (the events; create it with kelvory-init), alarm.wav and FORM.INI
+  --default-folder         work in ~/.local/share/kelvory ($XDG_DATA_HOME/kelvory), first preparing
+                           what is missing there as kelvory-init does (the menu entry starts so)
   -h, --help               show this help and exit
   --version                show the version and exit
 
@@ -28,12 +33,14 @@ Settings: ~/.config/kelvory/kelvory.conf ([General] DownloadFolder=..., HomePage
 Environment: KELVORY_TRACE=1 writes timing lines to standard error.
 
 Only one copy runs per login session. Exit codes: 0 on a normal end and for a second copy,
-1 when the program cannot start (no qrd.mdb, a damaged qrd.mdb, no alarm.wav), 2 for an unknown option.
+1 when the program cannot start (no qrd.mdb, a damaged qrd.mdb, no alarm.wav), 2 for an unknown option
+(or -C with --default-folder).
 )";
 
 struct Options
 {
     QByteArray directory;
+    bool defaultFolder = false;
     bool help = false;
     bool version = false;
     QByteArray error;
@@ -48,6 +55,8 @@ Options parseOptions(int argc, char** argv)
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
+        } else if (arg == "--default-folder") {
+            options.defaultFolder = true;
         } else if (arg == "-C" || arg == "--directory") {
             if (i + 1 >= argc) {
                 options.error = arg + " needs a folder";
@@ -63,7 +72,25 @@ Options parseOptions(int argc, char** argv)
             break;
         }
     }
+    if (options.error.isEmpty() && options.defaultFolder && !options.directory.isEmpty())
+        options.error = "-C and --default-folder exclude each other";
     return options;
+}
+
+// The menu's start has no folder to name: it works in the default one, made ready the way kelvory-init makes
+// it. A folder named with -C is never prepared, so a mistyped name does not gain an empty event file.
+QByteArray prepareDefaultFolder()
+{
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kelvory");
+    QStringList report;
+    if (kelvory::initWorkingFolder(folder, &report) != 0) {
+        // The start goes on: what is missing then shows as the usual "Application Error" box.
+        for (const QString& line : report)
+            if (line.startsWith(QStringLiteral("error")))
+                kelvory::warn(line);
+    }
+    return QFile::encodeName(folder);
 }
 
 } // namespace
@@ -83,10 +110,10 @@ int main(int argc, char** argv)
         std::puts("kelvory " KELVORY_VERSION);
         return 0;
     }
-    if (!options.directory.isEmpty() && ::chdir(options.directory.constData()) != 0) {
-        kelvory::warn(
-            QStringLiteral("cannot change into %1: %2")
-                .arg(QString::fromLocal8Bit(options.directory), QString::fromLocal8Bit(std::strerror(errno))));
+    const QByteArray directory = options.defaultFolder ? prepareDefaultFolder() : options.directory;
+    if (!directory.isEmpty() && ::chdir(directory.constData()) != 0) {
+        kelvory::warn(QStringLiteral("cannot change into %1: %2")
+                          .arg(QString::fromLocal8Bit(directory), QString::fromLocal8Bit(std::strerror(errno))));
         return 1;
     }
     // Window placement and shaped windows need X11; under Wayland the program runs through XWayland.
@@ -100,6 +127,9 @@ int main(int argc, char** argv)
     if (choosePlatform)
         qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("kelvory"));
+    // Ties the windows to the menu entry (taskbars, Wayland's app id) and gives them the theme's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KELVORY_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(KELVORY_APP_ID), kelvory::Artwork::logoIcon()));
     // The title is not set as Qt's display name: Qt would append it to every window caption.
     QApplication::setQuitOnLastWindowClosed(false);
     // Declared before the windows, so a second signal during their destruction is caught, not fatal.

@@ -182,7 +182,8 @@ TForm4::~TForm4()
 
 void TForm4::setUpTray()
 {
-    RzTrayIcon1 = new QSystemTrayIcon(Artwork::logoIcon(), this);
+    // The theme's icon carries its name, which a StatusNotifierItem tray is given as IconName.
+    RzTrayIcon1 = new QSystemTrayIcon(QIcon::fromTheme(QStringLiteral(KELVORY_APP_ID), Artwork::logoIcon()), this);
     RzTrayIcon1->setObjectName(QStringLiteral("RzTrayIcon1"));
     RzTrayIcon1->setToolTip(QStringLiteral("Kelvory v2.0"));
     connect(RzTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a copy of the source tree the way a user does (dpkg-buildpackage -us -uc -b),
+# checks it with lintian, desktop-file-validate and appstreamcli, and unpacks it into OUT/root for the test
+# that starts the packaged program.
+#   build_package.sh SOURCE OUT VERSION APP_ID
+set -euo pipefail
+src=$(realpath "$1") out=$(realpath -m "$2") version=$3 id=$4
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$out"
+mkdir -p "$out/src"
+# A copy of what git tracks (and new files not yet added), so the build leaves the work tree clean and writes
+# its .deb into OUT, not next to the work tree.
+(cd "$src" && git ls-files -z --cached --others --exclude-standard |
+  while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
+  tar --null -T - -cf -) | tar -xf - -C "$out/src"
+
+started=$(date +%s)
+(cd "$out/src" && DEB_BUILD_OPTIONS="nocheck parallel=${KELVORY_PACKAGE_JOBS:-$(nproc)}" \
+  dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1) || { tail -40 "$out/build.log" >&2; fail "dpkg-buildpackage"; }
+echo "dpkg-buildpackage took $(($(date +%s) - started)) s"
+
+deb=$(ls "$out"/kelvory_*.deb)
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
+  fail "the package's version $(dpkg-deb -f "$deb" Version) is not the project's $version (debian/changelog)"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+# Computed by dpkg-shlibdeps from the linked libraries.
+for lib in libqt6widgets6 libsqlite3-0 libc6; do
+  [[ $depends == *"$lib "* || $depends == *"$lib," ]] || fail "Depends lacks $lib"
+done
+
+started=$(date +%s)
+lintian --fail-on error --display-info --tag-display-limit 0 "$deb" | tee "$out/lintian.log" ||
+  fail "lintian reports errors"
+echo "lintian took $(($(date +%s) - started)) s"
+
+root="$out/root"
+dpkg-deb -x "$deb" "$root"
+share="$root/usr/share"
+desktop-file-validate "$share/applications/$id.desktop" || fail "desktop-file-validate (menu entry)"
+desktop-file-validate "$share/kelvory/autostart/$id.desktop" || fail "desktop-file-validate (autostart entry)"
+grep -qx 'Exec=kelvory --default-folder' "$share/applications/$id.desktop" || fail "menu entry's Exec"
+grep -qx 'X-GNOME-Autostart-enabled=true' "$share/kelvory/autostart/$id.desktop" || fail "autostart flag"
+diff <(grep -v '^X-GNOME-Autostart-enabled=' "$share/kelvory/autostart/$id.desktop") \
+  <(cat "$share/applications/$id.desktop") >/dev/null || fail "the autostart entry differs from the menu entry"
+appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+grep -q "<release version=\"$version\"" "$share/metainfo/$id.metainfo.xml" || fail "metainfo has no release $version"
+
+for size in 16 22 24 32 48 64 128 256; do
+  png="$share/icons/hicolor/${size}x${size}/apps/$id.png"
+  file -b "$png" | grep -q "PNG image data, $size x $size," || fail "$png is not a $size x $size PNG"
+done
+for svg in scalable/apps/$id.svg symbolic/apps/$id-symbolic.svg; do
+  [ -s "$share/icons/hicolor/$svg" ] || fail "no $svg"
+done
+for page in kelvory kelvory-init kelvory-ctl; do
+  man=$share/man/man1/$page.1.gz
+  LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$man" 2>"$out/man.err" | grep -q "^NAME" || fail "man -l $man"
+  [ ! -s "$out/man.err" ] || { cat "$out/man.err" >&2; fail "man -l $man warns"; }
+  "$root/usr/bin/$page" --version | grep -qx "$page $version" || fail "$page --version"
+done
+echo "package ok: $deb"
