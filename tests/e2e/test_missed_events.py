@@ -31,6 +31,30 @@ class MissedEventsTest(k.KelvoryTestCase):
     def dialog_of(self, p):
         return k.wait_window("Incomplete Work", pid=p.pid, timeout=10)
 
+    def test_rows_that_do_not_read_are_passed_over_in_two_locales(self):
+        # Another program wrote dates in other formats before, between and after the passed rows.
+        for locale, passed, later, minute in (("de_DE.UTF-8", YESTERDAY, TOMORROW, "10:00"),
+                                              ("en_US.UTF-8", "12/21/2026", "12/23/2026", "10:00 AM")):
+            with self.subTest(locale):
+                self.workdir = k.fresh_workdir(self.tmp)
+                self.row("iso", "2026-12-20", minute)
+                self.row("passed", passed, minute)
+                self.row("no date", "", minute)
+                self.row("passed too", passed, minute)
+                self.row("later", later, minute)
+                env = dict(k.faketime_env("2026-12-22 09:04:55"), LC_ALL=locale, KELVORY_TRACE="1")
+                p = self.start(extra_env=env)
+                k.wait_window("Main", pid=p.pid)
+                dialog = self.dialog_of(p)
+                k.click(dialog, 22 + 21, k.dialog_buttons_y(dialog) + 8)  # "Show"
+                k.wait_until(lambda: [r["COMPLETE"] for r in k.read_table(self.workdir)] ==
+                             ["", "TRUE", "", "TRUE", ""], 5, "every readable passed row to be marked")
+                k.click(dialog, 72 + 28, k.dialog_buttons_y(dialog) + 8)  # "Delete all"
+                k.wait_until(lambda: [r["SUBJECT"] for r in k.read_table(self.workdir)] ==
+                             ["iso", "no date", "later"], 5, "the marked rows to be deleted")
+                self.assertEqual(len(re.findall(r"is not a valid date", p.stderr_text())), 2, p.stderr_text())
+                p.kill()
+
     def test_yesterdays_event_is_shown_marked_and_deleted(self):
         self.row("yesterday", YESTERDAY, "10:00")
         self.row("tomorrow, earlier in the day", TOMORROW, "08:00")

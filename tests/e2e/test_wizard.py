@@ -59,6 +59,40 @@ class WizardTest(k.KelvoryTestCase):
         k.wait_until(lambda: k.read_table(self.workdir) == [], 75, "the quick alarm to fire at 09:06")
         self.assertTrue(p.running(), p.stderr_tail())
 
+    def test_the_time_shown_is_saved_and_a_passed_moment_is_not(self):
+        env = dict(k.faketime_env("2026-12-22 09:04:20"), LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1")
+        p = self.start(extra_env=env)
+        main = k.wait_main_window(p)
+        k.click(main, *k.MAIN_ADD)
+        wizard = k.wait_window("Add Event", pid=p.pid, timeout=10)
+        k.click(wizard, 200, 47)
+        k.type_text(wizard, "As shown")
+        k.press_key(wizard, "Tab", "F4")  # the calendar opens on today
+        k.press_key(wizard, "Return")
+        k.press_key(wizard, "Tab", "Tab", "Down", "Down")  # the clock face two minutes back: passed
+        k.press_key(wizard, "Tab")
+        k.type_text(wizard, "Only Alarm")
+        k.wizard_tab(wizard, 3)  # "Finish"
+        k.wizard_tab(wizard, 0)
+        self.assertEqual(k.read_table(self.workdir), [], "a passed moment is not saved")
+        self.assertTrue(k.is_mapped(wizard))
+        k.close_window(wizard)
+        k.wait_until(lambda: not k.is_mapped(wizard), 5, "the wizard to close")
+
+        # A new Add starts at the current minute again; left as shown, that minute is what Finish saves.
+        k.click(main, *k.MAIN_ADD)
+        wizard = k.wait_window("Add Event", pid=p.pid, timeout=10)
+        k.click(wizard, 200, 47)
+        k.type_text(wizard, "As shown")
+        k.press_key(wizard, "Tab", "F4")
+        k.press_key(wizard, "Return")
+        k.press_key(wizard, "Tab", "Tab", "Tab")  # past the time field and the clock face, both left as shown
+        k.type_text(wizard, "Only Alarm")
+        k.wizard_tab(wizard, 3)
+        k.wait_until(lambda: [(r["SUBJECT"], r["COMPLETIONDATE"], r["TIME"]) for r in k.read_table(self.workdir)] ==
+                     [("As shown", DAY, "09:04")], 5, "the time shown to be saved")
+        k.wait_until(lambda: not k.is_mapped(wizard), 5, "the wizard to close")
+
 
 if __name__ == "__main__":
     k.main()
