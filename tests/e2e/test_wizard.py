@@ -67,8 +67,8 @@ class WizardTest(k.KelvoryTestCase):
         wizard = k.wait_window("Add Event", pid=p.pid, timeout=10)
         k.click(wizard, 200, 47)
         k.type_text(wizard, "As shown")
-        k.press_key(wizard, "Tab", "F4")  # the calendar opens on today
-        k.press_key(wizard, "Return")
+        k.press_key(wizard, "Tab")
+        k.type_text(wizard, DAY)
         k.press_key(wizard, "Tab", "Tab", "Down", "Down")  # the clock face two minutes back: passed
         k.press_key(wizard, "Tab")
         k.type_text(wizard, "Only Alarm")
@@ -84,13 +84,16 @@ class WizardTest(k.KelvoryTestCase):
         wizard = k.wait_window("Add Event", pid=p.pid, timeout=10)
         k.click(wizard, 200, 47)
         k.type_text(wizard, "As shown")
-        k.press_key(wizard, "Tab", "F4")
-        k.press_key(wizard, "Return")
+        k.press_key(wizard, "Tab")
+        k.type_text(wizard, DAY)
         k.press_key(wizard, "Tab", "Tab", "Tab")  # past the time field and the clock face, both left as shown
         k.type_text(wizard, "Only Alarm")
         k.wizard_tab(wizard, 3)
-        k.wait_until(lambda: [(r["SUBJECT"], r["COMPLETIONDATE"], r["TIME"]) for r in k.read_table(self.workdir)] ==
-                     [("As shown", DAY, "09:04")], 5, "the time shown to be saved")
+        saved = lambda: [(r["SUBJECT"], r["COMPLETIONDATE"], r["TIME"]) for r in k.read_table(self.workdir)]
+        try:
+            k.wait_until(lambda: saved() == [("As shown", DAY, "09:04")], 5, "the time shown to be saved")
+        except AssertionError:
+            self.assertEqual(saved(), [("As shown", DAY, "09:04")], "the file 5 s after Finish")
         k.wait_until(lambda: not k.is_mapped(wizard), 5, "the wizard to close")
 
 
