@@ -59,20 +59,25 @@ class WizardTest(k.KelvoryTestCase):
         k.wait_until(lambda: k.read_table(self.workdir) == [], 75, "the quick alarm to fire at 09:06")
         self.assertTrue(p.running(), p.stderr_tail())
 
-    def test_the_time_shown_is_saved_and_a_passed_moment_is_not(self):
-        env = dict(k.faketime_env("2026-12-22 09:04:20"), LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1")
-        p = self.start(extra_env=env)
-        main = k.wait_main_window(p)
+    def add_at_the_shown_day(self, p, main, face_keys):
+        """Add, a subject, today typed as the date, the clock face moved by these keys, "Only Alarm", Finish."""
         k.click(main, *k.MAIN_ADD)
         wizard = k.wait_window("Add Event", pid=p.pid, timeout=10)
         k.click(wizard, 200, 47)
         k.type_text(wizard, "As shown")
         k.press_key(wizard, "Tab")
         k.type_text(wizard, DAY)
-        k.press_key(wizard, "Tab", "Tab", "Down", "Down")  # the clock face two minutes back: passed
+        k.press_key(wizard, "Tab", "Tab", *face_keys)  # past the time field to the clock face
         k.press_key(wizard, "Tab")
         k.type_text(wizard, "Only Alarm")
         k.wizard_tab(wizard, 3)  # "Finish"
+        return wizard
+
+    def test_the_time_shown_is_saved_and_a_passed_moment_is_not(self):
+        env = dict(k.faketime_env("2026-12-22 09:04:20"), LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1")
+        p = self.start(extra_env=env)
+        main = k.wait_main_window(p)
+        wizard = self.add_at_the_shown_day(p, main, ["Down", "Down"])  # two minutes back: passed
         k.wizard_tab(wizard, 0)
         self.assertEqual(k.read_table(self.workdir), [], "a passed moment is not saved")
         self.assertTrue(k.is_mapped(wizard))
@@ -80,22 +85,13 @@ class WizardTest(k.KelvoryTestCase):
         k.wait_until(lambda: not k.is_mapped(wizard), 5, "the wizard to close")
 
         # A new Add starts at the current minute again; left as shown, that minute is what Finish saves.
-        k.click(main, *k.MAIN_ADD)
-        wizard = k.wait_window("Add Event", pid=p.pid, timeout=10)
-        k.click(wizard, 200, 47)
-        k.type_text(wizard, "As shown")
-        k.press_key(wizard, "Tab")
-        k.type_text(wizard, DAY)
-        k.press_key(wizard, "Tab", "Tab", "Tab")  # past the time field and the clock face, both left as shown
-        k.type_text(wizard, "Only Alarm")
-        k.wizard_tab(wizard, 3)
+        wizard = self.add_at_the_shown_day(p, main, [])
         saved = lambda: [(r["SUBJECT"], r["COMPLETIONDATE"], r["TIME"]) for r in k.read_table(self.workdir)]
         try:
             k.wait_until(lambda: saved() == [("As shown", DAY, "09:04")], 5, "the time shown to be saved")
         except AssertionError:
             self.assertEqual(saved(), [("As shown", DAY, "09:04")], "the file 5 s after Finish")
         k.wait_until(lambda: not k.is_mapped(wizard), 5, "the wizard to close")
-
 
 if __name__ == "__main__":
     k.main()

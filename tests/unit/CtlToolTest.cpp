@@ -1,6 +1,4 @@
-#include "CtlTool.h"
-
-#include "StoreFixture.h"
+#include "CtlFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,28 +20,11 @@ using ::testing::HasSubstr;
 
 namespace {
 
-const QDateTime kNow(QDate(2026, 12, 22), QTime(9, 39, 20));
+const QDateTime kNow = CtlFixture::kNow;
 
-class CtlTool : public StoreFixture
+class CtlTool : public CtlFixture
 {
   protected:
-    void SetUp() override
-    {
-        StoreFixture::SetUp();
-        ASSERT_TRUE(TimeFormats::fromLocale("de_DE.UTF-8", &context.formats)) << "de_DE.UTF-8 is not installed";
-        context.now = kNow;
-        context.busyTimeoutMs = 200;
-    }
-
-    int ctl(const QStringList& args)
-    {
-        output = {};
-        return ctl::run(args, context, &output);
-    }
-
-    std::string out() const { return output.out.toStdString(); }
-    std::string err() const { return output.err.toStdString(); }
-
     QStringList row(int index, const QStringList& columns)
     {
         QStringList out;
@@ -51,9 +32,6 @@ class CtlTool : public StoreFixture
             out << columnInFile(c).value(index, QStringLiteral("<no row>"));
         return out;
     }
-
-    ctl::Context context;
-    ctl::Output output;
 };
 
 struct ActionCase

@@ -1,7 +1,5 @@
 #include "ICalendar.h"
-#include "CtlTool.h"
-
-#include "StoreFixture.h"
+#include "CtlFixture.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -17,7 +15,7 @@ using ::testing::Not;
 
 namespace {
 
-const QDateTime kNow(QDate(2026, 12, 22), QTime(9, 39, 20));
+const QDateTime kNow = CtlFixture::kNow;
 
 QByteArray fileText(const QString& path)
 {
@@ -31,33 +29,15 @@ QByteArray withoutStamps(QByteArray text)
     return QString::fromUtf8(text).remove(QRegularExpression(QStringLiteral("DTSTAMP:[0-9TZ]+\r\n"))).toUtf8();
 }
 
-class ICalendar : public StoreFixture
+class ICalendar : public CtlFixture
 {
   protected:
-    void SetUp() override
-    {
-        StoreFixture::SetUp();
-        ASSERT_TRUE(TimeFormats::fromLocale("de_DE.UTF-8", &context.formats));
-        context.now = kNow;
-        context.busyTimeoutMs = 200;
-    }
-
-    int ctl(const QStringList& args)
-    {
-        output = {};
-        return ctl::run(args, context, &output);
-    }
-    std::string out() const { return output.out.toStdString(); }
-    std::string err() const { return output.err.toStdString(); }
-
     int import(const QByteArray& data, QStringList args = {})
     {
         context.input = data;
         return ctl(QStringList{"import"} << args << "-");
     }
 
-    ctl::Context context;
-    ctl::Output output;
     ZoneScope zone{"Europe/Berlin"};
 };
 
