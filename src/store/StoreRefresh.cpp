@@ -35,7 +35,6 @@ void StoreRefresh::reconnect()
     m_refreshDue = false;
     ++m_refreshes;
     ReconnectStore(m_connection, m_list, m_controller);
-    emit refreshed();
 }
 
 void StoreRefresh::refreshNow()
@@ -43,7 +42,6 @@ void StoreRefresh::refreshNow()
     m_refreshDue = false;
     ++m_refreshes;
     RefreshCursors(m_list, m_controller);
-    emit refreshed();
 }
 
 void StoreRefresh::release()

@@ -46,10 +46,6 @@ class StoreRefresh : public QObject
     /// How many reopenings ran (for tests).
     int refreshes() const { return m_refreshes; }
 
-  signals:
-    /// Both cursors hold the file's rows as they are now.
-    void refreshed();
-
   private:
     void release();
     void refreshNow();
