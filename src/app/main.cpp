@@ -6,6 +6,7 @@
 #include "app/Project1.h"
 #include "core/Warnings.h"
 #include "host/Artwork.h"
+#include "host/Translations.h"
 #include "platform/QuitSignals.h"
 
 #include <QDir>
@@ -127,6 +128,9 @@ int main(int argc, char** argv)
     if (choosePlatform)
         qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("kelvory"));
+    // The windows' texts in the user's language, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG as gettext reads
+    // them; the option texts above and the files' texts stay as they are.
+    kelvory::installTranslations(app);
     // Ties the windows to the menu entry (taskbars, Wayland's app id) and gives them the theme's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KELVORY_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(KELVORY_APP_ID), kelvory::Artwork::logoIcon()));

@@ -1,13 +1,16 @@
 #include "events/AlertEvent.h"
 
+#include "events/EventKinds.h"
 #include "store/EventRecord.h"
+
+#include <QCoreApplication>
 
 namespace kelvory {
 
 QString AlertEvent::message() const
 {
-    return QStringLiteral("Subject: ") + subject + QStringLiteral(" Event: ") + kind + QStringLiteral(" Time: ") +
-           time + QLatin1Char(',') + date;
+    return QCoreApplication::translate("AlertEvent", "Subject: %1 Event: %2 Time: %3")
+        .arg(subject, kindLabel(kind), time + QLatin1Char(',') + date);
 }
 
 AlertEvent alertEventFromRow(const RowTexts& row)

@@ -3,6 +3,7 @@
 #include "core/Exceptions.h"
 #include "events/TimeTexts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace kelvory {
@@ -18,41 +19,47 @@ DueTexts DueTexts::check(const QString& date, const QString& time, const TimeFor
     QStringList reasons;
 
     if (date.isEmpty()) {
-        reasons << QStringLiteral("it has no due day");
+        reasons << QCoreApplication::translate("DueTexts", "it has no due day");
     } else {
         try {
             out.day = TimeTexts::readDate(date, formats, today);
         } catch (const EConvertError&) {
         }
         if (!out.day.isValid()) {
-            reasons << QStringLiteral("the day \"%1\" does not read as a date (the clock writes days like \"%2\")")
+            reasons << QCoreApplication::translate(
+                           "DueTexts", "the day \"%1\" does not read as a date (the clock writes days like \"%2\")")
                            .arg(date, TimeTexts::dateText(today, formats));
         } else if (const QString clock = TimeTexts::dateText(out.day, formats); clock != date) {
-            reasons << QStringLiteral("the day \"%1\" is not written as the clock writes it (\"%2\")").arg(date, clock);
+            reasons << QCoreApplication::translate("DueTexts",
+                                                   "the day \"%1\" is not written as the clock writes it (\"%2\")")
+                           .arg(date, clock);
         }
     }
 
     if (time.isEmpty()) {
-        reasons << QStringLiteral("it has no due minute");
+        reasons << QCoreApplication::translate("DueTexts", "it has no due minute");
     } else {
         try {
             out.minute = TimeTexts::readTime(time, formats);
         } catch (const EConvertError&) {
         }
         if (!out.minute.isValid()) {
-            reasons << QStringLiteral(
+            reasons << QCoreApplication::translate(
+                           "DueTexts",
                            "the minute \"%1\" does not read as a time (the clock writes minutes like \"%2\")")
                            .arg(time, TimeTexts::minuteText(QTime(9, 5), formats));
         } else {
             out.minute = QTime(out.minute.hour(), out.minute.minute());
             if (const QString clock = TimeTexts::minuteText(out.minute, formats); clock != time)
-                reasons << QStringLiteral("the minute \"%1\" is not written as the clock writes it (\"%2\")")
+                reasons << QCoreApplication::translate(
+                               "DueTexts", "the minute \"%1\" is not written as the clock writes it (\"%2\")")
                                .arg(time, clock);
         }
     }
 
     if (!reasons.isEmpty())
-        out.problem = QStringLiteral("Never falls due: ") + reasons.join(QStringLiteral("; ")) + u'.';
+        out.problem =
+            QCoreApplication::translate("DueTexts", "Never falls due: %1.").arg(reasons.join(QStringLiteral("; ")));
     return out;
 }
 

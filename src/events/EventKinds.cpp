@@ -1,5 +1,7 @@
 #include "events/EventKinds.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace kelvory {
@@ -25,6 +27,34 @@ const EventKindInfo* findKind(const QString& text)
             return &kind;
     }
     return nullptr;
+}
+
+namespace {
+
+// The stored texts are the file's; only what is shown of them is translated.
+[[maybe_unused]] constexpr const char* kShownNames[] = {
+    QT_TRANSLATE_NOOP("EventKind", "Run Program"), QT_TRANSLATE_NOOP("EventKind", "Open Website"),
+    QT_TRANSLATE_NOOP("EventKind", "Only Alarm"),  QT_TRANSLATE_NOOP("EventKind", "Shutdown"),
+    QT_TRANSLATE_NOOP("EventKind", "Restart"),     QT_TRANSLATE_NOOP("EventKind", "Kill Program"),
+    QT_TRANSLATE_NOOP("EventKind", "Download"),
+};
+
+} // namespace
+
+QString kindLabel(const QString& text)
+{
+    if (!findKind(text))
+        return text;
+    return QCoreApplication::translate("EventKind", text.toUtf8().constData());
+}
+
+QString kindFromLabel(const QString& label)
+{
+    for (const EventKindInfo& kind : eventKinds()) {
+        if (kindLabel(kind.text) == label)
+            return kind.text;
+    }
+    return label;
 }
 
 QStringList kindTexts(bool quickOnly)

@@ -47,5 +47,9 @@ std::span<const EventKindInfo> eventKinds();
 const EventKindInfo* findKind(const QString& text);
 /// The texts of the kinds, all seven or those offered on "Quick", in order.
 QStringList kindTexts(bool quickOnly = false);
+/// What the windows show for an EVENT text: a kind's name in the user's language, any other text as it is.
+QString kindLabel(const QString& text);
+/// The EVENT text for what a field shows: a kind's shown name gives its stored text, any other text itself.
+QString kindFromLabel(const QString& label);
 
 } // namespace kelvory

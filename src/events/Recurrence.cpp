@@ -1,6 +1,9 @@
 #include "events/Recurrence.h"
 
+#include "events/EventKinds.h"
 #include "events/TimeTexts.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -17,12 +20,12 @@ struct RuleNames
 };
 
 constexpr std::array<RuleNames, 6> kRules = {{
-    {Rule::Once, "", "Never"},
-    {Rule::Daily, "daily", "Daily"},
-    {Rule::Weekdays, "weekdays", "Weekdays"},
-    {Rule::Weekly, "weekly", "Weekly"},
-    {Rule::Monthly, "monthly", "Monthly"},
-    {Rule::Yearly, "yearly", "Yearly"},
+    {Rule::Once, "", QT_TRANSLATE_NOOP("Recurrence", "Never")},
+    {Rule::Daily, "daily", QT_TRANSLATE_NOOP("Recurrence", "Daily")},
+    {Rule::Weekdays, "weekdays", QT_TRANSLATE_NOOP("Recurrence", "Weekdays")},
+    {Rule::Weekly, "weekly", QT_TRANSLATE_NOOP("Recurrence", "Weekly")},
+    {Rule::Monthly, "monthly", QT_TRANSLATE_NOOP("Recurrence", "Monthly")},
+    {Rule::Yearly, "yearly", QT_TRANSLATE_NOOP("Recurrence", "Yearly")},
 }};
 
 // A series from a date far in the past still ends; a thousand years of days is far beyond any real row.
@@ -126,14 +129,14 @@ QString ruleName(Rule rule)
 
 QString label(Rule rule)
 {
-    return QLatin1String(kRules[size_t(rule)].label);
+    return QCoreApplication::translate("Recurrence", kRules[size_t(rule)].label);
 }
 
 QStringList labels()
 {
     QStringList out;
     for (const RuleNames& names : kRules)
-        out << QLatin1String(names.label);
+        out << QCoreApplication::translate("Recurrence", names.label);
     return out;
 }
 
@@ -233,11 +236,16 @@ std::optional<TextMove> catchUp(const QString& repeat, const QString& dateText, 
 
 QString missedText(const QString& subject, const QString& kind, const TextMove& move)
 {
-    QString out = QStringLiteral("Subject: ") + subject + QStringLiteral(" Event: ") + kind +
-                  QStringLiteral(" Time: ") + move.passed.join(QStringLiteral("; "));
+    const QString times = move.passed.join(QStringLiteral("; "));
+    const QString shownKind = kindLabel(kind);
     if (move.passedCount > move.passed.size())
-        out += QStringLiteral(" and %1 more").arg(move.passedCount - move.passed.size());
-    return out + QStringLiteral(" missed while Kelvory was not running");
+        return QCoreApplication::translate("Recurrence",
+                                           "Subject: %1 Event: %2 Time: %3 and %4 more missed while Kelvory was not "
+                                           "running")
+            .arg(subject, shownKind, times, QString::number(move.passedCount - move.passed.size()));
+    return QCoreApplication::translate("Recurrence",
+                                       "Subject: %1 Event: %2 Time: %3 missed while Kelvory was not running")
+        .arg(subject, shownKind, times);
 }
 
 } // namespace kelvory::Recurrence

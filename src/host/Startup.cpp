@@ -20,8 +20,9 @@ void installStartupErrorHandler()
 void showApplicationError(const QString& className, const QString& message)
 {
     warn(QStringLiteral("Application Error: ") + className + QStringLiteral(": ") + message);
-    MessageBox::show(QMessageBox::Critical, QStringLiteral("Application Error"),
-                     QStringLiteral("Exception %1: %2").arg(className, message));
+    // The box is the user's; the exception's own text stays as the layer wrote it (scripts and the log read it).
+    MessageBox::show(QMessageBox::Critical, QCoreApplication::translate("Startup", "Application Error"),
+                     QCoreApplication::translate("Startup", "Exception %1: %2").arg(className, message));
 }
 
 } // namespace kelvory

@@ -83,7 +83,7 @@ AlertWindow::AlertWindow(QWidget* parent)
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(kWidth, kHeight);
-    setWindowTitle(QStringLiteral("Kelvory alert"));
+    setWindowTitle(tr("Kelvory alert"));
 
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
@@ -112,12 +112,11 @@ AlertWindow::AlertWindow(QWidget* parent)
     m_messageLabel->setPalette(bodyPalette);
     m_messageLabel->setGeometry(1, kCaptionHeight, kWidth - 2, kHeight - kCaptionHeight - 1);
 
-    m_previousButton =
-        new CaptionButton(Artwork::CaptionGlyph::Previous, QStringLiteral("Previous"), "previousButton", this);
-    m_nextButton = new CaptionButton(Artwork::CaptionGlyph::Next, QStringLiteral("Next"), "nextButton", this);
-    m_deleteButton = new CaptionButton(Artwork::CaptionGlyph::Delete, QStringLiteral("Delete"), "deleteButton", this);
-    m_closeButton = new CaptionButton(Artwork::CaptionGlyph::Close, QStringLiteral("Close"), "closeButton", this);
-    m_snoozeButton = new CaptionButton(Artwork::CaptionGlyph::Snooze, QStringLiteral("Snooze"), "snoozeButton", this);
+    m_previousButton = new CaptionButton(Artwork::CaptionGlyph::Previous, tr("Previous"), "previousButton", this);
+    m_nextButton = new CaptionButton(Artwork::CaptionGlyph::Next, tr("Next"), "nextButton", this);
+    m_deleteButton = new CaptionButton(Artwork::CaptionGlyph::Delete, tr("Delete"), "deleteButton", this);
+    m_closeButton = new CaptionButton(Artwork::CaptionGlyph::Close, tr("Close"), "closeButton", this);
+    m_snoozeButton = new CaptionButton(Artwork::CaptionGlyph::Snooze, tr("Snooze"), "snoozeButton", this);
     int x = kWidth - 2;
     for (QAbstractButton* b : {m_closeButton, m_deleteButton, m_snoozeButton, m_nextButton, m_previousButton}) {
         x -= b->width();
@@ -135,7 +134,7 @@ AlertWindow::AlertWindow(QWidget* parent)
     m_snoozeMenu = new QMenu(this);
     m_snoozeMenu->setObjectName(QStringLiteral("snoozeMenu"));
     for (int minutes : snoozeChoices()) {
-        QAction* action = m_snoozeMenu->addAction(QStringLiteral("%1 minutes").arg(minutes));
+        QAction* action = m_snoozeMenu->addAction(tr("%1 minutes").arg(minutes));
         connect(action, &QAction::triggered, this, [this, minutes] { snoozeShown(minutes); });
     }
     m_snoozeButton->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -359,10 +358,10 @@ void AlertWindow::updateView()
     const bool valid = m_shown >= 0 && m_shown < count;
     const bool many = count > 1;
     m_messageLabel->setText(valid ? m_messages.at(m_shown) : QString());
-    m_positionLabel->setText(valid && many ? QString::asprintf("%d of %d", m_shown + 1, count) : QString());
+    m_positionLabel->setText(valid && many ? tr("%1 of %2").arg(m_shown + 1).arg(count) : QString());
     // The title carries the position too, for window lists and screen readers.
-    setWindowTitle(m_positionLabel->text().isEmpty() ? QStringLiteral("Kelvory alert")
-                                                     : QStringLiteral("Kelvory alert ") + m_positionLabel->text());
+    setWindowTitle(m_positionLabel->text().isEmpty() ? tr("Kelvory alert")
+                                                     : tr("Kelvory alert %1").arg(m_positionLabel->text()));
     m_positionLabel->setVisible(many);
     m_previousButton->setVisible(many);
     m_nextButton->setVisible(many);

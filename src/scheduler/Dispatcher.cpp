@@ -162,8 +162,8 @@ void Dispatcher::checkWritable()
     if (problem.isEmpty())
         return;
     m_writeLogged = true; // said once here; each failed deletion is not said again
-    const QString message = QStringLiteral("'%1': %2. Alarms still fire, but fired events cannot be removed from it; "
-                                           "each fires once while the program runs.")
+    const QString message = tr("'%1': %2. Alarms still fire, but fired events cannot be removed from it; "
+                               "each fires once while the program runs.")
                                 .arg(m_controller.connection().path(), problem);
     reportError({QStringLiteral("EDatabaseError"), message});
     // Said on screen too, without taking the focus: the user learns it before an alarm is due.
@@ -268,11 +268,11 @@ void Dispatcher::playSound(const QString& subject, const QString& file)
     const QString fallback = QFileInfo(m_defaultSound).fileName();
     QString note;
     if (QFileInfo(file).absoluteFilePath() == QFileInfo(m_defaultSound).absoluteFilePath())
-        note = QStringLiteral("Sound not played: %1 (%2).").arg(file, problem);
+        note = tr("Sound not played: %1 (%2).").arg(file, problem);
     else if (const QString again = m_actions.PlayAlarmSound(m_defaultSound); again.isEmpty())
-        note = QStringLiteral("Sound not played: %1 (%2); %3 instead.").arg(file, problem, fallback);
+        note = tr("Sound not played: %1 (%2); %3 instead.").arg(file, problem, fallback);
     else
-        note = QStringLiteral("Sound not played: %1 (%2), nor %3 (%4).").arg(file, problem, fallback, again);
+        note = tr("Sound not played: %1 (%2), nor %3 (%4).").arg(file, problem, fallback, again);
     reportError({QStringLiteral("EMCIDeviceError"), QStringLiteral("\"%1\": %2").arg(subject, note)});
     m_actions.AddAlertNote(note);
 }

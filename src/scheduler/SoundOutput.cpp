@@ -2,6 +2,7 @@
 
 #include "core/Warnings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
@@ -117,10 +118,10 @@ QString errorText(int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("no such file");
+        return QCoreApplication::translate("SoundOutput", "no such file");
     case EACCES:
     case EPERM:
-        return QStringLiteral("no permission to read it");
+        return QCoreApplication::translate("SoundOutput", "no permission to read it");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -132,14 +133,14 @@ QString kindProblem(mode_t mode)
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("SoundOutput", "a folder");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
+        return QCoreApplication::translate("SoundOutput", "a device");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a pipe");
+        return QCoreApplication::translate("SoundOutput", "a pipe");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("no regular file");
+        return QCoreApplication::translate("SoundOutput", "a socket");
+    return QCoreApplication::translate("SoundOutput", "no regular file");
 }
 
 /// Opens a regular file for reading, never a folder, a device or a pipe: opening a pipe waits for a writer and a
@@ -173,7 +174,7 @@ int openRegular(const QString& path, QString& problem)
     return fd;
 }
 
-const QString kNoSoundKind = QStringLiteral("no WAV, MP3, OGG or FLAC sound");
+const char* const kNoSoundKind = QT_TRANSLATE_NOOP("SoundOutput", "no WAV, MP3, OGG or FLAC sound");
 
 /// libsndfile over a regular file opened by Qt, so paths need no conversion to the locale's encoding.
 struct SoundFile
@@ -195,17 +196,17 @@ struct SoundFile
             return;
         }
         if (checkKind && (!SoundOutput::isSupportedKind(file.read(12)) || !file.seek(0))) {
-            problem = kNoSoundKind;
+            problem = QCoreApplication::translate("SoundOutput", kNoSoundKind);
             return;
         }
         if (!audioAvailable()) {
-            problem = QStringLiteral("the sound libraries could not be loaded");
+            problem = QCoreApplication::translate("SoundOutput", "the sound libraries could not be loaded");
             return;
         }
         sf = lib().sf_open_fd(file.handle(), SFM_READ, &info, 0);
         if (!ok())
-            problem = sf ? QStringLiteral("a sound of a form that cannot be played")
-                         : QStringLiteral("damaged or of an unknown form");
+            problem = sf ? QCoreApplication::translate("SoundOutput", "a sound of a form that cannot be played")
+                         : QCoreApplication::translate("SoundOutput", "damaged or of an unknown form");
     }
     ~SoundFile()
     {
@@ -275,7 +276,7 @@ std::shared_ptr<const SoundClip> SoundOutput::decode(const QString& path, QStrin
     const sf_count_t got = lib().sf_readf_short(file.sf, clip->head.data(), want);
     if (got <= 0) {
         if (problem)
-            *problem = QStringLiteral("it holds no sound");
+            *problem = QCoreApplication::translate("SoundOutput", "it holds no sound");
         return nullptr;
     }
     clip->head.resize(size_t(got * clip->channels));

@@ -88,12 +88,12 @@ QString TForm3::RunProgram(const QString& commandLine)
         return {};
     const auto words = LinuxProgramStart::splitCommandLine(commandLine);
     if (!words)
-        return QStringLiteral("the command line '%1' has a quote that is not closed").arg(commandLine);
+        return tr("the command line '%1' has a quote that is not closed").arg(commandLine);
     if (words->isEmpty())
-        return QStringLiteral("the command line is empty");
+        return tr("the command line is empty");
     if (const auto invocation = LinuxProgramStart::resolve(commandLine))
-        return QStringLiteral("'%1' could not be started").arg(invocation->program);
-    return QStringLiteral("no program to start in '%1' (not found, or not executable)").arg(commandLine);
+        return tr("'%1' could not be started").arg(invocation->program);
+    return tr("no program to start in '%1' (not found, or not executable)").arg(commandLine);
 }
 
 void TForm3::OpenWebsite(const QString& path)
@@ -115,14 +115,14 @@ QString TForm3::Shutdown()
 {
     if (WinExit1.Execute())
         return {};
-    return QStringLiteral("the system refused to power off (%1)").arg(WinExit1.LastError());
+    return tr("the system refused to power off (%1)").arg(WinExit1.LastError());
 }
 
 QString TForm3::Restart()
 {
     if (WinExit2.Execute())
         return {};
-    return QStringLiteral("the system refused to restart (%1)").arg(WinExit2.LastError());
+    return tr("the system refused to restart (%1)").arg(WinExit2.LastError());
 }
 
 void TForm3::snooze(const AlertEvent& event, int minutes)

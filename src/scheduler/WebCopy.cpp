@@ -2,6 +2,7 @@
 
 #include "core/Quitting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,10 +23,10 @@ namespace {
 QString amount(qint64 bytes)
 {
     if (bytes < 1024)
-        return QStringLiteral("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("kelvory::DownloadProgress", "%1 bytes").arg(bytes);
     if (bytes < 1024 * 1024)
-        return QStringLiteral("%1 KB").arg(bytes / 1024.0, 0, 'f', 1);
-    return QStringLiteral("%1 MB").arg(bytes / (1024.0 * 1024.0), 0, 'f', 1);
+        return QCoreApplication::translate("kelvory::DownloadProgress", "%1 KB").arg(bytes / 1024.0, 0, 'f', 1);
+    return QCoreApplication::translate("kelvory::DownloadProgress", "%1 MB").arg(bytes / (1024.0 * 1024.0), 0, 'f', 1);
 }
 
 const QString kActionError = QStringLiteral("EActionError");
@@ -75,16 +76,16 @@ QString breakableWithin(const QString& text, const QFontMetrics& metrics, int li
 DownloadProgress::DownloadProgress(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DownloadProgress"));
-    setWindowTitle(QStringLiteral("Downloading"));
+    setWindowTitle(tr("Downloading"));
     setModal(false);
     setMinimumWidth(360);
     // The window comes up in the middle of an alarm: the user's typing stays where it is.
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
-    fileLine = new QLabel(QStringLiteral("File :"), this);
+    fileLine = new QLabel(tr("File :"), this);
     fileLine->setWordWrap(true);
-    progressLine = new QLabel(QStringLiteral("Progress :"), this);
-    rateLine = new QLabel(QStringLiteral("Transfer rate :"), this);
+    progressLine = new QLabel(tr("Progress :"), this);
+    rateLine = new QLabel(tr("Transfer rate :"), this);
     statusLine = new QLabel(this);
     statusLine->setWordWrap(true);
     statusLine->hide();
@@ -92,7 +93,7 @@ DownloadProgress::DownloadProgress(QWidget* parent) : QDialog(parent)
         label->setTextFormat(Qt::PlainText);
         layout->addWidget(label);
     }
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     layout->addWidget(cancelButton, 0, Qt::AlignRight);
     connect(cancelButton, &QPushButton::clicked, this, &DownloadProgress::cancelRequested);
 }
@@ -106,30 +107,30 @@ void DownloadProgress::reject()
 
 void DownloadProgress::setFile(const QString& fileName, const QString& server)
 {
-    m_fileText = QStringLiteral("File : %1 from %2").arg(fileName, server);
+    m_fileText = tr("File : %1 from %2").arg(fileName, server);
     fileLine->setText(m_fileText);
 }
 
 void DownloadProgress::setProgress(qint64 received, qint64 total, double bytesPerSecond)
 {
-    progressLine->setText(total > 0 ? QStringLiteral("Progress : %1 of %2").arg(amount(received), amount(total))
-                                    : QStringLiteral("Progress : %1").arg(amount(received)));
-    rateLine->setText(QStringLiteral("Transfer rate : %1/s").arg(amount(qint64(bytesPerSecond))));
+    progressLine->setText(total > 0 ? tr("Progress : %1 of %2").arg(amount(received), amount(total))
+                                    : tr("Progress : %1").arg(amount(received)));
+    rateLine->setText(tr("Transfer rate : %1/s").arg(amount(qint64(bytesPerSecond))));
 }
 
 void DownloadProgress::setStalled(int seconds)
 {
     if (!m_failed)
-        rateLine->setText(QStringLiteral("Transfer rate : no data for %1 s").arg(seconds));
+        rateLine->setText(tr("Transfer rate : no data for %1 s").arg(seconds));
 }
 
 void DownloadProgress::setFailed(const QString& reason)
 {
     m_failed = true;
     m_reason = reason;
-    setWindowTitle(QStringLiteral("Download failed"));
+    setWindowTitle(tr("Download failed"));
     statusLine->show();
-    cancelButton->setText(QStringLiteral("Close"));
+    cancelButton->setText(tr("Close"));
     // Shown already at its first size, the window grows to the reason, so every line of it can be read.
     fitToText();
 }
@@ -244,7 +245,7 @@ Download::Download(QNetworkAccessManager& network, const QString& address, const
     connect(&m_watch, &QTimer::timeout, this, [this] {
         const qint64 idle = m_sinceData.elapsed();
         if (idle >= m_stallMs)
-            fail(kActionError, QStringLiteral("no data for %1 s").arg((m_stallMs + 500) / 1000));
+            fail(kActionError, tr("no data for %1 s").arg((m_stallMs + 500) / 1000));
         else if (idle >= std::min(kStallShownMs, m_stallMs / 2))
             m_window->setStalled(int(idle / 1000));
     });
@@ -269,9 +270,9 @@ void Download::start(const QWidget* after)
     const QString scheme = m_url.scheme().toLower();
     if (!m_url.isValid() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")) ||
         m_url.host().isEmpty())
-        fail(kActionError, QStringLiteral("not a web address"));
+        fail(kActionError, tr("not a web address"));
     else if (m_name.isEmpty())
-        fail(kActionError, QStringLiteral("the address names no file"));
+        fail(kActionError, tr("the address names no file"));
     // Shown once its texts are final, so it is placed at the size it keeps.
     m_window->showAfter(after);
     if (m_outcome == Outcome::Running)
@@ -282,7 +283,7 @@ QString Download::networkFailure() const
 {
     // The last answer of a redirect loop is itself a redirect.
     if (m_reply->error() == QNetworkReply::TooManyRedirectsError)
-        return QStringLiteral("too many redirects (%1)").arg(m_reply->errorString());
+        return tr("too many redirects (%1)").arg(m_reply->errorString());
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300) {
         const QString phrase = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
@@ -302,19 +303,19 @@ void Download::begin()
     }
     const QDir folder(m_folder);
     if (!QDir().mkpath(folder.absolutePath())) {
-        fail(kActionError, QStringLiteral("cannot create the folder '%1'").arg(folder.absolutePath()));
+        fail(kActionError, tr("cannot create the folder '%1'").arg(folder.absolutePath()));
         return;
     }
     const QString target = folder.absoluteFilePath(m_name);
     // A link at the target's name would lead the download out of the folder.
     if (QFileInfo(target).isSymLink()) {
-        fail(kActionError, QStringLiteral("'%1' is a link; nothing is written through it").arg(target));
+        fail(kActionError, tr("'%1' is a link; nothing is written through it").arg(target));
         return;
     }
     // Written beside the target and renamed into place at the end, so an earlier file survives a failure.
     m_file.setFileName(target);
     if (!m_file.open(QIODevice::WriteOnly)) {
-        fail(kActionError, QStringLiteral("cannot create '%1': %2").arg(target, m_file.errorString()));
+        fail(kActionError, tr("cannot create '%1': %2").arg(target, m_file.errorString()));
         return;
     }
     m_opened = true;
@@ -332,7 +333,7 @@ void Download::receive()
     }
     const QByteArray chunk = m_reply->readAll();
     if (m_file.write(chunk) != chunk.size())
-        fail(kInOutError, QStringLiteral("I/O error: %1").arg(m_file.errorString()));
+        fail(kInOutError, tr("I/O error: %1").arg(m_file.errorString()));
 }
 
 void Download::end()
@@ -347,7 +348,7 @@ void Download::end()
     if (m_outcome != Outcome::Running)
         return;
     if (!m_file.commit()) {
-        fail(kInOutError, QStringLiteral("I/O error: %1").arg(m_file.errorString()));
+        fail(kInOutError, tr("I/O error: %1").arg(m_file.errorString()));
         return;
     }
     m_opened = false;
@@ -366,8 +367,8 @@ void Download::fail(const QString& className, const QString& reason)
     if (m_outcome != Outcome::Running)
         return;
     m_failureClass = className;
-    m_failure = className == kInOutError ? QStringLiteral("%1 (download of '%2')").arg(reason, m_address)
-                                         : QStringLiteral("Download of '%1' failed: %2").arg(m_address, reason);
+    m_failure = className == kInOutError ? tr("%1 (download of '%2')").arg(reason, m_address)
+                                         : tr("Download of '%1' failed: %2").arg(m_address, reason);
     m_window->setFailed(m_failure);
     finish(Outcome::Failed);
 }

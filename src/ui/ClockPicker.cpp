@@ -22,7 +22,7 @@ ClockPicker::ClockPicker(const TimeFormats& formats, QWidget* parent) : QWidget(
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setContextMenuPolicy(Qt::PreventContextMenu);
-    setToolTip(QStringLiteral("Left click: hour, right click: minute"));
+    setToolTip(tr("Left click: hour, right click: minute"));
     m_meridiem = new QToolButton(this);
     m_meridiem->setObjectName(QStringLiteral("meridiem"));
     m_meridiem->setFocusPolicy(Qt::NoFocus);

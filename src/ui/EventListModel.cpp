@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "events/DueTexts.h"
+#include "events/EventKinds.h"
 #include "events/Recurrence.h"
 #include "events/TimeTexts.h"
 #include "host/Artwork.h"
@@ -167,7 +168,7 @@ QString EventListModel::dateColumnText(const QString& stored, const TimeFormats&
         }
     }
     if (day == QDate(1899, 12, 30))
-        return QStringLiteral("None");
+        return tr("None");
     return day.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
@@ -206,8 +207,9 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
-        case Subject:
         case Event:
+            return kindLabel(text(row, columnOf(index.column())));
+        case Subject:
         case Time:
             return text(row, columnOf(index.column()));
         case Date:
@@ -255,13 +257,13 @@ QVariant EventListModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     switch (section) {
     case Subject:
-        return QStringLiteral("Subject");
+        return tr("Subject");
     case Event:
-        return QStringLiteral("Event");
+        return tr("Event");
     case Time:
-        return QStringLiteral("Time");
+        return tr("Time");
     case Date:
-        return QStringLiteral("Date");
+        return tr("Date");
     default:
         return QString();
     }

@@ -34,10 +34,14 @@ namespace kelvory {
 
 namespace {
 
-const QString kFillStep1 = QStringLiteral("If you want to finish wizard, you should fill Step-1.");
-const QString kMomentPassed = QStringLiteral("This moment has passed: choose a later date or time.");
-const QString kRowGone = QStringLiteral("This event fell due or was deleted while you were editing it, so it can "
-                                        "no longer be saved. Close the wizard and add it again.");
+// Translated where they are shown: the translator is installed after these are made.
+const char* const kFillStep1 =
+    QT_TRANSLATE_NOOP("kelvory::TForm2", "If you want to finish wizard, you should fill Step-1.");
+const char* const kMomentPassed =
+    QT_TRANSLATE_NOOP("kelvory::TForm2", "This moment has passed: choose a later date or time.");
+const char* const kRowGone =
+    QT_TRANSLATE_NOOP("kelvory::TForm2", "This event fell due or was deleted while you were editing it, so it can "
+                                         "no longer be saved. Close the wizard and add it again.");
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y)
 {
@@ -61,7 +65,9 @@ QComboBox* kindList(QWidget* parent, const char* name, const QStringList& entrie
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr); // a typed text is kept as typed, never completed to an entry
-    c->addItems(entries);
+    // Each entry shows its kind's name and holds the text EVENT stores.
+    for (const QString& entry : entries)
+        c->addItem(kindLabel(entry), entry);
     c->setCurrentIndex(-1);
     c->setGeometry(place);
     c->setMaxVisibleItems(entries.size());
@@ -81,7 +87,7 @@ TForm2::TForm2(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_refresh(refresh), m_clock(clock), m_images(images)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Add Event"));
+    setWindowTitle(tr("Add Event"));
     setFixedSize(464, 282);
     // Reopens where the user left it, inside the work area; our own drag asks it where the window may go.
     FormSize1 = createProgramFormSize(this, QStringLiteral("Form2"), placementFile);
@@ -103,7 +109,7 @@ TForm2::TForm2(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     RzToolButton1->setGeometry(443, 4, 18, 18);
     RzToolButton1->setAutoRaise(true);
     RzToolButton1->setFocusPolicy(Qt::NoFocus);
-    RzToolButton1->setToolTip(QStringLiteral("Close"));
+    RzToolButton1->setToolTip(tr("Close"));
     QIcon cross(m_images.value(2));
     cross.addPixmap(m_images.value(3), QIcon::Disabled);
     RzToolButton1->setIcon(cross);
@@ -123,10 +129,10 @@ TForm2::TForm2(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    RzPageControl1->addTab(TabSheet1, QStringLiteral("Step 1"));
-    RzPageControl1->addTab(TabSheet2, QStringLiteral("Step 2"));
-    RzPageControl1->addTab(TabSheet4, QStringLiteral("Quick"));
-    RzPageControl1->addTab(TabSheet3, QStringLiteral("Finish"));
+    RzPageControl1->addTab(TabSheet1, tr("Step 1"));
+    RzPageControl1->addTab(TabSheet2, tr("Step 2"));
+    RzPageControl1->addTab(TabSheet4, tr("Quick"));
+    RzPageControl1->addTab(TabSheet3, tr("Finish"));
 
     // The hidden helpers: the only writers of TIME and PRIORITY.
     Panel1 = new QWidget(AdvPanel6);
@@ -147,8 +153,8 @@ TForm2::TForm2(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     SaveMessage->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
     SaveMessage->hide();
 
-    OpenDialog1.Title = QStringLiteral("Choose the program or file");
-    OpenDialog2.Title = QStringLiteral("Choose the sound file");
+    OpenDialog1.Title = tr("Choose the program or file");
+    OpenDialog2.Title = tr("Choose the sound file");
 
     buildStep1();
     buildStep2();
@@ -173,17 +179,17 @@ TForm2::~TForm2() = default;
 void TForm2::buildStep1()
 {
     QWidget* page = TabSheet1;
-    label(page, QStringLiteral("Subject"), 12, 14);
+    label(page, tr("Subject"), 12, 14);
     DBEdit1 = edit(page, "DBEdit1", {66, 12, 290, 21});
-    label(page, QStringLiteral("Date"), 12, 44);
+    label(page, tr("Date"), 12, 44);
     DBPlannerDatePicker2 = new DatePicker(m_clock.formats(), page);
     DBPlannerDatePicker2->setObjectName(QStringLiteral("DBPlannerDatePicker2"));
     DBPlannerDatePicker2->setGeometry(66, 42, 120, 21);
-    label(page, QStringLiteral("Time"), 12, 74);
+    label(page, tr("Time"), 12, 74);
     AdvSpinEdit1 = new TimeSpinEdit(m_clock.formats(), page);
     AdvSpinEdit1->setObjectName(QStringLiteral("AdvSpinEdit1"));
     AdvSpinEdit1->setGeometry(66, 72, 120, 21);
-    label(page, QStringLiteral("Event"), 12, 104);
+    label(page, tr("Event"), 12, 104);
     DBComboBox2 = kindList(page, "DBComboBox2", kindTexts(), {66, 102, 120, 21});
     DBEdit3 = edit(page, "DBEdit3", {66, 160, 266, 21});
     DBEdit3->hide();
@@ -207,15 +213,15 @@ void TForm2::buildStep1()
     connect(AdvSpinEdit1, &TimeSpinEdit::timeEdited, this, [this] { guarded([this] { AdvSpinEdit1Change(); }); });
     connect(RzTimePicker1, &ClockPicker::timeSet, this, [this] { guarded([this] { RzTimePicker1SetTime(); }); });
     bind(Column::EVENT, DBComboBox2, [this](const QString& t) {
-        if (DBComboBox2->currentText() != t)
-            DBComboBox2->setEditText(t);
+        if (kindFromLabel(DBComboBox2->currentText()) != t)
+            DBComboBox2->setEditText(kindLabel(t));
     });
     connect(DBComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
-        typed(Column::EVENT, DBComboBox2, t);
+        typed(Column::EVENT, DBComboBox2, kindFromLabel(t));
         guarded([this] { DBComboBox2Change(); });
     });
     connect(DBComboBox2, &QComboBox::activated, this, [this](int index) {
-        typed(Column::EVENT, DBComboBox2, DBComboBox2->itemText(index));
+        typed(Column::EVENT, DBComboBox2, DBComboBox2->itemData(index).toString());
         guarded([this] { DBComboBox2Change(); });
     });
     bind(Column::EVENTPATH, DBEdit3, [this](const QString& t) {
@@ -236,28 +242,27 @@ void TForm2::buildStep1()
 void TForm2::buildStep2()
 {
     QWidget* page = TabSheet2;
-    label(page, QStringLiteral("Priority"), 12, 14);
+    label(page, tr("Priority"), 12, 14);
     ComboBox1 = new QComboBox(page);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("Lowest"), QStringLiteral("Low"), QStringLiteral("Normal"),
-                         QStringLiteral("High"), QStringLiteral("Highest")});
+    ComboBox1->addItems({tr("Lowest"), tr("Low"), tr("Normal"), tr("High"), tr("Highest")});
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setGeometry(66, 12, 120, 21);
-    label(page, QStringLiteral("Repeat"), 204, 14);
+    label(page, tr("Repeat"), 204, 14);
     DBComboBox3 = new QComboBox(page);
     DBComboBox3->setObjectName(QStringLiteral("DBComboBox3"));
     DBComboBox3->addItems(Recurrence::labels());
     DBComboBox3->setGeometry(258, 12, 98, 21);
-    label(page, QStringLiteral("Sound"), 12, 44);
+    label(page, tr("Sound"), 12, 44);
     DBEdit2 = edit(page, "DBEdit2", {66, 42, 266, 21});
     SpeedButton2 = new QToolButton(page);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setGeometry(335, 42, 21, 21);
-    label(page, QStringLiteral("Notes"), 12, 74);
+    label(page, tr("Notes"), 12, 74);
     DBAdvMemo1 = new NotesEditor(page);
     DBAdvMemo1->setObjectName(QStringLiteral("DBAdvMemo1"));
     DBAdvMemo1->setGeometry(66, 72, 290, 118);
-    auto* note = new QLabel(QStringLiteral("* You don't have to fill this step."), page);
+    auto* note = new QLabel(tr("* You don't have to fill this step."), page);
     note->setObjectName(QStringLiteral("Label7"));
     note->setGeometry(12, 204, 344, 17);
     note->setStyleSheet(QStringLiteral("color: #505050;"));
@@ -289,12 +294,12 @@ void TForm2::buildStep2()
 void TForm2::buildQuick()
 {
     QWidget* page = TabSheet4;
-    label(page, QStringLiteral("Date"), 12, 14);
+    label(page, tr("Date"), 12, 14);
     DBPlannerDatePicker1 = new DatePicker(m_clock.formats(), page);
     DBPlannerDatePicker1->setObjectName(QStringLiteral("DBPlannerDatePicker1"));
     DBPlannerDatePicker1->setGeometry(66, 12, 120, 21);
-    DBPlannerDatePicker1->setPlaceholderText(QStringLiteral("Today"));
-    label(page, QStringLiteral("Event"), 12, 44);
+    DBPlannerDatePicker1->setPlaceholderText(tr("Today"));
+    label(page, tr("Event"), 12, 44);
     DBComboBox1 = kindList(page, "DBComboBox1", kindTexts(true), {66, 42, 120, 21});
     DBEdit6 = edit(page, "DBEdit6", {66, 72, 116, 21});
     DBEdit6->hide();
@@ -307,7 +312,7 @@ void TForm2::buildQuick()
     RzTimePicker2 = new ClockPicker(m_clock.formats(), page);
     RzTimePicker2->setObjectName(QStringLiteral("RzTimePicker2"));
     RzTimePicker2->setGeometry(222, 8, 134, 118);
-    RzToolButton3 = new QPushButton(QStringLiteral("Done"), page);
+    RzToolButton3 = new QPushButton(tr("Done"), page);
     RzToolButton3->setObjectName(QStringLiteral("RzToolButton3"));
     RzToolButton3->setGeometry(12, 130, 161, 27);
     RzToolButton3->setAutoDefault(true); // Enter on the focused button presses it
@@ -317,10 +322,10 @@ void TForm2::buildQuick()
         "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffdc, stop:1 #f7c05b); }"
         "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e87f08, stop:1 #f7da7c); }"
         "QPushButton:focus { border: 2px solid #3c7fb1; }"));
-    auto* note1 = new QLabel(QStringLiteral("Don't fill other step"), page);
+    auto* note1 = new QLabel(tr("Don't fill other step"), page);
     note1->setObjectName(QStringLiteral("Label10"));
     note1->setGeometry(12, 176, 344, 17);
-    auto* note2 = new QLabel(QStringLiteral("If you don't select event, alarm will be started."), page);
+    auto* note2 = new QLabel(tr("If you don't select event, alarm will be started."), page);
     note2->setObjectName(QStringLiteral("Label11"));
     note2->setGeometry(12, 192, 344, 17);
 
@@ -331,17 +336,17 @@ void TForm2::buildQuick()
     bind(Column::EVENT, DBComboBox1, [this](const QString& t) {
         // What the show steps put here is shown only, until the row's kind says otherwise.
         const QString shown = t.isEmpty() && m_quickShowsAlarm ? EventKind::OnlyAlarm : t;
-        if (DBComboBox1->currentText() != shown)
-            DBComboBox1->setEditText(shown);
+        if (kindFromLabel(DBComboBox1->currentText()) != shown)
+            DBComboBox1->setEditText(kindLabel(shown));
     });
     connect(DBComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
         m_quickShowsAlarm = false;
-        typed(Column::EVENT, DBComboBox1, t);
+        typed(Column::EVENT, DBComboBox1, kindFromLabel(t));
         guarded([this] { DBComboBox1Change(); });
     });
     connect(DBComboBox1, &QComboBox::activated, this, [this](int index) {
         m_quickShowsAlarm = false;
-        typed(Column::EVENT, DBComboBox1, DBComboBox1->itemText(index));
+        typed(Column::EVENT, DBComboBox1, DBComboBox1->itemData(index).toString());
         guarded([this] { DBComboBox1Change(); });
     });
     bind(Column::EVENTPATH, DBEdit6, [this](const QString& t) {
@@ -365,7 +370,7 @@ void TForm2::buildQuick()
         b->setIcon(QIcon(m_images.value(0)));
         b->setIconSize(QSize(16, 16));
         b->setAutoRaise(true);
-        b->setToolTip(QStringLiteral("Browse"));
+        b->setToolTip(tr("Browse"));
         connect(b, &QToolButton::pressed, this, [this, b] { b->setIcon(QIcon(m_images.value(1))); });
         connect(b, &QToolButton::released, this, [this, b] { b->setIcon(QIcon(m_images.value(0))); });
     }
@@ -373,7 +378,7 @@ void TForm2::buildQuick()
 
 void TForm2::buildFinish()
 {
-    auto* text = new QLabel(kFillStep1, TabSheet3);
+    auto* text = new QLabel(tr(kFillStep1), TabSheet3);
     text->setObjectName(QStringLiteral("Label9"));
     text->setAlignment(Qt::AlignCenter);
     text->setGeometry(10, 90, 350, 34);
@@ -526,7 +531,7 @@ void TForm2::FormShow()
     DBEdit3->hide();
     SpeedButton3->hide();
     m_quickShowsAlarm = true;
-    DBComboBox1->setEditText(EventKind::OnlyAlarm);
+    DBComboBox1->setEditText(kindLabel(EventKind::OnlyAlarm));
 }
 
 void TForm2::closeEvent(QCloseEvent* event)
@@ -591,22 +596,20 @@ void TForm2::DBComboBox3Change()
 
 void TForm2::DBComboBox2Change()
 {
-    const int index = DBComboBox2->findText(DBComboBox2->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0)
+    const EventKindInfo* kind = findKind(kindFromLabel(DBComboBox2->currentText()));
+    if (!kind)
         return;
     // The path field for kinds that take a path, the browse button where a local file is chosen.
-    const EventKindInfo& kind = eventKinds()[index];
-    DBEdit3->setVisible(kind.takesPath);
-    SpeedButton3->setVisible(kind.browsable);
+    DBEdit3->setVisible(kind->takesPath);
+    SpeedButton3->setVisible(kind->browsable);
 }
 
 void TForm2::DBComboBox1Change()
 {
-    const int index = DBComboBox1->findText(DBComboBox1->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0)
-        return;
     // "Download" shows the path field for its address, as Step 1 does; only Run Program browses here.
-    const EventKindInfo* kind = findKind(DBComboBox1->itemText(index));
+    const EventKindInfo* kind = findKind(kindFromLabel(DBComboBox1->currentText()));
+    if (!kind || !kind->onQuick)
+        return;
     DBEdit6->setVisible(kind->takesPath);
     RzToolButton2->setVisible(kind->browsable);
 }
@@ -620,13 +623,13 @@ QString TForm2::browse(OpenDialog& dialog, const QString& kind)
 
 void TForm2::SpeedButton3Click()
 {
-    const QString name = browse(OpenDialog1, DBComboBox2->currentText());
+    const QString name = browse(OpenDialog1, kindFromLabel(DBComboBox2->currentText()));
     write(Column::EVENTPATH, name);
 }
 
 void TForm2::RzToolButton2Click()
 {
-    const QString name = browse(OpenDialog1, DBComboBox1->currentText());
+    const QString name = browse(OpenDialog1, kindFromLabel(DBComboBox1->currentText()));
     write(Column::EVENTPATH, name);
 }
 
@@ -653,7 +656,7 @@ void TForm2::RzPageControl1Change()
             RzPageControl1->setCurrentIndex(0);
             m_selectingQuietly = false;
             markMissing(field);
-            showFailure(kFillStep1);
+            showFailure(tr(kFillStep1));
         }
         return;
     }
@@ -728,7 +731,7 @@ QString TForm2::nowMinuteText() const
 void TForm2::save()
 {
     if (momentPassed()) {
-        showFailure(kMomentPassed);
+        showFailure(tr(kMomentPassed));
         return;
     }
     Connection& connection = m_refresh.connection();
@@ -739,7 +742,7 @@ void TForm2::save()
             const EventWrites::Update update = EventWrites::update(connection, m_draft);
             if (update.result == EventWrites::Update::Result::Deleted) {
                 // The draft stays on screen until the user closes the wizard.
-                showFailure(kRowGone);
+                showFailure(tr(kRowGone));
                 return;
             }
             if (update.result == EventWrites::Update::Result::Conflict) {
@@ -747,17 +750,17 @@ void TForm2::save()
                 // saves the draft over it.
                 QStringList changes;
                 for (Column c : update.conflicts) {
-                    changes << QStringLiteral("%1 is now \"%2\"").arg(columnNames()[int(c)], update.now[int(c)]);
+                    changes << tr("%1 is now \"%2\"").arg(columnNames()[int(c)], update.now[int(c)]);
                     m_draft.asRead[int(c)] = update.now[int(c)];
                 }
-                showFailure(QStringLiteral("This event was changed elsewhere: %1. Choose Finish again to save yours.")
+                showFailure(tr("This event was changed elsewhere: %1. Choose Finish again to save yours.")
                                 .arg(changes.join(QStringLiteral(", "))));
                 return;
             }
         }
     } catch (const Exception& e) {
         // The draft stays with everything entered; the reason shows here and goes to the log.
-        showFailure(QStringLiteral("Not saved: ") + e.message());
+        showFailure(tr("Not saved: %1").arg(e.message()));
         throw;
     }
     SaveMessage->hide();

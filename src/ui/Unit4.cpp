@@ -74,7 +74,7 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_lock(lock), m_shell(std::make_unique<XdgShellOpen>())
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Main"));
+    setWindowTitle(tr("Main"));
     setFixedSize(472, 290);
     setFont(tahoma(11));
 
@@ -90,7 +90,7 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent
     m_picture = Artwork::windowPicture();
     setMask(Artwork::windowMask(m_picture, size()));
 
-    Label2 = new QLabel(QStringLiteral("Loading..."), this);
+    Label2 = new QLabel(tr("Loading..."), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     QFont clockFont = tahoma(11);
     clockFont.setFixedPitch(true);
@@ -101,21 +101,27 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent
     Label2->adjustSize();
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    RzToolButton1 = imageButton(this, "RzToolButton1", {446, 8, 18, 18}, QStringLiteral("Close"));
-    RzToolButton3 = mainTextButton(this, "RzToolButton3", QStringLiteral("Add"), {21, 265, 36, 17});
+    RzToolButton1 = imageButton(this, "RzToolButton1", {446, 8, 18, 18}, tr("Close"));
+    RzToolButton3 = mainTextButton(this, "RzToolButton3", tr("Add"), {21, 265, 36, 17});
     Label3 = new QLabel(QStringLiteral("|"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(tahoma(15));
     Label3->setStyleSheet(QStringLiteral("background: transparent;"));
     Label3->setGeometry(57, 263, 6, 18);
     Label3->setAttribute(Qt::WA_TransparentForMouseEvents);
-    RzToolButton4 = mainTextButton(this, "RzToolButton4", QStringLiteral("Edit"), {63, 265, 33, 17});
+    RzToolButton4 = mainTextButton(this, "RzToolButton4", tr("Edit"), {63, 265, 33, 17});
     RzToolButton4->setEnabled(false);
-    RzToolButton5 = imageButton(this, "RzToolButton5", {400, 8, 18, 18}, QStringLiteral("Home page"));
-    RzToolButton2 = imageButton(this, "RzToolButton2", {429, 8, 18, 18}, QStringLiteral("Minimise"));
-    RzToolButton6 = mainTextButton(this, "RzToolButton6", QStringLiteral("Refuse"), {95, 265, 50, 17});
-    // It switches between the two captions: sized for the wider.
-    fitTextButton(RzToolButton6, {QStringLiteral("Refuse"), QStringLiteral("Unrefuse")});
+    RzToolButton5 = imageButton(this, "RzToolButton5", {400, 8, 18, 18}, tr("Home page"));
+    RzToolButton2 = imageButton(this, "RzToolButton2", {429, 8, 18, 18}, tr("Minimise"));
+    RzToolButton6 = mainTextButton(this, "RzToolButton6", tr("Refuse"), {95, 265, 50, 17});
+    // A caption longer than its button (another language's) widens it and moves what follows; it switches
+    // between the two captions, so it is sized for the wider.
+    const int addGrown = fitTextButton(RzToolButton3, {RzToolButton3->text()});
+    Label3->move(Label3->x() + addGrown, Label3->y());
+    RzToolButton4->move(RzToolButton4->x() + addGrown, RzToolButton4->y());
+    const int editGrown = fitTextButton(RzToolButton4, {RzToolButton4->text()});
+    RzToolButton6->move(RzToolButton6->x() + addGrown + editGrown, RzToolButton6->y());
+    fitTextButton(RzToolButton6, {tr("Refuse"), tr("Unrefuse")});
     RzToolButton6->setEnabled(false);
 
     DBTodoList1 = new QTableView(this);
@@ -160,7 +166,7 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent
         break;
     case InstanceLock::Result::HeldElsewhere: {
         Timer1.stop();
-        MessageBox::show(QMessageBox::NoIcon, kApplicationTitle, QStringLiteral("Program still running..."));
+        MessageBox::show(QMessageBox::NoIcon, kApplicationTitle, tr("Program still running..."));
         throw SecondCopy{};
     }
     case InstanceLock::Result::Unavailable:
@@ -185,7 +191,7 @@ void TForm4::setUpTray()
     // The theme's icon carries its name, which a StatusNotifierItem tray is given as IconName.
     RzTrayIcon1 = new QSystemTrayIcon(QIcon::fromTheme(QStringLiteral(KELVORY_APP_ID), Artwork::logoIcon()), this);
     RzTrayIcon1->setObjectName(QStringLiteral("RzTrayIcon1"));
-    RzTrayIcon1->setToolTip(QStringLiteral("Kelvory v2.0"));
+    RzTrayIcon1->setToolTip(tr("Kelvory v2.0"));
     connect(RzTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         guarded([this, reason] { RzTrayIcon1Activated(reason); });
     });
@@ -270,14 +276,17 @@ void TForm4::setColumnWidths(const TimeFormats& formats)
     // the Subject column gives up what that and the list's own room need, and the last column takes what is
     // left.
     // A date is dd.MM.yyyy in any year: each figure repeated stands for the widest dates.
-    QStringList dates{QStringLiteral("None")};
+    QStringList dates{EventListModel::tr("None")};
     for (char figure = '0'; figure <= '9'; ++figure)
         dates << QStringLiteral("dd.dd.dddd").replace(u'd', QChar::fromLatin1(figure));
     const auto needed = [this](int column, const QStringList& texts, int described) {
         return std::max({described, cellWidth(texts), DBTodoList1->horizontalHeader()->sectionSizeHint(column)});
     };
     const int time = needed(EventListModel::Time, TimeTexts::minuteTexts(formats), 40);
-    const int event = needed(EventListModel::Event, kindTexts(), 85);
+    QStringList kinds;
+    for (const QString& kind : kindTexts())
+        kinds << kindLabel(kind);
+    const int event = needed(EventListModel::Event, kinds, 85);
     const int date = needed(EventListModel::Date, dates, 80);
     // Room for a vertical scroll bar is kept, so the widths do not change with the number of rows.
     QStyle* style = DBTodoList1->style();
@@ -366,7 +375,7 @@ void TForm4::DBTodoList1ItemSelect(int row)
     for (int c = 0; c < kColumnCount; ++c)
         m_selectedTexts[c] = list.visibleText(row, c);
     const QString complete = m_selectedTexts[int(Column::COMPLETE)];
-    RzToolButton6->setText(complete == QStringLiteral("TRUE") ? QStringLiteral("Unrefuse") : QStringLiteral("Refuse"));
+    RzToolButton6->setText(complete == QStringLiteral("TRUE") ? tr("Unrefuse") : tr("Refuse"));
     RzToolButton4->setEnabled(true);
     RzToolButton6->setEnabled(true);
 }
@@ -400,7 +409,7 @@ void TForm4::selectedGone()
 {
     RzToolButton4->setEnabled(false);
     RzToolButton6->setEnabled(false);
-    RzToolButton6->setText(QStringLiteral("Refuse"));
+    RzToolButton6->setText(tr("Refuse"));
 }
 
 void TForm4::RzToolButton6Click()
@@ -410,31 +419,33 @@ void TForm4::RzToolButton6Click()
         selectedGone(); // it fired or was deleted: nothing to refuse
         return;
     }
+    // The button says what it does to the selected row's state, so that state decides, not the caption.
+    const bool refusing = m_selectedTexts[int(Column::COMPLETE)] != QStringLiteral("TRUE");
     RowTexts texts = m_selectedTexts;
-    texts[int(Column::COMPLETE)] =
-        RzToolButton6->text() == QStringLiteral("Refuse") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    texts[int(Column::COMPLETE)] = refusing ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     std::array<bool, kColumnCount> changed{};
     changed[int(Column::COMPLETE)] = true;
-    const QString verb =
-        RzToolButton6->text() == QStringLiteral("Refuse") ? QStringLiteral("refused") : QStringLiteral("restored");
+    const QString& subject = m_selectedTexts[int(Column::SUBJECT)];
     try {
         const auto update =
             EventWrites::update(m_refresh->connection(), m_selectedRowId, m_selectedTexts, texts, changed);
         if (update.result == EventWrites::Update::Result::Conflict)
             MessageBox::show(QMessageBox::Information, kApplicationTitle,
-                             QStringLiteral("\"%1\" was changed by another program meanwhile and is not %2; the list "
-                                            "shows it as it is now.")
-                                 .arg(m_selectedTexts[int(Column::SUBJECT)], verb));
+                             (refusing ? tr("\"%1\" was changed by another program meanwhile and is not refused; the "
+                                            "list shows it as it is now.")
+                                       : tr("\"%1\" was changed by another program meanwhile and is not restored; "
+                                            "the list shows it as it is now."))
+                                 .arg(subject));
     } catch (const Exception& e) {
-        MessageBox::show(
-            QMessageBox::Warning, kApplicationTitle,
-            QStringLiteral("\"%1\" could not be %2: %3").arg(m_selectedTexts[int(Column::SUBJECT)], verb, e.message()));
+        MessageBox::show(QMessageBox::Warning, kApplicationTitle,
+                         (refusing ? tr("\"%1\" could not be refused: %2") : tr("\"%1\" could not be restored: %2"))
+                             .arg(subject, e.message()));
         throw;
     }
     RzToolButton4->setEnabled(false);
     RzToolButton6->setEnabled(false);
     m_refresh->wrote();
-    RzToolButton6->setText(QStringLiteral("Refuse"));
+    RzToolButton6->setText(tr("Refuse"));
 }
 
 void TForm4::RzToolButton3Click()

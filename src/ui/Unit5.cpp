@@ -38,7 +38,7 @@ TForm5::TForm5(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_refresh(refresh), m_clock(clock)
 {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("Incomplete Work"));
+    setWindowTitle(tr("Incomplete Work"));
     setFixedSize(518, 69);
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
@@ -49,16 +49,15 @@ TForm5::TForm5(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     AdvPanel1->setGeometry(rect());
     AdvPanel1->setFont(pixelFont(QStringLiteral("Tahoma"), 11));
 
-    Label1 = new QLabel(QStringLiteral("Timeout or Unwanted"), AdvPanel1);
+    Label1 = new QLabel(tr("Timeout or Unwanted"), AdvPanel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(pixelFont(QStringLiteral("Verdana"), 15, true));
     Label1->setStyleSheet(QStringLiteral("color: #335ea8; background: transparent;"));
     Label1->setGeometry(18, 3, 177, 18);
     const int titleGrown = fitLabel(Label1).height();
 
-    Label2 = new QLabel(QStringLiteral("There are some unnecessary events which are unwanted or timeout event.What do "
-                                       "you want to do?"),
-                        AdvPanel1);
+    Label2 = new QLabel(
+        tr("There are some unnecessary events which are unwanted or timeout event.What do you want to do?"), AdvPanel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setTextFormat(Qt::PlainText);
     Label2->setStyleSheet(QStringLiteral("background: transparent;"));
@@ -71,9 +70,9 @@ TForm5::TForm5(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     setFixedSize(width(), height() + grown);
     AdvPanel1->setGeometry(rect());
 
-    RzToolButton4 = textButton(AdvPanel1, "RzToolButton4", QStringLiteral("Show"), {22, 46 + grown, 43, 17});
+    RzToolButton4 = textButton(AdvPanel1, "RzToolButton4", tr("Show"), {22, 46 + grown, 43, 17});
     fitTextButton(RzToolButton4, {RzToolButton4->text()});
-    RzToolButton2 = textButton(AdvPanel1, "RzToolButton2", QStringLiteral("Delete all"), {72, 46 + grown, 57, 17});
+    RzToolButton2 = textButton(AdvPanel1, "RzToolButton2", tr("Delete all"), {72, 46 + grown, 57, 17});
     RzToolButton2->move(std::max(72, RzToolButton4->geometry().right() + 8), RzToolButton2->y());
     fitTextButton(RzToolButton2, {RzToolButton2->text()});
 
@@ -86,7 +85,7 @@ TForm5::TForm5(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     RzToolButton1->setIconSize(QSize(16, 16));
     RzToolButton1->setAutoRaise(true);
     RzToolButton1->setIcon(m_closeIcon);
-    RzToolButton1->setToolTip(QStringLiteral("Close"));
+    RzToolButton1->setToolTip(tr("Close"));
     connect(RzToolButton1, &QToolButton::pressed, this, [this] { RzToolButton1->setIcon(m_closePressedIcon); });
     connect(RzToolButton1, &QToolButton::released, this, [this] { RzToolButton1->setIcon(m_closeIcon); });
 
@@ -155,7 +154,7 @@ void TForm5::RzToolButton4Click()
             report);
     } catch (const Exception& e) {
         // The marks made so far stay and show; the user learns why the others are not.
-        told(QStringLiteral("The events could not be marked: %1").arg(e.message()));
+        told(tr("The events could not be marked: %1").arg(e.message()));
         throw;
     }
 }
@@ -170,13 +169,13 @@ void TForm5::RzToolButton2Click()
         // Nothing closes as if it had worked: the dialog stays with what is left.
         Edit1->setText(before);
         m_marksToShow = true;
-        told(QStringLiteral("The marked events could not be deleted: %1").arg(e.message()));
+        told(tr("The marked events could not be deleted: %1").arg(e.message()));
         throw;
     }
     if (outcome.deleted < outcome.marked) {
         Edit1->setText(before);
         m_marksToShow = true;
-        told(QStringLiteral("%1 of the %2 marked events were changed by another program meanwhile and are kept.")
+        told(tr("%1 of the %2 marked events were changed by another program meanwhile and are kept.")
                  .arg(outcome.marked - outcome.deleted)
                  .arg(outcome.marked));
     }

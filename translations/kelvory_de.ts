@@ -1,0 +1,628 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AlertEvent</name>
+    <message>
+        <source>Subject: %1 Event: %2 Time: %3</source>
+        <translation>Betreff: %1 Ereignis: %2 Zeit: %3</translation>
+    </message>
+</context>
+<context>
+    <name>DueTexts</name>
+    <message>
+        <source>it has no due day</source>
+        <translation>es hat keinen Fälligkeitstag</translation>
+    </message>
+    <message>
+        <source>the day &quot;%1&quot; does not read as a date (the clock writes days like &quot;%2&quot;)</source>
+        <translation>der Tag „%1“ ist kein lesbares Datum (die Uhr schreibt Tage wie „%2“)</translation>
+    </message>
+    <message>
+        <source>the day &quot;%1&quot; is not written as the clock writes it (&quot;%2&quot;)</source>
+        <translation>der Tag „%1“ ist nicht so geschrieben, wie die Uhr ihn schreibt („%2“)</translation>
+    </message>
+    <message>
+        <source>it has no due minute</source>
+        <translation>es hat keine Fälligkeitsminute</translation>
+    </message>
+    <message>
+        <source>the minute &quot;%1&quot; does not read as a time (the clock writes minutes like &quot;%2&quot;)</source>
+        <translation>die Minute „%1“ ist keine lesbare Uhrzeit (die Uhr schreibt Minuten wie „%2“)</translation>
+    </message>
+    <message>
+        <source>the minute &quot;%1&quot; is not written as the clock writes it (&quot;%2&quot;)</source>
+        <translation>die Minute „%1“ ist nicht so geschrieben, wie die Uhr sie schreibt („%2“)</translation>
+    </message>
+    <message>
+        <source>Never falls due: %1.</source>
+        <translation>Wird nie fällig: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>EventKind</name>
+    <message>
+        <source>Run Program</source>
+        <translation>Programm starten</translation>
+    </message>
+    <message>
+        <source>Open Website</source>
+        <translation>Webseite öffnen</translation>
+    </message>
+    <message>
+        <source>Only Alarm</source>
+        <translation>Nur Alarm</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Herunterfahren</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Kill Program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+</context>
+<context>
+    <name>Recurrence</name>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Werktags</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Subject: %1 Event: %2 Time: %3 and %4 more missed while Kelvory was not running</source>
+        <translation>Betreff: %1 Ereignis: %2 Zeit: %3 und %4 weitere verpasst, während Kelvory nicht lief</translation>
+    </message>
+    <message>
+        <source>Subject: %1 Event: %2 Time: %3 missed while Kelvory was not running</source>
+        <translation>Betreff: %1 Ereignis: %2 Zeit: %3 verpasst, während Kelvory nicht lief</translation>
+    </message>
+</context>
+<context>
+    <name>SoundOutput</name>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>keine Berechtigung zum Lesen</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>eine Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>no WAV, MP3, OGG or FLAC sound</source>
+        <translation>kein WAV-, MP3-, OGG- oder FLAC-Klang</translation>
+    </message>
+    <message>
+        <source>the sound libraries could not be loaded</source>
+        <translation>die Klangbibliotheken konnten nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>a sound of a form that cannot be played</source>
+        <translation>ein Klang in einem Format, das nicht abgespielt werden kann</translation>
+    </message>
+    <message>
+        <source>damaged or of an unknown form</source>
+        <translation>beschädigt oder in einem unbekannten Format</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>sie enthält keinen Klang</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Application Error</source>
+        <translation>Anwendungsfehler</translation>
+    </message>
+    <message>
+        <source>Exception %1: %2</source>
+        <translation>Ausnahme %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::AlertWindow</name>
+    <message>
+        <source>Kelvory alert</source>
+        <translation>Kelvory-Erinnerung</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorherige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Kelvory alert %1</source>
+        <translation>Kelvory-Erinnerung %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::ClockPicker</name>
+    <message>
+        <source>Left click: hour, right click: minute</source>
+        <translation>Linksklick: Stunde, Rechtsklick: Minute</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::Dispatcher</name>
+    <message>
+        <source>&apos;%1&apos;: %2. Alarms still fire, but fired events cannot be removed from it; each fires once while the program runs.</source>
+        <translation>„%1“: %2. Alarme werden weiter ausgelöst, aber ausgelöste Termine können nicht daraus entfernt werden; jeder wird einmal ausgelöst, solange das Programm läuft.</translation>
+    </message>
+    <message>
+        <source>Sound not played: %1 (%2).</source>
+        <translation>Klang nicht abgespielt: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Sound not played: %1 (%2); %3 instead.</source>
+        <translation>Klang nicht abgespielt: %1 (%2); stattdessen %3.</translation>
+    </message>
+    <message>
+        <source>Sound not played: %1 (%2), nor %3 (%4).</source>
+        <translation>Klang nicht abgespielt: %1 (%2), auch nicht %3 (%4).</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::Download</name>
+    <message>
+        <source>no data for %1 s</source>
+        <translation>seit %1 s keine Daten</translation>
+    </message>
+    <message>
+        <source>not a web address</source>
+        <translation>keine Webadresse</translation>
+    </message>
+    <message>
+        <source>the address names no file</source>
+        <translation>die Adresse nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>too many redirects (%1)</source>
+        <translation>zu viele Weiterleitungen (%1)</translation>
+    </message>
+    <message>
+        <source>cannot create the folder &apos;%1&apos;</source>
+        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a link; nothing is written through it</source>
+        <translation>„%1“ ist eine Verknüpfung; über sie wird nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>I/O error: %1</source>
+        <translation>Ein-/Ausgabefehler: %1</translation>
+    </message>
+    <message>
+        <source>%1 (download of &apos;%2&apos;)</source>
+        <translation>%1 (Herunterladen von „%2“)</translation>
+    </message>
+    <message>
+        <source>Download of &apos;%1&apos; failed: %2</source>
+        <translation>Herunterladen von „%1“ fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::DownloadProgress</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>File :</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Progress :</source>
+        <translation>Fortschritt:</translation>
+    </message>
+    <message>
+        <source>Transfer rate :</source>
+        <translation>Übertragungsrate:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>File : %1 from %2</source>
+        <translation>Datei: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Progress : %1 of %2</source>
+        <translation>Fortschritt: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Progress : %1</source>
+        <translation>Fortschritt: %1</translation>
+    </message>
+    <message>
+        <source>Transfer rate : %1/s</source>
+        <translation>Übertragungsrate: %1/s</translation>
+    </message>
+    <message>
+        <source>Transfer rate : no data for %1 s</source>
+        <translation>Übertragungsrate: seit %1 s keine Daten</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Herunterladen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::EventListModel</name>
+    <message>
+        <source>None</source>
+        <translation>Keins</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::TForm2</name>
+    <message>
+        <source>If you want to finish wizard, you should fill Step-1.</source>
+        <translation>Um den Assistenten abzuschließen, füllen Sie Schritt 1 aus.</translation>
+    </message>
+    <message>
+        <source>This moment has passed: choose a later date or time.</source>
+        <translation>Dieser Zeitpunkt ist vorbei: Wählen Sie ein späteres Datum oder eine spätere Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>This event fell due or was deleted while you were editing it, so it can no longer be saved. Close the wizard and add it again.</source>
+        <translation>Dieser Termin wurde fällig oder gelöscht, während Sie ihn bearbeitet haben, und kann nicht mehr gespeichert werden. Schließen Sie den Assistenten und legen Sie ihn neu an.</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>Termin hinzufügen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Step 1</source>
+        <translation>Schritt 1</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>Schritt 2</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Abschluss</translation>
+    </message>
+    <message>
+        <source>Choose the program or file</source>
+        <translation>Programm oder Datei wählen</translation>
+    </message>
+    <message>
+        <source>Choose the sound file</source>
+        <translation>Klangdatei wählen</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Sehr niedrig</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Klang</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>* You don&apos;t have to fill this step.</source>
+        <translation>* Diesen Schritt müssen Sie nicht ausfüllen.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Don&apos;t fill other step</source>
+        <translation>Die anderen Schritte nicht ausfüllen</translation>
+    </message>
+    <message>
+        <source>If you don&apos;t select event, alarm will be started.</source>
+        <translation>Ohne gewähltes Ereignis ertönt nur der Alarm.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>%1 is now &quot;%2&quot;</source>
+        <translation>%1 ist jetzt „%2“</translation>
+    </message>
+    <message>
+        <source>This event was changed elsewhere: %1. Choose Finish again to save yours.</source>
+        <translation>Dieser Termin wurde anderswo geändert: %1. Wählen Sie erneut „Abschluss“, um Ihre Fassung zu speichern.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::TForm3</name>
+    <message>
+        <source>the command line &apos;%1&apos; has a quote that is not closed</source>
+        <translation>die Befehlszeile „%1“ hat ein nicht geschlossenes Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>the command line is empty</source>
+        <translation>die Befehlszeile ist leer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be started</source>
+        <translation>„%1“ konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>no program to start in &apos;%1&apos; (not found, or not executable)</source>
+        <translation>kein startbares Programm in „%1“ (nicht gefunden oder nicht ausführbar)</translation>
+    </message>
+    <message>
+        <source>the system refused to power off (%1)</source>
+        <translation>das System hat das Ausschalten verweigert (%1)</translation>
+    </message>
+    <message>
+        <source>the system refused to restart (%1)</source>
+        <translation>das System hat den Neustart verweigert (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::TForm4</name>
+    <message>
+        <source>Main</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen …</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Refuse</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Unrefuse</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Program still running...</source>
+        <translation>Das Programm läuft bereits …</translation>
+    </message>
+    <message>
+        <source>Kelvory v2.0</source>
+        <translation>Kelvory v2.0</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program meanwhile and is not refused; the list shows it as it is now.</source>
+        <translation>„%1“ wurde inzwischen von einem anderen Programm geändert und ist nicht abgelehnt; die Liste zeigt den Termin, wie er jetzt ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program meanwhile and is not restored; the list shows it as it is now.</source>
+        <translation>„%1“ wurde inzwischen von einem anderen Programm geändert und ist nicht wieder angenommen; die Liste zeigt den Termin, wie er jetzt ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be refused: %2</source>
+        <translation>„%1“ konnte nicht abgelehnt werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be restored: %2</source>
+        <translation>„%1“ konnte nicht wieder angenommen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::TForm5</name>
+    <message>
+        <source>Incomplete Work</source>
+        <translation>Unerledigte Termine</translation>
+    </message>
+    <message>
+        <source>Timeout or Unwanted</source>
+        <translation>Verpasst oder unerwünscht</translation>
+    </message>
+    <message>
+        <source>There are some unnecessary events which are unwanted or timeout event.What do you want to do?</source>
+        <translation>Es gibt Termine, deren Zeitpunkt vorbei ist oder die nicht mehr gebraucht werden. Was möchten Sie tun?</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The events could not be marked: %1</source>
+        <translation>Die Termine konnten nicht markiert werden: %1</translation>
+    </message>
+    <message>
+        <source>The marked events could not be deleted: %1</source>
+        <translation>Die markierten Termine konnten nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 marked events were changed by another program meanwhile and are kept.</source>
+        <translation>%1 der %2 markierten Termine wurden inzwischen von einem anderen Programm geändert und bleiben erhalten.</translation>
+    </message>
+</context>
+</TS>
