@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Kill Program</source>
-        <translation>Programm beenden</translation>
+        <translation>Prozess beenden</translation>
     </message>
     <message>
         <source>Download</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>This event fell due or was deleted while you were editing it, so it can no longer be saved. Close the wizard and add it again.</source>
-        <translation>Dieser Termin wurde fällig oder gelöscht, während Sie ihn bearbeitet haben, und kann nicht mehr gespeichert werden. Schließen Sie den Assistenten und legen Sie ihn neu an.</translation>
+        <translation>Der Termin wurde während der Bearbeitung fällig oder gelöscht und kann nicht gespeichert werden. Bitte neu anlegen.</translation>
     </message>
     <message>
         <source>Add Event</source>

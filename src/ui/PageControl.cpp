@@ -1,8 +1,12 @@
 #include "ui/PageControl.h"
 
+#include "ui/Controls.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionTab>
+
+#include <algorithm>
 
 namespace kelvory {
 
@@ -15,7 +19,13 @@ SideTabBar::SideTabBar(int stripWidth, QWidget* parent) : QTabBar(parent), m_str
 
 QSize SideTabBar::tabSizeHint(int) const
 {
-    return {m_strip, 26};
+    // A caption wider than the strip, drawn bold when current (another language's), widens every tab alike.
+    QFont bold = font();
+    bold.setBold(true);
+    int width = m_strip;
+    for (int i = 0; i < count(); ++i)
+        width = std::max(width, textWidth(bold, tabText(i)) + 8);
+    return {width, 26};
 }
 
 void SideTabBar::paintEvent(QPaintEvent*)

@@ -26,9 +26,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace kelvory {
 
@@ -58,7 +62,25 @@ QLineEdit* edit(QWidget* parent, const char* name, const QRect& place)
     return e;
 }
 
-QComboBox* kindList(QWidget* parent, const char* name, const QStringList& entries, const QRect& place)
+// The width that shows the widest of the texts whole in the combo's field, from the described width up to most:
+// a field as wide as English needs may cut another language's names.
+int widthForEntries(const QComboBox* c, const QStringList& texts, int described, int most)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(c);
+    option.editable = c->isEditable();
+    option.frame = c->hasFrame();
+    option.rect = QRect(0, 0, described, c->height());
+    const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+    // A line edit keeps two pixels before its text and three after it; a list's field one on each side.
+    const int around = described - field.width() + (c->isEditable() ? 5 : 2);
+    int needed = 0;
+    for (const QString& text : texts)
+        needed = std::max(needed, textWidth(c->font(), text));
+    return std::clamp(needed + around, described, most);
+}
+
+QComboBox* kindList(QWidget* parent, const char* name, const QStringList& entries, const QRect& place, int most)
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
@@ -70,6 +92,10 @@ QComboBox* kindList(QWidget* parent, const char* name, const QStringList& entrie
         c->addItem(kindLabel(entry), entry);
     c->setCurrentIndex(-1);
     c->setGeometry(place);
+    QStringList labels;
+    for (int i = 0; i < c->count(); ++i)
+        labels << c->itemText(i);
+    c->resize(widthForEntries(c, labels, place.width(), most), place.height());
     c->setMaxVisibleItems(entries.size());
     return c;
 }
@@ -190,7 +216,7 @@ void TForm2::buildStep1()
     AdvSpinEdit1->setObjectName(QStringLiteral("AdvSpinEdit1"));
     AdvSpinEdit1->setGeometry(66, 72, 120, 21);
     label(page, tr("Event"), 12, 104);
-    DBComboBox2 = kindList(page, "DBComboBox2", kindTexts(), {66, 102, 120, 21});
+    DBComboBox2 = kindList(page, "DBComboBox2", kindTexts(), {66, 102, 120, 21}, 144); // up to the clock
     DBEdit3 = edit(page, "DBEdit3", {66, 160, 266, 21});
     DBEdit3->hide();
     SpeedButton3 = new QToolButton(page);
@@ -253,6 +279,9 @@ void TForm2::buildStep2()
     DBComboBox3->setObjectName(QStringLiteral("DBComboBox3"));
     DBComboBox3->addItems(Recurrence::labels());
     DBComboBox3->setGeometry(258, 12, 98, 21);
+    // Wider names grow it to the left: its right edge stays in line with the fields below.
+    const int repeatWidth = widthForEntries(DBComboBox3, Recurrence::labels(), 98, 120);
+    DBComboBox3->setGeometry(356 - repeatWidth, 12, repeatWidth, 21);
     label(page, tr("Sound"), 12, 44);
     DBEdit2 = edit(page, "DBEdit2", {66, 42, 266, 21});
     SpeedButton2 = new QToolButton(page);
@@ -300,7 +329,7 @@ void TForm2::buildQuick()
     DBPlannerDatePicker1->setGeometry(66, 12, 120, 21);
     DBPlannerDatePicker1->setPlaceholderText(tr("Today"));
     label(page, tr("Event"), 12, 44);
-    DBComboBox1 = kindList(page, "DBComboBox1", kindTexts(true), {66, 42, 120, 21});
+    DBComboBox1 = kindList(page, "DBComboBox1", kindTexts(true), {66, 42, 120, 21}, 154); // up to the clock
     DBEdit6 = edit(page, "DBEdit6", {66, 72, 116, 21});
     DBEdit6->hide();
     RzToolButton2 = new QToolButton(page);

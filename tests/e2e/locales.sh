@@ -4,7 +4,7 @@
 #   locales.sh check    only report; exit 1 if one is missing
 set -uo pipefail
 
-wanted=(en_US.UTF-8 de_DE.UTF-8 en_GB.UTF-8 tr_TR.UTF-8 ko_KR.UTF-8)
+wanted=(en_US.UTF-8 de_DE.UTF-8 en_GB.UTF-8 tr_TR.UTF-8 ko_KR.UTF-8 fr_FR.UTF-8)
 
 # `locale -a` spells en_US.UTF-8 as en_US.utf8.
 normalize() { local l=${1,,}; echo "${l//-/}"; }

@@ -37,16 +37,31 @@ using namespace kelvory::test;
 
 namespace {
 
-/// LC_ALL for one test, set before the program starts and put back after it.
+/// LC_ALL for one test, set before the program starts and put back after it; the windows' texts come in
+/// that locale's language where the program has a catalogue for it, as at a real start.
 class Locale
 {
   public:
-    explicit Locale(const QByteArray& name) : m_before(qgetenv("LC_ALL")) { qputenv("LC_ALL", name); }
-    ~Locale() { qputenv("LC_ALL", m_before); }
+    explicit Locale(const QByteArray& name) : m_variable(name) {}
 
   private:
-    QByteArray m_before;
+    struct Variable
+    {
+        explicit Variable(const QByteArray& name) : before(qgetenv("LC_ALL")) { qputenv("LC_ALL", name); }
+        ~Variable() { qputenv("LC_ALL", before); }
+        QByteArray before;
+    } m_variable;
+    Translated m_texts; // after the variable: it reads it
 };
+
+/// The names the lists show for the kinds.
+QStringList kindLabels(bool quickOnly = false)
+{
+    QStringList out;
+    for (const QString& kind : kindTexts(quickOnly))
+        out << kindLabel(kind);
+    return out;
+}
 
 /// The cuts found, one line each: what, its text, what it needs and what it has.
 class Cuts
@@ -278,15 +293,14 @@ class TextsWholeTest : public QObject
 
         cuts.button(QStringLiteral("Add"), m.RzToolButton3, {m.RzToolButton3->text()}, 1);
         cuts.button(QStringLiteral("Edit"), m.RzToolButton4, {m.RzToolButton4->text()}, 1);
-        cuts.button(QStringLiteral("Refuse"), m.RzToolButton6, {QStringLiteral("Refuse"), QStringLiteral("Unrefuse")},
-                    1);
+        cuts.button(QStringLiteral("Refuse"), m.RzToolButton6, {TForm4::tr("Refuse"), TForm4::tr("Unrefuse")}, 1);
         cuts.label(QStringLiteral("separator"), m.Label3);
         QVERIFY(!m.Label2->text().startsWith(QStringLiteral("Loading")));
         cuts.label(QStringLiteral("clock line"), m.Label2);
         QVERIFY2(cuts.none(), cuts.report().constData());
         // The button holds the wider caption it switches to.
         view->selectRow(1);
-        QCOMPARE(m.RzToolButton6->text(), QStringLiteral("Unrefuse"));
+        QCOMPARE(m.RzToolButton6->text(), TForm4::tr("Unrefuse"));
         const QRect refuse = m.RzToolButton6->geometry();
         QVERIFY(!refuse.intersects(m.RzToolButton4->geometry().adjusted(0, 0, -2, 0)));
         QVERIFY(!refuse.intersects(m.Label2->geometry()));
@@ -322,8 +336,8 @@ class TextsWholeTest : public QObject
         cuts.button(QStringLiteral("Done"), wizard.RzToolButton3, {wizard.RzToolButton3->text()}, 2);
         cuts.comboBox(QStringLiteral("priority"), wizard.ComboBox1);
         cuts.comboBox(QStringLiteral("repeat"), wizard.DBComboBox3);
-        cuts.lineEdit(QStringLiteral("kind"), wizard.DBComboBox2->lineEdit(), kindTexts());
-        cuts.lineEdit(QStringLiteral("quick kind"), wizard.DBComboBox1->lineEdit(), kindTexts(true));
+        cuts.lineEdit(QStringLiteral("kind"), wizard.DBComboBox2->lineEdit(), kindLabels());
+        cuts.lineEdit(QStringLiteral("quick kind"), wizard.DBComboBox1->lineEdit(), kindLabels(true));
         const QStringList days = dateTexts(s.formats);
         for (DatePicker* picker : {wizard.DBPlannerDatePicker2, wizard.DBPlannerDatePicker1})
             cuts.lineEdit(picker->objectName(), picker->lineEdit(), {widest(days, picker->lineEdit())});
@@ -353,7 +367,10 @@ class TextsWholeTest : public QObject
         SideTabBar* bar = wizard.RzPageControl1->sideTabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center()); // Finish
         QVERIFY(!wizard.SaveMessage->isHidden());
-        QVERIFY(wizard.SaveMessage->text().contains(QStringLiteral("no longer be saved")));
+        QCOMPARE(
+            wizard.SaveMessage->text(),
+            TForm2::tr("This event fell due or was deleted while you were editing it, so it can no longer be saved. "
+                       "Close the wizard and add it again."));
         Cuts cuts;
         cuts.label(QStringLiteral("save message"), wizard.SaveMessage);
         QVERIFY2(cuts.none(), cuts.report().constData());

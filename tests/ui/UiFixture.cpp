@@ -3,15 +3,28 @@
 #include "InitTool.h"
 #include "app/Project1.h"
 #include "host/MessageBox.h"
+#include "host/Translations.h"
 #include "host/Unit1.h"
 #include "scheduler/Unit3.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <sqlite3.h>
 
 namespace kelvory::test {
+
+Translated::Translated() : m_language(installTranslations(*QCoreApplication::instance())) {}
+
+Translated::~Translated()
+{
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
 
 UiFixture::UiFixture()
 {

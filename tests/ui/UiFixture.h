@@ -44,6 +44,21 @@ class UiFixture
     QByteArray m_previousRuntime;
 };
 
+/// The program's catalogues for the languages the environment names (LANGUAGE, LC_ALL, ...) as main installs
+/// them, taken out again at the end of the scope; language() is the one installed, empty for English.
+class Translated
+{
+  public:
+    Translated();
+    ~Translated();
+    Translated(const Translated&) = delete;
+    Translated& operator=(const Translated&) = delete;
+    QString language() const { return m_language; }
+
+  private:
+    QString m_language;
+};
+
 /// A clock that stands where the test puts it.
 class FakeClock : public ClockSource
 {
