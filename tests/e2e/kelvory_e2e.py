@@ -199,6 +199,9 @@ def program_env(runtime_dir, home=None, extra_env=None):
         "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
         "XDG_CACHE_HOME": os.path.join(home, ".cache"),
         "LANG": "en_US.UTF-8",
+        # The windows' texts stay English where a test sets LC_ALL for its date and time formats; a test of the
+        # texts' language sets LANGUAGE itself (None unsets it).
+        "LANGUAGE": "en",
         "NO_AT_BRIDGE": "1",
     })
     for key, value in (extra_env or {}).items():
