@@ -54,6 +54,11 @@ done
 for svg in scalable/apps/$id.svg symbolic/apps/$id-symbolic.svg; do
   [ -s "$share/icons/hicolor/$svg" ] || fail "no $svg"
 done
+for qm in "$src"/translations/kelvory_*.ts; do
+  qm=$(basename "$qm" .ts).qm
+  [ -s "$share/kelvory/translations/$qm" ] || fail "no translations/$qm"
+done
+[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-translations-l10n* ]] || fail "Recommends lacks qt6-translations-l10n"
 for page in kelvory kelvory-init kelvory-ctl; do
   man=$share/man/man1/$page.1.gz
   LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$man" 2>"$out/man.err" | grep -q "^NAME" || fail "man -l $man"

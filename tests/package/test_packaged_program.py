@@ -73,6 +73,13 @@ class PackagedProgramTest(k.KelvoryTestCase):
             k.wait_until(lambda: heard(recorder), 10, "the alarm to sound")
         self.assertTrue(p.running(), p.stderr_tail())
 
+    def test_the_packaged_catalogue_gives_german_windows(self):
+        # The catalogue is found in the package's share folder beside its bin folder.
+        p = self.start_from_menu(extra_env={"LANGUAGE": "de", "LANG": "de_DE.UTF-8"})
+        main = k.wait_window("Hauptfenster", pid=p.pid, timeout=WINDOW_S)
+        k.close_window(main)
+        self.assertEqual(p.wait(10), 0, p.stderr_tail())
+
     def test_a_named_folder_is_never_prepared(self):
         empty = os.path.join(self.tmp, "named")
         os.mkdir(empty)
