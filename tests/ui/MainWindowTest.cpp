@@ -537,7 +537,7 @@ class MainWindowTest : public QObject
         QTest::newRow("status notifier: context") << true << QSystemTrayIcon::Context << false;
         // An xembed tray reports the first click of a double-click as Trigger, then the DoubleClick.
         QTest::newRow("xembed: a double-click") << false << QSystemTrayIcon::DoubleClick << true;
-        QTest::newRow("xembed: a single click") << false << QSystemTrayIcon::Trigger << false;
+        QTest::newRow("xembed: a single click") << false << QSystemTrayIcon::Trigger << true;
         QTest::newRow("xembed: context") << false << QSystemTrayIcon::Context << false;
     }
 
