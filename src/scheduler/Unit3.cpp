@@ -99,10 +99,15 @@ void TForm3::AddAlertNote(const QString& text)
 
 void TForm3::ShowAlert()
 {
-    if (m_alerts != Settings::Alerts::Notification) {
-        AdvAlertWindow1.ShowAlert();
+    presentAlerts();
+    if (m_alerts != Settings::Alerts::Notification)
         trace("alert-shown");
-    }
+}
+
+void TForm3::presentAlerts()
+{
+    if (m_alerts != Settings::Alerts::Notification)
+        AdvAlertWindow1.ShowAlert();
     sendNotifications();
 }
 
@@ -215,7 +220,7 @@ void TForm3::snooze(const AlertEvent& event, int minutes)
     } catch (const Exception& e) {
         // The alert says so: a snooze that was not written would never ring.
         AddAlertNote(QStringLiteral("\"%1\" could not be put off: %2").arg(event.subject, e.message()));
-        ShowAlert();
+        presentAlerts();
         throw;
     }
     trace("snoozed");
@@ -225,7 +230,7 @@ void TForm3::snooze(const AlertEvent& event, int minutes)
 void TForm3::reportMissed(const QString& text)
 {
     AddAlertNote(text);
-    ShowAlert();
+    presentAlerts();
 }
 
 void TForm3::setSystem(std::unique_ptr<ProcessTable> processes, std::unique_ptr<ProgramStart> programs,

@@ -110,6 +110,8 @@ class TForm3 : public QWidget, public DispatchActions
         QString note; ///< a notice's text; empty for a due event
     };
 
+    /// ShowAlert without its trace: what a dispatch run shows is traced, notices outside a run are not.
+    void presentAlerts();
     void sendNotifications();
     void notificationFailed(quint64 ticket, const QString& reason);
     void addToWindow(const Pending& pending);
