@@ -300,7 +300,7 @@ AlarmStream* openStream(const pa_sample_spec& format)
     }
     l.pa_context_set_state_callback(
         s->context, [](pa_context*, void* loop) { signalLoop(loop); }, s->loop);
-    if (l.pa_context_connect(s->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+    if (l.pa_context_connect(s->context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
         closeStream(s);
         return nullptr;
     }

@@ -75,9 +75,12 @@ void TForm3::setNotifications(std::unique_ptr<DesktopNotifications> notification
             [this](quint64 ticket) { m_sent.remove(ticket); });
     connect(m_notifications.get(), &DesktopNotifications::snoozeInvoked, this, [this](quint64 ticket) {
         // The notification's snooze is the alert's: the same row, written the same way.
-        const Pending pending = m_sent.take(ticket);
-        if (pending.note.isEmpty())
-            guarded([&] { snooze(pending.event, AlertWindow::snoozeChoices().first()); });
+        const auto it = m_sent.constFind(ticket);
+        if (it == m_sent.constEnd() || it->notice)
+            return;
+        const Pending pending = *it;
+        m_sent.erase(it);
+        guarded([&] { snooze(pending.event, AlertWindow::snoozeChoices().first()); });
     });
 }
 
@@ -86,7 +89,7 @@ void TForm3::AddAlertMessage(const AlertEvent& event)
     if (m_alerts != Settings::Alerts::Notification)
         AdvAlertWindow1.AddAlertMessage(event);
     if (m_alerts != Settings::Alerts::Window)
-        m_unsent.append({event, {}});
+        m_unsent.append({event, {}, false});
 }
 
 void TForm3::AddAlertNote(const QString& text)
@@ -94,7 +97,7 @@ void TForm3::AddAlertNote(const QString& text)
     if (m_alerts != Settings::Alerts::Notification)
         AdvAlertWindow1.AddAlertNote(text);
     if (m_alerts != Settings::Alerts::Window)
-        m_unsent.append({{}, text});
+        m_unsent.append({{}, text, true});
 }
 
 void TForm3::ShowAlert()
@@ -117,7 +120,7 @@ void TForm3::sendNotifications()
     // later, so the dispatch run goes on at once.
     for (const Pending& pending : std::exchange(m_unsent, {})) {
         DesktopNotifications::Note note;
-        if (pending.note.isEmpty()) {
+        if (!pending.notice) {
             note.summary = pending.event.subject;
             note.body = pending.event.message();
             note.snoozable = true;
@@ -155,7 +158,7 @@ void TForm3::notificationFailed(quint64 ticket, const QString& reason)
 
 void TForm3::addToWindow(const Pending& pending)
 {
-    if (pending.note.isEmpty())
+    if (!pending.notice)
         AdvAlertWindow1.AddAlertMessage(pending.event);
     else
         AdvAlertWindow1.AddAlertNote(pending.note);

@@ -107,7 +107,8 @@ class TForm3 : public QWidget, public DispatchActions
     struct Pending
     {
         AlertEvent event;
-        QString note; ///< a notice's text; empty for a due event
+        QString note; ///< a notice's text
+        bool notice = false;
     };
 
     /// ShowAlert without its trace: what a dispatch run shows is traced, notices outside a run are not.

@@ -144,6 +144,12 @@ class NotificationTest : public QObject
     }
 
   private slots:
+    void initTestCase()
+    {
+        // The alarms these tests fire stay silent: the null sink is the sound tests' alone.
+        qputenv("PULSE_SERVER", "unix:/nonexistent/kelvory-no-sound");
+    }
+
     void theSettingReadsItsThreeWords_data()
     {
         QTest::addColumn<QString>("text");
