@@ -1,5 +1,7 @@
 #include "host/Settings.h"
 
+#include "core/Warnings.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -21,7 +23,27 @@ Settings Settings::load()
         downloads = QDir::homePath() + QStringLiteral("/Downloads");
     s.downloadFolder = file.value(QStringLiteral("DownloadFolder"), downloads).toString();
     s.homePage = file.value(QStringLiteral("HomePage"), QStringLiteral("https://kelvory.app/")).toString();
+    const QString alerts = file.value(QStringLiteral("Alerts")).toString();
+    bool known = true;
+    s.alerts = parseAlerts(alerts, &known);
+    if (!known)
+        warn(QStringLiteral("%1: Alerts=%2 is none of window, notification, both; alerts show in the window")
+                 .arg(filePath(), alerts));
     return s;
+}
+
+Settings::Alerts Settings::parseAlerts(const QString& text, bool* known)
+{
+    const QString word = text.trimmed().toLower();
+    if (known)
+        *known = true;
+    if (word == QLatin1String("notification"))
+        return Alerts::Notification;
+    if (word == QLatin1String("both"))
+        return Alerts::Both;
+    if (!word.isEmpty() && word != QLatin1String("window") && known)
+        *known = false;
+    return Alerts::Window;
 }
 
 } // namespace kelvory

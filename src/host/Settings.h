@@ -8,15 +8,31 @@ namespace kelvory {
 /// an INI file with a [General] section:
 ///   DownloadFolder=...   where downloads are saved (default: the XDG download folder, as `xdg-user-dir DOWNLOAD`)
 ///   HomePage=...         the address the main window's web button opens
+///   Alerts=window|notification|both   where alerts show: Kelvory's own window (default), the desktop's
+///                        notifications, or both
 class Settings
 {
   public:
+    enum class Alerts
+    {
+        Window,
+        Notification,
+        Both,
+    };
+
+    /// The Alerts text; an empty one is the window, and so is an unknown one (known is then false).
+    static Alerts parseAlerts(const QString& text, bool* known = nullptr);
+
     static Settings load();
     /// The file the settings are read from.
     static QString filePath();
 
     QString downloadFolder;
     QString homePage;
+    Alerts alerts = Alerts::Window;
+
+    bool alertsInWindow() const { return alerts != Alerts::Notification; }
+    bool alertsAsNotifications() const { return alerts != Alerts::Window; }
 };
 
 } // namespace kelvory

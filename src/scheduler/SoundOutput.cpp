@@ -8,7 +8,7 @@
 #include <QLibrary>
 
 #include <pulse/error.h>
-#include <pulse/simple.h>
+#include <pulse/pulseaudio.h>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -38,36 +38,96 @@ struct AudioLibrary
     decltype(&::sf_close) sf_close = nullptr;
     decltype(&::sf_readf_short) sf_readf_short = nullptr;
     decltype(&::sf_seek) sf_seek = nullptr;
-    decltype(&::pa_simple_new) pa_simple_new = nullptr;
-    decltype(&::pa_simple_free) pa_simple_free = nullptr;
-    decltype(&::pa_simple_write) pa_simple_write = nullptr;
-    decltype(&::pa_simple_drain) pa_simple_drain = nullptr;
-    decltype(&::pa_simple_flush) pa_simple_flush = nullptr;
     decltype(&::pa_frame_size) pa_frame_size = nullptr;
     decltype(&::pa_sample_spec_equal) pa_sample_spec_equal = nullptr;
+    decltype(&::pa_threaded_mainloop_new) pa_threaded_mainloop_new = nullptr;
+    decltype(&::pa_threaded_mainloop_free) pa_threaded_mainloop_free = nullptr;
+    decltype(&::pa_threaded_mainloop_start) pa_threaded_mainloop_start = nullptr;
+    decltype(&::pa_threaded_mainloop_stop) pa_threaded_mainloop_stop = nullptr;
+    decltype(&::pa_threaded_mainloop_lock) pa_threaded_mainloop_lock = nullptr;
+    decltype(&::pa_threaded_mainloop_unlock) pa_threaded_mainloop_unlock = nullptr;
+    decltype(&::pa_threaded_mainloop_wait) pa_threaded_mainloop_wait = nullptr;
+    decltype(&::pa_threaded_mainloop_signal) pa_threaded_mainloop_signal = nullptr;
+    decltype(&::pa_threaded_mainloop_get_api) pa_threaded_mainloop_get_api = nullptr;
+    decltype(&::pa_proplist_new) pa_proplist_new = nullptr;
+    decltype(&::pa_proplist_sets) pa_proplist_sets = nullptr;
+    decltype(&::pa_proplist_free) pa_proplist_free = nullptr;
+    decltype(&::pa_context_new_with_proplist) pa_context_new_with_proplist = nullptr;
+    decltype(&::pa_context_set_state_callback) pa_context_set_state_callback = nullptr;
+    decltype(&::pa_context_connect) pa_context_connect = nullptr;
+    decltype(&::pa_context_get_state) pa_context_get_state = nullptr;
+    decltype(&::pa_context_disconnect) pa_context_disconnect = nullptr;
+    decltype(&::pa_context_unref) pa_context_unref = nullptr;
+    decltype(&::pa_stream_new_with_proplist) pa_stream_new_with_proplist = nullptr;
+    decltype(&::pa_stream_set_state_callback) pa_stream_set_state_callback = nullptr;
+    decltype(&::pa_stream_set_write_callback) pa_stream_set_write_callback = nullptr;
+    decltype(&::pa_stream_connect_playback) pa_stream_connect_playback = nullptr;
+    decltype(&::pa_stream_get_state) pa_stream_get_state = nullptr;
+    decltype(&::pa_stream_writable_size) pa_stream_writable_size = nullptr;
+    decltype(&::pa_stream_write) pa_stream_write = nullptr;
+    decltype(&::pa_stream_drain) pa_stream_drain = nullptr;
+    decltype(&::pa_stream_flush) pa_stream_flush = nullptr;
+    decltype(&::pa_stream_disconnect) pa_stream_disconnect = nullptr;
+    decltype(&::pa_stream_unref) pa_stream_unref = nullptr;
+    decltype(&::pa_operation_get_state) pa_operation_get_state = nullptr;
+    decltype(&::pa_operation_unref) pa_operation_unref = nullptr;
     bool loaded = false;
 
     AudioLibrary()
     {
         QLibrary sndfile(QStringLiteral("sndfile"), 1);
-        QLibrary simple(QStringLiteral("pulse-simple"), 0);
         QLibrary pulse(QStringLiteral("pulse"), 0);
-        for (QLibrary* library : {&sndfile, &simple, &pulse}) {
+        for (QLibrary* library : {&sndfile, &pulse}) {
             if (!library->load()) {
                 warn(QStringLiteral("alarms are silent: %1").arg(library->errorString()));
                 return;
             }
         }
-        auto take = [](QLibrary& library, auto& function, const char* name) {
+        bool all = true;
+        auto take = [&all](QLibrary& library, auto& function, const char* name) {
             function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
-            return function != nullptr;
+            all = all && function != nullptr;
         };
-        loaded = take(sndfile, sf_open_fd, "sf_open_fd") && take(sndfile, sf_close, "sf_close") &&
-                 take(sndfile, sf_readf_short, "sf_readf_short") && take(sndfile, sf_seek, "sf_seek") &&
-                 take(simple, pa_simple_new, "pa_simple_new") && take(simple, pa_simple_free, "pa_simple_free") &&
-                 take(simple, pa_simple_write, "pa_simple_write") && take(simple, pa_simple_drain, "pa_simple_drain") &&
-                 take(simple, pa_simple_flush, "pa_simple_flush") && take(pulse, pa_frame_size, "pa_frame_size") &&
-                 take(pulse, pa_sample_spec_equal, "pa_sample_spec_equal");
+#define KELVORY_TAKE(library, name) take(library, name, #name)
+        KELVORY_TAKE(sndfile, sf_open_fd);
+        KELVORY_TAKE(sndfile, sf_close);
+        KELVORY_TAKE(sndfile, sf_readf_short);
+        KELVORY_TAKE(sndfile, sf_seek);
+        KELVORY_TAKE(pulse, pa_frame_size);
+        KELVORY_TAKE(pulse, pa_sample_spec_equal);
+        KELVORY_TAKE(pulse, pa_threaded_mainloop_new);
+        KELVORY_TAKE(pulse, pa_threaded_mainloop_free);
+        KELVORY_TAKE(pulse, pa_threaded_mainloop_start);
+        KELVORY_TAKE(pulse, pa_threaded_mainloop_stop);
+        KELVORY_TAKE(pulse, pa_threaded_mainloop_lock);
+        KELVORY_TAKE(pulse, pa_threaded_mainloop_unlock);
+        KELVORY_TAKE(pulse, pa_threaded_mainloop_wait);
+        KELVORY_TAKE(pulse, pa_threaded_mainloop_signal);
+        KELVORY_TAKE(pulse, pa_threaded_mainloop_get_api);
+        KELVORY_TAKE(pulse, pa_proplist_new);
+        KELVORY_TAKE(pulse, pa_proplist_sets);
+        KELVORY_TAKE(pulse, pa_proplist_free);
+        KELVORY_TAKE(pulse, pa_context_new_with_proplist);
+        KELVORY_TAKE(pulse, pa_context_set_state_callback);
+        KELVORY_TAKE(pulse, pa_context_connect);
+        KELVORY_TAKE(pulse, pa_context_get_state);
+        KELVORY_TAKE(pulse, pa_context_disconnect);
+        KELVORY_TAKE(pulse, pa_context_unref);
+        KELVORY_TAKE(pulse, pa_stream_new_with_proplist);
+        KELVORY_TAKE(pulse, pa_stream_set_state_callback);
+        KELVORY_TAKE(pulse, pa_stream_set_write_callback);
+        KELVORY_TAKE(pulse, pa_stream_connect_playback);
+        KELVORY_TAKE(pulse, pa_stream_get_state);
+        KELVORY_TAKE(pulse, pa_stream_writable_size);
+        KELVORY_TAKE(pulse, pa_stream_write);
+        KELVORY_TAKE(pulse, pa_stream_drain);
+        KELVORY_TAKE(pulse, pa_stream_flush);
+        KELVORY_TAKE(pulse, pa_stream_disconnect);
+        KELVORY_TAKE(pulse, pa_stream_unref);
+        KELVORY_TAKE(pulse, pa_operation_get_state);
+        KELVORY_TAKE(pulse, pa_operation_unref);
+#undef KELVORY_TAKE
+        loaded = all;
         if (!loaded)
             warn(QStringLiteral("alarms are silent: the sound libraries lack a function"));
     }
@@ -94,13 +154,129 @@ pa_sample_spec specOf(const SoundClip& clip)
     return format;
 }
 
-pa_simple* openStream(const pa_sample_spec& format)
+/// A playback stream with the properties a desktop's sound rules go by: the alarm role (role volumes, ducking,
+/// Do Not Disturb) and the application's name, id and icon (per-application volume). The calls block as
+/// pa_simple's do, on a PulseAudio main loop thread of the stream's own.
+struct AlarmStream
+{
+    pa_threaded_mainloop* loop = nullptr;
+    pa_context* context = nullptr;
+    pa_stream* stream = nullptr;
+};
+
+void fillProperties(pa_proplist* properties)
+{
+    const auto& l = lib();
+    l.pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Kelvory");
+    l.pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, KELVORY_APP_ID);
+    l.pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, KELVORY_APP_ID);
+    l.pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "alarm");
+}
+
+void signalLoop(void* loop)
+{
+    lib().pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+}
+
+bool streamGood(const AlarmStream& s)
+{
+    return PA_CONTEXT_IS_GOOD(lib().pa_context_get_state(s.context)) &&
+           PA_STREAM_IS_GOOD(lib().pa_stream_get_state(s.stream));
+}
+
+void closeStream(AlarmStream* s)
+{
+    if (!s)
+        return;
+    const auto& l = lib();
+    if (s->loop)
+        l.pa_threaded_mainloop_stop(s->loop);
+    if (s->stream) {
+        l.pa_stream_disconnect(s->stream);
+        l.pa_stream_unref(s->stream);
+    }
+    if (s->context) {
+        l.pa_context_disconnect(s->context);
+        l.pa_context_unref(s->context);
+    }
+    if (s->loop)
+        l.pa_threaded_mainloop_free(s->loop);
+    delete s;
+}
+
+/// Waits, with the loop locked, until the operation ends or the stream fails.
+bool waitFor(AlarmStream& s, pa_operation* operation)
+{
+    const auto& l = lib();
+    if (!operation)
+        return false;
+    bool good = true;
+    while (l.pa_operation_get_state(operation) == PA_OPERATION_RUNNING) {
+        if (!streamGood(s)) {
+            good = false;
+            break;
+        }
+        l.pa_threaded_mainloop_wait(s.loop);
+    }
+    l.pa_operation_unref(operation);
+    return good;
+}
+
+void drainStream(AlarmStream* s)
+{
+    const auto& l = lib();
+    l.pa_threaded_mainloop_lock(s->loop);
+    waitFor(*s, l.pa_stream_drain(
+                    s->stream, [](pa_stream*, int, void* loop) { signalLoop(loop); }, s->loop));
+    l.pa_threaded_mainloop_unlock(s->loop);
+}
+
+void flushStream(AlarmStream* s)
+{
+    const auto& l = lib();
+    l.pa_threaded_mainloop_lock(s->loop);
+    waitFor(*s, l.pa_stream_flush(
+                    s->stream, [](pa_stream*, int, void* loop) { signalLoop(loop); }, s->loop));
+    l.pa_threaded_mainloop_unlock(s->loop);
+}
+
+/// Writes all of data, waiting for room; false when the stream or the server failed.
+bool writeStream(AlarmStream* s, const void* data, size_t length)
+{
+    const auto& l = lib();
+    l.pa_threaded_mainloop_lock(s->loop);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    bool good = true;
+    while (length > 0) {
+        size_t room = 0;
+        while (good && (room = l.pa_stream_writable_size(s->stream)) == 0) {
+            l.pa_threaded_mainloop_wait(s->loop);
+            good = streamGood(*s);
+        }
+        if (!good || room == size_t(-1) || !streamGood(*s)) {
+            good = false;
+            break;
+        }
+        room = std::min(room, length);
+        if (l.pa_stream_write(s->stream, bytes, room, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+            good = false;
+            break;
+        }
+        bytes += room;
+        length -= room;
+    }
+    l.pa_threaded_mainloop_unlock(s->loop);
+    return good;
+}
+
+AlarmStream* openStream(const pa_sample_spec& format)
 {
     if (!audioAvailable())
         return nullptr;
+    const auto& l = lib();
     // A short target buffer and prebuffering of one piece: the first piece written is heard at once, and
     // an open stream with nothing written stays silent instead of playing out a long buffer.
-    const uint32_t frame = uint32_t(lib().pa_frame_size(&format));
+    const uint32_t frame = uint32_t(l.pa_frame_size(&format));
     const uint32_t piece = frame * format.rate * kPieceMs / 1000;
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
@@ -108,9 +284,73 @@ pa_simple* openStream(const pa_sample_spec& format)
     attr.prebuf = piece;
     attr.minreq = piece;
     attr.fragsize = uint32_t(-1);
-    int error = 0;
-    return lib().pa_simple_new(nullptr, "Kelvory", PA_STREAM_PLAYBACK, nullptr, "alarm", &format, nullptr, &attr,
-                               &error);
+
+    auto* s = new AlarmStream;
+    s->loop = l.pa_threaded_mainloop_new();
+    if (!s->loop) {
+        closeStream(s);
+        return nullptr;
+    }
+    pa_proplist* clientProperties = l.pa_proplist_new();
+    fillProperties(clientProperties);
+    s->context = l.pa_context_new_with_proplist(l.pa_threaded_mainloop_get_api(s->loop), "Kelvory", clientProperties);
+    l.pa_proplist_free(clientProperties);
+    if (!s->context) {
+        closeStream(s);
+        return nullptr;
+    }
+    l.pa_context_set_state_callback(
+        s->context, [](pa_context*, void* loop) { signalLoop(loop); }, s->loop);
+    if (l.pa_context_connect(s->context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
+        closeStream(s);
+        return nullptr;
+    }
+    l.pa_threaded_mainloop_lock(s->loop);
+    if (l.pa_threaded_mainloop_start(s->loop) < 0) {
+        l.pa_threaded_mainloop_unlock(s->loop);
+        closeStream(s);
+        return nullptr;
+    }
+    bool good = true;
+    for (;;) {
+        const pa_context_state_t state = l.pa_context_get_state(s->context);
+        if (state == PA_CONTEXT_READY)
+            break;
+        if (!PA_CONTEXT_IS_GOOD(state)) {
+            good = false;
+            break;
+        }
+        l.pa_threaded_mainloop_wait(s->loop);
+    }
+    if (good) {
+        pa_proplist* streamProperties = l.pa_proplist_new();
+        fillProperties(streamProperties);
+        s->stream = l.pa_stream_new_with_proplist(s->context, "alarm", &format, nullptr, streamProperties);
+        l.pa_proplist_free(streamProperties);
+        good = s->stream != nullptr;
+    }
+    if (good) {
+        l.pa_stream_set_state_callback(
+            s->stream, [](pa_stream*, void* loop) { signalLoop(loop); }, s->loop);
+        l.pa_stream_set_write_callback(
+            s->stream, [](pa_stream*, size_t, void* loop) { signalLoop(loop); }, s->loop);
+        good = l.pa_stream_connect_playback(s->stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) >= 0;
+    }
+    while (good) {
+        const pa_stream_state_t state = l.pa_stream_get_state(s->stream);
+        if (state == PA_STREAM_READY)
+            break;
+        if (!PA_STREAM_IS_GOOD(state) || !PA_CONTEXT_IS_GOOD(l.pa_context_get_state(s->context)))
+            good = false;
+        else
+            l.pa_threaded_mainloop_wait(s->loop);
+    }
+    l.pa_threaded_mainloop_unlock(s->loop);
+    if (!good) {
+        closeStream(s);
+        return nullptr;
+    }
+    return s;
 }
 
 QString errorText(int error)
@@ -316,10 +556,10 @@ bool SoundOutput::serverReachable()
 bool SoundOutput::canOpenOutput()
 {
     pa_sample_spec format{PA_SAMPLE_S16LE, 44100, 1};
-    pa_simple* stream = openStream(format);
+    AlarmStream* stream = openStream(format);
     if (!stream)
         return false;
-    lib().pa_simple_free(stream);
+    closeStream(stream);
     return true;
 }
 
@@ -430,7 +670,7 @@ void SoundOutput::ensureWorker()
 void SoundOutput::work()
 {
     using Clock = std::chrono::steady_clock;
-    pa_simple* stream = nullptr;
+    AlarmStream* stream = nullptr;
     pa_sample_spec streamSpec{};
     bool written = false; // something was written since the stream opened or was flushed
     std::uint64_t seen = 0;
@@ -444,8 +684,8 @@ void SoundOutput::work()
             // Idle long enough: what was written has played out; at the end of the program it is cut off. A
             // stream made ready and never written has nothing to play out (and its drain waits for nothing).
             if (!quitting && written)
-                lib().pa_simple_drain(stream, nullptr);
-            lib().pa_simple_free(stream);
+                drainStream(stream);
+            closeStream(stream);
             lock.lock();
             stream = nullptr;
         }
@@ -456,8 +696,8 @@ void SoundOutput::work()
             return;
         lock.unlock();
         if (stream)
-            lib().pa_simple_free(stream);
-        pa_simple* opened = openStream(format);
+            closeStream(stream);
+        AlarmStream* opened = openStream(format);
         lock.lock();
         stream = opened;
         streamSpec = format;
@@ -473,7 +713,7 @@ void SoundOutput::work()
             if (stream && written) {
                 // The sound before is cut off: what it queued is dropped.
                 lock.unlock();
-                lib().pa_simple_flush(stream, nullptr);
+                flushStream(stream);
                 lock.lock();
                 written = false;
             }
@@ -517,13 +757,13 @@ void SoundOutput::work()
                         ++m_started;
                     }
                     lock.unlock();
-                    const int ok = lib().pa_simple_write(stream, data, count * sizeof(qint16), nullptr);
+                    const bool ok = writeStream(stream, data, count * sizeof(qint16));
                     lock.lock();
                     written = true;
-                    if (ok < 0) {
+                    if (!ok) {
                         // The server went away: a later sound opens a new stream.
                         lock.unlock();
-                        lib().pa_simple_free(stream);
+                        closeStream(stream);
                         lock.lock();
                         stream = nullptr;
                     }

@@ -23,6 +23,9 @@ TForm3::TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSou
       m_processes(std::make_unique<LinuxProcessTable>()), m_programs(std::make_unique<LinuxProgramStart>()),
       m_shell(std::make_unique<XdgShellOpen>())
 {
+    const Settings settings = Settings::load();
+    m_alerts = settings.alerts;
+    setNotifications(std::make_unique<DesktopNotifications>());
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Controller"));
     resize(510, 356);
@@ -36,7 +39,7 @@ TForm3::TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSou
     WinExit1.setExitWinType(TWinExit::ewpowshut);
     WinExit2.setObjectName(QStringLiteral("WinExit2"));
     WinExit2.setExitWinType(TWinExit::ewReboot);
-    WebCopy1.setDownloadFolder(Settings::load().downloadFolder);
+    WebCopy1.setDownloadFolder(settings.downloadFolder);
     dispatcher.setFormats(Clock.formats());
     dispatcher.setClock([this] { return Clock.source().now(); });
     connect(&dispatcher, &Dispatcher::longGap, this, &TForm3::longGap);
@@ -58,20 +61,107 @@ TForm3::TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSou
     MediaPlayer1.reportMissingOutput();
 }
 
+void TForm3::setNotifications(std::unique_ptr<DesktopNotifications> notifications)
+{
+    m_notifications = std::move(notifications);
+    m_sent.clear();
+    connect(m_notifications.get(), &DesktopNotifications::delivered, this, [this] {
+        trace("notification-shown");
+        m_noServerLogged = false;
+    });
+    connect(m_notifications.get(), &DesktopNotifications::failed, this,
+            [this](quint64 ticket, const QString& reason) { guarded([&] { notificationFailed(ticket, reason); }); });
+    connect(m_notifications.get(), &DesktopNotifications::closed, this,
+            [this](quint64 ticket) { m_sent.remove(ticket); });
+    connect(m_notifications.get(), &DesktopNotifications::snoozeInvoked, this, [this](quint64 ticket) {
+        // The notification's snooze is the alert's: the same row, written the same way.
+        const auto it = m_sent.constFind(ticket);
+        if (it == m_sent.constEnd() || it->notice)
+            return;
+        const Pending pending = *it;
+        m_sent.erase(it);
+        guarded([&] { snooze(pending.event, AlertWindow::snoozeChoices().first()); });
+    });
+}
+
 void TForm3::AddAlertMessage(const AlertEvent& event)
 {
-    AdvAlertWindow1.AddAlertMessage(event);
+    if (m_alerts != Settings::Alerts::Notification)
+        AdvAlertWindow1.AddAlertMessage(event);
+    if (m_alerts != Settings::Alerts::Window)
+        m_unsent.append({event, {}, false});
 }
 
 void TForm3::AddAlertNote(const QString& text)
 {
-    AdvAlertWindow1.AddAlertNote(text);
+    if (m_alerts != Settings::Alerts::Notification)
+        AdvAlertWindow1.AddAlertNote(text);
+    if (m_alerts != Settings::Alerts::Window)
+        m_unsent.append({{}, text, true});
 }
 
 void TForm3::ShowAlert()
 {
+    presentAlerts();
+    if (m_alerts != Settings::Alerts::Notification)
+        trace("alert-shown");
+}
+
+void TForm3::presentAlerts()
+{
+    if (m_alerts != Settings::Alerts::Notification)
+        AdvAlertWindow1.ShowAlert();
+    sendNotifications();
+}
+
+void TForm3::sendNotifications()
+{
+    // One notification for each event and each notice since the last ShowAlert; the server's answer comes
+    // later, so the dispatch run goes on at once.
+    for (const Pending& pending : std::exchange(m_unsent, {})) {
+        DesktopNotifications::Note note;
+        if (!pending.notice) {
+            note.summary = pending.event.subject;
+            note.body = pending.event.message();
+            note.snoozable = true;
+            const QString priority = pending.event.priority.trimmed();
+            note.urgency = priority == QLatin1String("4")   ? DesktopNotifications::Urgency::Critical
+                           : priority == QLatin1String("0") ? DesktopNotifications::Urgency::Low
+                                                            : DesktopNotifications::Urgency::Normal;
+        } else {
+            note.summary = QStringLiteral("Kelvory");
+            note.body = pending.note;
+        }
+        m_sent.insert(m_notifications->send(note), pending);
+    }
+}
+
+void TForm3::notificationFailed(quint64 ticket, const QString& reason)
+{
+    const auto it = m_sent.constFind(ticket);
+    if (it == m_sent.constEnd())
+        return;
+    const Pending pending = *it;
+    m_sent.erase(it);
+    if (!m_noServerLogged) {
+        m_noServerLogged = true;
+        warn(QStringLiteral("no desktop notification server answered (%1); alerts show in Kelvory's window")
+                 .arg(reason));
+    }
+    // With Alerts=both the window has it already.
+    if (m_alerts != Settings::Alerts::Notification)
+        return;
+    addToWindow(pending);
     AdvAlertWindow1.ShowAlert();
     trace("alert-shown");
+}
+
+void TForm3::addToWindow(const Pending& pending)
+{
+    if (!pending.notice)
+        AdvAlertWindow1.AddAlertMessage(pending.event);
+    else
+        AdvAlertWindow1.AddAlertNote(pending.note);
 }
 
 QString TForm3::PlayAlarmSound(const QString& fileName)
@@ -132,8 +222,8 @@ void TForm3::snooze(const AlertEvent& event, int minutes)
         insertSnoozed(ADOTable1.connection(), event, at, Clock.formats());
     } catch (const Exception& e) {
         // The alert says so: a snooze that was not written would never ring.
-        AdvAlertWindow1.AddAlertNote(QStringLiteral("\"%1\" could not be put off: %2").arg(event.subject, e.message()));
-        AdvAlertWindow1.ShowAlert();
+        AddAlertNote(QStringLiteral("\"%1\" could not be put off: %2").arg(event.subject, e.message()));
+        presentAlerts();
         throw;
     }
     trace("snoozed");
@@ -142,8 +232,8 @@ void TForm3::snooze(const AlertEvent& event, int minutes)
 
 void TForm3::reportMissed(const QString& text)
 {
-    AdvAlertWindow1.AddAlertNote(text);
-    AdvAlertWindow1.ShowAlert();
+    AddAlertNote(text);
+    presentAlerts();
 }
 
 void TForm3::setSystem(std::unique_ptr<ProcessTable> processes, std::unique_ptr<ProgramStart> programs,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Settings.h"
+#include "platform/DesktopNotifications.h"
 #include "scheduler/AlertWindow.h"
 #include "scheduler/ClockTexts.h"
 #include "scheduler/Dispatcher.h"
@@ -8,6 +10,8 @@
 #include "scheduler/WinExit.h"
 #include "store/Cursor.h"
 
+#include <QHash>
+#include <QList>
 #include <QTimer>
 #include <QWidget>
 
@@ -78,6 +82,13 @@ class TForm3 : public QWidget, public DispatchActions
     /// action runs and no sound plays for them.
     void reportMissed(const QString& text);
 
+    /// Where alerts show: the window, the desktop's notifications, or both (the Alerts setting).
+    void setAlerts(Settings::Alerts alerts) { m_alerts = alerts; }
+    Settings::Alerts alerts() const { return m_alerts; }
+    DesktopNotifications& notifications() { return *m_notifications; }
+    /// Tests talk to a server of their own.
+    void setNotifications(std::unique_ptr<DesktopNotifications> notifications);
+
     /// Tests replace the system layers with fakes.
     void setSystem(std::unique_ptr<ProcessTable> processes, std::unique_ptr<ProgramStart> programs,
                    std::unique_ptr<ShellOpen> shell);
@@ -92,7 +103,26 @@ class TForm3 : public QWidget, public DispatchActions
     void longGap();
 
   private:
+    /// An alert waiting for ShowAlert, or handed to the notification server.
+    struct Pending
+    {
+        AlertEvent event;
+        QString note; ///< a notice's text
+        bool notice = false;
+    };
+
+    /// ShowAlert without its trace: what a dispatch run shows is traced, notices outside a run are not.
+    void presentAlerts();
+    void sendNotifications();
+    void notificationFailed(quint64 ticket, const QString& reason);
+    void addToWindow(const Pending& pending);
+
     StoreRefresh& m_refresh;
+    Settings::Alerts m_alerts = Settings::Alerts::Window;
+    std::unique_ptr<DesktopNotifications> m_notifications;
+    QList<Pending> m_unsent;
+    QHash<quint64, Pending> m_sent;
+    bool m_noServerLogged = false;
     std::unique_ptr<ProcessTable> m_processes;
     std::unique_ptr<ProgramStart> m_programs;
     std::unique_ptr<ShellOpen> m_shell;

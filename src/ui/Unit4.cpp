@@ -12,6 +12,7 @@
 #include "host/MessageBox.h"
 #include "host/Settings.h"
 #include "host/Startup.h"
+#include "platform/RaiseChannel.h"
 #include "platform/ShellOpen.h"
 #include "platform/StatusNotifierTray.h"
 #include "platform/X11Window.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -162,10 +164,23 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent
     Timer1.start();
 
     switch (m_lock.acquire()) {
-    case InstanceLock::Result::Acquired:
+    case InstanceLock::Result::Acquired: {
+        // A second start asks for the window through the lock's folder.
+        auto* channel = new RaiseChannel(this);
+        if (!channel->listen(RaiseChannel::pathBeside(m_lock.path())))
+            warn(QStringLiteral("a second start cannot bring this window forward: %1 cannot be made")
+                     .arg(RaiseChannel::pathBeside(m_lock.path())));
+        connect(channel, &RaiseChannel::raiseRequested, this, [this] {
+            trace("raise-requested");
+            guarded([this] { RzTrayIcon1LButtonDblClick(); });
+        });
         break;
+    }
     case InstanceLock::Result::HeldElsewhere: {
         Timer1.stop();
+        // The running copy comes forward first, so the user sees which window the message means.
+        if (!RaiseChannel::request(RaiseChannel::pathBeside(m_lock.path())))
+            trace("raise-unanswered");
         MessageBox::show(QMessageBox::NoIcon, kApplicationTitle, tr("Program still running..."));
         throw SecondCopy{};
     }
@@ -195,6 +210,26 @@ void TForm4::setUpTray()
     connect(RzTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         guarded([this, reason] { RzTrayIcon1Activated(reason); });
     });
+    // An xembed tray opens it on a right click; a StatusNotifierItem host gets it over the bus (dbusmenu).
+    m_trayMenu = new QMenu(this);
+    m_trayMenu->setObjectName(QStringLiteral("trayMenu"));
+    QAction* show = m_trayMenu->addAction(tr("Show"));
+    show->setObjectName(QStringLiteral("trayShow"));
+    connect(show, &QAction::triggered, this, [this] { guarded([this] { RzTrayIcon1LButtonDblClick(); }); });
+    QAction* add = m_trayMenu->addAction(tr("Add event\u2026"));
+    add->setObjectName(QStringLiteral("trayAdd"));
+    connect(add, &QAction::triggered, this, [this] {
+        guarded([this] {
+            // The wizard comes back to the main window when it closes, so the main window is shown first.
+            RzTrayIcon1LButtonDblClick();
+            RzToolButton3Click();
+        });
+    });
+    m_trayMenu->addSeparator();
+    QAction* quit = m_trayMenu->addAction(tr("Quit"));
+    quit->setObjectName(QStringLiteral("trayQuit"));
+    connect(quit, &QAction::triggered, this, [this] { guarded([this] { RzToolButton1Click(); }); });
+    RzTrayIcon1->setContextMenu(m_trayMenu);
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         showTrayIcon();
         return;
@@ -226,9 +261,9 @@ bool TForm4::trayIconShown() const
 
 void TForm4::RzTrayIcon1Activated(QSystemTrayIcon::ActivationReason reason)
 {
-    // An xembed tray reports a double-click (after the Trigger of its first click), so a single click there
-    // restores nothing, as described; a StatusNotifierItem tray has only its one activation.
-    if (reason == QSystemTrayIcon::DoubleClick || (reason == QSystemTrayIcon::Trigger && m_singleActivationTray))
+    // A StatusNotifierItem tray has only its one activation; an xembed tray reports the Trigger of the first
+    // click and then the double-click, and the second restore changes nothing.
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
         RzTrayIcon1LButtonDblClick();
 }
 

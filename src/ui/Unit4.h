@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QMenu;
 class QTableView;
 class QToolButton;
 
@@ -68,9 +69,10 @@ class TForm4 : public QWidget
     void RzToolButton2Click();
     void RzToolButton5Click();
     void RzTrayIcon1LButtonDblClick();
-    /// The tray icon's activation: a double-click restores the window, and so does the single activation of a
-    /// tray that reports no double-click.
+    /// The tray icon's activation: a click or a double-click restores the window, on every kind of tray.
     void RzTrayIcon1Activated(QSystemTrayIcon::ActivationReason reason);
+    /// The tray icon's menu: Show, Add event..., Quit.
+    QMenu* trayMenu() const { return m_trayMenu; }
     /// Whether the icon sits in a StatusNotifierItem tray; found when the icon is shown, set by tests.
     bool singleActivationTray() const { return m_singleActivationTray; }
     void setSingleActivationTray(bool on) { m_singleActivationTray = on; }
@@ -125,6 +127,7 @@ class TForm4 : public QWidget
     QPixmap m_picture;
     EventListModel* m_model = nullptr;
     bool m_singleActivationTray = false;
+    QMenu* m_trayMenu = nullptr;
     qint64 m_selectedRowId = -1;
     bool m_restoringSelection = false;
     RowTexts m_selectedTexts; ///< the selected row as it was read: a reused row id is another event

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Desktop stack for the end-to-end tests: X server, window manager, system
-# tray, PulseAudio with a null sink, private system and session D-Bus with a
-# mocked logind, and a loopback HTTP server.
+# tray, a notification daemon (dunst), PulseAudio with a null sink, private
+# system and session D-Bus with a mocked logind, and a loopback HTTP server.
 #   stack.sh start DIR   start everything; writes DIR/env to source
 #   stack.sh stop DIR    stop everything a start in DIR started
 #   stack.sh status DIR  show which recorded processes still run
@@ -251,6 +251,32 @@ start_stack() {
   wait_for "trayer" "$pid" "$log" tray_owned
   echo "trayer: owns the system tray selection (pid $pid)"
 
+  # dunst shows notifications on the X display; its context menu (the choice between a notification's
+  # actions) runs our menu script instead of dmenu: it picks the line that holds the text in
+  # $dir/dunst/choice, as a user picks one, and dunst then emits ActionInvoked itself.
+  mkdir -p "$dir/dunst"
+  : >"$dir/dunst/choice"
+  cat >"$dir/dunst/menu.sh" <<EOF
+#!/bin/sh
+tee "$dir/dunst/menu.log" | grep -F -m1 -- "\$(cat "$dir/dunst/choice")"
+EOF
+  chmod +x "$dir/dunst/menu.sh"
+  cat >"$dir/dunst/dunstrc" <<EOF
+[global]
+    font = DejaVu Sans 10
+    origin = top-right
+    offset = 10x40
+    width = 360
+    dmenu = $dir/dunst/menu.sh
+    show_indicators = yes
+    history_length = 50
+EOF
+  log="$dir/logs/dunst.log"
+  setsid dunst -config "$dir/dunst/dunstrc" >"$log" 2>&1 &
+  pid=$!; record dunst "$pid"
+  wait_for "dunst" "$pid" "$log" bus_has_name "$ses_addr" org.freedesktop.Notifications
+  echo "dunst: org.freedesktop.Notifications on the session bus (pid $pid, menu choice in $dir/dunst/choice)"
+
   log="$dir/logs/pulseaudio.log"
   setsid pulseaudio --daemonize=no --system=false --exit-idle-time=-1 -n --realtime=no \
     --high-priority=no --use-pid-file=no --disallow-module-loading=no --log-target=stderr \
@@ -285,6 +311,7 @@ start_stack() {
     echo "export KELVORY_HTTP_ROOT=$(quote "$dir/http-root")"
     echo "export KELVORY_HTTP_LOG=$(quote "$dir/http.log")"
     echo "export KELVORY_LOGIND_LOG=$(quote "$dir/logind.log")"
+    echo "export KELVORY_DUNST_CHOICE=$(quote "$dir/dunst/choice")"
   } >"$dir/env.tmp" && mv "$dir/env.tmp" "$dir/env"
   echo "env: $dir/env"
 }

@@ -14,6 +14,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -537,7 +538,7 @@ class MainWindowTest : public QObject
         QTest::newRow("status notifier: context") << true << QSystemTrayIcon::Context << false;
         // An xembed tray reports the first click of a double-click as Trigger, then the DoubleClick.
         QTest::newRow("xembed: a double-click") << false << QSystemTrayIcon::DoubleClick << true;
-        QTest::newRow("xembed: a single click") << false << QSystemTrayIcon::Trigger << false;
+        QTest::newRow("xembed: a single click") << false << QSystemTrayIcon::Trigger << true;
         QTest::newRow("xembed: context") << false << QSystemTrayIcon::Context << false;
     }
 
@@ -558,6 +559,34 @@ class MainWindowTest : public QObject
         QCoreApplication::processEvents();
         QCOMPARE(!s.w->isMinimized(), restored);
         QCOMPARE(s.w->isVisible(), true);
+    }
+
+    void theTrayMenuShowsTheWindowAndAddsAnEvent()
+    {
+        UiFixture fx;
+        Started s(fx, {});
+        QMenu* menu = s.w->trayMenu();
+        QVERIFY(menu);
+        QCOMPARE(s.w->RzTrayIcon1->contextMenu(), menu);
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->text();
+        QCOMPARE(texts, QStringList({"Show", "Add event\u2026", "", "Quit"}));
+        s.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.w));
+
+        QTest::mouseClick(s.w->RzToolButton2, Qt::LeftButton);
+        QTRY_VERIFY(s.w->isMinimized());
+        menu->actions().at(0)->trigger();
+        QVERIFY(!s.w->isMinimized());
+
+        // Add event... brings the window back and opens the wizard for a new event, as the Add button does.
+        QTest::mouseClick(s.w->RzToolButton2, Qt::LeftButton);
+        QTRY_VERIFY(s.w->isMinimized());
+        menu->actions().at(1)->trigger();
+        QVERIFY(!s.w->isMinimized());
+        QTRY_VERIFY(s.project.windows.Form2->isVisible());
+        s.project.windows.Form2->close();
     }
 
     void theWebButtonOpensTheHomePageSetting()

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QDBusPendingCallWatcher;
+
+namespace kelvory {
+
+/// Alerts as the desktop's notifications (org.freedesktop.Notifications on the session bus). Every call is
+/// asynchronous with a short timeout: a server that never answers costs the caller nothing, and is told by
+/// failed().
+class DesktopNotifications : public QObject
+{
+    Q_OBJECT
+
+  public:
+    enum class Urgency
+    {
+        Low = 0,
+        Normal = 1,
+        Critical = 2, ///< stays until the user dismisses it
+    };
+
+    struct Note
+    {
+        QString summary;
+        QString body;
+        Urgency urgency = Urgency::Normal;
+        /// Offers "Snooze 5 minutes" and "Dismiss", where the server shows actions.
+        bool snoozable = false;
+    };
+
+    static constexpr int kDefaultTimeoutMs = 1500;
+    static inline const QString kService = QStringLiteral("org.freedesktop.Notifications");
+    static inline const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+    static constexpr auto kSnoozeAction = "snooze";
+    static constexpr auto kDismissAction = "dismiss";
+
+    explicit DesktopNotifications(const QDBusConnection& bus = QDBusConnection::sessionBus(),
+                                  int timeoutMs = kDefaultTimeoutMs, QObject* parent = nullptr);
+
+    /// Hands the note to the server; returns the ticket the signals name it by.
+    quint64 send(const Note& note);
+    /// The server's capabilities, once it told them.
+    const std::optional<QStringList>& capabilities() const { return m_capabilities; }
+
+  signals:
+    /// The server shows the note.
+    void delivered(quint64 ticket);
+    /// No server took the note (none there, no answer in time, an error); reason is the bus's text.
+    void failed(quint64 ticket, const QString& reason);
+    /// The user chose "Snooze 5 minutes" on the note.
+    void snoozeInvoked(quint64 ticket);
+    /// The note left the screen (expired, dismissed, closed).
+    void closed(quint64 ticket);
+
+  private:
+    struct Waiting
+    {
+        quint64 ticket;
+        Note note;
+    };
+
+    void askCapabilities();
+    void notify(const Waiting& waiting);
+
+  private slots:
+    // Slots by name: QDBusConnection::connect takes no pointer to member.
+    void onActionInvoked(uint id, const QString& key);
+    void onClosed(uint id, uint reason);
+
+  private:
+    QDBusConnection m_bus;
+    int m_timeoutMs;
+    quint64 m_nextTicket = 1;
+    std::optional<QStringList> m_capabilities;
+    bool m_asking = false;
+    QList<Waiting> m_waiting;     ///< notes waiting for the capabilities
+    QHash<uint, quint64> m_shown; ///< the server's id of each shown note, to its ticket
+};
+
+} // namespace kelvory
