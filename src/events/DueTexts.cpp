@@ -1,6 +1,7 @@
 #include "events/DueTexts.h"
 
 #include "core/Exceptions.h"
+#include "events/LegacyTexts.h"
 #include "events/TimeTexts.h"
 
 #include <QStringList>
@@ -27,7 +28,8 @@ DueTexts DueTexts::check(const QString& date, const QString& time, const TimeFor
         if (!out.day.isValid()) {
             reasons << QStringLiteral("the day \"%1\" does not read as a date (the clock writes days like \"%2\")")
                            .arg(date, TimeTexts::dateText(today, formats));
-        } else if (const QString clock = TimeTexts::dateText(out.day, formats); clock != date) {
+        } else if (const QString clock = TimeTexts::dateText(out.day, formats);
+                   clock != date && LegacyTexts::dateText(out.day, formats) != date) {
             reasons << QStringLiteral("the day \"%1\" is not written as the clock writes it (\"%2\")").arg(date, clock);
         }
     }
@@ -45,7 +47,8 @@ DueTexts DueTexts::check(const QString& date, const QString& time, const TimeFor
                            .arg(time, TimeTexts::minuteText(QTime(9, 5), formats));
         } else {
             out.minute = QTime(out.minute.hour(), out.minute.minute());
-            if (const QString clock = TimeTexts::minuteText(out.minute, formats); clock != time)
+            if (const QString clock = TimeTexts::minuteText(out.minute, formats);
+                clock != time && LegacyTexts::minuteText(out.minute, formats) != time)
                 reasons << QStringLiteral("the minute \"%1\" is not written as the clock writes it (\"%2\")")
                                .arg(time, clock);
         }
