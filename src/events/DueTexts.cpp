@@ -47,8 +47,12 @@ DueTexts DueTexts::check(const QString& date, const QString& time, const TimeFor
                            .arg(time, TimeTexts::minuteText(QTime(9, 5), formats));
         } else {
             out.minute = QTime(out.minute.hour(), out.minute.minute());
-            if (const QString clock = TimeTexts::minuteText(out.minute, formats);
-                clock != time && LegacyTexts::minuteText(out.minute, formats) != time)
+            // A zone name in the minute text is the one of the due day, as the clock will write it then; rows
+            // written with today's name are still taken as before.
+            const QDate day = out.day.isValid() ? out.day : today;
+            if (const QString clock = TimeTexts::minuteText(day, out.minute, formats);
+                clock != time && TimeTexts::minuteText(out.minute, formats) != time &&
+                LegacyTexts::minuteText(out.minute, formats) != time)
                 reasons << QStringLiteral("the minute \"%1\" is not written as the clock writes it (\"%2\")")
                                .arg(time, clock);
         }

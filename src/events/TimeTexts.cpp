@@ -191,10 +191,14 @@ Tokens withoutSeconds(Tokens t)
     return t;
 }
 
+/// Whether a pattern may show the zone (%Z, %z, %s, or a composite of the locale that holds them).
 bool zoned(const QString& pattern)
 {
-    return pattern.contains(u'Z') || pattern.contains(u'z') || pattern.contains(u's') || pattern.contains(u'+') ||
-           pattern.contains(u'c');
+    for (const char c : {'Z', 'z', 's', '+', 'c', 'r', 'X', 'x'}) {
+        if (pattern.contains(QLatin1Char(c)))
+            return true;
+    }
+    return false;
 }
 
 /// The broken-down time strftime renders. The zone's fields are asked of the system only where the pattern may
@@ -532,7 +536,8 @@ struct Matcher
             skipSpace(pos);
             if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-'))
                 ++pos;
-            if (!digits(pos, 4, &value, &count) || count != 4)
+            // Earlier versions wrote the sign as its code ("430100" for "+0100").
+            if (!digits(pos, 6, &value, &count) || count < 4)
                 return false;
             return next(pos, p);
         default:
@@ -653,6 +658,13 @@ Tokens joined(Tokens a, const Tokens& b)
 
 } // namespace
 
+bool twelveHourClock(const TimeFormats& formats)
+{
+    const Tokens t = tokens(formats.timeFormat, formats.renderer());
+    return std::any_of(t.begin(), t.end(),
+                       [](const Token& k) { return k.field && (k.conversion == u'I' || k.conversion == u'l'); });
+}
+
 QString render(const QString& pattern, const QDateTime& moment, const TimeFormats& formats)
 {
     return renderAt(pattern, moment.date(), moment.time(), formats);
@@ -670,7 +682,12 @@ QString timeText(const QTime& time, const TimeFormats& formats)
 
 QString minuteText(const QTime& time, const TimeFormats& formats)
 {
-    return renderAt(minutePatternOf(formats), QDate::currentDate(), QTime(time.hour(), time.minute()), formats);
+    return minuteText(QDate::currentDate(), time, formats);
+}
+
+QString minuteText(const QDate& day, const QTime& time, const TimeFormats& formats)
+{
+    return renderAt(minutePatternOf(formats), day, QTime(time.hour(), time.minute()), formats);
 }
 
 QStringList minuteTexts(const TimeFormats& formats)
