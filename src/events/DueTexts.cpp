@@ -51,8 +51,8 @@ DueTexts DueTexts::check(const QString& date, const QString& time, const TimeFor
             // written with today's name are still taken as before.
             const QDate day = out.day.isValid() ? out.day : today;
             if (const QString clock = TimeTexts::minuteText(day, out.minute, formats);
-                clock != time && TimeTexts::minuteText(out.minute, formats) != time &&
-                LegacyTexts::minuteText(out.minute, formats) != time)
+                clock != time && TimeTexts::minuteText(today, out.minute, formats) != time &&
+                LegacyTexts::minuteText(today, out.minute, formats) != time)
                 reasons << QStringLiteral("the minute \"%1\" is not written as the clock writes it (\"%2\")")
                                .arg(time, clock);
         }

@@ -502,7 +502,12 @@ QString timeText(const QTime& time, const TimeFormats& formats)
 
 QString minuteText(const QTime& time, const TimeFormats& formats)
 {
-    return renderTokens(withoutSeconds(tokens(formats.timeFormat)), QDateTime(QDate::currentDate(), time), formats);
+    return minuteText(QDate::currentDate(), time, formats);
+}
+
+QString minuteText(const QDate& day, const QTime& time, const TimeFormats& formats)
+{
+    return renderTokens(withoutSeconds(tokens(formats.timeFormat)), QDateTime(day, time), formats);
 }
 
 QStringList minuteTexts(const TimeFormats& formats)

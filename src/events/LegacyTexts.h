@@ -17,6 +17,7 @@ QString render(const QString& pattern, const QDateTime& moment, const TimeFormat
 QString dateText(const QDate& day, const TimeFormats& formats);
 QString timeText(const QTime& time, const TimeFormats& formats);
 QString minuteText(const QTime& time, const TimeFormats& formats);
+QString minuteText(const QDate& day, const QTime& time, const TimeFormats& formats);
 QStringList minuteTexts(const TimeFormats& formats);
 QString minutePattern(const QString& timePattern);
 QDate readDate(const QString& text, const TimeFormats& formats, const QDate& today);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -124,6 +125,14 @@ Tokens tokens(const QString& pattern, const TimeLocale& locale)
     Tokens out;
     tokenize(pattern, locale, out);
     return out;
+}
+
+/// The reader's forms of a pattern, worked out once per locale: the list reads every row with the same ones.
+std::shared_ptr<const std::vector<Tokens>> cachedForms(const QString& key, const TimeLocale& locale,
+                                                       const std::function<std::vector<Tokens>()>& make)
+{
+    return std::static_pointer_cast<const std::vector<Tokens>>(locale.cached(
+        key, [&] { return std::static_pointer_cast<const void>(std::make_shared<std::vector<Tokens>>(make())); }));
 }
 
 QString spelling(const Token& t)
@@ -637,11 +646,19 @@ std::optional<QDate> dateOf(const Parsed& p, const QDate& today)
     return d;
 }
 
-std::vector<Tokens> timeForms(const TimeFormats& f)
+std::shared_ptr<const std::vector<Tokens>> timeForms(const TimeFormats& f)
 {
-    const Tokens full = tokens(f.timeFormat, f.renderer());
-    return {full, withoutSeconds(full), tokens(QStringLiteral("%H:%M:%S"), f.renderer()),
-            tokens(QStringLiteral("%H:%M"), f.renderer())};
+    return cachedForms(QStringLiteral("time|") + f.timeFormat, f.renderer(), [&] {
+        const Tokens full = tokens(f.timeFormat, f.renderer());
+        return std::vector<Tokens>{full, withoutSeconds(full), tokens(QStringLiteral("%H:%M:%S"), f.renderer()),
+                                   tokens(QStringLiteral("%H:%M"), f.renderer())};
+    });
+}
+
+std::shared_ptr<const std::vector<Tokens>> dateForm(const TimeFormats& f)
+{
+    return cachedForms(QStringLiteral("date|") + f.dateFormat, f.renderer(),
+                       [&] { return std::vector<Tokens>{tokens(f.dateFormat, f.renderer())}; });
 }
 
 Tokens joined(Tokens a, const Tokens& b)
@@ -710,7 +727,7 @@ QString minutePattern(const QString& timePattern, const TimeFormats& formats)
 QDate readDate(const QString& text, const TimeFormats& formats, const QDate& today)
 {
     Parsed p;
-    if (match(tokens(formats.dateFormat, formats.renderer()), text, formats, today, &p)) {
+    if (match(dateForm(formats)->front(), text, formats, today, &p)) {
         if (const auto d = dateOf(p, today))
             return *d;
     }
@@ -719,8 +736,11 @@ QDate readDate(const QString& text, const TimeFormats& formats, const QDate& tod
 
 QTime readTime(const QString& text, const TimeFormats& formats)
 {
-    const QDate today = QDate::currentDate();
-    for (const Tokens& form : timeForms(formats)) {
+    // Time patterns hold no years: any day does for the reader's year range (asking today costs a look at the
+    // system's zone file each time).
+    const QDate today(2000, 1, 1);
+    const auto forms = timeForms(formats);
+    for (const Tokens& form : *forms) {
         Parsed p;
         if (match(form, text, formats, today, &p)) {
             if (const auto t = timeOf(p))
@@ -732,8 +752,9 @@ QTime readTime(const QString& text, const TimeFormats& formats)
 
 QDateTime readDateTime(const QString& text, const TimeFormats& formats, const QDate& today)
 {
-    const Tokens date = tokens(formats.dateFormat, formats.renderer());
-    for (const Tokens& form : timeForms(formats)) {
+    const Tokens& date = dateForm(formats)->front();
+    const auto forms = timeForms(formats);
+    for (const Tokens& form : *forms) {
         Parsed p;
         if (!match(joined(date, form), text, formats, today, &p))
             continue;
