@@ -23,10 +23,22 @@ else
   for l in "${table[@]}"; do names+=("$l.UTF-8"); done
 fi
 
+# Each locale is its own in every category but collation, which the clock's texts never use and which takes
+# most of localedef's time: that comes from C.
 make_one() {
   local dir=$1 name=$2 source=${2/.UTF-8/}    # de_DE.UTF-8 -> de_DE, sr_RS@latin stays
   [ -e "$dir/$name/LC_TIME" ] && return 0
-  localedef -c -i "$source" -f UTF-8 "$dir/$name" 2>/dev/null
+  local def=$dir/.sources/$name c
+  mkdir -p "$dir/.sources"
+  : >"$def"
+  for c in LC_CTYPE LC_NUMERIC LC_TIME LC_MONETARY LC_MESSAGES LC_PAPER LC_NAME LC_ADDRESS LC_TELEPHONE \
+           LC_MEASUREMENT LC_IDENTIFICATION; do
+    printf '%s\ncopy "%s"\nEND %s\n' "$c" "$source" "$c" >>"$def"
+  done
+  printf 'LC_COLLATE\ncopy "C"\nEND LC_COLLATE\n' >>"$def"
+  # Some locales' character classes do not copy (localedef fails on them): those are made whole.
+  localedef -c -i "$def" -f UTF-8 "$dir/$name" >/dev/null 2>&1 ||
+    { rm -rf "${dir:?}/$name"; localedef -c -i "$source" -f UTF-8 "$dir/$name" >/dev/null 2>&1; }
   [ -e "$dir/$name/LC_TIME" ] || { echo "table_locales: $name could not be generated" >&2; return 1; }
 }
 export -f make_one
