@@ -37,7 +37,7 @@ make_one() {
   done
   printf 'LC_COLLATE\ncopy "C"\nEND LC_COLLATE\n' >>"$def"
   # Some locales' character classes do not copy (localedef fails on them): those are made whole.
-  localedef -c -i "$def" -f UTF-8 "$dir/$name" >/dev/null 2>&1 ||
+  { localedef -c -i "$def" -f UTF-8 "$dir/$name" >/dev/null; } 2>/dev/null ||
     { rm -rf "${dir:?}/$name"; localedef -c -i "$source" -f UTF-8 "$dir/$name" >/dev/null 2>&1; }
   [ -e "$dir/$name/LC_TIME" ] || { echo "table_locales: $name could not be generated" >&2; return 1; }
 }
