@@ -665,7 +665,7 @@ int importCalendar(const QStringList& args, const Context& context, Output* outp
         RowTexts texts{};
         texts[int(Column::SUBJECT)] = e.summary;
         texts[int(Column::COMPLETIONDATE)] = TimeTexts::dateText(date, context.formats);
-        texts[int(Column::TIME)] = TimeTexts::minuteText(e.minute.time(), context.formats);
+        texts[int(Column::TIME)] = TimeTexts::minuteText(date, e.minute.time(), context.formats);
         QString kind = e.kind.isEmpty() ? EventKind::OnlyAlarm : e.kind;
         QString path = e.path;
         const EventKindInfo* info = findKind(kind);

@@ -51,7 +51,7 @@ When accepted(const QDateTime& moment, const TimeFormats& formats)
     out.outcome = When::Outcome::Ok;
     out.moment = moment;
     out.date = TimeTexts::dateText(moment.date(), formats);
-    out.minute = TimeTexts::minuteText(moment.time(), formats);
+    out.minute = TimeTexts::minuteText(moment.date(), moment.time(), formats);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "events/DueTexts.h"
 
 #include "core/Exceptions.h"
+#include "events/LegacyTexts.h"
 #include "events/TimeTexts.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,8 @@ DueTexts DueTexts::check(const QString& date, const QString& time, const TimeFor
             reasons << QCoreApplication::translate(
                            "DueTexts", "the day \"%1\" does not read as a date (the clock writes days like \"%2\")")
                            .arg(date, TimeTexts::dateText(today, formats));
-        } else if (const QString clock = TimeTexts::dateText(out.day, formats); clock != date) {
+        } else if (const QString clock = TimeTexts::dateText(out.day, formats);
+                   clock != date && LegacyTexts::dateText(out.day, formats) != date) {
             reasons << QCoreApplication::translate("DueTexts",
                                                    "the day \"%1\" is not written as the clock writes it (\"%2\")")
                            .arg(date, clock);
@@ -50,7 +52,12 @@ DueTexts DueTexts::check(const QString& date, const QString& time, const TimeFor
                            .arg(time, TimeTexts::minuteText(QTime(9, 5), formats));
         } else {
             out.minute = QTime(out.minute.hour(), out.minute.minute());
-            if (const QString clock = TimeTexts::minuteText(out.minute, formats); clock != time)
+            // A zone name in the minute text is the one of the due day, as the clock will write it then; rows
+            // written with today's name are still taken as before.
+            const QDate day = out.day.isValid() ? out.day : today;
+            if (const QString clock = TimeTexts::minuteText(day, out.minute, formats);
+                clock != time && TimeTexts::minuteText(today, out.minute, formats) != time &&
+                LegacyTexts::minuteText(today, out.minute, formats) != time)
                 reasons << QCoreApplication::translate(
                                "DueTexts", "the minute \"%1\" is not written as the clock writes it (\"%2\")")
                                .arg(time, clock);

@@ -13,7 +13,7 @@ qint64 insertSnoozed(Connection& connection, const AlertEvent& event, const QDat
     EventDraft draft = EventDraft::forNew();
     draft.set(Column::SUBJECT, event.subject);
     draft.set(Column::COMPLETIONDATE, TimeTexts::dateText(at.date(), formats));
-    draft.set(Column::TIME, TimeTexts::minuteText(at.time(), formats));
+    draft.set(Column::TIME, TimeTexts::minuteText(at.date(), at.time(), formats));
     draft.set(Column::EVENT, event.kind);
     draft.set(Column::EVENTPATH, event.path);
     draft.set(Column::SOUNDPATH, event.sound);

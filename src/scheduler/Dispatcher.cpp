@@ -5,6 +5,7 @@
 #include "core/Quitting.h"
 #include "core/Trace.h"
 #include "events/EventKinds.h"
+#include "events/LegacyTexts.h"
 #include "events/Recurrence.h"
 #include "events/Repeats.h"
 #include "events/TimeTexts.h"
@@ -16,6 +17,10 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTimer>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kelvory {
 
@@ -97,12 +102,36 @@ void Dispatcher::minuteChanged(const QDateTime& previousTick, const QDateTime& t
                 const DueMinute due{TimeTexts::dateText(day, m_formats), TimeTexts::minuteText(time, m_formats),
                                     skipped};
                 if (due.minute != minuteText || due.date != dateText)
-                    m_queue.push_back(due);
+                    queueMinute(due, day, time);
             }
         }
     }
-    m_queue.push_back({dateText, minuteText, thisTick.isValid() ? minuteOf(thisTick) : QDateTime()});
+    const DueMinute current{dateText, minuteText, thisTick.isValid() ? minuteOf(thisTick) : QDateTime()};
+    if (thisTick.isValid())
+        queueMinute(current, thisTick.date(), thisTick.time());
+    else
+        m_queue.push_back(current);
     arm();
+}
+
+void Dispatcher::queueMinute(const DueMinute& due, const QDate& day, const QTime& time)
+{
+    // Rows written by earlier versions keep those versions' texts where they differ from the C library's (era
+    // years, native digits): the minute also runs with them, in every mix, since a series moved on by this
+    // version has a new date beside its old time. The clock's own texts run last, so a recheck finds them.
+    const QString oldDate = LegacyTexts::dateText(day, m_formats);
+    const QString oldMinute = LegacyTexts::minuteText(time, m_formats);
+    std::vector<std::pair<QString, QString>> texts;
+    for (const QString& date : {oldDate, due.date}) {
+        for (const QString& minute : {oldMinute, due.minute}) {
+            const std::pair<QString, QString> pair{date, minute};
+            if (pair != std::pair{due.date, due.minute} && std::find(texts.begin(), texts.end(), pair) == texts.end())
+                texts.push_back(pair);
+        }
+    }
+    for (const auto& [date, minute] : texts)
+        m_queue.push_back({date, minute, due.at});
+    m_queue.push_back(due);
 }
 
 void Dispatcher::run()

@@ -108,6 +108,9 @@ class Dispatcher : public QObject
     void longGap();
 
   private:
+    /// Queues a minute, before it the same minute in the texts of earlier versions where those differ.
+    void queueMinute(const DueMinute& due, const QDate& day, const QTime& time);
+
     enum class Trouble
     {
         Read,

@@ -15,8 +15,7 @@ namespace kelvory {
 
 ClockPicker::ClockPicker(const TimeFormats& formats, QWidget* parent) : QWidget(parent), m_formats(formats)
 {
-    // A 12-hour clock writes 13:00 without "13".
-    m_twelveHours = !TimeTexts::minuteText(QTime(13, 0), m_formats).contains(QLatin1String("13"));
+    m_twelveHours = TimeTexts::twelveHourClock(m_formats);
     const QTime now = QTime::currentTime();
     m_time = QTime(now.hour(), now.minute());
     setFocusPolicy(Qt::StrongFocus);

@@ -5,7 +5,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 #include <optional>
 
@@ -55,13 +54,14 @@ void TimeSpinEdit::showTime()
 
 void TimeSpinEdit::stepBy(int steps)
 {
-    // The cursor before the first digit of the minutes steps the hours.
-    const QString text = lineEdit()->text();
-    const QString minutes = QStringLiteral("%1").arg(m_time.minute(), 2, 10, QLatin1Char('0'));
-    const int hourEnd = text.indexOf(QRegularExpression(QStringLiteral("[^0-9]")),
-                                     text.indexOf(QRegularExpression(QStringLiteral("[0-9]"))));
-    const int minuteAt = hourEnd < 0 ? -1 : text.indexOf(minutes, hourEnd);
-    const bool hours = minuteAt >= 0 && lineEdit()->cursorPosition() < minuteAt;
+    // The cursor before the first digit of the minutes steps the hours. The minutes start where the text of
+    // another minute of the hour, one that differs in both digits, first differs: in any digits the locale uses.
+    const QString text = TimeTexts::minuteText(m_time, m_formats);
+    const QString other = TimeTexts::minuteText(QTime(m_time.hour(), (m_time.minute() + 11) % 60), m_formats);
+    qsizetype minuteAt = 0;
+    while (minuteAt < text.size() && minuteAt < other.size() && text[minuteAt] == other[minuteAt])
+        ++minuteAt;
+    const bool hours = minuteAt < text.size() && lineEdit()->cursorPosition() < minuteAt;
     const int seconds = hours ? steps * 3600 : steps * 60;
     m_time = m_time.addSecs(seconds);
     showTime();

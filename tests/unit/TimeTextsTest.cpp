@@ -9,13 +9,25 @@ using namespace kelvory;
 
 namespace {
 
-TimeFormats formats(const char* date, const char* time, const char* am = "AM", const char* pm = "PM")
+/// Patterns rendered in the C locale (markers AM and PM).
+TimeFormats formats(const char* date, const char* time)
 {
     TimeFormats f;
     f.dateFormat = QString::fromUtf8(date);
     f.timeFormat = QString::fromUtf8(time);
-    f.am = QString::fromUtf8(am);
-    f.pm = QString::fromUtf8(pm);
+    return f;
+}
+
+/// A generated locale, its patterns replaced where given.
+TimeFormats locale(const char* name, const char* date = nullptr, const char* time = nullptr)
+{
+    TimeFormats f;
+    if (!TimeFormats::fromLocale(name, &f))
+        ADD_FAILURE() << name << " is not generated: run tests/e2e/locales.sh";
+    if (date)
+        f.dateFormat = QString::fromUtf8(date);
+    if (time)
+        f.timeFormat = QString::fromUtf8(time);
     return f;
 }
 
@@ -31,57 +43,44 @@ struct FormatCase
 
 const QDate kDay(2026, 12, 2);
 
-const FormatCase kFormats[] = {
-    // Locales as glibc describes them.
-    {"de_DE", formats("%d.%m.%Y", "%T", "", ""), {9, 5, 7}, "02.12.2026", "09:05:07", "09:05"},
-    {"en_US morning", formats("%m/%d/%Y", "%r"), {9, 5, 7}, "12/02/2026", "09:05:07 AM", "09:05 AM"},
-    {"en_US evening", formats("%m/%d/%Y", "%r"), {21, 5, 7}, "12/02/2026", "09:05:07 PM", "09:05 PM"},
-    {"en_US noon", formats("%m/%d/%Y", "%r"), {12, 0, 0}, "12/02/2026", "12:00:00 PM", "12:00 PM"},
-    {"en_US midnight", formats("%m/%d/%Y", "%r"), {0, 0, 59}, "12/02/2026", "12:00:59 AM", "12:00 AM"},
-    {"en_GB", formats("%d/%m/%y", "%T", "am", "pm"), {23, 59, 0}, "02/12/26", "23:59:00", "23:59"},
-    {"tr_TR", formats("%d-%m-%Y", "%T", "ÖÖ", "ÖS"), {0, 0, 0}, "02-12-2026", "00:00:00", "00:00"},
-    {"ko_KR",
-     formats("%Y년 %m월 %d일", "%H시 %M분 %S초", "오전", "오후"),
-     {9, 5, 7},
-     "2026년 12월 02일",
-     "09시 05분 07초",
-     "09시 05분"},
-    {"ko_KR 12-hour, marker first",
-     formats("%Y년 %m월 %d일", "%p %I시 %M분 %S초", "오전", "오후"),
-     {21, 5, 7},
-     "2026년 12월 02일",
-     "오후 09시 05분 07초",
-     "오후 09시 05분"},
-    {"C", formats("%m/%d/%y", "%H:%M:%S"), {9, 5, 7}, "12/02/26", "09:05:07", "09:05"},
-    // One-digit hours: the minute text keeps the hour and minutes, never a dangling separator.
-    {"%k before ten", formats("%e.%m.%Y", "%k:%M:%S"), {9, 5, 7}, " 2.12.2026", " 9:05:07", " 9:05"},
-    {"%k after ten", formats("%e.%m.%Y", "%k:%M:%S"), {10, 5, 7}, " 2.12.2026", "10:05:07", "10:05"},
-    {"%l with marker", formats("%m/%d/%Y", "%l:%M:%S %p"), {21, 5, 7}, "12/02/2026", " 9:05:07 PM", " 9:05 PM"},
-    {"%-H unpadded", formats("%-d.%-m.%Y", "%-H:%M:%S"), {9, 5, 7}, "2.12.2026", "9:05:07", "9:05"},
-    // Marker before the time, as a 12-hour clock with the marker first: still changes every minute.
-    {"marker first",
-     formats("%d/%m/%Y", "%p %I:%M:%S", "a.m.", "p.m."),
-     {10, 5, 0},
-     "02/12/2026",
-     "a.m. 10:05:00",
-     "a.m. 10:05"},
-    {"no seconds field", formats("%F", "%H.%M"), {9, 5, 0}, "2026-12-02", "09.05", "09.05"},
-    {"month name", formats("%d %b %Y", "%T"), {9, 5, 7}, "02 Dec 2026", "09:05:07", "09:05"},
-};
-
-TimeFormats withNames(TimeFormats f)
+std::vector<FormatCase> formatCases()
 {
-    f.monthAbbrevs = QStringList{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return f;
+    return {
+        // Locales as glibc describes them.
+        {"de_DE", locale("de_DE.UTF-8"), {9, 5, 7}, "02.12.2026", "09:05:07", "09:05"},
+        {"en_US morning", locale("en_US.UTF-8"), {9, 5, 7}, "12/02/2026", "09:05:07 AM", "09:05 AM"},
+        {"en_US evening", locale("en_US.UTF-8"), {21, 5, 7}, "12/02/2026", "09:05:07 PM", "09:05 PM"},
+        {"en_US noon", locale("en_US.UTF-8"), {12, 0, 0}, "12/02/2026", "12:00:00 PM", "12:00 PM"},
+        {"en_US midnight", locale("en_US.UTF-8"), {0, 0, 59}, "12/02/2026", "12:00:59 AM", "12:00 AM"},
+        {"en_GB", locale("en_GB.UTF-8"), {23, 59, 0}, "02/12/26", "23:59:00", "23:59"},
+        {"tr_TR", locale("tr_TR.UTF-8"), {0, 0, 0}, "02-12-2026", "00:00:00", "00:00"},
+        {"ko_KR", locale("ko_KR.UTF-8"), {9, 5, 7}, "2026년 12월 02일", "09시 05분 07초", "09시 05분"},
+        {"ko_KR 12-hour, marker first",
+         locale("ko_KR.UTF-8", nullptr, "%p %I시 %M분 %S초"),
+         {21, 5, 7},
+         "2026년 12월 02일",
+         "오후 09시 05분 07초",
+         "오후 09시 05분"},
+        {"C", formats("%m/%d/%y", "%H:%M:%S"), {9, 5, 7}, "12/02/26", "09:05:07", "09:05"},
+        // One-digit hours: the minute text keeps the hour and minutes, never a dangling separator.
+        {"%k before ten", formats("%e.%m.%Y", "%k:%M:%S"), {9, 5, 7}, " 2.12.2026", " 9:05:07", " 9:05"},
+        {"%k after ten", formats("%e.%m.%Y", "%k:%M:%S"), {10, 5, 7}, " 2.12.2026", "10:05:07", "10:05"},
+        {"%l with marker", formats("%m/%d/%Y", "%l:%M:%S %p"), {21, 5, 7}, "12/02/2026", " 9:05:07 PM", " 9:05 PM"},
+        {"%-H unpadded", formats("%-d.%-m.%Y", "%-H:%M:%S"), {9, 5, 7}, "2.12.2026", "9:05:07", "9:05"},
+        // Marker before the time, as a 12-hour clock with the marker first: still changes every minute.
+        {"marker first", formats("%d/%m/%Y", "%p %I:%M:%S"), {10, 5, 0}, "02/12/2026", "AM 10:05:00", "AM 10:05"},
+        {"no seconds field", formats("%F", "%H.%M"), {9, 5, 0}, "2026-12-02", "09.05", "09.05"},
+        {"month name", formats("%d %b %Y", "%T"), {9, 5, 7}, "02 Dec 2026", "09:05:07", "09:05"},
+    };
 }
 
 } // namespace
 
 TEST(TimeTexts, BuildsTheTextsFromTheFormats)
 {
-    for (const FormatCase& c : kFormats) {
+    for (const FormatCase& c : formatCases()) {
         SCOPED_TRACE(c.name);
-        const TimeFormats f = withNames(c.formats);
+        const TimeFormats& f = c.formats;
         EXPECT_EQ(TimeTexts::dateText(kDay, f), QString::fromUtf8(c.date));
         EXPECT_EQ(TimeTexts::timeText(c.time, f), QString::fromUtf8(c.timeText));
         EXPECT_EQ(TimeTexts::minuteText(c.time, f), QString::fromUtf8(c.minute));
@@ -121,7 +120,7 @@ TEST(TimeTexts, EveryMinuteOfTheDayHasItsOwnText)
 
 TEST(TimeTexts, ReadersRefuseWhatIsNoDateOrTime)
 {
-    const TimeFormats f = formats("%d.%m.%Y", "%T", "", "");
+    const TimeFormats f = locale("de_DE.UTF-8");
     const QDate today(2026, 12, 22);
     struct Bad
     {
