@@ -6,13 +6,14 @@
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libgl-dev libxcb1-dev libsndfile1-dev libpulse-dev
-       libical-dev librsvg2-bin)
+       libical-dev libsecret-1-dev librsvg2-bin)
 package=(debhelper dpkg-dev)
-runtime=(qt6-qpa-plugins libsndfile1 libpulse0 libical3 xdg-utils xdg-user-dirs)
+runtime=(qt6-qpa-plugins libsndfile1 libpulse0 libical3 libsecret-1-0 xdg-utils xdg-user-dirs)
 test=(clang-format git googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox trayer pulseaudio
       pulseaudio-utils sox python3 python3-dbusmock dbus faketime xdotool wmctrl x11-utils
       x11-apps imagemagick sqlite3 locales procps lame libsox-fmt-all python3-icalendar lintian
-      desktop-file-utils appstream man-db file libglib2.0-bin)
+      desktop-file-utils appstream man-db file libglib2.0-bin
+      radicale openssl gnome-keyring libsecret-tools)
 
 case "${1:-run}" in
   run) want=("${build[@]}" "${runtime[@]}") ;;

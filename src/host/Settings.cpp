@@ -8,8 +8,7 @@ namespace kelvory {
 
 QString Settings::filePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/kelvory/kelvory.conf");
+    return sync::Config::defaultFile();
 }
 
 Settings Settings::load()
@@ -21,6 +20,7 @@ Settings Settings::load()
         downloads = QDir::homePath() + QStringLiteral("/Downloads");
     s.downloadFolder = file.value(QStringLiteral("DownloadFolder"), downloads).toString();
     s.homePage = file.value(QStringLiteral("HomePage"), QStringLiteral("https://kelvory.app/")).toString();
+    s.sync = sync::Config::read(file, &s.syncProblem);
     return s;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sync/SyncConfig.h"
+
 #include <QString>
 
 namespace kelvory {
@@ -8,6 +10,7 @@ namespace kelvory {
 /// an INI file with a [General] section:
 ///   DownloadFolder=...   where downloads are saved (default: the XDG download folder, as `xdg-user-dir DOWNLOAD`)
 ///   HomePage=...         the address the main window's web button opens
+/// and a [Sync] section for the calendar sync (sync::Config).
 class Settings
 {
   public:
@@ -17,6 +20,8 @@ class Settings
 
     QString downloadFolder;
     QString homePage;
+    sync::Config sync;
+    QString syncProblem; ///< a [Sync] value that does not read
 };
 
 } // namespace kelvory
