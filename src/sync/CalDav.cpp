@@ -281,7 +281,7 @@ bool DavClient::list(const QUrl& collection, const QByteArray& token, Listing* o
             if (url.path() == collection.path())
                 continue;
             Member m;
-            m.href = url.path();
+            m.href = url.path(QUrl::FullyDecoded);
             m.etag = unquotedEtag(d.text.value(QStringLiteral("getetag")).toUtf8());
             m.gone = d.status == 404;
             if (!m.gone && !m.href.endsWith(QLatin1String(".ics")) && m.etag.isEmpty())
@@ -313,7 +313,8 @@ bool DavClient::list(const QUrl& collection, const QByteArray& token, Listing* o
         const QUrl url = collection.resolved(QUrl(d.href));
         if (url.path() == collection.path())
             continue;
-        out->members << Member{url.path(), unquotedEtag(d.text.value(QStringLiteral("getetag")).toUtf8()), false};
+        out->members << Member{url.path(QUrl::FullyDecoded),
+                               unquotedEtag(d.text.value(QStringLiteral("getetag")).toUtf8()), false};
     }
     return true;
 }

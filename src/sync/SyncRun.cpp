@@ -81,7 +81,12 @@ class Runner
         m_result.error = QStringLiteral("%1: %2").arg(what, DavClient::describe(r));
         return false;
     }
-    QUrl urlOf(const QString& href) const { return m_collection.resolved(QUrl(href)); }
+    QUrl urlOf(const QString& href) const
+    {
+        QUrl url = m_collection;
+        url.setPath(href, QUrl::DecodedMode);
+        return url;
+    }
 
     const RunInput& m_in;
     DavClient m_client;
@@ -106,7 +111,10 @@ QString Runner::hrefFor(const QString& uid) const
     QString path = m_collection.path();
     if (!path.endsWith(u'/'))
         path += u'/';
-    return path + QString::fromLatin1(QUrl::toPercentEncoding(uid)) + QStringLiteral(".ics");
+    // Hrefs are kept decoded, as listings give them; a slash in a UID would name a folder.
+    QString name = uid;
+    name.replace(u'/', u'_');
+    return path + name + QStringLiteral(".ics");
 }
 
 QString Runner::due(const RowTexts& texts) const
@@ -299,21 +307,23 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
     record->machine = ownerOf(*event);
     bool passed = false;
     RowTexts texts = ical::importTexts(*event, m_in.now, m_in.formats, &passed);
-    const bool done = event->acknowledged.isValid() && event->minute <= event->acknowledged.addSecs(60);
+    // A once-event whose alarm somebody saw at or after its minute; a series' next alarm is still to come.
+    const bool done = event->series.rule == Recurrence::Rule::Once && event->acknowledged.isValid() &&
+                      event->minute <= event->acknowledged.addSecs(60);
     const std::optional<Local> local = localRow(uid);
     const bool changedHere = local && contentHash(local->texts) != record->hash;
 
     sql::WriteTransaction tx(db);
-    if (local && contentHash(local->texts) == contentHash(texts)) {
-        // The same on both sides (a run cut off after sending it): only the record was missing.
-        record->hash = contentHash(texts);
-        record->due = due(texts);
-    } else if (done || (passed && !local)) {
+    if (done || (passed && !local)) {
         // Shown already on another machine, or passed before it came here: not an alarm here any more.
         if (local && !changedHere && EventWrites::remove(m_connection, local->rowid, local->texts))
             ++m_result.deletedHere;
         record->hash.clear();
         record->acknowledged = done;
+    } else if (local && contentHash(local->texts) == contentHash(texts)) {
+        // The same on both sides (a run cut off after sending it): only the record was missing.
+        record->hash = contentHash(texts);
+        record->due = due(texts);
     } else if (local && changedHere && !record->hash.isEmpty()) {
         // Changed on both sides: the server's version stands in the row, this machine's beside it, refused.
         EventDraft copy = EventDraft::forNew();

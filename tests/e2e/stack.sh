@@ -302,14 +302,15 @@ free_port() {
 }
 
 # Radicale, a CalDAV server, on loopback: once over http and once over https with a self-signed certificate,
-# one user in a plain htpasswd file, one storage for both. DIR/radicale/run.sh NAME starts one of the two
+# two users (alice, bob; one password) in a plain htpasswd file, one storage for both. DIR/radicale/run.sh NAME starts one of the two
 # again after a test stopped it (tests stop and start the server).
 start_radicale() {
   local r="$dir/radicale"
   rm -rf "$r"
   mkdir -p "$r/collections"
   dav_user=alice dav_password="sync-$RANDOM-$RANDOM"
-  printf '%s:%s\n' "$dav_user" "$dav_password" >"$r/users"
+  # bob's calendar home starts empty: a sync from the server's address finds nothing and makes its own.
+  printf '%s:%s\nbob:%s\n' "$dav_user" "$dav_password" "$dav_password" >"$r/users"
   chmod 600 "$r/users"
   dav_port=$(free_port) dav_tls_port=$(free_port)
   openssl req -x509 -newkey rsa:2048 -nodes -days 30 -subj "/CN=127.0.0.1" -addext "subjectAltName=IP:127.0.0.1" \
