@@ -869,7 +869,7 @@ int run(const QStringList& args, const Context& context, Output* output)
         }
         if (i >= args.size())
             throw UsageError(
-                QStringLiteral("no command given (add, list, remove, refuse, unrefuse, export or import)"));
+                QStringLiteral("no command given (add, list, remove, refuse, unrefuse, export, import or sync)"));
         const QString command = args[i];
         const QStringList rest = args.mid(i + 1);
         if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
