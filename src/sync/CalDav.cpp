@@ -120,9 +120,10 @@ QByteArray unquotedEtag(QByteArray etag)
 
 } // namespace
 
-DavClient::DavClient(QString user, QString password, QByteArray fingerprint, int timeoutMs)
+DavClient::DavClient(QString user, QString password, QByteArray fingerprint, int timeoutMs,
+                     std::shared_ptr<const std::atomic_bool> stop)
     : m_user(std::move(user)), m_password(std::move(password)), m_fingerprint(std::move(fingerprint)),
-      m_timeoutMs(timeoutMs), m_net(std::make_unique<QNetworkAccessManager>())
+      m_timeoutMs(timeoutMs), m_stop(std::move(stop)), m_net(std::make_unique<QNetworkAccessManager>())
 {
 }
 
@@ -167,6 +168,16 @@ Response DavClient::send(const QByteArray& method, const QUrl& url, const QByteA
     }
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer watch;
+    if (m_stop) {
+        if (*m_stop)
+            reply->abort();
+        QObject::connect(&watch, &QTimer::timeout, reply, [this, reply] {
+            if (*m_stop)
+                reply->abort();
+        });
+        watch.start(100);
+    }
     if (!reply->isFinished())
         loop.exec();
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -44,7 +45,9 @@ class DavClient
   public:
     /// fingerprint: the SHA-256 of the only certificate accepted (a self-signed one); empty: the system's
     /// certificate store decides.
-    DavClient(QString user, QString password, QByteArray fingerprint, int timeoutMs = 30000);
+    /// stop, when given and set, cuts the request under way short (the program is ending).
+    DavClient(QString user, QString password, QByteArray fingerprint, int timeoutMs = 30000,
+              std::shared_ptr<const std::atomic_bool> stop = {});
     ~DavClient();
 
     Response send(const QByteArray& method, const QUrl& url, const QByteArray& body = {},
@@ -65,6 +68,7 @@ class DavClient
     QString m_password;
     QByteArray m_fingerprint;
     int m_timeoutMs;
+    std::shared_ptr<const std::atomic_bool> m_stop;
     std::unique_ptr<QNetworkAccessManager> m_net;
 };
 

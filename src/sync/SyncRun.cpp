@@ -55,7 +55,7 @@ class Runner
 {
   public:
     explicit Runner(const RunInput& in)
-        : m_in(in), m_client(in.config.user, in.password, in.config.fingerprint, in.requestTimeoutMs),
+        : m_in(in), m_client(in.config.user, in.password, in.config.fingerprint, in.requestTimeoutMs, in.stop),
           m_connection(in.filePath)
     {
     }

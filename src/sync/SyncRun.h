@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
+
 namespace kelvory::sync {
 
 /// One sync of the event file with its calendar collection.
@@ -21,6 +24,7 @@ struct RunInput
     TimeFormats formats = TimeFormats::fromEnvironment();
     int busyTimeoutMs = 3000;
     int requestTimeoutMs = 30000;
+    std::shared_ptr<const std::atomic_bool> stop; ///< set: the run ends after the request under way
 };
 
 struct RunResult

@@ -17,7 +17,8 @@ SyncTimer::SyncTimer(Config config, QString folder, QObject* parent)
 
 SyncTimer::~SyncTimer()
 {
-    // A run under way finishes its request (each has its timeout) before the program goes.
+    // A run under way stops at its request, cut short, before the program goes.
+    *m_stop = true;
     if (m_thread) {
         m_thread->wait();
         delete m_thread;
@@ -48,6 +49,7 @@ void SyncTimer::runNow()
     input.config = m_config;
     input.filePath = QDir(m_folder).filePath(QStringLiteral("qrd.mdb"));
     input.requestTimeoutMs = 20000;
+    input.stop = m_stop;
     const QString folder = m_folder;
     m_thread = QThread::create([this, input, folder]() mutable {
         RunResult result;

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
+#include <memory>
+
 class QThread;
 
 namespace kelvory::sync {
@@ -42,6 +45,7 @@ class SyncTimer : public QObject
     QString m_folder;
     QTimer m_timer;
     QThread* m_thread = nullptr;
+    std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);
     int m_failures = 0;
     QString m_told; ///< the trouble told last, so the same one is not told again
 };

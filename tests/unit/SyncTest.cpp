@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "alice", "dflt", ""},
         NetrcCase{"other_user_only", "machine dav.example login bob password b0b\n", 0600, "alice", nullptr,
                   "no entry"},
-        NetrcCase{"readable_by_the_group", "machine dav.example login alice password s3cret\n", 0640, "alice",
-                  nullptr, "readable by others"},
+        NetrcCase{"readable_by_the_group", "machine dav.example login alice password s3cret\n", 0640, "alice", nullptr,
+                  "readable by others"},
         NetrcCase{"readable_by_all", "machine dav.example login alice password s3cret\n", 0644, "alice", nullptr,
                   "chmod 600"}),
     [](const ::testing::TestParamInfo<NetrcCase>& p) { return std::string(p.param.name); });
@@ -85,10 +85,9 @@ TEST(SyncConfig, ReadsTheSectionAndTheFingerprintWithOrWithoutColons)
     QTemporaryDir dir;
     const QString hex = QStringLiteral("6F:EB:F0:42:33:45:B0:21:DE:A3:9F:E5:4B:37:D0:9D:93:8C:41:4C:7A:AC:9A:93:C2:"
                                        "9A:64:A4:51:DA:1E:5B");
-    const QString path = write(dir, QStringLiteral("kelvory.conf"),
-                               "[Sync]\nUrl=https://dav.example/cal/\nUser=alice\nEvery=15\nFingerprint=" +
-                                   hex.toLatin1() + "\n",
-                               0600);
+    const QString path =
+        write(dir, QStringLiteral("kelvory.conf"),
+              "[Sync]\nUrl=https://dav.example/cal/\nUser=alice\nEvery=15\nFingerprint=" + hex.toLatin1() + "\n", 0600);
     QSettings file(path, QSettings::IniFormat);
     QString problem;
     const Config c = Config::read(file, &problem);
@@ -131,8 +130,8 @@ TEST(SyncTimerPause, GrowsFromHalfAMinuteUpToThePeriodOrHalfAnHour)
     const struct
     {
         int failures, every, ms;
-    } cases[] = {{1, 5, 30000},  {2, 5, 60000},  {3, 5, 120000},  {4, 5, 240000},   {5, 5, 300000},
-                 {9, 5, 300000}, {3, 60, 120000}, {12, 60, 1800000}, {1, 1, 30000}, {4, 1, 60000}};
+    } cases[] = {{1, 5, 30000},  {2, 5, 60000},   {3, 5, 120000},    {4, 5, 240000}, {5, 5, 300000},
+                 {9, 5, 300000}, {3, 60, 120000}, {12, 60, 1800000}, {1, 1, 30000},  {4, 1, 60000}};
     for (const auto& c : cases)
         EXPECT_EQ(SyncTimer::pauseMs(c.failures, c.every), c.ms) << c.failures << " failures, every " << c.every;
 }
