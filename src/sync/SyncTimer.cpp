@@ -85,9 +85,8 @@ void SyncTimer::finished(const RunResult& result)
         m_timer.start(m_config.everyMinutes * 60000);
     } else {
         ++m_failures;
-        const QString text = tr("Calendar sync with %1 failed: %2. Alarms fire as before; the sync is tried "
-                                "again by itself.")
-                                 .arg(m_config.url, result.error);
+        const QString text =
+            tr("Calendar sync failed: %1. Alarms fire as before; the sync is tried again by itself.").arg(result.error);
         if (m_told.isEmpty()) {
             m_told = result.error;
             emit logLine(QStringLiteral("ESyncError"), text);

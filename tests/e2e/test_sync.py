@@ -334,6 +334,27 @@ class SyncTest(k.KelvoryTestCase):
         self.assertEqual(k.logind_calls("PowerOff"), [])
         self.assertEqual(k.logind_calls("Reboot"), [])
 
+    def test_an_unreachable_server_holds_up_no_alarm_and_is_told_once(self):
+        import socket
+        closed = socket.socket()
+        closed.bind(("127.0.0.1", 0))
+        port = closed.getsockname()[1]
+        closed.close()
+        b = Machine(self, "b", f"http://127.0.0.1:{port}/alice/calendar/")
+        k.insert_row(b.workdir, SUBJECT="on time", COMPLETIONDATE="22.12.2026", TIME="09:05", EVENT="Only Alarm",
+                     EVENTPATH="")
+        env = dict(k.faketime_env(f"{DAY} 09:04:50", mt=True), LC_ALL="de_DE.UTF-8",
+                   XDG_CONFIG_HOME=b.config, NETRC=b.netrc)
+        p = self.start(workdir=b.workdir, extra_env=env)
+        k.wait_window("Kelvory alert", pid=p.pid, timeout=15)
+        k.wait_until(lambda: b.rows() == [], 30, "the event to fire while the server is away")
+        k.wait_window("Kelvory alert 1 of 2", pid=p.pid, timeout=10)
+        self.assertTrue(p.running(), p.stderr_tail())
+        told = [line for line in p.stderr_text().splitlines() if "ESyncError" in line]
+        self.assertEqual(len(told), 1, p.stderr_text())
+        self.assertIn("Connection refused", told[0])
+        self.assertNotIn(env_of()["KELVORY_CALDAV_PASSWORD"], p.stderr_text())
+
 
 if __name__ == "__main__":
     k.main()
