@@ -6,14 +6,14 @@
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libgl-dev libxcb1-dev libsndfile1-dev libpulse-dev
-       libical-dev librsvg2-bin qt6-l10n-tools)
+       libical-dev libsecret-1-dev librsvg2-bin qt6-l10n-tools)
 package=(debhelper dpkg-dev)
-runtime=(qt6-qpa-plugins libsndfile1 libpulse0 libical3 xdg-utils xdg-user-dirs qt6-translations-l10n)
+runtime=(qt6-qpa-plugins libsndfile1 libpulse0 libical3 libsecret-1-0 xdg-utils xdg-user-dirs qt6-translations-l10n)
 test=(clang-format git googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox trayer pulseaudio
       pulseaudio-utils sox python3 python3-dbusmock dbus faketime xdotool wmctrl x11-utils
       x11-apps imagemagick sqlite3 locales procps lame libsox-fmt-all python3-icalendar lintian
       desktop-file-utils appstream man-db file libglib2.0-bin python3-pyatspi at-spi2-core dunst weston
-      xwayland tzdata)
+      xwayland tzdata radicale openssl gnome-keyring libsecret-tools)
 
 case "${1:-run}" in
   run) want=("${build[@]}" "${runtime[@]}") ;;

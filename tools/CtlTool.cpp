@@ -1,7 +1,9 @@
 #include "CtlTool.h"
 
-#include "ICalendar.h"
 #include "WhenParser.h"
+#include "sync/ICalendar.h"
+#include "sync/SyncConfig.h"
+#include "sync/SyncRun.h"
 
 #include "core/Exceptions.h"
 #include "events/DueTexts.h"
@@ -15,6 +17,7 @@
 #include "store/EventWrites.h"
 #include "store/Sql.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -23,12 +26,14 @@
 #include <QMap>
 #include <QSaveFile>
 #include <QSet>
+#include <QSettings>
 #include <QTimeZone>
 #include <QUuid>
 
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -84,6 +89,11 @@ Commands:
       once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
       by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
       A file that does not read is refused with its line, and nothing is written.
+  sync
+      Syncs the events once with the CalDAV calendar of the settings file's [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses; what was done before stays done, and the next sync goes on from there.
   remove ID...              deletes the events
   refuse ID...              marks the events refused (struck out; they still fire at their minute)
   unrefuse ID...            takes the mark away again
@@ -108,7 +118,7 @@ that still holds what this command read. Ids are SQLite row ids; an id can come 
 was removed.
 
 Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
-changed meanwhile, an iCalendar file that does not read), 2 a command line that is not understood.
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
 )";
 
 class UsageError
@@ -649,40 +659,20 @@ int importCalendar(const QStringList& args, const Context& context, Output* outp
         }
         if (!e.unsupported.isEmpty())
             output->err += QStringLiteral("kelvory-ctl: %1 imported once: %2\n").arg(described(e), e.unsupported);
-        QDate date = e.minute.date();
-        Recurrence::Series series = e.series;
-        if (series.rule != Recurrence::Rule::Once) {
-            // A series that began before now stands at its next occurrence, as Kelvory would move it.
-            if (const auto move = Recurrence::catchUp(series, date, e.minute.time(), context.now)) {
-                date = move->date;
-                series = move->series;
-            }
-        } else if (e.minute < nowMinute && !all) {
+        bool passedNow = false;
+        RowTexts texts = ical::importTexts(e, context.now, context.formats, &passedNow);
+        if (passedNow && !all) {
             ++passed;
             continue;
         }
-
-        RowTexts texts{};
-        texts[int(Column::SUBJECT)] = e.summary;
-        texts[int(Column::COMPLETIONDATE)] = TimeTexts::dateText(date, context.formats);
-        texts[int(Column::TIME)] = TimeTexts::minuteText(date, e.minute.time(), context.formats);
-        QString kind = e.kind.isEmpty() ? EventKind::OnlyAlarm : e.kind;
-        QString path = e.path;
-        const EventKindInfo* info = findKind(kind);
+        const EventKindInfo* info = findKind(texts[int(Column::EVENT)]);
         if (info && info->action != KindAction::None && !actions) {
             output->err += QStringLiteral("kelvory-ctl: %1: its action \"%2\" is not imported, it only alarms "
                                           "(--with-actions keeps it)\n")
-                               .arg(described(e), kind);
-            kind = EventKind::OnlyAlarm;
-            path.clear();
+                               .arg(described(e), texts[int(Column::EVENT)]);
+            texts[int(Column::EVENT)] = EventKind::OnlyAlarm;
+            texts[int(Column::EVENTPATH)].clear();
         }
-        texts[int(Column::EVENT)] = kind;
-        texts[int(Column::EVENTPATH)] = path;
-        texts[int(Column::SOUNDPATH)] = e.sound;
-        texts[int(Column::PRIORITY)] = e.priority;
-        texts[int(Column::NOTES)] = e.notes;
-        texts[int(Column::COMPLETE)] = e.refused ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-        texts[int(Column::REPEAT)] = Recurrence::text(series);
 
         const auto found = e.uid.isEmpty() ? known.constEnd() : known.constFind(e.uid);
         if (found == known.constEnd()) {
@@ -735,6 +725,47 @@ int importCalendar(const QStringList& args, const Context& context, Output* outp
                        .arg(same)
                        .arg(passed)
                        .arg(skipped);
+    return Done;
+}
+
+int syncCalendar(const QStringList& args, const Context& context, Output* output)
+{
+    const Options options = parseOptions(args, {});
+    if (!options.positional.isEmpty())
+        throw UsageError(QStringLiteral("sync takes no arguments: %1").arg(options.positional.join(u' ')));
+    const QString settingsFile = sync::Config::defaultFile();
+    QSettings file(settingsFile, QSettings::IniFormat);
+    QString problem;
+    const sync::Config config = sync::Config::read(file, &problem);
+    if (!problem.isEmpty())
+        output->err += QStringLiteral("kelvory-ctl: %1: %2\n").arg(settingsFile, problem);
+    if (!config.enabled())
+        throw Refusal(QStringLiteral("no calendar to sync with: %1 has no [Sync] Url=").arg(settingsFile));
+    const sync::Password password = sync::passwordFor(config.url, config.user);
+    if (!password.found())
+        throw Refusal(password.problem);
+    // The network needs an event loop's application object; the tool makes one only for this.
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "kelvory-ctl";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    sync::RunInput input;
+    input.config = config;
+    input.password = password.secret;
+    input.filePath = kFileName;
+    input.machine = sync::machineId(QDir::currentPath());
+    input.now = context.now;
+    input.formats = context.formats;
+    input.busyTimeoutMs = context.busyTimeoutMs;
+    const sync::RunResult result = sync::runOnce(input);
+    for (const QString& notice : result.notices)
+        output->err += QStringLiteral("kelvory-ctl: %1\n").arg(notice);
+    if (!result.ok)
+        throw Refusal(QStringLiteral("sync with %1: %2 (%3 so far)").arg(config.url, result.error, result.summary()));
+    output->out += QStringLiteral("synced with %1: %2\n").arg(config.url, result.summary());
     return Done;
 }
 
@@ -838,7 +869,7 @@ int run(const QStringList& args, const Context& context, Output* output)
         }
         if (i >= args.size())
             throw UsageError(
-                QStringLiteral("no command given (add, list, remove, refuse, unrefuse, export or import)"));
+                QStringLiteral("no command given (add, list, remove, refuse, unrefuse, export, import or sync)"));
         const QString command = args[i];
         const QStringList rest = args.mid(i + 1);
         if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
@@ -847,10 +878,10 @@ int run(const QStringList& args, const Context& context, Output* output)
         }
         static const QStringList commands = {
             QStringLiteral("add"),      QStringLiteral("list"),   QStringLiteral("remove"), QStringLiteral("refuse"),
-            QStringLiteral("unrefuse"), QStringLiteral("export"), QStringLiteral("import")};
+            QStringLiteral("unrefuse"), QStringLiteral("export"), QStringLiteral("import"), QStringLiteral("sync")};
         if (!commands.contains(command))
             throw UsageError(
-                QStringLiteral("unknown command '%1' (add, list, remove, refuse, unrefuse, export or import)")
+                QStringLiteral("unknown command '%1' (add, list, remove, refuse, unrefuse, export, import or sync)")
                     .arg(command));
         if (!directory.isEmpty() && !QDir::setCurrent(directory))
             throw Refusal(QStringLiteral("cannot change into %1").arg(directory));
@@ -864,6 +895,8 @@ int run(const QStringList& args, const Context& context, Output* output)
                 return exportCalendar(rest, context, output);
             if (command == QLatin1String("import"))
                 return importCalendar(rest, context, output);
+            if (command == QLatin1String("sync"))
+                return syncCalendar(rest, context, output);
             if (command == QLatin1String("remove"))
                 return change(Change::Remove, command, rest, context, output);
             if (command == QLatin1String("refuse"))

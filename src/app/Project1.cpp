@@ -2,11 +2,14 @@
 
 #include "core/Quitting.h"
 #include "host/ExceptionLog.h"
+#include "host/Settings.h"
 #include "host/Startup.h"
 #include "host/Unit1.h"
 #include "scheduler/ClockTexts.h"
 #include "scheduler/Unit3.h"
 #include "store/StoreRefresh.h"
+#include "sync/SyncState.h"
+#include "sync/SyncTimer.h"
 #include "ui/FormSize.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
@@ -26,6 +29,7 @@ Project1::~Project1()
 void Project1::destroyWindows()
 {
     // Reverse order of creation: the controller's cursor goes before the data host's connection.
+    m_sync.reset();
     m_form5.reset();
     m_form3.reset();
     m_form2.reset();
@@ -90,6 +94,29 @@ void Project1::wireWindows()
 
     // Repeating events whose occurrences passed unseen move on at the start-up check; the alert tells which.
     QObject::connect(main, &TForm4::occurrencesMissed, m_form3.get(), &TForm3::reportMissed);
+
+    // Events a calendar sync brought from another machine keep their actions there.
+    m_form3->dispatcher.setMadeElsewhere([this, machine = QString()](qint64 rowid) mutable {
+        const QString maker = sync::State::machineOf(m_form1->ADOConnection1, rowid);
+        if (maker.isEmpty())
+            return QString();
+        if (machine.isEmpty())
+            machine = sync::machineId(m_folder.path());
+        return maker == machine ? QString() : maker;
+    });
+
+    // The calendar sync runs on its own timer and thread; what it tells goes to the alert and the log.
+    const Settings settings = Settings::load();
+    m_sync = std::make_unique<sync::SyncTimer>(settings.sync, m_folder.path());
+    QObject::connect(m_sync.get(), &sync::SyncTimer::logLine, [](const QString& className, const QString& text) {
+        reportError({className, text});
+    });
+    QObject::connect(m_sync.get(), &sync::SyncTimer::notice, m_form3.get(),
+                     [form3 = m_form3.get()](const QString& text) {
+                         form3->AddAlertNote(text);
+                         form3->ShowAlert();
+                     });
+    m_sync->start();
 }
 
 Project1::Outcome Project1::create()

@@ -17,6 +17,9 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
+namespace sync {
+class SyncTimer;
+}
 
 /// The five windows of the program, for the entry and for tests; the windows themselves never see it.
 struct Windows
@@ -73,6 +76,7 @@ class Project1
     std::unique_ptr<TForm2> m_form2;
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm5> m_form5;
+    std::unique_ptr<sync::SyncTimer> m_sync;
 };
 
 } // namespace kelvory

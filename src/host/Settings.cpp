@@ -10,8 +10,7 @@ namespace kelvory {
 
 QString Settings::filePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/kelvory/kelvory.conf");
+    return sync::Config::defaultFile();
 }
 
 Settings Settings::load()
@@ -29,6 +28,7 @@ Settings Settings::load()
     if (!known)
         warn(QStringLiteral("%1: Alerts=%2 is none of window, notification, both; alerts show in the window")
                  .arg(filePath(), alerts));
+    s.sync = sync::Config::read(file, &s.syncProblem);
     return s;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sync/SyncConfig.h"
+
 #include <QString>
 
 namespace kelvory {
@@ -10,6 +12,7 @@ namespace kelvory {
 ///   HomePage=...         the address the main window's web button opens
 ///   Alerts=window|notification|both   where alerts show: Kelvory's own window (default), the desktop's
 ///                        notifications, or both
+/// and a [Sync] section for the calendar sync (sync::Config).
 class Settings
 {
   public:
@@ -33,6 +36,8 @@ class Settings
 
     bool alertsInWindow() const { return alerts != Alerts::Notification; }
     bool alertsAsNotifications() const { return alerts != Alerts::Window; }
+    sync::Config sync;
+    QString syncProblem; ///< a [Sync] value that does not read
 };
 
 } // namespace kelvory

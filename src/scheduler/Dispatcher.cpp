@@ -359,7 +359,22 @@ bool Dispatcher::runMinute(const DueMinute& minute)
             m_actions.AddAlertMessage(alertEventFromRow(row));
             QString failure;
             const EventKindInfo* kind = findKind(text(Column::EVENT));
-            switch (kind ? kind->action : KindAction::None) {
+            KindAction action = kind ? kind->action : KindAction::None;
+            if (action != KindAction::None && action != KindAction::OpenWebsite && m_madeElsewhere) {
+                QString elsewhere;
+                try {
+                    elsewhere = m_madeElsewhere(rowid);
+                } catch (...) {
+                    elsewhere = QStringLiteral("?"); // unknown: the action is not risked
+                }
+                if (!elsewhere.isEmpty()) {
+                    m_actions.AddAlertNote(tr("\"%1\" was made on another computer: its action \"%2\" runs only "
+                                              "there; here it only alerts.")
+                                               .arg(text(Column::SUBJECT), kind->text));
+                    action = KindAction::None;
+                }
+            }
+            switch (action) {
             case KindAction::RunProgram:
                 failure = m_actions.RunProgram(text(Column::EVENTPATH));
                 break;

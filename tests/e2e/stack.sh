@@ -300,6 +300,8 @@ EOF
     "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/status/200', timeout=2)"
   echo "http: http://127.0.0.1:$port/ serving $dir/http-root (pid $pid)"
 
+  start_radicale
+
   {
     echo "export KELVORY_STACK_DIR=$(quote "$dir")"
     echo "export DISPLAY=$(quote "$DISPLAY")"
@@ -312,8 +314,79 @@ EOF
     echo "export KELVORY_HTTP_LOG=$(quote "$dir/http.log")"
     echo "export KELVORY_LOGIND_LOG=$(quote "$dir/logind.log")"
     echo "export KELVORY_DUNST_CHOICE=$(quote "$dir/dunst/choice")"
+    echo "export KELVORY_CALDAV_URL=$(quote "http://127.0.0.1:$dav_port/")"
+    echo "export KELVORY_CALDAV_TLS_URL=$(quote "https://127.0.0.1:$dav_tls_port/")"
+    echo "export KELVORY_CALDAV_FINGERPRINT=$(quote "$dav_fingerprint")"
+    echo "export KELVORY_CALDAV_USER=$(quote "$dav_user")"
+    echo "export KELVORY_CALDAV_PASSWORD=$(quote "$dav_password")"
+    echo "export KELVORY_RADICALE=$(quote "$dir/radicale/run.sh")"
   } >"$dir/env.tmp" && mv "$dir/env.tmp" "$dir/env"
   echo "env: $dir/env"
+}
+
+free_port() {
+  "$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+# Radicale, a CalDAV server, on loopback: once over http and once over https with a self-signed certificate,
+# two users (alice, bob; one password) in a plain htpasswd file, one storage for both. DIR/radicale/run.sh NAME starts one of the two
+# again after a test stopped it (tests stop and start the server).
+start_radicale() {
+  local r="$dir/radicale"
+  rm -rf "$r"
+  mkdir -p "$r/collections"
+  dav_user=alice dav_password="sync-$RANDOM-$RANDOM"
+  # bob's calendar home starts empty: a sync from the server's address finds nothing and makes its own.
+  printf '%s:%s\nbob:%s\n' "$dav_user" "$dav_password" "$dav_password" >"$r/users"
+  chmod 600 "$r/users"
+  dav_port=$(free_port) dav_tls_port=$(free_port)
+  openssl req -x509 -newkey rsa:2048 -nodes -days 30 -subj "/CN=127.0.0.1" -addext "subjectAltName=IP:127.0.0.1" \
+    -keyout "$r/key.pem" -out "$r/cert.pem" >"$dir/logs/openssl.log" 2>&1 || fail "cannot make a certificate"
+  dav_fingerprint=$(openssl x509 -in "$r/cert.pem" -noout -fingerprint -sha256 | sed 's/^.*=//')
+  local name port ssl
+  for name in plain tls; do
+    if [ "$name" = plain ]; then port=$dav_port ssl=False; else port=$dav_tls_port ssl=True; fi
+    cat >"$r/$name.conf" <<CONF
+[server]
+hosts = 127.0.0.1:$port
+ssl = $ssl
+certificate = $r/cert.pem
+key = $r/key.pem
+[auth]
+type = htpasswd
+htpasswd_filename = $r/users
+htpasswd_encryption = plain
+delay = 0
+[storage]
+filesystem_folder = $r/collections
+[rights]
+type = owner_only
+[logging]
+level = info
+mask_passwords = True
+CONF
+  done
+  cat >"$r/run.sh" <<RUN
+#!/usr/bin/env bash
+# run.sh plain|tls: starts that Radicale again (after a test stopped it) and records it for stack.sh stop.
+set -e
+name=\$1
+slot=\$([ "\$name" = plain ] && echo 60 || echo 61)
+setsid radicale --config "$r/\$name.conf" >>"$dir/logs/radicale-\$name.log" 2>&1 </dev/null &
+pid=\$!
+echo "\$pid \$(awk '{print \$22}' /proc/\$pid/stat)" >"$dir/pids/\$slot-radicale-\$name"
+echo "\$pid"
+RUN
+  chmod +x "$r/run.sh"
+  for name in plain tls; do
+    if [ "$name" = plain ]; then port=$dav_port; else port=$dav_tls_port; fi
+    log="$dir/logs/radicale-$name.log"
+    : >"$log"
+    pid=$("$r/run.sh" "$name")
+    wait_for "Radicale ($name)" "$pid" "$log" "$python" -c \
+      "import socket; socket.create_connection(('127.0.0.1', $port), timeout=2).close()"
+    echo "radicale: $name on 127.0.0.1:$port, user $dav_user (pid $pid)"
+  done
 }
 
 status_stack() {

@@ -127,10 +127,10 @@ void PrintTo(const UsageCase& c, std::ostream* os)
 }
 
 const UsageCase kUsage[] = {
-    {"nothing", {}, "no command given (add, list, remove, refuse, unrefuse, export or import)"},
+    {"nothing", {}, "no command given (add, list, remove, refuse, unrefuse, export, import or sync)"},
     {"unknown command",
      {"delete", "1"},
-     "unknown command 'delete' (add, list, remove, refuse, unrefuse, export or import)"},
+     "unknown command 'delete' (add, list, remove, refuse, unrefuse, export, import or sync)"},
     {"unknown global option", {"--quiet", "list"}, "unknown option --quiet"},
     {"-C without folder", {"-C"}, "-C needs a folder"},
     {"add without subject", {"add", "--at", "10:00"}, "add needs a SUBJECT"},

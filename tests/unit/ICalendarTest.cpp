@@ -1,4 +1,4 @@
-#include "ICalendar.h"
+#include "sync/ICalendar.h"
 #include "CtlFixture.h"
 #include "TestSupport.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/Recurrence.h"
+#include "platform/RegionalFormats.h"
 #include "store/Snapshot.h"
 
 #include <QByteArray>
@@ -24,6 +25,7 @@ struct OutEvent
     QDate date;                ///< the row's day, read from its texts
     QTime minute;              ///< the row's minute, read from its texts
     Recurrence::Series series; ///< its REPEAT read (Once for a text that is no rule)
+    QString machine;           ///< X-KELVORY-MACHINE, the machine whose actions it runs; none when empty
 };
 
 /// The calendar of these events. zoneId names the user's time zone ("Europe/Berlin"): DTSTART carries it as
@@ -43,6 +45,8 @@ struct InEvent
     QString path;              ///< X-KELVORY-PATH
     QString sound;             ///< X-KELVORY-SOUND
     bool refused = false;      ///< X-KELVORY-REFUSED:TRUE
+    QString machine;           ///< X-KELVORY-MACHINE, or empty
+    QDateTime acknowledged;    ///< its first alarm's ACKNOWLEDGED (RFC 9074), invalid when none
     QDateTime minute;          ///< the reminder's moment in local wall-clock time, seconds dropped
     Recurrence::Series series; ///< the rule it repeats by (Once for none)
     QString unsupported;       ///< why its repetition is none Kelvory has (then series is Once); else empty
@@ -61,6 +65,15 @@ struct Reading
 /// Reads a calendar stream (one or several VCALENDARs). Times are converted into the process's local time
 /// zone; all-day events without an alarm remind at kAllDayMinute.
 Reading read(const QByteArray& data);
+
+/// The row an event read is written as, the texts the clock compares in these formats: a series that began
+/// before now stands at its next occurrence, as the program moves it. passed tells of a once-event whose
+/// minute lies before now's minute. Kind and path are the event's as they are.
+RowTexts importTexts(const InEvent& e, const QDateTime& now, const TimeFormats& formats, bool* passed);
+
+/// The calendar with ACKNOWLEDGED set to when on every alarm of its events and to-dos (RFC 9074): an alarm
+/// that was shown. Empty when the data does not read.
+QByteArray acknowledge(const QByteArray& data, const QDateTime& when);
 
 /// RFC 5545's 1 (highest) to 9 (lowest) for a PRIORITY text 0 (lowest) to 4 (highest); 0 (none) otherwise.
 int toIcalPriority(const QString& priority);

@@ -1,5 +1,7 @@
-#include "ICalendar.h"
+#include "sync/ICalendar.h"
 
+#include "events/EventKinds.h"
+#include "events/TimeTexts.h"
 #include "store/EventRecord.h"
 
 #include <QStringDecoder>
@@ -207,6 +209,8 @@ QByteArray write(const std::vector<OutEvent>& events, const QByteArray& zoneId, 
             addX(event, "X-KELVORY-PATH", text(Column::EVENTPATH));
         if (!text(Column::SOUNDPATH).isEmpty())
             addX(event, "X-KELVORY-SOUND", text(Column::SOUNDPATH));
+        if (!e.machine.isEmpty())
+            addX(event, "X-KELVORY-MACHINE", e.machine);
         addX(event, "X-KELVORY-REFUSED",
              readsTrue(text(Column::COMPLETE)) ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
 
@@ -536,6 +540,8 @@ void readKelvoryFields(icalcomponent* c, InEvent* e)
             e->sound = value;
         else if (name == "X-KELVORY-REFUSED")
             e->refused = readsTrue(value);
+        else if (name == "X-KELVORY-MACHINE")
+            e->machine = value;
     }
 }
 
@@ -564,6 +570,12 @@ InEvent readComponent(icalcomponent* c, bool todo, bool overridden)
 
     QDateTime minute = start->local;
     if (icalcomponent* alarm = icalcomponent_get_first_component(c, ICAL_VALARM_COMPONENT)) {
+        if (icalproperty* p = icalcomponent_get_first_property(alarm, ICAL_ACKNOWLEDGED_PROPERTY)) {
+            const icaltimetype t = icalproperty_get_acknowledged(p);
+            if (!icaltime_is_null_time(t))
+                e.acknowledged = QDateTime::fromSecsSinceEpoch(
+                    qint64(icaltime_as_timet_with_zone(t, t.zone ? t.zone : icaltimezone_get_utc_timezone())));
+        }
         if (icalproperty* p = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY)) {
             const icaltriggertype trigger = icalproperty_get_trigger(p);
             if (!icaltime_is_null_time(trigger.time)) {
@@ -679,6 +691,60 @@ Reading read(const QByteArray& data)
         }
     }
     return out;
+}
+
+RowTexts importTexts(const InEvent& e, const QDateTime& now, const TimeFormats& formats, bool* passed)
+{
+    const QTime t = now.time();
+    const QDateTime nowMinute(now.date(), QTime(t.hour(), t.minute()));
+    QDate date = e.minute.date();
+    Recurrence::Series series = e.series;
+    *passed = false;
+    if (series.rule != Recurrence::Rule::Once) {
+        // A series that began before now stands at its next occurrence, as Kelvory would move it.
+        if (const auto move = Recurrence::catchUp(series, date, e.minute.time(), now)) {
+            date = move->date;
+            series = move->series;
+        }
+    } else {
+        *passed = e.minute < nowMinute;
+    }
+    RowTexts texts{};
+    texts[int(Column::SUBJECT)] = e.summary;
+    texts[int(Column::COMPLETIONDATE)] = TimeTexts::dateText(date, formats);
+    texts[int(Column::TIME)] = TimeTexts::minuteText(date, e.minute.time(), formats);
+    texts[int(Column::EVENT)] = e.kind.isEmpty() ? EventKind::OnlyAlarm : e.kind;
+    texts[int(Column::EVENTPATH)] = e.path;
+    texts[int(Column::SOUNDPATH)] = e.sound;
+    texts[int(Column::PRIORITY)] = e.priority;
+    texts[int(Column::NOTES)] = e.notes;
+    texts[int(Column::COMPLETE)] = e.refused ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    texts[int(Column::REPEAT)] = Recurrence::text(series);
+    return texts;
+}
+
+QByteArray acknowledge(const QByteArray& data, const QDateTime& when)
+{
+    Component root(icalparser_parse_string(data.constData()));
+    if (!root)
+        return {};
+    const icaltimetype stamp =
+        icaltime_from_timet_with_zone(when.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
+    const auto mark = [&stamp](icalcomponent* item) {
+        for (icalcomponent* alarm = icalcomponent_get_first_component(item, ICAL_VALARM_COMPONENT); alarm;
+             alarm = icalcomponent_get_next_component(item, ICAL_VALARM_COMPONENT)) {
+            while (icalproperty* old = icalcomponent_get_first_property(alarm, ICAL_ACKNOWLEDGED_PROPERTY)) {
+                icalcomponent_remove_property(alarm, old);
+                icalproperty_free(old);
+            }
+            icalcomponent_add_property(alarm, icalproperty_new_acknowledged(stamp));
+        }
+    };
+    for (icalcomponent_kind kind : {ICAL_VEVENT_COMPONENT, ICAL_VTODO_COMPONENT})
+        for (icalcomponent* c = icalcomponent_get_first_component(root.get(), kind); c;
+             c = icalcomponent_get_next_component(root.get(), kind))
+            mark(c);
+    return QByteArray(icalcomponent_as_ical_string(root.get()));
 }
 
 } // namespace kelvory::ical

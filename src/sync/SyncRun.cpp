@@ -1,0 +1,616 @@
+#include "sync/SyncRun.h"
+
+#include "core/Exceptions.h"
+#include "events/DueTexts.h"
+#include "events/EventKinds.h"
+#include "events/Recurrence.h"
+#include "store/Connection.h"
+#include "store/Cursor.h"
+#include "store/EventDraft.h"
+#include "store/EventUids.h"
+#include "store/EventWrites.h"
+#include "store/Sql.h"
+#include "sync/CalDav.h"
+#include "sync/ICalendar.h"
+#include "sync/SyncState.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QSet>
+#include <QTimeZone>
+#include <QUuid>
+
+#include <optional>
+
+#include <unistd.h>
+
+namespace kelvory::sync {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("kelvory::sync", text);
+}
+
+const QString kDueFormat = QStringLiteral("yyyy-MM-ddTHH:mm");
+
+/// Ends the process after that many requests that write to the server, so the tests can cut a sync off at a
+/// known step; unset in use.
+void maybeCutOff()
+{
+    static int left = qEnvironmentVariableIntValue("KELVORY_SYNC_CUT_AFTER_WRITES");
+    if (left > 0 && --left == 0)
+        ::_exit(9);
+}
+
+struct Local
+{
+    qint64 rowid = -1;
+    RowTexts texts{};
+};
+
+class Runner
+{
+  public:
+    explicit Runner(const RunInput& in)
+        : m_in(in), m_client(in.config.user, in.password, in.config.fingerprint, in.requestTimeoutMs, in.stop),
+          m_connection(in.filePath)
+    {
+    }
+
+    RunResult run();
+
+  private:
+    bool step(const QString& uid);
+    bool sendNew(const QString& uid, const Local& local);
+    bool sendChange(Record record, const Local& local);
+    bool fetchAndMerge(const QString& href, const QByteArray& etag, std::optional<Record> record);
+    bool deleteThere(const Record& record);
+    bool acknowledgeThere(Record record);
+    void deleteHere(const Record& record, const Local& local);
+    std::optional<Local> localRow(const QString& uid);
+    QByteArray body(const QString& uid, const RowTexts& texts, const QString& machine);
+    QString hrefFor(const QString& uid) const;
+    QString due(const RowTexts& texts) const;
+    QString ownerOf(const ical::InEvent& e) const;
+    Response get(const QString& href);
+    bool fail(const QString& what, const Response& r)
+    {
+        m_result.error = QStringLiteral("%1: %2").arg(what, DavClient::describe(r));
+        return false;
+    }
+    QUrl urlOf(const QString& href) const
+    {
+        QUrl url = m_collection;
+        url.setPath(href, QUrl::DecodedMode);
+        return url;
+    }
+
+    const RunInput& m_in;
+    DavClient m_client;
+    Connection m_connection;
+    QUrl m_collection;
+    QHash<QString, Record> m_records;
+    QHash<QString, QByteArray> m_server; ///< href -> ETag as the server has it now
+    QHash<QString, EventUids::Known> m_local;
+    RunResult m_result;
+};
+
+std::optional<Local> Runner::localRow(const QString& uid)
+{
+    const auto i = m_local.constFind(uid);
+    if (i == m_local.constEnd())
+        return std::nullopt;
+    return Local{i->rowid, i->texts};
+}
+
+QString Runner::hrefFor(const QString& uid) const
+{
+    QString path = m_collection.path();
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    // Hrefs are kept decoded, as listings give them; a slash in a UID would name a folder.
+    QString name = uid;
+    name.replace(u'/', u'_');
+    return path + name + QStringLiteral(".ics");
+}
+
+QString Runner::due(const RowTexts& texts) const
+{
+    if (Recurrence::repeats(texts[int(Column::REPEAT)]))
+        return {};
+    const DueTexts d =
+        DueTexts::check(texts[int(Column::COMPLETIONDATE)], texts[int(Column::TIME)], m_in.formats, m_in.now.date());
+    return d.canFallDue() ? d.moment().toString(kDueFormat) : QString();
+}
+
+QString Runner::ownerOf(const ical::InEvent& e) const
+{
+    if (!e.machine.isEmpty())
+        return e.machine;
+    // An action from a calendar that names no machine was made by none of these: it runs nowhere.
+    const EventKindInfo* kind = findKind(e.kind);
+    return kind && kind->action != KindAction::None ? QStringLiteral("unknown") : m_in.machine;
+}
+
+QByteArray Runner::body(const QString& uid, const RowTexts& texts, const QString& machine)
+{
+    const DueTexts d =
+        DueTexts::check(texts[int(Column::COMPLETIONDATE)], texts[int(Column::TIME)], m_in.formats, m_in.now.date());
+    ical::OutEvent e;
+    e.uid = uid;
+    e.texts = texts;
+    e.date = d.day;
+    e.minute = d.minute;
+    e.series = Recurrence::parse(texts[int(Column::REPEAT)]).value_or(Recurrence::Series{});
+    e.machine = machine;
+    return ical::write({e}, QTimeZone::systemTimeZoneId(), m_in.now);
+}
+
+Response Runner::get(const QString& href)
+{
+    return m_client.send("GET", urlOf(href));
+}
+
+bool Runner::sendNew(const QString& uid, const Local& local)
+{
+    const QString href = hrefFor(uid);
+    const Response r =
+        m_client.send("PUT", urlOf(href), body(uid, local.texts, m_in.machine), {{"If-None-Match", "*"}});
+    if (r.status == 412) {
+        // There already (a run cut off after sending it, or the same UID made elsewhere): merged.
+        const Response again = get(href);
+        if (!again.ok())
+            return fail(tr("fetching %1").arg(href), again);
+        return fetchAndMerge(href, again.etag, Record{uid, href, {}, {}, {}, m_in.machine, false});
+    }
+    if (!r.ok())
+        return fail(tr("sending \"%1\"").arg(local.texts[int(Column::SUBJECT)]), r);
+    maybeCutOff();
+    sql::WriteTransaction tx(m_connection.requireHandle());
+    State::put(m_connection,
+               Record{uid, href, r.etag, contentHash(local.texts), due(local.texts), m_in.machine, false});
+    tx.commit();
+    ++m_result.sent;
+    return true;
+}
+
+bool Runner::sendChange(Record record, const Local& local)
+{
+    const Response r = m_client.send("PUT", urlOf(record.href), body(record.uid, local.texts, record.machine),
+                                     {{"If-Match", record.etag}});
+    if (r.status == 412) {
+        const Response again = get(record.href);
+        if (!again.ok())
+            return fail(tr("fetching %1").arg(record.href), again);
+        return fetchAndMerge(record.href, again.etag, record);
+    }
+    if (r.status == 404) {
+        sql::WriteTransaction tx(m_connection.requireHandle());
+        State::drop(m_connection, record.uid);
+        tx.commit();
+        return sendNew(record.uid, local);
+    }
+    if (!r.ok())
+        return fail(tr("sending \"%1\"").arg(local.texts[int(Column::SUBJECT)]), r);
+    maybeCutOff();
+    record.etag = r.etag;
+    record.hash = contentHash(local.texts);
+    record.due = due(local.texts);
+    sql::WriteTransaction tx(m_connection.requireHandle());
+    State::put(m_connection, record);
+    tx.commit();
+    ++m_result.sent;
+    return true;
+}
+
+void Runner::deleteHere(const Record& record, const Local& local)
+{
+    sql::WriteTransaction tx(m_connection.requireHandle());
+    if (EventWrites::remove(m_connection, local.rowid, local.texts)) {
+        State::drop(m_connection, record.uid);
+        ++m_result.deletedHere;
+    }
+    tx.commit();
+    m_connection.noteWrite();
+}
+
+bool Runner::deleteThere(const Record& record)
+{
+    const Response r = m_client.send("DELETE", urlOf(record.href), {}, {{"If-Match", record.etag}});
+    if (r.status == 412) {
+        // Changed there since: the server's version comes back here.
+        const Response again = get(record.href);
+        if (!again.ok())
+            return fail(tr("fetching %1").arg(record.href), again);
+        return fetchAndMerge(record.href, again.etag, record);
+    }
+    if (!r.ok() && r.status != 404)
+        return fail(tr("deleting %1").arg(record.href), r);
+    maybeCutOff();
+    sql::WriteTransaction tx(m_connection.requireHandle());
+    State::drop(m_connection, record.uid);
+    tx.commit();
+    ++m_result.deletedThere;
+    return true;
+}
+
+bool Runner::acknowledgeThere(Record record)
+{
+    const Response r = get(record.href);
+    if (r.status == 404) {
+        sql::WriteTransaction tx(m_connection.requireHandle());
+        State::drop(m_connection, record.uid);
+        tx.commit();
+        return true;
+    }
+    if (!r.ok())
+        return fail(tr("fetching %1").arg(record.href), r);
+    const QByteArray marked = ical::acknowledge(r.body, m_in.now);
+    const QByteArray etag = r.etag.isEmpty() ? record.etag : r.etag;
+    const Response put = m_client.send("PUT", urlOf(record.href), marked, {{"If-Match", etag}});
+    if (put.status == 412)
+        return true; // changed meanwhile: the next run fetches it
+    if (!put.ok())
+        return fail(tr("marking %1 shown").arg(record.href), put);
+    maybeCutOff();
+    record.etag = put.etag;
+    record.hash.clear();
+    record.acknowledged = true;
+    sql::WriteTransaction tx(m_connection.requireHandle());
+    State::put(m_connection, record);
+    tx.commit();
+    ++m_result.acknowledged;
+    return true;
+}
+
+bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, std::optional<Record> record)
+{
+    const Response r = get(href);
+    if (r.status == 404)
+        return true; // gone between the listing and now: the next run sees it gone
+    if (!r.ok())
+        return fail(tr("fetching %1").arg(href), r);
+    const QByteArray etag = !listedEtag.isEmpty() ? listedEtag : r.etag;
+    const ical::Reading reading = ical::read(r.body);
+    const ical::InEvent* event = nullptr;
+    for (const ical::InEvent& e : reading.events) {
+        if (e.type == QLatin1String("VEVENT") && e.problem.isEmpty() && !e.uid.isEmpty()) {
+            event = &e;
+            break;
+        }
+    }
+    sqlite3* db = m_connection.requireHandle();
+    if (!event || (!event->unsupported.isEmpty())) {
+        // Nothing Kelvory can remind of: remembered, so it is not fetched again until it changes.
+        Record skipped = record.value_or(Record{});
+        if (skipped.uid.isEmpty())
+            skipped.uid = QStringLiteral("href:") + href;
+        skipped.href = href;
+        skipped.etag = etag;
+        skipped.hash.clear();
+        sql::WriteTransaction tx(db);
+        State::put(m_connection, skipped);
+        tx.commit();
+        return true;
+    }
+    const QString uid = event->uid;
+    if (!record) {
+        const auto known = m_records.constFind(uid);
+        record = known != m_records.constEnd() ? *known : Record{uid, href, {}, {}, {}, {}, false};
+    }
+    record->uid = uid;
+    record->href = href;
+    record->etag = etag;
+    record->machine = ownerOf(*event);
+    bool passed = false;
+    RowTexts texts = ical::importTexts(*event, m_in.now, m_in.formats, &passed);
+    // A once-event whose alarm somebody saw at or after its minute; a series' next alarm is still to come.
+    const bool done = event->series.rule == Recurrence::Rule::Once && event->acknowledged.isValid() &&
+                      event->minute <= event->acknowledged.addSecs(60);
+    const std::optional<Local> local = localRow(uid);
+    const bool changedHere = local && contentHash(local->texts) != record->hash;
+
+    sql::WriteTransaction tx(db);
+    if (done || (passed && !local)) {
+        // Shown already on another machine, or passed before it came here: not an alarm here any more.
+        if (local && !changedHere && EventWrites::remove(m_connection, local->rowid, local->texts))
+            ++m_result.deletedHere;
+        record->hash.clear();
+        record->acknowledged = done;
+    } else if (local && contentHash(local->texts) == contentHash(texts)) {
+        // The same on both sides (a run cut off after sending it): only the record was missing.
+        record->hash = contentHash(texts);
+        record->due = due(texts);
+    } else if (local && changedHere && !record->hash.isEmpty()) {
+        // Changed on both sides: the server's version stands in the row, this machine's beside it, refused.
+        EventDraft copy = EventDraft::forNew();
+        RowTexts kept = local->texts;
+        kept[int(Column::COMPLETE)] = QStringLiteral("TRUE");
+        const QString why = tr("Kept from this computer: \"%1\" was changed here and in the calendar since the "
+                               "last sync; the calendar's version is the other event.")
+                                .arg(local->texts[int(Column::SUBJECT)]);
+        kept[int(Column::NOTES)] = kept[int(Column::NOTES)].isEmpty() ? why : why + u'\n' + kept[int(Column::NOTES)];
+        for (int c = 0; c < kColumnCount; ++c) {
+            if (c == int(Column::REPEAT) && kept[c].isEmpty())
+                continue;
+            copy.set(Column(c), kept[c]);
+        }
+        EventWrites::insert(m_connection, copy);
+        std::array<bool, kColumnCount> changed{};
+        for (int c = 0; c < kColumnCount; ++c)
+            changed[c] = c != int(Column::DATE) && c != int(Column::RESOURCE) && local->texts[c] != texts[c];
+        EventWrites::update(m_connection, local->rowid, local->texts, texts, changed);
+        record->hash = contentHash(texts);
+        record->due = due(texts);
+        ++m_result.conflicts;
+        m_result.notices << tr("\"%1\" was changed on this computer and in the calendar: the calendar's version "
+                               "is kept, this computer's stands beside it, refused.")
+                                .arg(local->texts[int(Column::SUBJECT)]);
+    } else if (local) {
+        std::array<bool, kColumnCount> changed{};
+        for (int c = 0; c < kColumnCount; ++c)
+            changed[c] = c != int(Column::DATE) && c != int(Column::RESOURCE) && local->texts[c] != texts[c];
+        const EventWrites::Update u = EventWrites::update(m_connection, local->rowid, local->texts, texts, changed);
+        if (u.result == EventWrites::Update::Result::Saved) {
+            record->hash = contentHash(texts);
+            record->due = due(texts);
+            ++m_result.received;
+        }
+    } else {
+        EventDraft draft = EventDraft::forNew();
+        for (int c = 0; c < kColumnCount; ++c) {
+            if (c == int(Column::REPEAT) && texts[c].isEmpty())
+                continue;
+            draft.set(Column(c), texts[c]);
+        }
+        const qint64 rowid = EventWrites::insert(m_connection, draft);
+        EventUids::set(m_connection, rowid, uid);
+        record->hash = contentHash(texts);
+        record->due = due(texts);
+        ++m_result.received;
+    }
+    State::put(m_connection, *record);
+    tx.commit();
+    m_connection.noteWrite();
+    m_records.insert(uid, *record);
+    return true;
+}
+
+bool Runner::step(const QString& uid)
+{
+    const Record record = m_records.value(uid);
+    const std::optional<Local> local = localRow(uid);
+    const auto there = m_server.constFind(record.href);
+    const bool onServer = there != m_server.constEnd();
+    const bool changedThere = onServer && *there != record.etag;
+    if (record.hash.isEmpty()) {
+        // No row stands for it here: only a change there can bring it back.
+        if (!onServer) {
+            sql::WriteTransaction tx(m_connection.requireHandle());
+            State::drop(m_connection, uid);
+            tx.commit();
+            return true;
+        }
+        return changedThere ? fetchAndMerge(record.href, *there, record) : true;
+    }
+    if (!local) {
+        if (!onServer) {
+            sql::WriteTransaction tx(m_connection.requireHandle());
+            State::drop(m_connection, uid);
+            tx.commit();
+            return true;
+        }
+        if (changedThere)
+            return fetchAndMerge(record.href, *there, Record{record.uid, record.href, record.etag, {}, {}, {}, false});
+        // A once-event whose moment came went off here: it stays in the calendar, marked shown.
+        const QDateTime due = QDateTime::fromString(record.due, kDueFormat);
+        if (due.isValid() && due <= m_in.now)
+            return acknowledgeThere(record);
+        return deleteThere(record);
+    }
+    const bool changedHere = contentHash(local->texts) != record.hash;
+    if (!onServer) {
+        if (!changedHere) {
+            deleteHere(record, *local);
+            return true;
+        }
+        m_result.notices << tr("\"%1\" was deleted in the calendar but changed on this computer: it is kept and "
+                               "sent again.")
+                                .arg(local->texts[int(Column::SUBJECT)]);
+        {
+            sql::WriteTransaction tx(m_connection.requireHandle());
+            State::drop(m_connection, uid);
+            tx.commit();
+        }
+        return sendNew(uid, *local);
+    }
+    if (changedThere)
+        return fetchAndMerge(record.href, *there, record);
+    if (changedHere)
+        return sendChange(record, *local);
+    return true;
+}
+
+RunResult Runner::run()
+{
+    const QUrl address(m_in.config.url);
+    if (!address.isValid() ||
+        (address.scheme() != QLatin1String("https") && address.scheme() != QLatin1String("http"))) {
+        m_result.error = tr("Url=%1 is no http or https address").arg(m_in.config.url);
+        return m_result;
+    }
+    // The password goes in the clear over http: only to this machine itself.
+    if (address.scheme() == QLatin1String("http") && address.host() != QLatin1String("localhost") &&
+        address.host() != QLatin1String("127.0.0.1") && address.host() != QLatin1String("::1")) {
+        m_result.error =
+            tr("Url=%1: a password is sent over https only (http to this machine itself)").arg(m_in.config.url);
+        return m_result;
+    }
+    if (!QFileInfo::exists(m_in.filePath)) {
+        m_result.error = tr("no %1 here").arg(m_in.filePath);
+        return m_result;
+    }
+    m_connection.setBusyTimeout(m_in.busyTimeoutMs);
+    m_connection.setConnected(true);
+    {
+        Cursor check(m_connection);
+        check.Open();
+    }
+    sqlite3* db = m_connection.requireHandle();
+    {
+        sql::WriteTransaction tx(db);
+        State::prepare(m_connection);
+        tx.commit();
+    }
+
+    QByteArray token;
+    if (State::value(m_connection, QStringLiteral("url")) == m_in.config.url.toUtf8()) {
+        m_collection = QUrl(QString::fromUtf8(State::value(m_connection, QStringLiteral("collection"))));
+        token = State::value(m_connection, QStringLiteral("token"));
+    }
+    if (m_collection.isEmpty()) {
+        QString error;
+        m_collection = m_client.discover(address, &error);
+        if (m_collection.isEmpty()) {
+            m_result.error = error;
+            return m_result;
+        }
+        sql::WriteTransaction tx(db);
+        State::setValue(m_connection, QStringLiteral("url"), m_in.config.url.toUtf8());
+        State::setValue(m_connection, QStringLiteral("collection"), m_collection.toString().toUtf8());
+        State::setValue(m_connection, QStringLiteral("token"), {});
+        tx.commit();
+        token.clear();
+    }
+
+    Listing listing;
+    QString error;
+    if (!m_client.list(m_collection, token, &listing, &error)) {
+        m_result.error = error;
+        return m_result;
+    }
+    m_records = State::records(m_connection);
+    if (listing.delta) {
+        for (const Record& r : std::as_const(m_records))
+            if (!r.href.isEmpty())
+                m_server.insert(r.href, r.etag);
+    }
+    for (const Member& m : std::as_const(listing.members)) {
+        if (m.gone)
+            m_server.remove(m.href);
+        else
+            m_server.insert(m.href, m.etag);
+    }
+
+    // Rows without a UID get one now, so they travel.
+    {
+        Cursor rows(m_connection);
+        rows.Open();
+        const QHash<qint64, QString> uids = EventUids::uidsByRow(m_connection);
+        sql::WriteTransaction tx(db);
+        for (int i = 0; i < rows.visibleCount(); ++i) {
+            const qint64 id = rows.visibleRowId(i);
+            if (uids.contains(id))
+                continue;
+            const DueTexts d = DueTexts::check(rows.visibleText(i, int(Column::COMPLETIONDATE)),
+                                               rows.visibleText(i, int(Column::TIME)), m_in.formats, m_in.now.date());
+            if (!d.canFallDue())
+                continue;
+            EventUids::set(m_connection, id,
+                           QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("@kelvory"));
+        }
+        tx.commit();
+    }
+    m_local = EventUids::rowsByUid(m_connection);
+
+    // The server's resources nobody here knows yet.
+    QHash<QString, QString> uidByHref;
+    for (const Record& r : std::as_const(m_records))
+        uidByHref.insert(r.href, r.uid);
+    const QStringList known = m_records.keys();
+    for (auto i = m_server.cbegin(); i != m_server.cend(); ++i) {
+        if (!uidByHref.contains(i.key()) && !fetchAndMerge(i.key(), i.value(), std::nullopt))
+            return m_result;
+    }
+    // What the fetches wrote is handled; the rows are read again for the rest.
+    QSet<QString> done;
+    for (auto i = m_records.cbegin(); i != m_records.cend(); ++i)
+        if (!known.contains(i.key()))
+            done.insert(i.key());
+    m_local = EventUids::rowsByUid(m_connection);
+    for (const QString& uid : known) {
+        if (done.contains(uid))
+            continue;
+        done.insert(uid);
+        if (!step(uid))
+            return m_result;
+    }
+    // Rows made here since the last sync.
+    for (auto i = m_local.cbegin(); i != m_local.cend(); ++i) {
+        if (done.contains(i.key()) || m_records.contains(i.key()))
+            continue;
+        const DueTexts d = DueTexts::check(i->texts[int(Column::COMPLETIONDATE)], i->texts[int(Column::TIME)],
+                                           m_in.formats, m_in.now.date());
+        if (!d.canFallDue())
+            continue;
+        if (!sendNew(i.key(), Local{i->rowid, i->texts}))
+            return m_result;
+    }
+    // The token goes last: a run cut off before lists everything again.
+    if (!listing.syncToken.isEmpty()) {
+        sql::WriteTransaction tx(db);
+        State::setValue(m_connection, QStringLiteral("token"), listing.syncToken);
+        tx.commit();
+    }
+    m_result.ok = true;
+    return m_result;
+}
+
+} // namespace
+
+QByteArray contentHash(const RowTexts& t)
+{
+    const bool repeats = Recurrence::repeats(t[int(Column::REPEAT)]);
+    QByteArray all;
+    for (Column c : {Column::SUBJECT, Column::COMPLETIONDATE, Column::TIME, Column::EVENT, Column::EVENTPATH,
+                     Column::SOUNDPATH, Column::PRIORITY, Column::NOTES}) {
+        if (repeats && c == Column::COMPLETIONDATE)
+            continue;
+        all += t[int(c)].toUtf8() + '\x1f';
+    }
+    all += readsTrue(t[int(Column::COMPLETE)]) ? "T\x1f" : "F\x1f";
+    if (repeats)
+        all += QByteArray::number(int(Recurrence::parse(t[int(Column::REPEAT)]).value_or(Recurrence::Series{}).rule));
+    return QCryptographicHash::hash(all, QCryptographicHash::Sha256).toHex();
+}
+
+QString RunResult::summary() const
+{
+    return tr("sent %1, received %2, deleted %3 here and %4 in the calendar, %5 marked shown, %6 conflicts kept")
+        .arg(sent)
+        .arg(received)
+        .arg(deletedHere)
+        .arg(deletedThere)
+        .arg(acknowledged)
+        .arg(conflicts);
+}
+
+RunResult runOnce(const RunInput& input)
+{
+    try {
+        return Runner(input).run();
+    } catch (const Exception& e) {
+        RunResult r;
+        r.error = e.message();
+        return r;
+    } catch (const std::exception& e) {
+        RunResult r;
+        r.error = QString::fromLocal8Bit(e.what());
+        return r;
+    }
+}
+
+} // namespace kelvory::sync
