@@ -73,10 +73,15 @@ class WizardTest(k.KelvoryTestCase):
         k.wizard_tab(wizard, 3)  # "Finish"
         return wizard
 
-    def test_the_time_shown_is_saved_and_a_passed_moment_is_not(self):
-        env = dict(k.faketime_env("2026-12-22 09:04:20"), LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1")
+    # Each case starts its own program at the beginning of the fake minute 09:04, so the minute shown when
+    # the wizard opens is still the current one at Finish, also on a slow machine.
+    def start_at_09_04(self):
+        env = dict(k.faketime_env("2026-12-22 09:04:02"), LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1")
         p = self.start(extra_env=env)
-        main = k.wait_main_window(p)
+        return p, k.wait_main_window(p)
+
+    def test_a_passed_moment_is_not_saved(self):
+        p, main = self.start_at_09_04()
         wizard = self.add_at_the_shown_day(p, main, ["Down", "Down"])  # two minutes back: passed
         k.wizard_tab(wizard, 0)
         self.assertEqual(k.read_table(self.workdir), [], "a passed moment is not saved")
@@ -84,7 +89,9 @@ class WizardTest(k.KelvoryTestCase):
         k.close_window(wizard)
         k.wait_until(lambda: not k.is_mapped(wizard), 5, "the wizard to close")
 
-        # A new Add starts at the current minute again; left as shown, that minute is what Finish saves.
+    def test_the_time_shown_is_saved(self):
+        # Add starts at the current minute; left as shown, that minute is what Finish saves.
+        p, main = self.start_at_09_04()
         wizard = self.add_at_the_shown_day(p, main, [])
         saved = lambda: [(r["SUBJECT"], r["COMPLETIONDATE"], r["TIME"]) for r in k.read_table(self.workdir)]
         try:
