@@ -214,6 +214,17 @@
     </message>
 </context>
 <context>
+    <name>kelvory::DesktopNotifications</name>
+    <message>
+        <source>Snooze 5 minutes</source>
+        <translation>5 Minuten schlummern</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Verwerfen</translation>
+    </message>
+</context>
+<context>
     <name>kelvory::Dispatcher</name>
     <message>
         <source>&apos;%1&apos;: %2. Alarms still fire, but fired events cannot be removed from it; each fires once while the program runs.</source>
@@ -230,6 +241,10 @@
     <message>
         <source>Sound not played: %1 (%2), nor %3 (%4).</source>
         <translation>Klang nicht abgespielt: %1 (%2), auch nicht %3 (%4).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was made on another computer: its action &quot;%2&quot; runs only there; here it only alerts.</source>
+        <translation>„%1“ wurde auf einem anderen Rechner angelegt: Die Aktion „%2“ läuft nur dort, hier gibt es nur die Erinnerung.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +600,18 @@
         <source>&quot;%1&quot; could not be restored: %2</source>
         <translation>„%1“ konnte nicht wieder angenommen werden: %2</translation>
     </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Add event…</source>
+        <translation>Termin hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::TForm5</name>
@@ -623,6 +650,67 @@
     <message>
         <source>%1 of the %2 marked events were changed by another program meanwhile and are kept.</source>
         <translation>%1 der %2 markierten Termine wurden inzwischen von einem anderen Programm geändert und bleiben erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::sync::RunResult</name>
+    <message>
+        <source>sent %1, received %2, deleted %3 here and %4 in the calendar, %5 marked shown, %6 conflicts kept</source>
+        <translation>%1 gesendet, %2 empfangen, %3 hier und %4 im Kalender gelöscht, %5 als angezeigt markiert, %6 Konflikte behalten</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::sync::Runner</name>
+    <message>
+        <source>fetching %1</source>
+        <translation>%1 wird abgerufen</translation>
+    </message>
+    <message>
+        <source>sending &quot;%1&quot;</source>
+        <translation>„%1“ wird gesendet</translation>
+    </message>
+    <message>
+        <source>deleting %1</source>
+        <translation>%1 wird gelöscht</translation>
+    </message>
+    <message>
+        <source>marking %1 shown</source>
+        <translation>%1 wird als angezeigt markiert</translation>
+    </message>
+    <message>
+        <source>Kept from this computer: &quot;%1&quot; was changed here and in the calendar since the last sync; the calendar&apos;s version is the other event.</source>
+        <translation>Von diesem Rechner behalten: „%1“ wurde seit dem letzten Abgleich hier und im Kalender geändert; die Fassung des Kalenders ist der andere Termin.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed on this computer and in the calendar: the calendar&apos;s version is kept, this computer&apos;s stands beside it, refused.</source>
+        <translation>„%1“ wurde auf diesem Rechner und im Kalender geändert: Die Fassung des Kalenders bleibt, die dieses Rechners steht abgelehnt daneben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted in the calendar but changed on this computer: it is kept and sent again.</source>
+        <translation>„%1“ wurde im Kalender gelöscht, auf diesem Rechner aber geändert: Der Termin bleibt und wird erneut gesendet.</translation>
+    </message>
+    <message>
+        <source>Url=%1 is no http or https address</source>
+        <translation>Url=%1 ist keine http- oder https-Adresse</translation>
+    </message>
+    <message>
+        <source>Url=%1: a password is sent over https only (http to this machine itself)</source>
+        <translation>Url=%1: Ein Passwort wird nur über https gesendet (http nur an diesen Rechner selbst)</translation>
+    </message>
+    <message>
+        <source>no %1 here</source>
+        <translation>kein %1 vorhanden</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::sync::SyncTimer</name>
+    <message>
+        <source>Calendar sync works again: %1</source>
+        <translation>Der Kalenderabgleich funktioniert wieder: %1</translation>
+    </message>
+    <message>
+        <source>Calendar sync failed: %1. Alarms fire as before; the sync is tried again by itself.</source>
+        <translation>Der Kalenderabgleich ist fehlgeschlagen: %1. Die Erinnerungen kommen weiter wie gewohnt; der Abgleich wird von selbst erneut versucht.</translation>
     </message>
 </context>
 </TS>
