@@ -129,6 +129,7 @@ class TForm2 : public QWidget
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     enum class Mode
@@ -144,6 +145,8 @@ class TForm2 : public QWidget
     };
     /// Sizes the save message's strip, and the wizard with it, to the message shown.
     void fitSaveMessage();
+    /// Goes to the next (1) or previous (-1) enabled step.
+    void stepPage(int step);
     void buildStep1();
     void buildStep2();
     void buildQuick();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QKeyEvent;
 class QTableView;
 class QToolButton;
 
@@ -103,12 +104,19 @@ class TForm4 : public QWidget
     void occurrencesMissed(const QString& text);
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void selectedGone();
+    /// Delete on the list: the selected event goes after the user confirmed it.
+    void deleteSelected();
+    bool listKey(QKeyEvent* key);
+    bool selectCurrentRow();
+    void setRefuseCaption(const QString& caption);
+    void setMnemonics();
     int selectedVisibleIndex(const Cursor& cursor) const;
     void reselect();
     void setUpTray();
@@ -127,6 +135,7 @@ class TForm4 : public QWidget
     bool m_singleActivationTray = false;
     qint64 m_selectedRowId = -1;
     bool m_restoringSelection = false;
+    int m_keyboardRow = -1;   ///< the list's current row before a rebuild
     RowTexts m_selectedTexts; ///< the selected row as it was read: a reused row id is another event
     std::unique_ptr<ShellOpen> m_shell;
     WindowDrag* m_drag = nullptr;
