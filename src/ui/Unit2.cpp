@@ -190,6 +190,12 @@ TForm2::TForm2(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
         if (!m_selectingQuietly)
             guarded([this] { RzPageControl1Change(); });
     });
+    // What lies in a page control with a style sheet takes the desktop's font rather than the window's; each
+    // control gets the window's own, so its text keeps the room it is laid out in under any desktop font.
+    for (QWidget* w : RzPageControl1->findChildren<QWidget*>()) {
+        if (!w->isWindow() && !w->testAttribute(Qt::WA_SetFont))
+            w->setFont(this->font());
+    }
     // Dragging the panel, the page control's tab strip or "Step 1" moves the window; the other pages do not.
     for (QWidget* w :
          {static_cast<QWidget*>(AdvPanel6), static_cast<QWidget*>(RzPageControl1->sideTabBar()), TabSheet1})

@@ -266,16 +266,19 @@ void TForm4::bindStore(StoreRefresh& refresh, const ClockTexts& clock, const QLi
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { m_keyboardRow = DBTodoList1->currentIndex().row(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
-        if (m_keyboardRow >= 0 && m_model->rowCount() > 0)
-            DBTodoList1->selectionModel()->setCurrentIndex(
-                m_model->index(std::min(m_keyboardRow, m_model->rowCount() - 1), 0), QItemSelectionModel::NoUpdate);
+        keepKeyboardRow();
         reselect();
     });
     // Rows removed without a rebuild: the user's row is shown selected again where it stands once the rows
     // are gone; selected before, the removals above it would shift the selection onto another row.
-    // The keyboard's current row stays: the view moves it off removed rows itself.
-    connect(m_model, &EventListModel::following, this, [this] { DBTodoList1->selectionModel()->clearSelection(); });
-    connect(m_model, &EventListModel::followed, this, [this] { reselect(); });
+    connect(m_model, &EventListModel::following, this, [this] {
+        m_keyboardRow = DBTodoList1->currentIndex().row();
+        DBTodoList1->selectionModel()->clear();
+    });
+    connect(m_model, &EventListModel::followed, this, [this] {
+        keepKeyboardRow();
+        reselect();
+    });
     auto* header = DBTodoList1->horizontalHeader();
     header->setMinimumSectionSize(16);
     header->setSectionResizeMode(QHeaderView::Fixed);
@@ -416,6 +419,15 @@ int TForm4::selectedVisibleIndex(const Cursor& cursor) const
             return -1; // the row id now names another event
     }
     return i;
+}
+
+void TForm4::keepKeyboardRow()
+{
+    // Where the keyboard stood, without selecting: the next arrow key goes on from there.
+    if (m_keyboardRow >= 0 && m_model->rowCount() > 0)
+        DBTodoList1->selectionModel()->setCurrentIndex(
+            m_model->index(std::min(m_keyboardRow, m_model->rowCount() - 1), 0), QItemSelectionModel::NoUpdate);
+    m_keyboardRow = -1;
 }
 
 void TForm4::reselect()

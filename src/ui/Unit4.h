@@ -119,6 +119,7 @@ class TForm4 : public QWidget
     void setMnemonics();
     int selectedVisibleIndex(const Cursor& cursor) const;
     void reselect();
+    void keepKeyboardRow();
     void setUpTray();
     void showTrayIcon();
     void setColumnWidths(const TimeFormats& formats);
