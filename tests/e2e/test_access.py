@@ -7,6 +7,7 @@ of at least 4.5:1 under the default palette and a dark desktop palette (qt6ct, t
 give one)."""
 
 import os
+import sys
 
 import kelvory_e2e as k
 
@@ -162,6 +163,8 @@ class AccessTest(k.KelvoryTestCase):
             win = window(app, title)
             found[title] = self.nameless(win)
             counted[title] = len([n for n in showing(win) if actionable(n)])
+        self.assertEqual({title: [] for title in found}, found)
+        self.assertTrue(all(n > 1 for n in counted.values()), counted)
         dialog = k.wait_window("Incomplete Work", pid=p.pid)
         k.press_key(dialog, "Escape")  # closes as its close button does
         k.wait_window_gone(dialog)
@@ -177,10 +180,6 @@ class AccessTest(k.KelvoryTestCase):
             pages[page] = self.nameless(win)
             k.press_key(wizard, "ctrl+Tab")
         self.assertEqual({page: [] for page in pages}, pages)
-        k.press_key(wizard, "Escape")
-        k.wait_window_gone(wizard)
-        self.assertEqual({title: [] for title in found}, found)
-        self.assertTrue(all(n > 1 for n in counted.values()), counted)
 
     def test_the_keyboard_alone_edits_refuses_and_deletes(self):
         for subject in ("First", "Second", "Third"):
@@ -251,31 +250,36 @@ class AccessTest(k.KelvoryTestCase):
                 passed, later = ("21.12.2026", "23.12.2026") if dark else (PASSED, LATER)
                 minute = "10:00" if dark else "10:00 AM"
                 self.row("Tea", later, minute)
-                self.row("Refused", later, minute, NOTES="x")
-                k.sqlite(self.workdir, "UPDATE QRD SET COMPLETE='TRUE' WHERE SUBJECT='Refused';")
+                self.row("Declined", later, minute)
+                k.sqlite(self.workdir, "UPDATE QRD SET COMPLETE='TRUE' WHERE SUBJECT='Declined';")
                 self.row("Missed", passed, minute)
                 self.row("Daily", passed, minute, REPEAT="daily")
                 p, main, app = self.start_accessible(locale, dark)
-                dialog_win, alert_win = window(app, "Incomplete Work"), window(app, "Kelvory alert")
-                shot = Screen(os.path.join(self.tmp, "shot.rgb"))
-                alert = extents(alert_win)
-                found = self.measure(shot, dialog_win) + self.measure(shot, alert_win)
-                dialog = k.wait_window("Incomplete Work", pid=p.pid)
-                k.press_key(dialog, "Escape")
-                k.wait_window_gone(dialog)
-                shot = Screen(os.path.join(self.tmp, "shot.rgb"))
-                found += self.measure(shot, window(app, "Main"), skip=[alert])
-                k.press_key(main, "Insert")
-                k.wait_window("Add Event", pid=p.pid)
-                wizard = window(app, "Add Event")
-                shot = Screen(os.path.join(self.tmp, "shot.rgb"))
-                found += self.measure(shot, wizard, skip=[alert])
-                # The desktop palette reached the program: the subject field has its base colour.
-                field = min((n for n in showing(wizard) if n.getRoleName() == "text"), key=lambda n: extents(n)[1])
-                ground = shot.contrast(extents(field))[1]
-                self.assertLess(ground, 0.2) if dark else self.assertGreater(ground, 0.8)
-                p.kill()
+                try:
+                    dialog_win, alert_win = window(app, "Incomplete Work"), window(app, "Kelvory alert")
+                    shot = Screen(os.path.join(self.tmp, "shot.rgb"))
+                    alert = extents(alert_win)
+                    found = self.measure(shot, dialog_win) + self.measure(shot, alert_win)
+                    dialog = k.wait_window("Incomplete Work", pid=p.pid)
+                    k.click(dialog, 497 + 9, 4 + 9)  # its close button
+                    k.wait_window_gone(dialog)
+                    shot = Screen(os.path.join(self.tmp, "shot.rgb"))
+                    found += self.measure(shot, window(app, "Main"), skip=[alert])
+                    k.click(main, *k.MAIN_ADD)
+                    k.wait_window("Add Event", pid=p.pid)
+                    wizard = window(app, "Add Event")
+                    shot = Screen(os.path.join(self.tmp, "shot.rgb"))
+                    found += self.measure(shot, wizard, skip=[alert])
+                    # The desktop palette reached the program: the subject field has its base colour.
+                    field = min((n for n in showing(wizard) if n.getRoleName() == "text"), key=lambda n: extents(n)[1])
+                    ground = shot.contrast(extents(field))[1]
+                    self.assertLess(ground, 0.2) if dark else self.assertGreater(ground, 0.8)
+                finally:
+                    p.kill()
                 self.assertGreater(len(found), 15, found)
+                lowest = min(found, key=lambda f: f[1])
+                print(f"\n{'dark' if dark else 'default'} palette: {len(found)} texts, lowest {lowest[1]:.2f}:1 "
+                      f"({lowest[0]})", file=sys.stderr)
                 low = [f"{what}: {c:.2f}" for what, c in found if c < 4.5]
                 self.assertEqual(low, [], f"texts below 4.5:1 ({'dark' if dark else 'default'} palette)")
 
