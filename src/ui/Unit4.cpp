@@ -51,9 +51,27 @@ QFont tahoma(int pixels)
     return pixelFont(QStringLiteral("Tahoma"), pixels);
 }
 
+/// An image button that shows the keyboard focus with a dotted frame: its flat look draws none.
+class ImageButton : public QToolButton
+{
+  public:
+    using QToolButton::QToolButton;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QToolButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 QToolButton* imageButton(QWidget* parent, const char* name, const QRect& place, const QString& tip)
 {
-    auto* b = new QToolButton(parent);
+    auto* b = new ImageButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setIconSize(QSize(16, 16));
     b->setAutoRaise(true);
@@ -132,6 +150,7 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent
     DBTodoList1->setObjectName(QStringLiteral("DBTodoList1"));
     DBTodoList1->setGeometry(13, 39, 450, 221);
     DBTodoList1->setFocusPolicy(Qt::StrongFocus);
+    DBTodoList1->setTabKeyNavigation(false); // Tab leaves the list for the buttons; arrows walk the rows
     DBTodoList1->setAccessibleName(tr("Events"));
     DBTodoList1->setAccessibleDescription(
         tr("Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete"));

@@ -186,6 +186,16 @@ class AccessTest(k.KelvoryTestCase):
             self.row(subject, LATER)
         p, main, app = self.start_accessible()
         subjects = lambda: [r["SUBJECT"] for r in k.read_table(self.workdir)]
+        main_win = window(app, "Main")
+        # The window's own controls (a focused list also has its current cell focused).
+        focused = lambda: [n.name for n in main_win if n.getState().contains(pyatspi.STATE_FOCUSED)]
+
+        # Tab goes from the list along the buttons that can act (Edit and Refuse wait for a row) and round.
+        k.activate_window(main)
+        k.wait_until(lambda: focused() == ["Events"], 5, "the list to have the focus")
+        for name in ("Add", "Home page", "Minimise", "Close", "Events"):
+            k.press_key(main, "Tab")
+            k.wait_until(lambda: focused() == [name], 5, f"Tab to reach {name}")
 
         # The list has the focus at start. With no row selected, an arrow key selects the row the list stands on
         # (the first one, at start); the next one moves.
