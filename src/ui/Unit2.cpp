@@ -247,7 +247,7 @@ void TForm2::buildStep1()
     bind(Column::COMPLETIONDATE, DBPlannerDatePicker2, [this](const QString& t) { DBPlannerDatePicker2->setText(t); });
     connect(DBPlannerDatePicker2, &DatePicker::textEdited, this,
             [this](const QString& t) { typed(Column::COMPLETIONDATE, DBPlannerDatePicker2, t); });
-    connect(DBPlannerDatePicker2, &DatePicker::escapePressed, this, [this] { escape(Column::COMPLETIONDATE); });
+    connect(DBPlannerDatePicker2, &DatePicker::escapePressed, this, [this] { escapeOrClose(Column::COMPLETIONDATE); });
     connect(AdvSpinEdit1, &TimeSpinEdit::timeEdited, this, [this] { guarded([this] { AdvSpinEdit1Change(); }); });
     connect(RzTimePicker1, &ClockPicker::timeSet, this, [this] { guarded([this] { RzTimePicker1SetTime(); }); });
     bind(Column::EVENT, DBComboBox2, [this](const QString& t) {
@@ -326,7 +326,7 @@ void TForm2::buildStep2()
     bind(Column::NOTES, DBAdvMemo1, [this](const QString& t) { DBAdvMemo1->setTextQuietly(t); });
     connect(DBAdvMemo1, &NotesEditor::textEdited, this,
             [this](const QString& t) { typed(Column::NOTES, DBAdvMemo1, t); });
-    connect(DBAdvMemo1, &NotesEditor::escapePressed, this, [this] { escape(Column::NOTES); });
+    connect(DBAdvMemo1, &NotesEditor::escapePressed, this, [this] { escapeOrClose(Column::NOTES); });
 
     setTabOrder(ComboBox1, DBComboBox3);
     setTabOrder(DBComboBox3, DBEdit2);
@@ -380,7 +380,7 @@ void TForm2::buildQuick()
     bind(Column::COMPLETIONDATE, DBPlannerDatePicker1, [this](const QString& t) { DBPlannerDatePicker1->setText(t); });
     connect(DBPlannerDatePicker1, &DatePicker::textEdited, this,
             [this](const QString& t) { typed(Column::COMPLETIONDATE, DBPlannerDatePicker1, t); });
-    connect(DBPlannerDatePicker1, &DatePicker::escapePressed, this, [this] { escape(Column::COMPLETIONDATE); });
+    connect(DBPlannerDatePicker1, &DatePicker::escapePressed, this, [this] { escapeOrClose(Column::COMPLETIONDATE); });
     bind(Column::EVENT, DBComboBox1, [this](const QString& t) {
         // What the show steps put here is shown only, until the row's kind says otherwise.
         const QString shown = t.isEmpty() && m_quickShowsAlarm ? EventKind::OnlyAlarm : t;
@@ -485,6 +485,15 @@ void TForm2::escape(Column column)
     m_draft.texts[int(column)] = m_draft.asRead[int(column)];
     m_draft.changed[int(column)] = false;
     showColumn(column, nullptr);
+}
+
+void TForm2::escapeOrClose(Column column)
+{
+    // With nothing typed there to take back, Escape closes the wizard, as it does from every other field.
+    if (m_draft.isChanged(column))
+        escape(column);
+    else
+        guarded([this] { RzToolButton1Click(); });
 }
 
 void TForm2::startDraft(EventDraft draft)

@@ -157,6 +157,8 @@ class TForm2 : public QWidget
     void showDraft();
     void write(Column column, const QString& text);
     void escape(Column column);
+    /// Escape in a field that takes back what was typed: takes it back, or closes the wizard when nothing was.
+    void escapeOrClose(Column column);
     void startDraft(EventDraft draft);
     void markMissing(QWidget* field);
     void clearMissing();
