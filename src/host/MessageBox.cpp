@@ -10,6 +10,12 @@ Hook& testHook()
     return hook;
 }
 
+AskHook& askHook()
+{
+    static AskHook hook;
+    return hook;
+}
+
 } // namespace
 
 void show(QMessageBox::Icon icon, const QString& title, const QString& text)
@@ -25,6 +31,22 @@ void show(QMessageBox::Icon icon, const QString& title, const QString& text)
 void setTestHook(Hook hook)
 {
     testHook() = std::move(hook);
+}
+
+bool ask(const QString& title, const QString& text)
+{
+    if (askHook())
+        return askHook()(title, text);
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+    // A stray Return keeps what was asked about.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void setAskHook(AskHook hook)
+{
+    askHook() = std::move(hook);
 }
 
 } // namespace kelvory::MessageBox

@@ -14,4 +14,10 @@ void show(QMessageBox::Icon icon, const QString& title, const QString& text);
 using Hook = std::function<void(QMessageBox::Icon icon, const QString& title, const QString& text)>;
 void setTestHook(Hook hook);
 
+/// Asks a yes-or-no question in a modal box whose default answer is No; true when the user chose Yes.
+bool ask(const QString& title, const QString& text);
+/// Tests answer questions through this hook instead of a modal loop; an empty hook restores real boxes.
+using AskHook = std::function<bool(const QString& title, const QString& text)>;
+void setAskHook(AskHook hook);
+
 } // namespace kelvory::MessageBox

@@ -43,6 +43,7 @@ class CaptionButton : public QAbstractButton
     {
         setObjectName(QLatin1String(name));
         setToolTip(hint);
+        setAccessibleName(hint);
         setFocusPolicy(Qt::NoFocus);
         // The hover look needs a repaint on entering and leaving.
         setAttribute(Qt::WA_Hover);
@@ -111,12 +112,15 @@ AlertWindow::AlertWindow(QWidget* parent)
     bodyPalette.setColor(QPalette::WindowText, Qt::black);
     m_messageLabel->setPalette(bodyPalette);
     m_messageLabel->setGeometry(1, kCaptionHeight, kWidth - 2, kHeight - kCaptionHeight - 1);
+    m_messageLabel->setAccessibleName(tr("Message"));
+    m_positionLabel->setAccessibleName(tr("Position"));
 
     m_previousButton = new CaptionButton(Artwork::CaptionGlyph::Previous, tr("Previous"), "previousButton", this);
     m_nextButton = new CaptionButton(Artwork::CaptionGlyph::Next, tr("Next"), "nextButton", this);
     m_deleteButton = new CaptionButton(Artwork::CaptionGlyph::Delete, tr("Delete"), "deleteButton", this);
     m_closeButton = new CaptionButton(Artwork::CaptionGlyph::Close, tr("Close"), "closeButton", this);
     m_snoozeButton = new CaptionButton(Artwork::CaptionGlyph::Snooze, tr("Snooze"), "snoozeButton", this);
+    m_snoozeButton->setAccessibleDescription(tr("Snoozes for five minutes; its menu has the other lengths"));
     int x = kWidth - 2;
     for (QAbstractButton* b : {m_closeButton, m_deleteButton, m_snoozeButton, m_nextButton, m_previousButton}) {
         x -= b->width();

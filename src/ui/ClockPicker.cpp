@@ -26,12 +26,14 @@ ClockPicker::ClockPicker(const TimeFormats& formats, QWidget* parent) : QWidget(
     m_meridiem->setObjectName(QStringLiteral("meridiem"));
     m_meridiem->setFocusPolicy(Qt::NoFocus);
     m_meridiem->setCursor(Qt::ArrowCursor);
-    m_meridiem->setStyleSheet(
-        QStringLiteral("QToolButton { border: 1px solid #7f9db9; border-radius: 3px; font-size: 9px; padding: 0px;"
-                       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dce6f4); }"));
+    m_meridiem->setStyleSheet(QStringLiteral(
+        "QToolButton { color: black; border: 1px solid #7f9db9; border-radius: 3px; font-size: 9px; padding: 0px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dce6f4); }"));
     // The switch sets the time as a click on the face does: what the face shows is what is saved.
     connect(m_meridiem, &QToolButton::clicked, this, [this] { set(m_time.addSecs(12 * 3600)); });
     m_meridiem->setVisible(m_twelveHours);
+    m_meridiem->setAccessibleName(tr("Morning or afternoon"));
+    setAccessibleDescription(tr("Arrow keys: a minute; Page Up and Page Down: an hour"));
     showMeridiem();
 }
 

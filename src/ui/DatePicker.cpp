@@ -97,7 +97,8 @@ void DatePicker::buildPopup()
     bar->setObjectName(QStringLiteral("monthBar"));
     bar->setStyleSheet(QStringLiteral("#monthBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
                                       " stop:0 #ffffff, stop:1 #c9d8ef); }"
-                                      "QToolButton { border: none; font-weight: bold; }"));
+                                      "#monthBar QLabel { color: black; }"
+                                      "QToolButton { color: black; border: none; font-weight: bold; }"));
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(2, 2, 2, 2);
     auto* previous = new QToolButton(bar);
@@ -108,6 +109,8 @@ void DatePicker::buildPopup()
     next->setObjectName(QStringLiteral("nextMonth"));
     next->setArrowType(Qt::RightArrow);
     next->setFocusPolicy(Qt::NoFocus);
+    previous->setAccessibleName(tr("Previous month"));
+    next->setAccessibleName(tr("Next month"));
     m_month = new QLabel(bar);
     m_month->setAlignment(Qt::AlignCenter);
     QFont bold = m_month->font();
@@ -137,6 +140,11 @@ void DatePicker::buildPopup()
     QPalette palette = m_calendar->palette();
     palette.setColor(QPalette::Highlight, kTeal);
     palette.setColor(QPalette::HighlightedText, Qt::white);
+    // The calendar is white with dark figures under any desktop palette.
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::black);
     m_calendar->setPalette(palette);
     if (auto* view = m_calendar->findChild<QTableView*>())
         view->setPalette(palette);
@@ -213,6 +221,14 @@ void DatePicker::pick(const QDate& day)
     setText(text);
     m_edit->setFocus();
     emit textEdited(text);
+}
+
+void DatePicker::setFieldName(const QString& name)
+{
+    setAccessibleName(name);
+    m_edit->setAccessibleName(name);
+    m_button->setAccessibleName(tr("Open the calendar"));
+    m_button->setAccessibleDescription(name);
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event)

@@ -29,6 +29,8 @@ class DatePicker : public QWidget
     /// Grey text shown while the field is empty.
     void setPlaceholderText(const QString& text);
     QLineEdit* lineEdit() const { return m_edit; }
+    /// The name screen readers give the field and its drop button.
+    void setFieldName(const QString& name);
     QToolButton* dropButton() const { return m_button; }
     /// The drop-down calendar, shown by the drop button; made at its first use.
     QCalendarWidget* calendar() const;

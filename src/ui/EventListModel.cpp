@@ -229,7 +229,15 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
     case Qt::ForegroundRole:
         if (!dueProblem(row).isEmpty())
             return QBrush(neverDueForeground());
-        return complete ? QBrush(Qt::gray) : QBrush(Qt::black);
+        // A grey dark enough to read on the white list (above 4.5:1).
+        return complete ? QBrush(QColor(110, 110, 110)) : QBrush(Qt::black);
+    case Qt::AccessibleTextRole:
+        // The icon columns say in words what their pictures show.
+        if (index.column() == Handle)
+            return Recurrence::repeats(text(row, int(kelvory::Column::REPEAT))) ? tr("Repeats") : tr("Once");
+        if (index.column() == Complete)
+            return complete ? tr("Refused") : tr("Not refused");
+        return {};
     case Qt::BackgroundRole:
         return dueProblem(row).isEmpty() ? QVariant() : QVariant(QBrush(neverDueBackground()));
     case Qt::ToolTipRole: {
@@ -253,6 +261,14 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
 
 QVariant EventListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::AccessibleTextRole) {
+        // The icon columns have no caption on screen; screen readers name them.
+        if (section == Handle)
+            return tr("Repeats");
+        if (section == Complete)
+            return tr("Refused");
+        return headerData(section, orientation, Qt::DisplayRole);
+    }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {

@@ -1,5 +1,8 @@
 #include "ui/NotesEditor.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -44,7 +47,8 @@ void AddressHighlighter::highlightBlock(const QString& text)
     static const QRegularExpression address(QStringLiteral(R"(\b(?:(?:https?|ftp|file)://|www\.|mailto:)[^\s<>"']+)"),
                                             QRegularExpression::CaseInsensitiveOption);
     QTextCharFormat link;
-    link.setForeground(QColor(0, 0, 255));
+    // The palette's link colour reads on the palette's own base, light or dark.
+    link.setForeground(QGuiApplication::palette().color(QPalette::Link));
     link.setFontUnderline(true);
     for (auto it = address.globalMatch(text); it.hasNext();) {
         const auto m = it.next();

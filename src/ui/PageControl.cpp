@@ -69,7 +69,9 @@ PageControl::PageControl(QWidget* parent, int stripWidth) : QTabWidget(parent), 
 void PageControl::setPageColor(const QColor& color)
 {
     setStyleSheet(QStringLiteral("QTabWidget::pane { border: 1px solid #7f9db9; border-radius: 4px; background: %1; }"
-                                 "QTabWidget::tab-bar { left: 0px; }")
+                                 "QTabWidget::tab-bar { left: 0px; }"
+                                 // The page's own texts stay dark on its light ground under any palette.
+                                 "QLabel { color: black; }")
                       .arg(color.name()));
 }
 

@@ -22,10 +22,12 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QSystemTrayIcon>
@@ -52,6 +54,15 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y)
     auto* l = new QLabel(text, parent);
     l->setGeometry(x, y, 52, 17);
     return l;
+}
+
+// The label names its field for screen readers, and the field carries the name itself too.
+void nameField(QLabel* label, QWidget* field, const QString& name)
+{
+    label->setBuddy(field);
+    field->setAccessibleName(name);
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(name);
 }
 
 QLineEdit* edit(QWidget* parent, const char* name, const QRect& place)
@@ -124,6 +135,8 @@ TForm2::TForm2(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     setFont(font);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(247, 249, 236));
+    // The texts drawn on that light ground stay dark under any desktop palette.
+    palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
 
     AdvPanel6 = new GradientPanel(this);
@@ -134,8 +147,12 @@ TForm2::TForm2(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     RzToolButton1->setObjectName(QStringLiteral("RzToolButton1"));
     RzToolButton1->setGeometry(443, 4, 18, 18);
     RzToolButton1->setAutoRaise(true);
+    // Escape closes the wizard from the keyboard; the button stays out of the tab chain, so the wizard
+    // opens on its first field.
     RzToolButton1->setFocusPolicy(Qt::NoFocus);
     RzToolButton1->setToolTip(tr("Close"));
+    RzToolButton1->setAccessibleName(tr("Close"));
+    RzToolButton1->setAccessibleDescription(tr("Closes the wizard without saving (Escape)"));
     QIcon cross(m_images.value(2));
     cross.addPixmap(m_images.value(3), QIcon::Disabled);
     RzToolButton1->setIcon(cross);
@@ -147,6 +164,8 @@ TForm2::TForm2(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     RzPageControl1 = new PageControl(AdvPanel6);
     RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
     RzPageControl1->setGeometry(8, 24, 433, 233);
+    RzPageControl1->setAccessibleName(tr("Wizard steps"));
+    RzPageControl1->sideTabBar()->setAccessibleName(tr("Wizard steps"));
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     TabSheet2 = new QWidget;
@@ -187,10 +206,28 @@ TForm2::TForm2(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     buildQuick();
     buildFinish();
 
+    // Ctrl+Tab and Ctrl+Page Down go to the next step from any field: a list would take the Tab as a letter
+    // to search for, so the window catches the keys before its fields.
+    const std::pair<QKeySequence, int> steps[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [keys, step] : steps) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { stepPage(step); });
+    }
     connect(RzPageControl1, &QTabWidget::currentChanged, this, [this] {
         if (!m_selectingQuietly)
             guarded([this] { RzPageControl1Change(); });
     });
+    // What lies in a page control with a style sheet takes the desktop's font rather than the window's; each
+    // control gets the window's own, so its text keeps the room it is laid out in under any desktop font.
+    for (QWidget* w : RzPageControl1->findChildren<QWidget*>()) {
+        if (!w->isWindow() && !w->testAttribute(Qt::WA_SetFont))
+            w->setFont(this->font());
+    }
     // Dragging the panel, the page control's tab strip or "Step 1" moves the window; the other pages do not.
     for (QWidget* w :
          {static_cast<QWidget*>(AdvPanel6), static_cast<QWidget*>(RzPageControl1->sideTabBar()), TabSheet1})
@@ -205,19 +242,25 @@ TForm2::~TForm2() = default;
 void TForm2::buildStep1()
 {
     QWidget* page = TabSheet1;
-    label(page, tr("Subject"), 12, 14);
+    QLabel* subject = label(page, tr("Subject"), 12, 14);
     DBEdit1 = edit(page, "DBEdit1", {66, 12, 290, 21});
-    label(page, tr("Date"), 12, 44);
+    nameField(subject, DBEdit1, tr("Subject"));
+    QLabel* date = label(page, tr("Date"), 12, 44);
     DBPlannerDatePicker2 = new DatePicker(m_clock.formats(), page);
     DBPlannerDatePicker2->setObjectName(QStringLiteral("DBPlannerDatePicker2"));
     DBPlannerDatePicker2->setGeometry(66, 42, 120, 21);
-    label(page, tr("Time"), 12, 74);
+    nameField(date, DBPlannerDatePicker2, tr("Date"));
+    DBPlannerDatePicker2->setFieldName(tr("Date"));
+    QLabel* time = label(page, tr("Time"), 12, 74);
     AdvSpinEdit1 = new TimeSpinEdit(m_clock.formats(), page);
     AdvSpinEdit1->setObjectName(QStringLiteral("AdvSpinEdit1"));
     AdvSpinEdit1->setGeometry(66, 72, 120, 21);
-    label(page, tr("Event"), 12, 104);
+    nameField(time, AdvSpinEdit1, tr("Time"));
+    QLabel* kind = label(page, tr("Event"), 12, 104);
     DBComboBox2 = kindList(page, "DBComboBox2", kindTexts(), {66, 102, 120, 21}, 144); // up to the clock
+    nameField(kind, DBComboBox2, tr("Event"));
     DBEdit3 = edit(page, "DBEdit3", {66, 160, 266, 21});
+    DBEdit3->setAccessibleName(tr("Program, address or file"));
     DBEdit3->hide();
     SpeedButton3 = new QToolButton(page);
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
@@ -226,6 +269,7 @@ void TForm2::buildStep1()
     RzTimePicker1 = new ClockPicker(m_clock.formats(), page);
     RzTimePicker1->setObjectName(QStringLiteral("RzTimePicker1"));
     RzTimePicker1->setGeometry(212, 40, 140, 116);
+    RzTimePicker1->setAccessibleName(tr("Clock face"));
 
     bind(Column::SUBJECT, DBEdit1, [this](const QString& t) {
         if (DBEdit1->text() != t)
@@ -235,7 +279,7 @@ void TForm2::buildStep1()
     bind(Column::COMPLETIONDATE, DBPlannerDatePicker2, [this](const QString& t) { DBPlannerDatePicker2->setText(t); });
     connect(DBPlannerDatePicker2, &DatePicker::textEdited, this,
             [this](const QString& t) { typed(Column::COMPLETIONDATE, DBPlannerDatePicker2, t); });
-    connect(DBPlannerDatePicker2, &DatePicker::escapePressed, this, [this] { escape(Column::COMPLETIONDATE); });
+    connect(DBPlannerDatePicker2, &DatePicker::escapePressed, this, [this] { escapeOrClose(Column::COMPLETIONDATE); });
     connect(AdvSpinEdit1, &TimeSpinEdit::timeEdited, this, [this] { guarded([this] { AdvSpinEdit1Change(); }); });
     connect(RzTimePicker1, &ClockPicker::timeSet, this, [this] { guarded([this] { RzTimePicker1SetTime(); }); });
     bind(Column::EVENT, DBComboBox2, [this](const QString& t) {
@@ -268,27 +312,31 @@ void TForm2::buildStep1()
 void TForm2::buildStep2()
 {
     QWidget* page = TabSheet2;
-    label(page, tr("Priority"), 12, 14);
+    QLabel* priority = label(page, tr("Priority"), 12, 14);
     ComboBox1 = new QComboBox(page);
+    nameField(priority, ComboBox1, tr("Priority"));
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({tr("Lowest"), tr("Low"), tr("Normal"), tr("High"), tr("Highest")});
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setGeometry(66, 12, 120, 21);
-    label(page, tr("Repeat"), 204, 14);
+    QLabel* repeat = label(page, tr("Repeat"), 204, 14);
     DBComboBox3 = new QComboBox(page);
+    nameField(repeat, DBComboBox3, tr("Repeat"));
     DBComboBox3->setObjectName(QStringLiteral("DBComboBox3"));
     DBComboBox3->addItems(Recurrence::labels());
     DBComboBox3->setGeometry(258, 12, 98, 21);
     // Wider names grow it to the left: its right edge stays in line with the fields below.
     const int repeatWidth = widthForEntries(DBComboBox3, Recurrence::labels(), 98, 120);
     DBComboBox3->setGeometry(356 - repeatWidth, 12, repeatWidth, 21);
-    label(page, tr("Sound"), 12, 44);
+    QLabel* sound = label(page, tr("Sound"), 12, 44);
     DBEdit2 = edit(page, "DBEdit2", {66, 42, 266, 21});
+    nameField(sound, DBEdit2, tr("Sound"));
     SpeedButton2 = new QToolButton(page);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setGeometry(335, 42, 21, 21);
-    label(page, tr("Notes"), 12, 74);
+    QLabel* notes = label(page, tr("Notes"), 12, 74);
     DBAdvMemo1 = new NotesEditor(page);
+    nameField(notes, DBAdvMemo1, tr("Notes"));
     DBAdvMemo1->setObjectName(QStringLiteral("DBAdvMemo1"));
     DBAdvMemo1->setGeometry(66, 72, 290, 118);
     auto* note = new QLabel(tr("* You don't have to fill this step."), page);
@@ -312,7 +360,7 @@ void TForm2::buildStep2()
     bind(Column::NOTES, DBAdvMemo1, [this](const QString& t) { DBAdvMemo1->setTextQuietly(t); });
     connect(DBAdvMemo1, &NotesEditor::textEdited, this,
             [this](const QString& t) { typed(Column::NOTES, DBAdvMemo1, t); });
-    connect(DBAdvMemo1, &NotesEditor::escapePressed, this, [this] { escape(Column::NOTES); });
+    connect(DBAdvMemo1, &NotesEditor::escapePressed, this, [this] { escapeOrClose(Column::NOTES); });
 
     setTabOrder(ComboBox1, DBComboBox3);
     setTabOrder(DBComboBox3, DBEdit2);
@@ -323,14 +371,18 @@ void TForm2::buildStep2()
 void TForm2::buildQuick()
 {
     QWidget* page = TabSheet4;
-    label(page, tr("Date"), 12, 14);
+    QLabel* date = label(page, tr("Date"), 12, 14);
     DBPlannerDatePicker1 = new DatePicker(m_clock.formats(), page);
+    nameField(date, DBPlannerDatePicker1, tr("Date"));
+    DBPlannerDatePicker1->setFieldName(tr("Date"));
     DBPlannerDatePicker1->setObjectName(QStringLiteral("DBPlannerDatePicker1"));
     DBPlannerDatePicker1->setGeometry(66, 12, 120, 21);
     DBPlannerDatePicker1->setPlaceholderText(tr("Today"));
-    label(page, tr("Event"), 12, 44);
+    QLabel* kind = label(page, tr("Event"), 12, 44);
     DBComboBox1 = kindList(page, "DBComboBox1", kindTexts(true), {66, 42, 120, 21}, 154); // up to the clock
+    nameField(kind, DBComboBox1, tr("Event"));
     DBEdit6 = edit(page, "DBEdit6", {66, 72, 116, 21});
+    DBEdit6->setAccessibleName(tr("Program, address or file"));
     DBEdit6->hide();
     RzToolButton2 = new QToolButton(page);
     RzToolButton2->setObjectName(QStringLiteral("RzToolButton2"));
@@ -341,12 +393,13 @@ void TForm2::buildQuick()
     RzTimePicker2 = new ClockPicker(m_clock.formats(), page);
     RzTimePicker2->setObjectName(QStringLiteral("RzTimePicker2"));
     RzTimePicker2->setGeometry(222, 8, 134, 118);
+    RzTimePicker2->setAccessibleName(tr("Clock face"));
     RzToolButton3 = new QPushButton(tr("Done"), page);
     RzToolButton3->setObjectName(QStringLiteral("RzToolButton3"));
     RzToolButton3->setGeometry(12, 130, 161, 27);
     RzToolButton3->setAutoDefault(true); // Enter on the focused button presses it
     RzToolButton3->setStyleSheet(QStringLiteral(
-        "QPushButton { border: 1px solid #7f9db9; border-radius: 3px; font-weight: bold;"
+        "QPushButton { color: black; border: 1px solid #7f9db9; border-radius: 3px; font-weight: bold;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e0e9f5); }"
         "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffdc, stop:1 #f7c05b); }"
         "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e87f08, stop:1 #f7da7c); }"
@@ -361,7 +414,7 @@ void TForm2::buildQuick()
     bind(Column::COMPLETIONDATE, DBPlannerDatePicker1, [this](const QString& t) { DBPlannerDatePicker1->setText(t); });
     connect(DBPlannerDatePicker1, &DatePicker::textEdited, this,
             [this](const QString& t) { typed(Column::COMPLETIONDATE, DBPlannerDatePicker1, t); });
-    connect(DBPlannerDatePicker1, &DatePicker::escapePressed, this, [this] { escape(Column::COMPLETIONDATE); });
+    connect(DBPlannerDatePicker1, &DatePicker::escapePressed, this, [this] { escapeOrClose(Column::COMPLETIONDATE); });
     bind(Column::EVENT, DBComboBox1, [this](const QString& t) {
         // What the show steps put here is shown only, until the row's kind says otherwise.
         const QString shown = t.isEmpty() && m_quickShowsAlarm ? EventKind::OnlyAlarm : t;
@@ -400,6 +453,8 @@ void TForm2::buildQuick()
         b->setIconSize(QSize(16, 16));
         b->setAutoRaise(true);
         b->setToolTip(tr("Browse"));
+        b->setAccessibleName(b == SpeedButton2 ? tr("Browse for the sound file")
+                                               : tr("Browse for the program or file"));
         connect(b, &QToolButton::pressed, this, [this, b] { b->setIcon(QIcon(m_images.value(1))); });
         connect(b, &QToolButton::released, this, [this, b] { b->setIcon(QIcon(m_images.value(0))); });
     }
@@ -466,6 +521,15 @@ void TForm2::escape(Column column)
     showColumn(column, nullptr);
 }
 
+void TForm2::escapeOrClose(Column column)
+{
+    // With nothing typed there to take back, Escape closes the wizard, as it does from every other field.
+    if (m_draft.isChanged(column))
+        escape(column);
+    else
+        guarded([this] { RzToolButton1Click(); });
+}
+
 void TForm2::startDraft(EventDraft draft)
 {
     m_draft = std::move(draft);
@@ -474,6 +538,19 @@ void TForm2::startDraft(EventDraft draft)
     fitSaveMessage();
     showDraft();
     DBAdvMemo1->clearHistory(); // the notes shown may equal the last event's, whose steps are not this one's
+}
+
+void TForm2::stepPage(int step)
+{
+    // The next enabled step round the four, as the page control's own keys go.
+    const int count = RzPageControl1->count();
+    for (int i = 1; i < count; ++i) {
+        const int page = ((RzPageControl1->currentIndex() + step * i) % count + count) % count;
+        if (RzPageControl1->isTabEnabled(page)) {
+            RzPageControl1->setCurrentIndex(page);
+            return;
+        }
+    }
 }
 
 void TForm2::selectFirstPage()
@@ -506,6 +583,7 @@ void TForm2::openForAdd()
         startDraft(EventDraft::forNew());
         selectFirstPage();
         setQuickPageEnabled(true);
+        DBEdit1->setFocus(Qt::OtherFocusReason); // typing starts at the subject
     }
     show();
     raise();
@@ -518,6 +596,7 @@ void TForm2::openForEdit(qint64 rowid, const RowTexts& texts)
         m_mode = Mode::Edit;
         startDraft(EventDraft::forRow(rowid, texts));
         selectFirstPage();
+        DBEdit1->setFocus(Qt::OtherFocusReason);
     }
     show();
     raise();
@@ -561,6 +640,18 @@ void TForm2::FormShow()
     SpeedButton3->hide();
     m_quickShowsAlarm = true;
     DBComboBox1->setEditText(kindLabel(EventKind::OnlyAlarm));
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    // Escape that no field took for itself (the date and notes fields take back what was typed first)
+    // closes the wizard as its close button does.
+    if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        guarded([this] { RzToolButton1Click(); });
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm2::closeEvent(QCloseEvent* event)

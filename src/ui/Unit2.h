@@ -129,6 +129,7 @@ class TForm2 : public QWidget
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     enum class Mode
@@ -144,6 +145,8 @@ class TForm2 : public QWidget
     };
     /// Sizes the save message's strip, and the wizard with it, to the message shown.
     void fitSaveMessage();
+    /// Goes to the next (1) or previous (-1) enabled step.
+    void stepPage(int step);
     void buildStep1();
     void buildStep2();
     void buildQuick();
@@ -154,6 +157,8 @@ class TForm2 : public QWidget
     void showDraft();
     void write(Column column, const QString& text);
     void escape(Column column);
+    /// Escape in a field that takes back what was typed: takes it back, or closes the wizard when nothing was.
+    void escapeOrClose(Column column);
     void startDraft(EventDraft draft);
     void markMissing(QWidget* field);
     void clearMissing();

@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,14 +53,34 @@ QFont tahoma(int pixels)
     return pixelFont(QStringLiteral("Tahoma"), pixels);
 }
 
+/// An image button that shows the keyboard focus with a dotted frame: its flat look draws none.
+class ImageButton : public QToolButton
+{
+  public:
+    using QToolButton::QToolButton;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QToolButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 QToolButton* imageButton(QWidget* parent, const char* name, const QRect& place, const QString& tip)
 {
-    auto* b = new QToolButton(parent);
+    auto* b = new ImageButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setIconSize(QSize(16, 16));
     b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it and Space presses it; a click leaves the keyboard focus where it was.
+    b->setFocusPolicy(Qt::TabFocus);
     b->setToolTip(tip);
+    b->setAccessibleName(tip);
     b->setGeometry(place);
     return b;
 }
@@ -66,7 +88,7 @@ QToolButton* imageButton(QWidget* parent, const char* name, const QRect& place, 
 QToolButton* mainTextButton(QWidget* parent, const char* name, const QString& text, const QRect& place)
 {
     QToolButton* b = textButton(parent, name, text, place);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
@@ -108,7 +130,7 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent
     Label3 = new QLabel(QStringLiteral("|"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(tahoma(15));
-    Label3->setStyleSheet(QStringLiteral("background: transparent;"));
+    Label3->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     Label3->setGeometry(57, 263, 6, 18);
     Label3->setAttribute(Qt::WA_TransparentForMouseEvents);
     RzToolButton4 = mainTextButton(this, "RzToolButton4", tr("Edit"), {63, 265, 33, 17});
@@ -125,11 +147,22 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent
     RzToolButton6->move(RzToolButton6->x() + addGrown + editGrown, RzToolButton6->y());
     fitTextButton(RzToolButton6, {tr("Refuse"), tr("Unrefuse")});
     RzToolButton6->setEnabled(false);
+    RzToolButton3->setAccessibleName(tr("Add"));
+    RzToolButton4->setAccessibleName(tr("Edit"));
+    RzToolButton6->setAccessibleName(tr("Refuse or unrefuse"));
+    // Mnemonics as button shortcuts: the drawn captions stay as they are (an "&" would underline a letter),
+    // and screen readers read a button's shortcut as its key binding.
+    setMnemonics();
 
     DBTodoList1 = new QTableView(this);
     DBTodoList1->setObjectName(QStringLiteral("DBTodoList1"));
     DBTodoList1->setGeometry(13, 39, 450, 221);
-    DBTodoList1->setFocusPolicy(Qt::ClickFocus);
+    DBTodoList1->setFocusPolicy(Qt::StrongFocus);
+    DBTodoList1->setTabKeyNavigation(false); // Tab leaves the list for the buttons; arrows walk the rows
+    DBTodoList1->setAccessibleName(tr("Events"));
+    DBTodoList1->setAccessibleDescription(
+        tr("Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete"));
+    DBTodoList1->installEventFilter(this);
     DBTodoList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBTodoList1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBTodoList1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -147,10 +180,20 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent
     DBTodoList1->horizontalHeader()->setSectionsClickable(false);
     DBTodoList1->horizontalHeader()->setHighlightSections(false);
     DBTodoList1->setStyleSheet(QStringLiteral(
-        "QTableView { background: white; gridline-color: #b4b4b4; selection-background-color: palette(highlight);"
+        "QTableView { background: white; color: black; gridline-color: #b4b4b4; selection-background-color: "
+        "palette(highlight);"
         " selection-color: palette(highlighted-text); }"
-        "QHeaderView::section { border: 0px; border-right: 1px solid #80a2d9; padding-left: 3px;"
+        "QHeaderView::section { color: black; border: 0px; border-right: 1px solid #80a2d9; padding-left: 3px;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #c9d8ef, stop:1 #80a2d9); }"));
+
+    // The list comes first, then the buttons from left to right along the window's foot and head.
+    setTabOrder(DBTodoList1, RzToolButton3);
+    setTabOrder(RzToolButton3, RzToolButton4);
+    setTabOrder(RzToolButton4, RzToolButton6);
+    setTabOrder(RzToolButton6, RzToolButton5);
+    setTabOrder(RzToolButton5, RzToolButton2);
+    setTabOrder(RzToolButton2, RzToolButton1);
+    DBTodoList1->setFocus(Qt::OtherFocusReason);
 
     connect(RzToolButton1, &QToolButton::clicked, this, [this] { guarded([this] { RzToolButton1Click(); }); });
     connect(RzToolButton2, &QToolButton::clicked, this, [this] { guarded([this] { RzToolButton2Click(); }); });
@@ -279,11 +322,23 @@ void TForm4::bindStore(StoreRefresh& refresh, const ClockTexts& clock, const QLi
 
     m_model = new EventListModel(listCursor, clock.formats(), this);
     DBTodoList1->setModel(m_model);
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { reselect(); });
+    // A rebuild keeps the keyboard on the row it stood on, so the next key goes on from there.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { m_keyboardRow = DBTodoList1->currentIndex().row(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        keepKeyboardRow();
+        reselect();
+    });
     // Rows removed without a rebuild: the user's row is shown selected again where it stands once the rows
     // are gone; selected before, the removals above it would shift the selection onto another row.
-    connect(m_model, &EventListModel::following, this, [this] { DBTodoList1->selectionModel()->clear(); });
-    connect(m_model, &EventListModel::followed, this, [this] { reselect(); });
+    connect(m_model, &EventListModel::following, this, [this] {
+        m_keyboardRow = DBTodoList1->currentIndex().row();
+        DBTodoList1->selectionModel()->clear();
+    });
+    connect(m_model, &EventListModel::followed, this, [this] {
+        keepKeyboardRow();
+        reselect();
+    });
     auto* header = DBTodoList1->horizontalHeader();
     header->setMinimumSectionSize(16);
     header->setSectionResizeMode(QHeaderView::Fixed);
@@ -410,7 +465,7 @@ void TForm4::DBTodoList1ItemSelect(int row)
     for (int c = 0; c < kColumnCount; ++c)
         m_selectedTexts[c] = list.visibleText(row, c);
     const QString complete = m_selectedTexts[int(Column::COMPLETE)];
-    RzToolButton6->setText(complete == QStringLiteral("TRUE") ? tr("Unrefuse") : tr("Refuse"));
+    setRefuseCaption(complete == QStringLiteral("TRUE") ? tr("Unrefuse") : tr("Refuse"));
     RzToolButton4->setEnabled(true);
     RzToolButton6->setEnabled(true);
 }
@@ -429,6 +484,15 @@ int TForm4::selectedVisibleIndex(const Cursor& cursor) const
     return i;
 }
 
+void TForm4::keepKeyboardRow()
+{
+    // Where the keyboard stood, without selecting: the next arrow key goes on from there.
+    if (m_keyboardRow >= 0 && m_model->rowCount() > 0)
+        DBTodoList1->selectionModel()->setCurrentIndex(
+            m_model->index(std::min(m_keyboardRow, m_model->rowCount() - 1), 0), QItemSelectionModel::NoUpdate);
+    m_keyboardRow = -1;
+}
+
 void TForm4::reselect()
 {
     // A rebuild clears the view's selection; the user's row is shown selected again where it still is.
@@ -444,7 +508,7 @@ void TForm4::selectedGone()
 {
     RzToolButton4->setEnabled(false);
     RzToolButton6->setEnabled(false);
-    RzToolButton6->setText(tr("Refuse"));
+    setRefuseCaption(tr("Refuse"));
 }
 
 void TForm4::RzToolButton6Click()
@@ -480,7 +544,113 @@ void TForm4::RzToolButton6Click()
     RzToolButton4->setEnabled(false);
     RzToolButton6->setEnabled(false);
     m_refresh->wrote();
-    RzToolButton6->setText(tr("Refuse"));
+    setRefuseCaption(tr("Refuse"));
+}
+
+void TForm4::setRefuseCaption(const QString& caption)
+{
+    // A new text takes the button's mnemonic from the text, which has none: the shortcut is given again.
+    RzToolButton6->setText(caption);
+    setMnemonics();
+}
+
+void TForm4::setMnemonics()
+{
+    const std::pair<QToolButton*, Qt::Key> keys[] = {
+        {RzToolButton3, Qt::Key_A}, {RzToolButton4, Qt::Key_E}, {RzToolButton6, Qt::Key_R},
+        {RzToolButton5, Qt::Key_H}, {RzToolButton2, Qt::Key_M}, {RzToolButton1, Qt::Key_C},
+    };
+    for (const auto& [button, key] : keys) {
+        if (button)
+            button->setShortcut(QKeySequence(Qt::ALT | key));
+    }
+}
+
+bool TForm4::selectCurrentRow()
+{
+    // The keys act on the row the keyboard stands on, as a click on it would select it.
+    const QModelIndex current = DBTodoList1->currentIndex();
+    if (!current.isValid() || !m_model)
+        return false;
+    if (DBTodoList1->selectionModel()->isRowSelected(current.row(), {}))
+        guarded([this, row = current.row()] { DBTodoList1ItemSelect(row); });
+    else
+        DBTodoList1->selectRow(current.row());
+    return RzToolButton4->isEnabled();
+}
+
+bool TForm4::listKey(QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_N) {
+        RzToolButton3->animateClick();
+        return true;
+    }
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // The first arrow key selects the row the list stands on (the first one once it has the focus).
+        if (DBTodoList1->selectionModel()->hasSelection() || !DBTodoList1->currentIndex().isValid())
+            return false;
+        DBTodoList1->selectRow(DBTodoList1->currentIndex().row());
+        return true;
+    case Qt::Key_Insert:
+        RzToolButton3->animateClick();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+        if (selectCurrentRow())
+            guarded([this] { RzToolButton4Click(); });
+        return true;
+    case Qt::Key_Space:
+        if (selectCurrentRow())
+            guarded([this] { RzToolButton6Click(); });
+        return true;
+    case Qt::Key_Delete:
+        if (selectCurrentRow())
+            guarded([this] { deleteSelected(); });
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event)
+{
+    // The list's own keys only: a key typed anywhere else never reaches these.
+    if (watched == DBTodoList1 && event->type() == QEvent::KeyPress && listKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm4::deleteSelected()
+{
+    if (selectedVisibleIndex(*m_list) < 0) {
+        selectedGone(); // it fired or was deleted meanwhile
+        return;
+    }
+    const qint64 rowid = m_selectedRowId;
+    const RowTexts asRead = m_selectedTexts;
+    const QString subject = asRead[int(Column::SUBJECT)];
+    if (!MessageBox::ask(kApplicationTitle, tr("Delete the event \"%1\"?").arg(subject)))
+        return;
+    try {
+        // Only the row as it was read goes: one another program changed meanwhile is kept.
+        if (!EventWrites::remove(m_refresh->connection(), rowid, asRead))
+            MessageBox::show(QMessageBox::Information, kApplicationTitle,
+                             tr("\"%1\" was changed by another program meanwhile and is not deleted; the list "
+                                "shows it as it is now.")
+                                 .arg(subject));
+    } catch (const Exception& e) {
+        MessageBox::show(QMessageBox::Warning, kApplicationTitle,
+                         tr("\"%1\" could not be deleted: %2").arg(subject, e.message()));
+        throw;
+    }
+    selectedGone();
+    m_refresh->wrote();
 }
 
 void TForm4::RzToolButton3Click()

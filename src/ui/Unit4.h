@@ -15,6 +15,7 @@
 #include <optional>
 
 class QMenu;
+class QKeyEvent;
 class QTableView;
 class QToolButton;
 
@@ -105,14 +106,22 @@ class TForm4 : public QWidget
     void occurrencesMissed(const QString& text);
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void selectedGone();
+    /// Delete on the list: the selected event goes after the user confirmed it.
+    void deleteSelected();
+    bool listKey(QKeyEvent* key);
+    bool selectCurrentRow();
+    void setRefuseCaption(const QString& caption);
+    void setMnemonics();
     int selectedVisibleIndex(const Cursor& cursor) const;
     void reselect();
+    void keepKeyboardRow();
     void setUpTray();
     void showTrayIcon();
     void setColumnWidths(const TimeFormats& formats);
@@ -130,6 +139,7 @@ class TForm4 : public QWidget
     QMenu* m_trayMenu = nullptr;
     qint64 m_selectedRowId = -1;
     bool m_restoringSelection = false;
+    int m_keyboardRow = -1;   ///< the list's current row before a rebuild
     RowTexts m_selectedTexts; ///< the selected row as it was read: a reused row id is another event
     std::unique_ptr<ShellOpen> m_shell;
     WindowDrag* m_drag = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/GradientPanel.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -60,7 +61,7 @@ TForm5::TForm5(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
         tr("There are some unnecessary events which are unwanted or timeout event.What do you want to do?"), AdvPanel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setTextFormat(Qt::PlainText);
-    Label2->setStyleSheet(QStringLiteral("background: transparent;"));
+    Label2->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     Label2->setGeometry(12, 26 + titleGrown, 484, 13);
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
     // A font wider than the described one takes the question onto more lines; what lies below moves down by
@@ -86,6 +87,14 @@ TForm5::TForm5(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     RzToolButton1->setAutoRaise(true);
     RzToolButton1->setIcon(m_closeIcon);
     RzToolButton1->setToolTip(tr("Close"));
+    RzToolButton1->setAccessibleName(tr("Close"));
+    RzToolButton1->setAccessibleDescription(tr("Closes the dialog (Escape)"));
+    RzToolButton4->setAccessibleName(tr("Show"));
+    RzToolButton4->setAccessibleDescription(tr("Marks the events whose moment has passed as refused"));
+    RzToolButton2->setAccessibleName(tr("Delete all"));
+    RzToolButton2->setAccessibleDescription(tr("Deletes the marked events"));
+    setTabOrder(RzToolButton4, RzToolButton2);
+    setTabOrder(RzToolButton2, RzToolButton1);
     connect(RzToolButton1, &QToolButton::pressed, this, [this] { RzToolButton1->setIcon(m_closePressedIcon); });
     connect(RzToolButton1, &QToolButton::released, this, [this] { RzToolButton1->setIcon(m_closeIcon); });
 
@@ -94,6 +103,7 @@ TForm5::TForm5(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(184, 112 + grown, 121, 21);
     Edit1->setFocusPolicy(Qt::NoFocus);
+    Edit1->setAccessibleName(tr("Dialog state"));
 
     // Pressing on the panel or the title and moving the mouse drags the dialog.
     auto* drag = new WindowDrag(this);
@@ -120,6 +130,19 @@ void TForm5::showMissed()
         move(screen->geometry().center() - rect().center());
     show();
     raise();
+    // The keyboard reaches the question at once: Tab to its buttons, Escape to close it.
+    activateWindow();
+    RzToolButton4->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm5::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        guarded([this] { RzToolButton1Click(); });
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm5::showEvent(QShowEvent* event)

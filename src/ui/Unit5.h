@@ -56,6 +56,7 @@ class TForm5 : public QWidget
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void reconnect();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Desktop stack for the end-to-end tests: X server, window manager, system
 # tray, a notification daemon (dunst), PulseAudio with a null sink, private
-# system and session D-Bus with a mocked logind, and a loopback HTTP server.
+# system and session D-Bus with a mocked logind and the accessibility (AT-SPI)
+# bus, and a loopback HTTP server.
 #   stack.sh start DIR   start everything; writes DIR/env to source
 #   stack.sh stop DIR    stop everything a start in DIR started
 #   stack.sh status DIR  show which recorded processes still run
@@ -11,6 +12,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 wait_s=${KELVORY_STACK_WAIT:-15}
 null_sink=kelvory_null
 python=/usr/bin/python3  # Debian's dbusmock lives here, not in a pyenv python
+atspi_launcher=/usr/libexec/at-spi-bus-launcher
 
 usage() { echo "usage: $0 start|stop|status DIR" >&2; exit 2; }
 
@@ -205,6 +207,14 @@ start_stack() {
   wait_for "session D-Bus" "$pid" "$log" bus_answers "$ses_addr"
   echo "session bus: $ses_addr (pid $pid)"
   export DBUS_SYSTEM_BUS_ADDRESS="$sys_addr" DBUS_SESSION_BUS_ADDRESS="$ses_addr"
+
+  # The accessibility bus, as a desktop session starts it: screen readers and the AT-SPI tests meet the
+  # programs' accessible trees there.
+  log="$dir/logs/at-spi.log"
+  setsid "$atspi_launcher" --launch-immediately >"$log" 2>&1 &
+  pid=$!; record at-spi-bus "$pid"
+  wait_for "AT-SPI bus launcher" "$pid" "$log" bus_has_name "$ses_addr" org.a11y.Bus
+  echo "at-spi: org.a11y.Bus on the session bus (pid $pid)"
 
   log="$dir/logs/logind.log"
   setsid "$python" -m dbusmock --system --template logind --logfile "$dir/logind.log" >"$log" 2>&1 &

@@ -4,6 +4,7 @@ they fire at their minute."""
 
 import os
 import stat
+import time
 
 import kelvory_e2e as k
 
@@ -92,10 +93,14 @@ class WizardTest(k.KelvoryTestCase):
     def test_the_time_shown_is_saved(self):
         # Add starts at the current minute; left as shown, that minute is what Finish saves.
         p, main = self.start_at_09_04()
+        since = time.monotonic()
         wizard = self.add_at_the_shown_day(p, main, [])
         saved = lambda: [(r["SUBJECT"], r["COMPLETIONDATE"], r["TIME"]) for r in k.read_table(self.workdir)]
+        # A row written into the current minute fires at the clock's next tick: gone and alerted in 09:04 is
+        # saved as 09:04 today too, as a row fires only when its texts equal the clock's.
+        fired = lambda: saved() == [] and [t for t in k.traces(p, "alert-shown") if t >= since]
         try:
-            k.wait_until(lambda: saved() == [("As shown", DAY, "09:04")], 5, "the time shown to be saved")
+            k.wait_until(lambda: saved() == [("As shown", DAY, "09:04")] or fired(), 5, "the time shown to be saved")
         except AssertionError:
             self.assertEqual(saved(), [("As shown", DAY, "09:04")], "the file 5 s after Finish")
         k.wait_until(lambda: not k.is_mapped(wizard), 5, "the wizard to close")

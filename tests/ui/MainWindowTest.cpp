@@ -3,6 +3,7 @@
 #include "app/Project1.h"
 #include "events/TimeTexts.h"
 #include "host/Artwork.h"
+#include "host/MessageBox.h"
 #include "host/Unit1.h"
 #include "platform/ShellOpen.h"
 #include "scheduler/Unit3.h"
@@ -250,6 +251,77 @@ class MainWindowTest : public QObject
         QTest::mouseClick(s.w->RzToolButton6, Qt::LeftButton);
         QCOMPARE(column(fx, "COMPLETE"), QStringList({"TRUE", ""}));
         QVERIFY(!s.w->RzToolButton6->isEnabled());
+    }
+
+    void theListsKeysActOnTheRowTheKeyboardStandsOn_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("wizardSubject"); // empty: the wizard stays closed
+        QTest::addColumn<QStringList>("complete");
+        const QStringList untouched{"", "", ""};
+        QTest::newRow("Return edits") << int(Qt::Key_Return) << 0 << "B" << untouched;
+        QTest::newRow("Enter edits") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "B" << untouched;
+        QTest::newRow("F2 edits") << int(Qt::Key_F2) << 0 << "B" << untouched;
+        QTest::newRow("Insert adds") << int(Qt::Key_Insert) << 0 << "<new>" << untouched;
+        QTest::newRow("Ctrl+N adds") << int(Qt::Key_N) << int(Qt::ControlModifier) << "<new>" << untouched;
+        QTest::newRow("Space refuses") << int(Qt::Key_Space) << 0 << "" << QStringList{"", "TRUE", ""};
+        QTest::newRow("a letter does nothing") << int(Qt::Key_N) << 0 << "" << untouched;
+    }
+
+    void theListsKeysActOnTheRowTheKeyboardStandsOn()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, wizardSubject);
+        QFETCH(QStringList, complete);
+        UiFixture fx;
+        Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}, {"C", "22.12.2026", ""}});
+        // The keyboard stands on B with nothing selected: the key acts on B.
+        s.w->DBTodoList1->selectionModel()->setCurrentIndex(s.w->model()->index(1, 0), QItemSelectionModel::NoUpdate);
+        QTest::keyClick(s.w->DBTodoList1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(column(fx, "COMPLETE"), complete);
+        TForm2& wizard = *s.project.windows.Form2;
+        QTRY_COMPARE(wizard.isVisible(), !wizardSubject.isEmpty());
+        if (!wizardSubject.isEmpty())
+            QCOMPARE(wizard.DBEdit1->text(), wizardSubject == "<new>" ? QString() : wizardSubject);
+    }
+
+    void deleteRemovesTheSelectedRowOnceConfirmed_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("changedMeanwhile");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<int>("told");
+        QTest::newRow("yes") << true << false << QStringList{"A", "C"} << 0;
+        QTest::newRow("no") << false << false << QStringList{"A", "B", "C"} << 0;
+        QTest::newRow("changed by another program meanwhile") << true << true << QStringList{"A", "B2", "C"} << 1;
+    }
+
+    void deleteRemovesTheSelectedRowOnceConfirmed()
+    {
+        QFETCH(bool, yes);
+        QFETCH(bool, changedMeanwhile);
+        QFETCH(QStringList, left);
+        QFETCH(int, told);
+        UiFixture fx;
+        Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}, {"C", "22.12.2026", ""}});
+        QStringList asked;
+        MessageBox::setAskHook([&](const QString&, const QString& text) {
+            asked << text;
+            if (changedMeanwhile)
+                fx.sql("UPDATE QRD SET SUBJECT='B2' WHERE SUBJECT='B'");
+            return yes;
+        });
+        s.w->DBTodoList1->selectRow(1);
+        QTest::keyClick(s.w->DBTodoList1, Qt::Key_Delete);
+        MessageBox::setAskHook({});
+        QCOMPARE(asked, QStringList{"Delete the event \"B\"?"});
+        QCOMPARE(column(fx, "SUBJECT"), left);
+        QCOMPARE(int(fx.boxes.size()), told);
+        QTRY_COMPARE(s.w->model()->rowCount(), int(left.size()));
+        // A "No" leaves the row selected; after a delete, kept or not, nothing is.
+        QCOMPARE(s.w->RzToolButton6->isEnabled(), !yes);
     }
 
     void refuseActsOnTheSelectedRowAfterAnInsertReReadTheTable()
