@@ -2,6 +2,8 @@
 
 #include "events/TimeTexts.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -231,12 +233,14 @@ std::optional<TextMove> catchUp(const QString& repeat, const QString& dateText, 
     return toTexts(*move, timeText, formats);
 }
 
-QString missedText(const QString& subject, const QString& kind, const TextMove& move)
+QString missedText(const QString& subject, const QString& kind, const TextMove& move, MissedWhile why)
 {
     QString out = QStringLiteral("Subject: ") + subject + QStringLiteral(" Event: ") + kind +
                   QStringLiteral(" Time: ") + move.passed.join(QStringLiteral("; "));
     if (move.passedCount > move.passed.size())
         out += QStringLiteral(" and %1 more").arg(move.passedCount - move.passed.size());
+    if (why == MissedWhile::ClockJumped)
+        return out + QCoreApplication::translate("Recurrence", " missed while the clock jumped");
     return out + QStringLiteral(" missed while Kelvory was not running");
 }
 

@@ -144,6 +144,7 @@ void TForm3::reportMissed(const QString& text)
 {
     AdvAlertWindow1.AddAlertNote(text);
     AdvAlertWindow1.ShowAlert();
+    trace("missed-told");
 }
 
 void TForm3::setSystem(std::unique_ptr<ProcessTable> processes, std::unique_ptr<ProgramStart> programs,

@@ -127,6 +127,8 @@ class TForm4 : public QWidget
     bool m_singleActivationTray = false;
     qint64 m_selectedRowId = -1;
     bool m_restoringSelection = false;
+    /// The start-up check ran; later checks follow a gap in the clock.
+    bool m_startupChecked = false;
     RowTexts m_selectedTexts; ///< the selected row as it was read: a reused row id is another event
     std::unique_ptr<ShellOpen> m_shell;
     WindowDrag* m_drag = nullptr;
