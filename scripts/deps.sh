@@ -12,7 +12,7 @@ runtime=(qt6-qpa-plugins libsndfile1 libpulse0 libical3 xdg-utils xdg-user-dirs)
 test=(clang-format git googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox trayer pulseaudio
       pulseaudio-utils sox python3 python3-dbusmock dbus faketime xdotool wmctrl x11-utils
       x11-apps imagemagick sqlite3 locales procps lame libsox-fmt-all python3-icalendar lintian
-      desktop-file-utils appstream man-db file libglib2.0-bin)
+      desktop-file-utils appstream man-db file libglib2.0-bin clang libclang-rt-14-dev)
 
 case "${1:-run}" in
   run) want=("${build[@]}" "${runtime[@]}") ;;
