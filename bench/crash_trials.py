@@ -7,13 +7,15 @@ Kinds of trial (--trials N of each, random moments from --seed):
   dispatch    150 once-rows fall due in one minute (each runs a program that notes it); killed at a random moment
               of the dispatch run, started again on the clock it had
   repeat      the same with 150 daily rows, which move on to tomorrow as they fire
+  catch-up    150 daily rows whose occurrence passed while the program was not running; killed at a random moment
+              around the start-up check that moves them on
   wizard      an event entered in the wizard; killed at a random moment around the click on Finish
 
 After each restart: `pragma integrity_check` is ok; every add kelvory-ctl reported is in the file once, nothing is
 in it twice; every due row fired once (a once-row is gone, a series stands at tomorrow) or is offered (a once-row
 still in the file and the missed-events dialog shown; a series told as missed); at most the one action that ran
-at the kill runs again; rows far in the future are unchanged. Prints each trial and the tally; exits 1 on a
-failed check. Needs the test stack (KELVORY_STACK_ENV) and the binaries (KELVORY_BIN, KELVORY_INIT, KELVORY_CTL;
+at the kill runs again; rows far in the future are unchanged. Prints each trial and the tally ("done": rows fired,
+events added, series moved before the kill); exits 1 on a failed check. Needs the test stack (KELVORY_STACK_ENV) and the binaries (KELVORY_BIN, KELVORY_INIT, KELVORY_CTL;
 default build/bin).
 """
 
@@ -227,6 +229,37 @@ def dispatch(t, rng, repeat):
     p.kill()
 
 
+# ---------------------------------------------------------------- the start-up catch-up of series
+
+def catch_up(t, rng):
+    cols = ", ".join(k.QRD_COLUMNS + ("REPEAT",))
+    values = ",".join(f"('series {i}','21.12.2026','{DUE}','Only Alarm','','','2','','','','','daily')"
+                      for i in range(COUNT))
+    k.sqlite(t.workdir, f"INSERT INTO QRD ({cols}) VALUES {values};")
+    t.far_rows()
+    p = t.start(k.faketime_env("2026-12-22 09:10:00"))
+    k.wait_main_window(p)
+    time.sleep(rng.uniform(0.8, 2.5))  # the check comes two seconds after the start
+    p.kill()
+    t.integrity()
+    t.fired = sum(1 for r in k.read_table(t.workdir) if r["COMPLETIONDATE"] == TOMORROW)  # moved before the kill
+    p = t.start(k.faketime_env("2026-12-22 09:10:20"))
+    k.wait_main_window(p)
+    k.wait_until(lambda: t.traced(p, "missed-check"), 15, "the start-up check")
+    rows = k.read_table(t.workdir)
+    t.integrity()
+    series = [r for r in rows if r["SUBJECT"].startswith("series ")]
+    names = [r["SUBJECT"] for r in series]
+    if sorted(names) != sorted(f"series {i}" for i in range(COUNT)):
+        t.problems.append(f"{COUNT} series went in, {len(names)} ({len(set(names))} different) came out")
+    wrong = [r for r in series if r["COMPLETIONDATE"] != TOMORROW]
+    if wrong:
+        t.problems.append(f"{len(wrong)} series do not stand at tomorrow, e.g. {wrong[0]['COMPLETIONDATE']}")
+    t.offered = len(series) - len(wrong)
+    t.check_far(rows)
+    p.kill()
+
+
 # ---------------------------------------------------------------- the wizard
 
 def wizard(t, rng):
@@ -241,9 +274,14 @@ def wizard(t, rng):
     k.type_text(w, TOMORROW)
     k.press_key(w, "Tab", "Tab", "Tab")
     k.type_text(w, "Only Alarm")
-    k.wizard_tab(w, k.WIZARD_FINISH)
-    time.sleep(rng.uniform(0, 0.15))
-    p.kill()
+    # The kill comes from beside the click, at a random moment before, during or after the save.
+    killer = threading.Timer(rng.uniform(0, 0.08), p.kill)
+    killer.start()
+    try:
+        k.wizard_tab(w, k.WIZARD_FINISH)
+    except AssertionError:
+        pass  # killed before the click was done
+    killer.join()
     t.integrity()
     p = t.start(k.faketime_env("2026-12-22 09:04:40"))
     k.wait_main_window(p)
@@ -262,6 +300,7 @@ KINDS = {
     "ctl-burst": ctl_burst,
     "dispatch": lambda t, rng: dispatch(t, rng, False),
     "repeat": lambda t, rng: dispatch(t, rng, True),
+    "catch-up": catch_up,
     "wizard": wizard,
 }
 
@@ -299,13 +338,13 @@ def main():
                 s["offered"] += t.offered
                 s["fired"] += t.fired
                 print(f"{kind:9} {n + 1:3}: {'ok' if not t.problems else 'FAILED'}  repeated {t.repeated}  "
-                      f"offered {t.offered}  fired/added {t.fired}", flush=True)
+                      f"offered {t.offered}  done {t.fired}", flush=True)
                 for p in t.problems[:10]:
                     print(f"      {p}")
     print(f"seed {seed}; {time.monotonic() - started:.0f} s")
     for kind, s in tally.items():
         print(f"{kind:9}: {s['trials']} kills, {s['trials'] - s['failed']} passed, integrity ok {s['integrity']}, "
-              f"actions repeated {s['repeated']}, offered {s['offered']}, fired or added {s['fired']}")
+              f"actions repeated {s['repeated']}, offered {s['offered']}, done {s['fired']}")
     return 1 if any(s["failed"] for s in tally.values()) else 0
 
 
