@@ -27,6 +27,7 @@ KELVORY_STACK_ENV=DIR/env) and the binaries (KELVORY_BIN, KELVORY_INIT; default 
 """
 
 import argparse
+import bisect
 import calendar
 import datetime
 import os
@@ -306,8 +307,10 @@ class Clock:
 
     def set(self, epoch):
         wall = self.zone.wall(epoch)
-        with open(self.path, "w") as f:
+        # Whole or not at all: a reader that met an empty file would start the clock again when it next reads.
+        with open(self.path + ".new", "w") as f:
             f.write(f"@{wall:%Y-%m-%d %H:%M:%S} x{self.speed:g}\n")
+        os.replace(self.path + ".new", self.path)
         self.segments.append([time.monotonic(), epoch, None])
 
     def now(self):
@@ -334,7 +337,12 @@ class Clock:
                 spread = max(spread, diffs[-1] - diffs[0])
         return spread
 
-    def fake_at(self, mono):
+    def fake_at(self, mono, traces=()):
+        """The program's own clock at a monotonic moment: from its last reading before it (it reads the clock at
+        every tick, alert and sound), else from the segments."""
+        i = bisect.bisect_right(traces, (mono, float("inf"))) - 1
+        if i >= 0 and mono - traces[i][0] < 3:
+            return traces[i][1] + self.speed * (mono - traces[i][0])
         for n in range(len(self.segments) - 1, -1, -1):
             seg = self.segments[n]
             if seg[0] <= mono:
@@ -453,18 +461,21 @@ class Player:
         z = self.s.zone
         traces = self.traces()
         spread = self.clock.calibrate([(w, m) for _, w, m in traces])
+        readings = sorted((m, w) for _, w, m in traces)
+        # The end is where the program's clock stood when it was ended last.
+        if readings:
+            self.end = min(self.end, readings[-1][1])
         offered_at = [w for e, w, _ in traces if e == "missed-offered"]
         told_at = [w for e, w, _ in traces if e == "missed-told"]
         fired = {}
         for tag, mono in self.recorder.firings():
-            fired.setdefault(tag, []).append(self.clock.fake_at(mono))
+            fired.setdefault(tag, []).append(self.clock.fake_at(mono, readings))
         table = {r["SUBJECT"]: r for r in k.read_table(self.workdir)}
         t = dict(expected=0, once=0, twice=0, late=0, worst=0.0, offered=0, lost=0, wrong=0)
         problems = []
         if spread > 30:
-            # Not the program's fault, but every judgement below would be off.
-            t["wrong"] += 1
-            problems.append(f"the faked clock strayed {spread:.0f} s from what it was set to")
+            # libfaketime started the clock again on its own: firings are still judged by the program's clock.
+            problems.append(f"note: the faked clock strayed {spread:.0f} s from what it was set to")
 
         def judge(tag, due, shots, left, offers):
             t["expected"] += 1
