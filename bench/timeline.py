@@ -214,12 +214,11 @@ SHORT = Scenario("hour", "Europe/Berlin", "de_DE.UTF-8",
 # ---------------------------------------------------------------- the plan: what fake time each step covers
 
 def plan(scenario):
-    """[(kind, from_epoch, to_epoch)] of the fake timeline: run, freeze, jump (passed over), down, idle; and the
-    span of each start."""
+    """[(kind, from_epoch, to_epoch)] of the fake timeline: run, freeze, jump (a forward one: what it passes
+    over), down, idle, and stop (from = to)."""
     z = scenario.zone
     spans, now = [], None
-    steps = scenario.steps
-    for i, step in enumerate(steps):
+    for step in scenario.steps:
         kind = step[0]
         if kind == "start":
             now = z.epoch(datetime.datetime.fromisoformat(step[1]))
@@ -240,33 +239,28 @@ def plan(scenario):
 
 
 def once_minutes(scenario):
-    """The wall minutes that get a once-row."""
+    """The wall minutes that get a once-row: every minute the fake clock passes while the program runs, is frozen,
+    jumps or is ended for a while; none in the three minutes before a stop that ends a window, as no run follows
+    that would fire or offer them."""
     z = scenario.zone
     spans = plan(scenario)
+    window_ends = [a for n, (kind, a, _) in enumerate(spans)
+                   if kind == "stop" and (n + 1 == len(spans) or spans[n + 1][0] == "idle")]
     minutes = set()
-    for n, (kind, a, b) in enumerate(spans):
+    for kind, a, b in spans:
         if kind in ("idle", "stop"):
             continue
-        ends_window = False
-        for later in spans[n + 1:]:
-            if later[0] == "stop":
-                nxt = spans[spans.index(later) + 1] if spans.index(later) + 1 < len(spans) else None
-                ends_window = nxt is None or nxt[0] == "idle"
-                break
-            if later[0] not in ("run", "freeze", "jump"):
-                break
-        stop_at = None
-        if ends_window:
-            # The stop that ends this stretch: no rows in its last three minutes.
-            for later in spans[n:]:
-                if later[0] == "stop":
-                    stop_at = later[1]
-                    break
-        t = a - a % 60
+        t = a + (-a) % 60  # the first whole minute from a on
         while t < b:
-            if t >= a - 1 and (stop_at is None or t < stop_at - 180):
+            end = next((e for e in window_ends if e >= t), None)
+            if end is None or t < end - 180:
                 wall = z.wall(t)
-                minutes.add(wall.replace(second=0))
+                minutes.add(wall)
+                # The minutes the spring change skips have rows too: they fall due with this one.
+                skipped = z.wall(t - 60) + MINUTE
+                while skipped < wall:
+                    minutes.add(skipped)
+                    skipped += MINUTE
             t += 60
     return sorted(minutes)
 
