@@ -24,7 +24,7 @@ import os
 import random
 import re
 import shlex
-import signal
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -62,6 +62,10 @@ class Trial:
 
     def start(self, extra=None):
         env = dict(LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1", **(extra or {}))
+        if "LD_PRELOAD" in env:
+            # The MT library: the program reads the clock from several threads (the sound output's among them),
+            # and the plain library keeps its state unlocked.
+            env["LD_PRELOAD"] = k.libfaketime_path(mt=True)
         p = k.start_kelvory(self.workdir, self.runtime, extra_env=env, home=self.home)
         self.programs.append(p)
         return p
@@ -166,7 +170,7 @@ def dispatch(t, rng, repeat):
                       f"'{'daily' if repeat else ''}')" for i in range(COUNT))
     k.sqlite(t.workdir, f"INSERT INTO QRD ({cols}) VALUES {values};")
     t.far_rows()
-    clock = k.MovableClock(t.tmp, f"2026-12-22 09:04:57")
+    clock = k.MovableClock(t.tmp, "2026-12-22 09:04:57")
     p = t.start(dict(clock.env))
     k.wait_until(lambda: sum(counts().values()) > 0 or not p.running(), 15, "the first firing")
     time.sleep(rng.uniform(0, 1.6))
@@ -341,6 +345,10 @@ def main():
                       f"offered {t.offered}  done {t.fired}", flush=True)
                 for p in t.problems[:10]:
                     print(f"      {p}")
+                if t.problems:
+                    kept = os.path.join(tempfile.gettempdir(), f"kelvory-crash-kept-{seed}-{kind}-{n + 1}")
+                    shutil.copytree(t.tmp, kept, symlinks=True)
+                    print(f"      kept {kept}")
     print(f"seed {seed}; {time.monotonic() - started:.0f} s")
     for kind, s in tally.items():
         print(f"{kind:9}: {s['trials']} kills, {s['trials'] - s['failed']} passed, integrity ok {s['integrity']}, "

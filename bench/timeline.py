@@ -463,13 +463,23 @@ class Player:
         told_at = [w for e, w, _ in traces if e == "missed-told"]
         fired = {}
         for tag, mono in self.recorder.firings():
-            fired.setdefault(tag, []).append(self.clock.fake_at(mono, readings))
+            fired.setdefault(tag, []).append((self.clock.fake_at(mono, readings), mono))
         table = {r["SUBJECT"]: r for r in k.read_table(self.workdir)}
         t = dict(expected=0, once=0, twice=0, late=0, worst=0.0, offered=0, lost=0, wrong=0)
         problems = []
         if spread > 30:
             # libfaketime started the clock again on its own: firings are still judged by the program's clock.
             problems.append(f"note: the faked clock strayed {spread:.0f} s from what it was set to")
+
+        def lateness(due, shot):
+            """Fake seconds from the moment the program's clock reached `due` to the firing; None when it had not."""
+            fake, mono = shot
+            if fake >= due - 5:
+                return fake - due
+            # The clock was set back after the minute came and before its run: count from the first reading at
+            # or past it.
+            reached = next((m for m, w in readings if w >= due and m <= mono), None)
+            return None if reached is None else (mono - reached) * self.speed
 
         def judge(tag, due, shots, left, offers):
             t["expected"] += 1
@@ -478,10 +488,10 @@ class Player:
                 problems.append(f"{tag} due {z.wall(due)} fired {len(shots)} times")
                 return
             if shots:
-                late = shots[0] - due
-                if late < -5:
+                late = lateness(due, shots[0])
+                if late is None:
                     t["wrong"] += 1
-                    problems.append(f"{tag} due {z.wall(due)} fired early at {z.wall(shots[0])}")
+                    problems.append(f"{tag} due {z.wall(due)} fired early at {z.wall(shots[0][0])}")
                 elif late < 60:
                     t["once"] += 1
                 elif late <= GRACE_S + 60:
@@ -520,10 +530,10 @@ class Player:
             dues = [z.epoch(datetime.datetime.combine(d, row["wall"].time())) for d in days]
             per = {i: [] for i in range(len(days))}
             for shot in shots:
-                cands = [i for i, due in enumerate(dues) if due - 5 <= shot]
-                if not cands or shot - dues[cands[-1]] > GRACE_S + 60:
+                cands = [i for i, due in enumerate(dues) if lateness(due, shot) is not None]
+                if not cands or lateness(dues[cands[-1]], shot) > GRACE_S + 60:
                     t["wrong"] += 1
-                    problems.append(f"{tag} ({row['repeat']}) fired at {z.wall(shot)}, no occurrence of it")
+                    problems.append(f"{tag} ({row['repeat']}) fired at {z.wall(shot[0])}, no occurrence of it")
                     continue
                 per[cands[-1]].append(shot)
             nxt = None
