@@ -24,6 +24,10 @@ stack="$build/e2e-stack"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORY_TESTS=ON -DKELVORY_BENCH=ON \
   -DKELVORY_SANITIZE="$sanitize" -DKELVORY_WERROR=ON -DKELVORY_STACK_DIR="$stack" -DKELVORY_E2E_MANAGE_STACK=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
+# The readers of outside text under libFuzzer (clang, their own sources only): one pass over each seed corpus.
+CXX=clang++ CC=clang cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORY_FUZZ=ON >/dev/null
+cmake --build "$root/build-fuzz" -j"$(nproc)" --target fuzz_all
+ctest --test-dir "$root/build-fuzz" --output-on-failure
 
 trap '"$root/tests/e2e/stack.sh" stop "$stack" || true' EXIT
 "$root/tests/e2e/stack.sh" start "$stack"

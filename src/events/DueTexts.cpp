@@ -11,7 +11,17 @@ namespace kelvory {
 
 QDateTime DueTexts::moment() const
 {
-    return day.isValid() && minute.isValid() ? QDateTime(day, minute) : QDateTime();
+    if (!day.isValid() || !minute.isValid())
+        return {};
+    QDateTime at(day, minute);
+    // A minute the clock skips in spring falls due with the first minute the clock shows after the change, as
+    // the dispatcher fires it.
+    const QDateTime wall(day, minute, Qt::UTC);
+    for (int m = 1; !at.isValid() && m <= 24 * 60; ++m) {
+        const QDateTime next = wall.addSecs(60 * m);
+        at = QDateTime(next.date(), next.time());
+    }
+    return at;
 }
 
 DueTexts DueTexts::check(const QString& date, const QString& time, const TimeFormats& formats, const QDate& today)

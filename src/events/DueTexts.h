@@ -18,7 +18,8 @@ struct DueTexts
     QString problem; ///< empty when the row can fall due; otherwise why it never does
 
     bool canFallDue() const { return problem.isEmpty(); }
-    /// The due moment in local time; invalid unless both texts read.
+    /// The due moment in local time; invalid unless both texts read. A minute the clock skips (the spring
+    /// change) is due at the first minute after the gap.
     QDateTime moment() const;
 
     /// Reads both texts and renders them again: only a text that comes back unchanged is one the clock writes.

@@ -93,7 +93,7 @@ int markMissed(Connection& connection, const QString& minute, const QDate& today
 
 int moveMissedRepeats(Connection& connection, const QDateTime& now, const TimeFormats& formats,
                       const std::function<void(const QString&)>& told,
-                      const std::function<void(const Exception&)>& report)
+                      const std::function<void(const Exception&)>& report, Recurrence::MissedWhile why)
 {
     const Snapshot rows = connection.snapshot();
     int moved = 0;
@@ -102,7 +102,7 @@ int moveMissedRepeats(Connection& connection, const QDateTime& now, const TimeFo
             continue;
         const RowTexts texts = rows.texts(row);
         try {
-            const auto missed = missedOccurrences(texts, now, formats);
+            const auto missed = missedOccurrences(texts, now, formats, why);
             if (!missed)
                 continue;
             moveToOccurrence(connection, rows.rowid(row), texts, missed->move);

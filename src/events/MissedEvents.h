@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Exceptions.h"
+#include "events/Recurrence.h"
 #include "platform/RegionalFormats.h"
 
 #include <QDate>
@@ -43,10 +44,12 @@ int markMissed(Connection& connection, const QString& minute, const QDate& today
 /// The start-up catch-up: every repeating record whose moment passed before the current minute of now moves to
 /// its next occurrence at or after that minute (one guarded write each); told() gets the alert text of the
 /// occurrences that passed. A record whose date or time cannot be read, or which another program changed
-/// meanwhile, is reported and stays as it is; the walk goes on. Returns how many records moved.
+/// meanwhile, is reported and stays as it is; the walk goes on. `why` chooses how the alert text tells it.
+/// Returns how many records moved.
 int moveMissedRepeats(Connection& connection, const QDateTime& now, const TimeFormats& formats,
                       const std::function<void(const QString&)>& told,
-                      const std::function<void(const Exception&)>& report);
+                      const std::function<void(const Exception&)>& report,
+                      Recurrence::MissedWhile why = Recurrence::MissedWhile::NotRunning);
 
 /// What a deletion of the marked records did.
 struct DeleteOutcome

@@ -234,15 +234,24 @@ std::optional<TextMove> catchUp(const QString& repeat, const QString& dateText, 
     return toTexts(*move, timeText, formats);
 }
 
-QString missedText(const QString& subject, const QString& kind, const TextMove& move)
+QString missedText(const QString& subject, const QString& kind, const TextMove& move, MissedWhile why)
 {
     const QString times = move.passed.join(QStringLiteral("; "));
     const QString shownKind = kindLabel(kind);
-    if (move.passedCount > move.passed.size())
+    if (move.passedCount > move.passed.size()) {
+        const QString more = QString::number(move.passedCount - move.passed.size());
+        if (why == MissedWhile::ClockJumped)
+            return QCoreApplication::translate(
+                       "Recurrence", "Subject: %1 Event: %2 Time: %3 and %4 more missed while the clock jumped")
+                .arg(subject, shownKind, times, more);
         return QCoreApplication::translate("Recurrence",
                                            "Subject: %1 Event: %2 Time: %3 and %4 more missed while Kelvory was not "
                                            "running")
-            .arg(subject, shownKind, times, QString::number(move.passedCount - move.passed.size()));
+            .arg(subject, shownKind, times, more);
+    }
+    if (why == MissedWhile::ClockJumped)
+        return QCoreApplication::translate("Recurrence", "Subject: %1 Event: %2 Time: %3 missed while the clock jumped")
+            .arg(subject, shownKind, times);
     return QCoreApplication::translate("Recurrence",
                                        "Subject: %1 Event: %2 Time: %3 missed while Kelvory was not running")
         .arg(subject, shownKind, times);

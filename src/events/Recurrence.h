@@ -92,8 +92,16 @@ std::optional<TextMove> afterFiring(const QString& repeat, const QString& dateTe
 std::optional<TextMove> catchUp(const QString& repeat, const QString& dateText, const QString& timeText,
                                 const QDateTime& now, const TimeFormats& formats);
 
+/// Why occurrences passed unseen.
+enum class MissedWhile
+{
+    NotRunning,  ///< the program was not running: the start-up check
+    ClockJumped, ///< the program ran, and the clock jumped past them (a clock set forward, a suspend)
+};
+
 /// The alert text of missed occurrences: "Subject: <subject> Event: <kind> Time: <time>,<date>; ... missed while
-/// Kelvory was not running", with "and N more" when not all are listed.
-QString missedText(const QString& subject, const QString& kind, const TextMove& move);
+/// Kelvory was not running" (or "... missed while the clock jumped"), with "and N more" when not all are listed.
+QString missedText(const QString& subject, const QString& kind, const TextMove& move,
+                   MissedWhile why = MissedWhile::NotRunning);
 
 } // namespace kelvory::Recurrence

@@ -23,13 +23,14 @@ qint64 insertSnoozed(Connection& connection, const AlertEvent& event, const QDat
 }
 
 std::optional<MissedOccurrences> missedOccurrences(const RowTexts& row, const QDateTime& now,
-                                                   const TimeFormats& formats)
+                                                   const TimeFormats& formats, Recurrence::MissedWhile why)
 {
     const auto move = Recurrence::catchUp(row[int(Column::REPEAT)], row[int(Column::COMPLETIONDATE)],
                                           row[int(Column::TIME)], now, formats);
     if (!move)
         return std::nullopt;
-    return MissedOccurrences{*move, Recurrence::missedText(row[int(Column::SUBJECT)], row[int(Column::EVENT)], *move)};
+    return MissedOccurrences{*move,
+                             Recurrence::missedText(row[int(Column::SUBJECT)], row[int(Column::EVENT)], *move, why)};
 }
 
 void moveToOccurrence(Connection& connection, qint64 rowid, const RowTexts& row, const Recurrence::TextMove& move)

@@ -20,17 +20,18 @@ class Cursor;
 /// Returns the new row's identity.
 qint64 insertSnoozed(Connection& connection, const AlertEvent& event, const QDateTime& at, const TimeFormats& formats);
 
-/// A repeating row whose occurrences passed while the program was not running.
+/// A repeating row whose occurrences passed unseen.
 struct MissedOccurrences
 {
     Recurrence::TextMove move; ///< where the row now stands, and the occurrences that passed
-    QString alertText;         ///< "Subject: ... Time: <time>,<date>; ... missed while Kelvory was not running"
+    QString alertText;         ///< "Subject: ... Time: <time>,<date>; ... missed while ..."
 };
 
 /// For the start-up check: nullopt for a once-row (the missed-events dialog's) and for a repeating row whose
 /// moment is still to come. Raises EConvertError for a date or time that does not read.
 std::optional<MissedOccurrences> missedOccurrences(const RowTexts& row, const QDateTime& now,
-                                                   const TimeFormats& formats);
+                                                   const TimeFormats& formats,
+                                                   Recurrence::MissedWhile why = Recurrence::MissedWhile::NotRunning);
 
 /// Moves the row to the occurrence of `move` through the store, where the file still holds the date and rule
 /// read; raises EOleException for a row another program changed or deleted meanwhile.

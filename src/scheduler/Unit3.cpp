@@ -234,6 +234,7 @@ void TForm3::reportMissed(const QString& text)
 {
     AddAlertNote(text);
     presentAlerts();
+    trace("missed-told");
 }
 
 void TForm3::setSystem(std::unique_ptr<ProcessTable> processes, std::unique_ptr<ProgramStart> programs,

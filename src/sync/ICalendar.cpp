@@ -687,6 +687,15 @@ Reading read(const QByteArray& data)
             }
             InEvent e = readComponent(c, todo, overriddenUids.contains(fromUtf8(icalcomponent_get_uid(c))));
             e.line = line;
+            // libical takes a floating time such as month 13 or hour 25 as written; it names no moment, so
+            // the file does not read.
+            if (e.problem.isEmpty() && !e.minute.isValid()) {
+                out.events.clear();
+                out.error = QStringLiteral("%1 \"%2\" has a start, due or alarm time that is no date and time")
+                                .arg(e.type, e.summary);
+                out.errorLine = line;
+                return out;
+            }
             out.events.push_back(std::move(e));
         }
     }

@@ -716,11 +716,14 @@ void TForm4::Timer1Timer()
     const auto report = [](const Exception& e) { reportError({e.className(), e.message()}); };
     const int moved = MissedEvents::moveMissedRepeats(
         m_refresh->connection(), clock.current(), clock.formats(),
-        [this](const QString& text) { emit occurrencesMissed(text); }, report);
+        [this](const QString& text) { emit occurrencesMissed(text); }, report,
+        // After the first check the program was running: what passed since, the clock jumped over.
+        m_startupChecked ? Recurrence::MissedWhile::ClockJumped : Recurrence::MissedWhile::NotRunning);
     if (moved > 0)
         m_refresh->wrote();
     const bool missed = MissedEvents::anyMissed(*m_list, clock.Edit3.text(), clock.today(), clock.formats(), report);
     Timer1.stop();
+    m_startupChecked = true;
     trace("missed-check");
     if (missed)
         emit missedEventsFound();

@@ -139,7 +139,9 @@ class TForm4 : public QWidget
     QMenu* m_trayMenu = nullptr;
     qint64 m_selectedRowId = -1;
     bool m_restoringSelection = false;
-    int m_keyboardRow = -1;   ///< the list's current row before a rebuild
+    int m_keyboardRow = -1; ///< the list's current row before a rebuild
+    /// The start-up check ran; later checks follow a gap in the clock.
+    bool m_startupChecked = false;
     RowTexts m_selectedTexts; ///< the selected row as it was read: a reused row id is another event
     std::unique_ptr<ShellOpen> m_shell;
     WindowDrag* m_drag = nullptr;

@@ -5,6 +5,7 @@
 
 #include "core/Exceptions.h"
 #include "core/Guard.h"
+#include "core/Trace.h"
 #include "events/MissedEvents.h"
 #include "host/MessageBox.h"
 #include "host/Startup.h"
@@ -121,6 +122,7 @@ TForm5::~TForm5() = default;
 
 void TForm5::showMissed()
 {
+    trace("missed-offered");
     if (isVisible()) {
         raise();
         activateWindow();

@@ -476,6 +476,25 @@ class MissedEventsTest : public QObject
         QCOMPARE(column(fx, "COMPLETE"), QStringList({"TRUE", "TRUE"}));
     }
 
+    void aSeriesPassedInAClockJumpIsToldAsMissedInTheJump()
+    {
+        UiFixture fx;
+        Started s(fx, {{"tea", kToday, "10:00", "", "daily"}});
+        AlertWindow& alert = s.w->Form3->AdvAlertWindow1;
+        alert.setFadeInterval(0);
+        s.w->Form4->Timer1Timer(); // the start-up check: the series is still to come
+        QVERIFY(alert.messages().isEmpty());
+
+        // The clock is set forward past the occurrence while the program runs.
+        s.clock->at = QDateTime(QDate(2026, 12, 22), QTime(17, 0, 3));
+        s.w->Form3->Clock.tick();
+        QVERIFY(s.w->Form4->Timer1.isActive());
+        s.w->Form4->Timer1Timer();
+        QCOMPARE(column(fx, "COMPLETIONDATE"), QStringList({kTomorrow}));
+        QCOMPARE(alert.messages(),
+                 QStringList({"Subject: tea Event: Only Alarm Time: 10:00,22.12.2026 missed while the clock jumped"}));
+    }
+
     void anEditOfARowDeletedMeanwhileIsToldAndKeptOnScreen()
     {
         UiFixture fx;

@@ -1,4 +1,5 @@
 #include "CtlFixture.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -348,6 +349,43 @@ TEST_F(CtlTool, AOnceAddLeavesAFileWithoutRepeatAsItWas)
     EXPECT_TRUE(fileHasRepeat());
     EXPECT_EQ(columnInFile("REPEAT"), QStringList({"<null>", "daily"}));
 }
+
+struct GapCase
+{
+    const char* name;
+    QDateTime now;
+    const char* state; // of both rows: the once-row is listed with --all
+};
+
+class CtlSkippedHour : public CtlTool, public ::testing::WithParamInterface<GapCase>
+{
+};
+
+// In Berlin the clock goes from 01:59 to 03:00 on 28 March 2027: rows written for the skipped hour fire with
+// 03:00, and the list says so before, in and after the gap.
+TEST_P(CtlSkippedHour, ListGivesTheFirstMinuteAfterTheGapAsDue)
+{
+    const ZoneScope berlin("Europe/Berlin");
+    context.now = GetParam().now;
+    seed({{{"SUBJECT", "once"}, {"COMPLETIONDATE", "28.03.2027"}, {"TIME", "02:30"}},
+          {{"SUBJECT", "series"}, {"COMPLETIONDATE", "28.03.2027"}, {"TIME", "02:15"}, {"REPEAT", "daily"}}});
+    ASSERT_EQ(ctl({"list", "--json", "--all"}), ctl::Done) << err();
+    const QJsonArray rows = QJsonDocument::fromJson(output.out.toUtf8()).array();
+    ASSERT_EQ(rows.size(), 2) << out();
+    for (const auto& value : rows) {
+        const QJsonObject row = value.toObject();
+        EXPECT_EQ(row.value("due").toString(), "2027-03-28T03:00") << out();
+        EXPECT_EQ(row.value("state").toString(), GetParam().state) << out();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Berlin, CtlSkippedHour,
+    ::testing::Values(GapCase{"TheEveningBefore", QDateTime(QDate(2027, 3, 27), QTime(22, 0)), "upcoming"},
+                      GapCase{"TheLastMinuteBefore", QDateTime(QDate(2027, 3, 28), QTime(1, 59, 30)), "upcoming"},
+                      GapCase{"TheFirstMinuteAfter", QDateTime(QDate(2027, 3, 28), QTime(3, 0, 10)), "upcoming"},
+                      GapCase{"LaterThatNight", QDateTime(QDate(2027, 3, 28), QTime(3, 1)), "passed"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CtlTool, ListKeepsPassedSeriesAndNamesUnknownRules)
 {

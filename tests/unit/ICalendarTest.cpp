@@ -196,6 +196,10 @@ const MalformedCase kMalformed[] = {
     {"NoCalendar", "hello\r\n", ":1: a line outside BEGIN:VCALENDAR"},
     {"BadRule", kHead + "DTSTART:20270105T090000\r\nRRULE:FREQ=SOMETIMES\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
      ":7: not a valid property"},
+    {"NoSuchMonthOrHour", kHead + "DTSTART:20271345T250000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+     ":3: VEVENT \"A\" has a start, due or alarm time that is no date and time"},
+    {"NoSuchDay", kHead + "DTSTART;VALUE=DATE:20270230\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+     ":3: VEVENT \"A\" has a start, due or alarm time that is no date and time"},
 };
 
 class ICalendarMalformed : public ICalendar, public ::testing::WithParamInterface<MalformedCase>
