@@ -104,6 +104,14 @@
         <source>Subject: %1 Event: %2 Time: %3 missed while Kelvory was not running</source>
         <translation>Betreff: %1 Ereignis: %2 Zeit: %3 verpasst, während Kelvory nicht lief</translation>
     </message>
+    <message>
+        <source>Subject: %1 Event: %2 Time: %3 and %4 more missed while the clock jumped</source>
+        <translation>Betreff: %1 Ereignis: %2 Zeit: %3 und %4 weitere verpasst, während die Uhr sprang</translation>
+    </message>
+    <message>
+        <source>Subject: %1 Event: %2 Time: %3 missed while the clock jumped</source>
+        <translation>Betreff: %1 Ereignis: %2 Zeit: %3 verpasst, während die Uhr sprang</translation>
+    </message>
 </context>
 <context>
     <name>SoundOutput</name>
@@ -205,12 +213,47 @@
         <source>Kelvory alert %1</source>
         <translation>Kelvory-Erinnerung %1</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Snoozes for five minutes; its menu has the other lengths</source>
+        <translation>Schlummert fünf Minuten; das Menü bietet die anderen Längen</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::ClockPicker</name>
     <message>
         <source>Left click: hour, right click: minute</source>
         <translation>Linksklick: Stunde, Rechtsklick: Minute</translation>
+    </message>
+    <message>
+        <source>Morning or afternoon</source>
+        <translation>Vormittag oder Nachmittag</translation>
+    </message>
+    <message>
+        <source>Arrow keys: a minute; Page Up and Page Down: an hour</source>
+        <translation>Pfeiltasten: eine Minute; Bild auf und Bild ab: eine Stunde</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::DatePicker</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Voriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Open the calendar</source>
+        <translation>Kalender öffnen</translation>
     </message>
 </context>
 <context>
@@ -375,6 +418,22 @@
         <source>Date</source>
         <translation>Datum</translation>
     </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Wiederholt sich</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Einmalig</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Abgelehnt</translation>
+    </message>
+    <message>
+        <source>Not refused</source>
+        <translation>Nicht abgelehnt</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::TForm2</name>
@@ -510,6 +569,30 @@
         <source>Not saved: %1</source>
         <translation>Nicht gespeichert: %1</translation>
     </message>
+    <message>
+        <source>Closes the wizard without saving (Escape)</source>
+        <translation>Schließt den Assistenten ohne zu speichern (Esc)</translation>
+    </message>
+    <message>
+        <source>Wizard steps</source>
+        <translation>Schritte des Assistenten</translation>
+    </message>
+    <message>
+        <source>Program, address or file</source>
+        <translation>Programm, Adresse oder Datei</translation>
+    </message>
+    <message>
+        <source>Clock face</source>
+        <translation>Zifferblatt</translation>
+    </message>
+    <message>
+        <source>Browse for the sound file</source>
+        <translation>Klangdatei suchen</translation>
+    </message>
+    <message>
+        <source>Browse for the program or file</source>
+        <translation>Programm oder Datei suchen</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::TForm3</name>
@@ -612,6 +695,30 @@
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Refuse or unrefuse</source>
+        <translation>Ablehnen oder wieder annehmen</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Termine</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete</source>
+        <translation>Eingabe oder F2: ändern; Einfg oder Strg+N: hinzufügen; Leertaste: ablehnen oder wieder annehmen; Entf: löschen</translation>
+    </message>
+    <message>
+        <source>Delete the event &quot;%1&quot;?</source>
+        <translation>Den Termin „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program meanwhile and is not deleted; the list shows it as it is now.</source>
+        <translation>„%1“ wurde inzwischen von einem anderen Programm geändert und wird nicht gelöscht; die Liste zeigt ihn, wie er jetzt ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted: %2</source>
+        <translation>„%1“ konnte nicht gelöscht werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::TForm5</name>
@@ -650,6 +757,22 @@
     <message>
         <source>%1 of the %2 marked events were changed by another program meanwhile and are kept.</source>
         <translation>%1 der %2 markierten Termine wurden inzwischen von einem anderen Programm geändert und bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog (Escape)</source>
+        <translation>Schließt den Dialog (Esc)</translation>
+    </message>
+    <message>
+        <source>Marks the events whose moment has passed as refused</source>
+        <translation>Markiert die Termine, deren Zeitpunkt vorbei ist, als abgelehnt</translation>
+    </message>
+    <message>
+        <source>Deletes the marked events</source>
+        <translation>Löscht die markierten Termine</translation>
+    </message>
+    <message>
+        <source>Dialog state</source>
+        <translation>Zustand des Dialogs</translation>
     </message>
 </context>
 <context>
