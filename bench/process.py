@@ -84,9 +84,9 @@ class Start:
             painted = traced(self.program.stderr_text(), painted_event)
             if painted is None:
                 time.sleep(0.01)
-        if painted is None:
-            raise RuntimeError(f"pid {self.program.pid}: no '{painted_event}' trace line")
-        self.painted = max(self.viewable, painted - began * 1000)
+        # A program that does not trace its first paint (an older build) counts from its map alone.
+        self.traced = painted is not None
+        self.painted = max(self.viewable, painted - began * 1000) if self.traced else self.viewable
         self.font_cache_rebuilt = font_cache_stamp() != cache_before
 
 
@@ -245,6 +245,9 @@ def main():
          "x", 2)
     line(f"ratio {args.large} / {args.rows} rows, painted", [g.painted / o.painted for g, o in zip(large, ours)],
          "x", 2, "<= 1.3 x (median)")
+    untraced = sum(1 for s in ours + bare + large if not s.traced)
+    if untraced:
+        print(f"starts without a first-paint trace line, counted as viewable: {untraced} of {3 * n}")
     rebuilt = sum(1 for s in ours + bare + large if s.font_cache_rebuilt)
     print(f"starts during which fontconfig rewrote {FONT_CACHE}: {rebuilt} of {3 * n}"
           f" (program {sum(1 for s in ours + large if s.font_cache_rebuilt)}, bare {sum(1 for s in bare if s.font_cache_rebuilt)})")
