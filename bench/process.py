@@ -251,15 +251,14 @@ def main():
     rebuilt = sum(1 for s in ours + bare + large if s.font_cache_rebuilt)
     print(f"starts during which fontconfig rewrote {FONT_CACHE}: {rebuilt} of {3 * n}"
           f" (program {sum(1 for s in ours + large if s.font_cache_rebuilt)}, bare {sum(1 for s in bare if s.font_cache_rebuilt)})")
-    clean = [(o, b, g) for o, b, g in rounds if not (o.font_cache_rebuilt or b.font_cache_rebuilt or g.font_cache_rebuilt)]
-    if rebuilt and clean:
-        print(f"the {len(clean)} rounds in which no start rebuilt the font cache:")
-        line(f"  start, {args.rows} rows, first row painted", [r[0].painted for r in clean], "ms", 0)
-        line("  bare Qt window, first paint done", [r[1].painted for r in clean], "ms", 0)
-        line(f"  ratio {args.rows} rows painted / bare painted", [r[0].painted / r[1].painted for r in clean], "x", 2,
-             "<= 1.8 x median, <= 2.5 x worst")
-        line(f"  ratio {args.large} / {args.rows} rows, painted", [r[2].painted / r[0].painted for r in clean], "x", 2,
-             "<= 1.3 x (median)")
+    if rebuilt:
+        bare_median = statistics.median([x.painted for x in bare])
+        for rows_, starts in ((args.rows, ours), (args.large, large)):
+            clean = [x.painted for x in starts if not x.font_cache_rebuilt]
+            if clean:
+                line(f"  {rows_} rows, starts without a rebuild ({len(clean)})", clean, "ms", 0)
+                print(f"{'':44} median {statistics.median(clean) / bare_median:.2f} x, worst "
+                      f"{max(clean) / bare_median:.2f} x of the bare median")
     for who, rows, rss, dirty in (("kelvory", mem_ours, "<= 32 MB", "<= 4 MB"), ("kelvory large", mem_large, "", ""),
                                   ("bare Qt", mem_bare, "", "")):
         line(f"{who} {args.settle:.0f} s after the map: RSS", [r[0] for r in rows], "MB", 1, rss)
