@@ -2,11 +2,16 @@
 //
 //   xwatch TIMEOUT_MS NAME...
 //
-// Prints "ready" once connected, then reads the process id from standard input and polls every window of the
+// Prints "ready" once connected, then reads the process id from standard input and looks at every window of the
 // screen (top-level clients and their frames' children) until, for each NAME, a window exists whose _NET_WM_PID
 // is that process, whose WM_NAME is NAME (or begins with it, for a NAME ending in '*') and whose map state is
 // viewable. Each match prints "NAME SECONDS" on CLOCK_MONOTONIC, in the order found. Exits 0 when every NAME
 // matched, 1 at the timeout.
+//
+// It looks when the server reports a change (a window created, reparented, mapped, or a property changed, on
+// the root, on the frames and on the clients), and every 500 ms besides; the time printed is when that report
+// came. Polling the whole tree without pause would keep a single-threaded X server busy and delay the very
+// windows it times.
 
 #include <xcb/xcb.h>
 
@@ -15,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <poll.h>
 #include <string>
 #include <vector>
 
@@ -82,9 +88,52 @@ int main(int argc, char** argv)
     if (!(std::cin >> pid))
         return 2;
 
+    const uint32_t mask[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE};
+    const auto select = [c, &mask](xcb_window_t w) { xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, mask); };
+    select(root);
+    {
+        std::vector<xcb_window_t> existing;
+        collect(c, root, 2, existing);
+        for (xcb_window_t w : existing)
+            select(w);
+        xcb_flush(c);
+    }
+
     const double start = now();
     size_t left = names.size();
-    while (left > 0 && now() - start < timeout) {
+    const xcb_atom_t nameAtom = XCB_ATOM_WM_NAME;
+    // Handles what the server reported; true when something came that can make a window match: a window
+    // created, reparented or mapped, its name or process id set.
+    const auto drain = [c, &select, pidAtom, nameAtom]() {
+        bool relevant = false;
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+            switch (e->response_type & 0x7f) {
+            case XCB_CREATE_NOTIFY:
+                select(reinterpret_cast<xcb_create_notify_event_t*>(e)->window);
+                relevant = true;
+                break;
+            case XCB_REPARENT_NOTIFY:
+                select(reinterpret_cast<xcb_reparent_notify_event_t*>(e)->window);
+                relevant = true;
+                break;
+            case XCB_MAP_NOTIFY:
+                relevant = true;
+                break;
+            case XCB_PROPERTY_NOTIFY: {
+                const xcb_atom_t changed = reinterpret_cast<xcb_property_notify_event_t*>(e)->atom;
+                relevant = relevant || changed == pidAtom || changed == nameAtom;
+                break;
+            }
+            default:
+                break;
+            }
+            std::free(e);
+        }
+        xcb_flush(c);
+        return relevant;
+    };
+    double seen = now();
+    while (left > 0 && seen - start < timeout) {
         std::vector<xcb_window_t> windows;
         collect(c, root, 3, windows);
         std::vector<xcb_get_property_cookie_t> pids;
@@ -109,7 +158,7 @@ int main(int argc, char** argv)
                     if (!found[n] && matches(names[n], title)) {
                         found[n] = true;
                         --left;
-                        std::printf("%s %.6f\n", names[n].c_str(), now());
+                        std::printf("%s %.6f\n", names[n].c_str(), seen);
                         std::fflush(stdout);
                     }
                 }
@@ -118,10 +167,19 @@ int main(int argc, char** argv)
             std::free(t);
             std::free(a);
         }
-        if (left > 0) {
-            const timespec pause{0, 500000};
-            nanosleep(&pause, nullptr);
+        if (left == 0)
+            break;
+        // Reports that came while looking are looked at at once; otherwise the next one that matters is waited
+        // for, and the whole tree is looked at again every 500 ms regardless.
+        const double until = now() + 0.5;
+        while (!drain()) {
+            const double rest = until - now();
+            if (rest <= 0)
+                break;
+            pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+            ::poll(&fd, 1, int(rest * 1000) + 1);
         }
+        seen = now();
     }
     xcb_disconnect(c);
     return left == 0 ? 0 : 1;

@@ -1,20 +1,30 @@
 #!/usr/bin/python3
-"""Whole-process alarm latency on the real binary under faketime, from the start of a minute.
+"""Whole-process alarm latency on the real binary, from the start of a minute.
 
-single     one due event, once per minute for --runs minutes: the alert window ("Kelvory alert", this process,
+single     one due event, once per minute for --runs minutes, each on a program started under faketime about 5 s
+           before its minute at a random phase of the second: the alert window ("Kelvory alert", this process,
            viewable on the X server, timed by bench's xwatch), the program's own sound call (its KELVORY_TRACE
            line) and the sound first heard on the test stack's null sink (recorded with parec)
-crowd      100 events due in one minute among 10,000 rows, --crowd times: the first alert viewable, the last one
-           (the alert's title reads "1 of 100" once the hundredth message is in), the first sound heard; and
-           that every row fired exactly once (100 messages, 100 sound calls, none of the rows left)
+crowd      --crowd-rows events due in one minute among --crowd-among rows, --crowd times: the first alert viewable,
+           the last one (the alert's title reads "1 of N" once the Nth message is in), the first sound heard;
+           and that every row fired exactly once: the whole table is read before and after, the rows the
+           program traced as fired are exactly the due ones, each once, they and only they are gone, and every
+           other row is unchanged; the same with --big-rows among --big-among, --big times
+long       with --long MINUTES: one program on the real clock, started at a random phase of the second, runs
+           MINUTES with none due; then another program writes one event due at the next minute but one, --runs
+           times, two minutes apart (the alert stays a minute, then fades): alert viewable and sound call as above,
+           and the row gone once it fired. The clock is real: a faster faked wall clock would leave the timers,
+           which run on the monotonic clock, at their own pace, so a minute would no longer be what is measured.
 
 Needs the desktop test stack (tests/e2e/stack.sh start DIR; KELVORY_STACK_ENV=DIR/env) and the binaries
-(KELVORY_BIN, KELVORY_INIT, KELVORY_BENCH_BIN; default build/bin). Prints each run and min / median / max."""
+(KELVORY_BIN, KELVORY_INIT, KELVORY_BENCH_BIN; default build/bin). Prints each run, then min / median / max beside
+each target."""
 
 import argparse
 import array
 import datetime
 import os
+import random
 import statistics
 import subprocess
 import sys
@@ -43,7 +53,7 @@ def traces(text):
         if line.startswith("kelvory-trace "):
             parts = line.split()
             fields = dict(p.split("=", 1) for p in parts[2:])
-            out.append((parts[1], int(fields["wall"]), int(fields["mono"])))
+            out.append((parts[1], int(fields["wall"]), int(fields["mono"]), fields.get("id")))
     return out
 
 
@@ -79,7 +89,11 @@ def measured_run(workdir, tmp, due, names, tag):
     raw = os.path.join(tmp, f"rec-{tag}.raw")
     parec, first_sample_mono = record(raw)
     watch = Watch(*names)
-    env = dict(k.faketime_env(due - datetime.timedelta(seconds=5)), LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1")
+    # The faked clock starts about 5 s before the minute at a random phase of the second: an offset to the real
+    # clock, so the program's second is not the real one's either.
+    env = dict(k.faketime_env(due), LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1")
+    starts_at = due.timestamp() - 5 - random.random()
+    env["FAKETIME"] = f"{starts_at - time.time():+.3f}"
     p = k.start_kelvory(workdir, runtime, extra_env=env, home=os.path.join(tmp, f"home-{tag}"))
     try:
         watch.follow(p.pid)
@@ -95,7 +109,7 @@ def measured_run(workdir, tmp, due, names, tag):
     at = {name: seen[name] + wall_minus_mono - minute_start if name in seen else None for name in names}
     on = onset_ms(raw)
     sound = None if on is None else first_sample_mono + on + wall_minus_mono - minute_start
-    return at, sound, [(e, w - minute_start) for e, w, _ in t]
+    return at, sound, [(e, w - minute_start, i) for e, w, _, i in t]
 
 
 def one_run(minute, tmp):
@@ -104,34 +118,97 @@ def one_run(minute, tmp):
     k.insert_row(workdir, SUBJECT="latency", COMPLETIONDATE=due.strftime("%d.%m.%Y"),
                  TIME=due.strftime("%H:%M"), EVENT="Only Alarm")
     at, sound, t = measured_run(workdir, tmp, due, ["Kelvory alert*"], f"single-{minute}")
-    started = next((w for e, w in t if e == "sound-started"), None)
+    started = next((w for e, w, _ in t if e == "sound-started"), None)
     return at["Kelvory alert*"], started, sound
 
 
-CROWD = 100
-AMONG = 10000
+def table(workdir):
+    """{rowid: the row's texts} of the whole table."""
+    out = {}
+    text = k.sqlite(workdir, f"SELECT rowid, {COLUMNS} FROM QRD;", timeout=60)
+    for line in text.splitlines():
+        rowid, rest = line.split("|", 1)
+        out[int(rowid)] = rest
+    return out
 
 
-def crowd_run(minute, tmp):
+def crowd_run(minute, tmp, due_rows, among, tag="crowd"):
     workdir = k.fresh_workdir(parent=tmp)
     due = datetime.datetime(2026, 12, 22, 10, minute, 0)
     date, hhmm = due.strftime("%d.%m.%Y"), due.strftime("%H:%M")
-    rows = []
-    for i in range(AMONG):
-        if i % (AMONG // CROWD) == 0:
-            rows.append(f"('crowd {i}','{date}','{hhmm}','Only Alarm','','','2','','','','')")
-        else:
-            rows.append(f"('other {i}','{1 + i % 28:02d}.01.2027','{i % 24:02d}:{i % 60:02d}','Only Alarm','','',"
-                        f"'2','notes of event {i}','','','')")
-    k.sqlite(workdir, f"INSERT INTO QRD ({COLUMNS}) VALUES " + ",".join(rows) + ";", timeout=60)
-    last = f"Kelvory alert 1 of {CROWD}"
-    at, sound, t = measured_run(workdir, tmp, due, ["Kelvory alert*", last], f"crowd-{minute}")
-    left = k.sqlite(workdir, f"SELECT count(*) FROM QRD WHERE TIME='{hhmm}' AND COMPLETIONDATE='{date}';").strip()
-    total = k.sqlite(workdir, "SELECT count(*) FROM QRD;").strip()
-    calls = sum(1 for e, _ in t if e == "sound-started")
-    shown = sum(1 for e, _ in t if e == "alert-shown")
-    once = left == "0" and total == str(AMONG - CROWD) and calls == CROWD and shown == CROWD and at[last] is not None
-    return at["Kelvory alert*"], at[last], sound, once, f"left {left}, rows {total}, sounds {calls}, shown {shown}"
+    step = among // due_rows
+    for first in range(0, among, 20000):
+        rows = []
+        for i in range(first, min(among, first + 20000)):
+            if i % step == 0 and i // step < due_rows:
+                rows.append(f"('crowd {i}','{date}','{hhmm}','Only Alarm','','','2','','','','')")
+            else:
+                rows.append(f"('other {i}','{1 + i % 28:02d}.01.2027','{i % 24:02d}:{i % 60:02d}','Only Alarm','','',"
+                            f"'2','notes of event {i}','','','')")
+        k.sqlite(workdir, f"INSERT INTO QRD ({COLUMNS}) VALUES " + ",".join(rows) + ";", timeout=120)
+    before = table(workdir)
+    due_ids = {r for r, texts in before.items() if texts.startswith("crowd ")}
+    last = f"Kelvory alert 1 of {due_rows}"
+    at, sound, t = measured_run(workdir, tmp, due, ["Kelvory alert*", last], f"{tag}-{minute}")
+    after = table(workdir)
+    fired = [int(i) for e, _, i in t if e == "row-fired" and i is not None]
+    calls = sum(1 for e, _, _ in t if e == "sound-started")
+    shown = sum(1 for e, _, _ in t if e == "alert-shown")
+    problems = []
+    if sorted(fired) != sorted(due_ids):
+        twice = len(fired) - len(set(fired))
+        problems.append(f"fired {len(fired)} ({twice} twice, {len(due_ids - set(fired))} of the due not, "
+                        f"{len(set(fired) - due_ids)} not due)")
+    if set(after) != set(before) - due_ids:
+        problems.append(f"left {len(set(after) & due_ids)} due rows, lost {len(set(before) - due_ids - set(after))} "
+                        f"others, {len(set(after) - set(before))} new")
+    changed = sum(1 for r in set(after) & set(before) if after[r] != before[r])
+    if changed:
+        problems.append(f"{changed} other rows changed")
+    if calls != due_rows or shown != due_rows:
+        problems.append(f"sounds {calls}, shown {shown}")
+    if at[last] is None:
+        problems.append(f"'{last}' never viewable")
+    return at["Kelvory alert*"], at[last], sound, not problems, "; ".join(problems)
+
+
+def long_runs(tmp, minutes, runs):
+    """One program on the real clock for `minutes`, then `runs` events two minutes apart."""
+    workdir = k.fresh_workdir(parent=tmp)
+    rows = ",".join(f"('other {i}','{1 + i % 28:02d}.01.2027','{i % 24:02d}:{i % 60:02d}','Only Alarm','','','2',"
+                    f"'notes of event {i}','','','')" for i in range(1000))
+    k.sqlite(workdir, f"INSERT INTO QRD ({COLUMNS}) VALUES {rows};", timeout=60)
+    time.sleep(random.random())
+    p = k.start_kelvory(workdir, k.fresh_runtime_dir(parent=tmp), extra_env={"LC_ALL": "de_DE.UTF-8", "KELVORY_TRACE": "1"},
+                        home=os.path.join(tmp, "home-long"))
+    began = time.time()
+    out = []
+    try:
+        time.sleep(minutes * 60)
+        for n in range(runs):
+            now = datetime.datetime.now()
+            due = (now + datetime.timedelta(minutes=2)).replace(second=0, microsecond=0)
+            k.insert_row(workdir, SUBJECT=f"long {n}", COMPLETIONDATE=due.strftime("%d.%m.%Y"),
+                         TIME=due.strftime("%H:%M"), EVENT="Only Alarm")
+            # Watched from 5 s before the minute; the last alert went a minute and its fade ago.
+            time.sleep(max(0.0, due.timestamp() - 5 - time.time()))
+            watch = Watch("Kelvory alert*", timeout_ms=15000)
+            watch.follow(p.pid)
+            seen = watch.results()
+            wall_minus_mono = time.time() - time.monotonic()
+            minute_start = due.timestamp() * 1000
+            alert = (seen["Kelvory alert*"] + wall_minus_mono) * 1000 - minute_start if seen else None
+            t = traces(p.stderr_text())
+            sound = next((w - minute_start for e, w, _, _ in t if e == "sound-started" and w >= minute_start), None)
+            gone = k.sqlite(workdir, f"SELECT count(*) FROM QRD WHERE SUBJECT='long {n}';").strip() == "0"
+            ran = (due.timestamp() - began) / 60
+            out.append((alert, sound, gone))
+            print(f"long {n + 1:2} (running {ran:.1f} min): alert viewable {fmt(alert)} ms, sound call {fmt(sound)} ms,"
+                  f" {'row gone' if gone else 'ROW LEFT'}", flush=True)
+            time.sleep(5)
+    finally:
+        p.kill()
+    return out
 
 
 def spread(values, digits=1):
@@ -148,29 +225,68 @@ def fmt(v):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--runs", type=int, default=10, help="minutes of the single-event case")
-    parser.add_argument("--crowd", type=int, default=3, help="runs of the 100-among-10,000 case")
+    parser.add_argument("--runs", type=int, default=10, help="minutes of the single-event case (and of --long)")
+    parser.add_argument("--crowd", type=int, default=10, help="runs of the crowd case")
+    parser.add_argument("--crowd-rows", type=int, default=100)
+    parser.add_argument("--crowd-among", type=int, default=10000)
+    parser.add_argument("--big", type=int, default=3, help="runs of the big crowd case")
+    parser.add_argument("--big-rows", type=int, default=2000)
+    parser.add_argument("--big-among", type=int, default=100000)
+    parser.add_argument("--long", type=float, default=0, help="minutes one program runs before --runs more events")
     args = parser.parse_args()
     k.check_stack()
-    rows, crowd = [], []
+    began = time.monotonic()
+    load = [os.getloadavg()[0]]
+    rows, crowd, big, long = [], [], [], []
     with tempfile.TemporaryDirectory(prefix="kelvory-latency-") as tmp:
-        for i in range(args.runs):
-            alert, started, sound = one_run(5 + i, tmp)
-            rows.append((alert, started, sound))
-            print(f"minute {i + 1:2}: alert viewable {fmt(alert)} ms, sound call {fmt(started)} ms, "
-                  f"sound heard {fmt(sound)} ms")
-        for i in range(args.crowd):
-            first, last, sound, once, detail = crowd_run(5 + i, tmp)
-            crowd.append((first, last, sound, once))
-            print(f"crowd {i + 1:2}: first alert {fmt(first)} ms, last alert {fmt(last)} ms, first sound heard "
-                  f"{fmt(sound)} ms, {'each fired once' if once else 'NOT each once: ' + detail}")
-    if rows:
-        for name, col in (("alert viewable", 0), ("sound call", 1), ("sound heard", 2)):
-            print(f"{name:20}: {spread([r[col] for r in rows])}")
+        if args.long:
+            long = long_runs(tmp, args.long, args.runs)
+            load.append(os.getloadavg()[0])
+        else:
+            for i in range(args.runs):
+                alert, started, sound = one_run(5 + i, tmp)
+                rows.append((alert, started, sound))
+                load.append(os.getloadavg()[0])
+                print(f"minute {i + 1:2}: alert viewable {fmt(alert)} ms, sound call {fmt(started)} ms, "
+                      f"sound heard {fmt(sound)} ms", flush=True)
+            for i in range(args.crowd):
+                first, last, sound, once, detail = crowd_run(5 + i, tmp, args.crowd_rows, args.crowd_among)
+                crowd.append((first, last, sound, once))
+                load.append(os.getloadavg()[0])
+                print(f"crowd {i + 1:2}: first alert {fmt(first)} ms, last alert {fmt(last)} ms, first sound heard "
+                      f"{fmt(sound)} ms, {'each fired once' if once else 'NOT each once: ' + detail}", flush=True)
+            for i in range(args.big):
+                first, last, sound, once, detail = crowd_run(20 + i, tmp, args.big_rows, args.big_among, "big")
+                big.append((first, last, sound, once))
+                load.append(os.getloadavg()[0])
+                print(f"big {i + 1:2}: first alert {fmt(first)} ms, last alert {fmt(last)} ms, first sound heard "
+                      f"{fmt(sound)} ms, {'each fired once' if once else 'NOT each once: ' + detail}", flush=True)
+    print(f"load average (1 min) during the run: min {min(load):.1f} / median {statistics.median(load):.1f} / "
+          f"max {max(load):.1f}; {os.cpu_count()} processors")
+    for name, values, target in (
+            ("alert viewable", [r[0] for r in rows], "<= 1015 ms median, <= 1025 ms worst"),
+            ("sound call", [r[1] for r in rows], ""), ("sound heard", [r[2] for r in rows], ""),
+            (f"long: alert viewable after {args.long:g} min", [r[0] for r in long], "<= 1015 ms median, <= 1025 ms worst"),
+            (f"long: sound call after {args.long:g} min", [r[1] for r in long], ""),
+            (f"crowd {args.crowd_rows}/{args.crowd_among} first alert", [r[0] for r in crowd], ""),
+            (f"crowd {args.crowd_rows}/{args.crowd_among} last alert", [r[1] for r in crowd],
+             "<= 1100 ms median, <= 1200 ms worst"),
+            (f"crowd {args.crowd_rows}/{args.crowd_among} first sound", [r[2] for r in crowd], ""),
+            (f"big {args.big_rows}/{args.big_among} first alert", [r[0] for r in big], ""),
+            (f"big {args.big_rows}/{args.big_among} last alert", [r[1] for r in big], "<= 3000 ms"),
+    ):
+        if values:
+            text = f"{name:36}: {spread(values)}"
+            print(f"{text:100} {('target ' + target) if target else ''}".rstrip())
+    if long:
+        print(f"long: rows gone once fired: {sum(1 for r in long if r[2])} of {len(long)}")
     if crowd:
-        for name, col in (("crowd first alert", 0), ("crowd last alert", 1), ("crowd first sound", 2)):
-            print(f"{name:20}: {spread([r[col] for r in crowd])}")
-        print(f"crowd runs with every row fired once: {sum(1 for r in crowd if r[3])} of {len(crowd)}")
+        print(f"crowd runs with every row fired exactly once and the others unchanged: "
+              f"{sum(1 for r in crowd if r[3])} of {len(crowd)}")
+    if big:
+        print(f"big runs with every row fired exactly once and the others unchanged: "
+              f"{sum(1 for r in big if r[3])} of {len(big)}")
+    print(f"wall time {time.monotonic() - began:.0f} s")
 
 
 if __name__ == "__main__":

@@ -1,18 +1,23 @@
 #!/usr/bin/python3
 """Whole-process figures of the real binary on the desktop test stack, side by side with a bare Qt window.
 
-start      exec of the program to its main window ("Main", of this process, viewable on the X server), timed by
-           bench's xwatch; the bare Qt Widgets window of the same size (bench's bare_window) is started in turn
-           with it, and the ratio is taken pair by pair
-memory     5 s after the map: VmRSS, Pss and Private_Dirty (/proc/PID/smaps_rollup) and the thread count
-idle CPU   user + system time over a stretch that crosses at least two minute boundaries (the start placed just
-           before a minute with faketime), as a share of one core
+start      exec to the main window ("Main", of this process, viewable on the X server, timed by bench's xwatch)
+           and to the first row painted (the later of that and the program's "list-painted" trace line); each
+           round starts the program with --rows rows, the bare Qt Widgets window of the same size (bench's
+           bare_window, whose own trace says when its first paint is done) and the program with --large rows,
+           one after the other, each with a fresh HOME of its own; ratios are taken within the round
+memory     --settle s after the map: VmRSS, Pss and Private_Dirty (/proc/PID/smaps_rollup) and the thread count
+idle CPU   on the real clock, --windows windows of --window s each, for --rows and for --large rows: the
+           program's on-CPU time (every thread, /proc/PID/task/*/schedstat, in ns) and its X server's beside
+           it, as a share of one core
+font cache a start during which fontconfig rewrote its system caches (/var/cache/fontconfig changed) is
+           counted: another program on the machine running under a faked stat() makes the caches stale
 
 Needs the stack (tests/e2e/stack.sh start DIR; KELVORY_STACK_ENV=DIR/env) and the binaries (KELVORY_BIN,
-KELVORY_INIT, KELVORY_BENCH_BIN; default build/bin). Every figure prints min / median / max."""
+KELVORY_INIT, KELVORY_BENCH_BIN; default build/bin). Every figure prints min / median / max beside its target."""
 
 import argparse
-import datetime
+import glob
 import os
 import statistics
 import subprocess
@@ -32,6 +37,7 @@ from xwatch import Watch  # noqa: E402
 
 # Named, so a file with the optional REPEAT column takes the same rows.
 COLUMNS = ", ".join(k.QRD_COLUMNS)
+FONT_CACHE = "/var/cache/fontconfig"
 
 
 def fill(workdir, rows):
@@ -43,16 +49,65 @@ def fill(workdir, rows):
         k.sqlite(workdir, f"INSERT INTO QRD ({COLUMNS}) VALUES {values};", timeout=120)
 
 
-def time_to_main(start):
-    """Starts a program through start() -> (pid-bearing object); returns (object, ms to "Main" viewable)."""
-    watch = Watch("Main")
-    began = time.monotonic()
-    p = start()
-    watch.follow(p.pid)
-    found = watch.results()
-    if "Main" not in found:
-        raise RuntimeError(f"pid {p.pid}: no viewable main window")
-    return p, (found["Main"] - began) * 1000
+def traced(text, event):
+    """CLOCK_MONOTONIC ms of the first trace line of `event`, or None."""
+    for line in text.splitlines():
+        parts = line.split()
+        if len(parts) >= 4 and parts[0] == "kelvory-trace" and parts[1] == event:
+            return float(parts[3].split("=", 1)[1])
+    return None
+
+
+def font_cache_stamp():
+    try:
+        return os.stat(FONT_CACHE).st_mtime_ns
+    except OSError:
+        return None
+
+
+class Start:
+    """One start: the program (a Program-like object), ms to "Main" viewable, ms to its first paint done."""
+
+    def __init__(self, start, painted_event, wait_painted=3.0):
+        cache_before = font_cache_stamp()
+        watch = Watch("Main")
+        began = time.monotonic()
+        self.program = start()
+        watch.follow(self.program.pid)
+        found = watch.results()
+        if "Main" not in found:
+            raise RuntimeError(f"pid {self.program.pid}: no viewable main window")
+        self.viewable = (found["Main"] - began) * 1000
+        deadline = time.monotonic() + wait_painted
+        painted = None
+        while painted is None and time.monotonic() < deadline:
+            painted = traced(self.program.stderr_text(), painted_event)
+            if painted is None:
+                time.sleep(0.01)
+        # A program that does not trace its first paint (an older build) counts from its map alone.
+        self.traced = painted is not None
+        self.painted = max(self.viewable, painted - began * 1000) if self.traced else self.viewable
+        self.font_cache_rebuilt = font_cache_stamp() != cache_before
+
+
+class Bare:
+    """bare_window on the stack, as a Program-like object."""
+
+    def __init__(self, tmp, home):
+        env = k.program_env(k.fresh_runtime_dir(parent=tmp), home=home, extra_env={"KELVORY_TRACE": "1"})
+        self.stderr_path = os.path.join(tmp, f"bare-{os.path.basename(home)}.stderr")
+        with open(self.stderr_path, "wb") as err:
+            self.popen = subprocess.Popen([os.path.join(BENCH_BIN, "bare_window")], env=env,
+                                          stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=err)
+        self.pid = self.popen.pid
+
+    def stderr_text(self):
+        with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def kill(self):
+        self.popen.kill()
+        self.popen.wait()
 
 
 def memory(pid):
@@ -63,32 +118,40 @@ def memory(pid):
             parts = line.split()
             if len(parts) >= 2 and parts[0].endswith(":"):
                 fields[parts[0][:-1]] = int(parts[1])
-    threads = 0
-    with open(f"/proc/{pid}/status") as f:
-        for line in f:
-            if line.startswith("Threads:"):
-                threads = int(line.split()[1])
+    threads = len(os.listdir(f"/proc/{pid}/task"))
     return fields["Rss"] / 1024, fields["Pss"] / 1024, fields["Private_Dirty"] / 1024, threads
 
 
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+def cpu_ns(pid):
+    """On-CPU nanoseconds of every thread of pid so far (schedstat counts in ns, not in clock ticks)."""
+    total = 0
+    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        try:
+            with open(path) as f:
+                total += int(f.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            pass  # a thread that ended meanwhile
+    return total
 
 
-class Bare:
-    """bare_window on the stack, as a Program-like object."""
+def x_server_pid():
+    for path in glob.glob(os.path.join(k.stack_dir(), "pids", "*-xvfb")):
+        with open(path) as f:
+            return int(f.read().split()[0])
+    raise RuntimeError("the stack records no Xvfb")
 
-    def __init__(self, tmp):
-        env = k.program_env(k.fresh_runtime_dir(parent=tmp), home=os.path.join(tmp, "bare-home"))
-        self.popen = subprocess.Popen([os.path.join(BENCH_BIN, "bare_window")], env=env, stdin=subprocess.DEVNULL,
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.pid = self.popen.pid
 
-    def kill(self):
-        self.popen.kill()
-        self.popen.wait()
+def idle_windows(pid, windows, seconds):
+    """[(program %, X server %)] of one core, one pair a window."""
+    xpid = x_server_pid()
+    out = []
+    for _ in range(windows):
+        p0, x0, t0 = cpu_ns(pid), cpu_ns(xpid), time.monotonic()
+        time.sleep(seconds)
+        p1, x1, t1 = cpu_ns(pid), cpu_ns(xpid), time.monotonic()
+        whole = (t1 - t0) * 1e9
+        out.append(((p1 - p0) / whole * 100, (x1 - x0) / whole * 100))
+    return out
 
 
 def spread(values, unit, digits=0):
@@ -96,80 +159,120 @@ def spread(values, unit, digits=0):
             f"max {max(values):.{digits}f} {unit}")
 
 
+def line(label, values, unit, digits, target=""):
+    text = f"{label:44} {spread(values, unit, digits)}"
+    print(f"{text:92} {('target ' + target) if target else ''}".rstrip())
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--starts", type=int, default=7, help="starts of each program")
+    parser.add_argument("--starts", type=int, default=9, help="rounds: each starts the program with --rows, "
+                        "the bare window and the program with --large")
     parser.add_argument("--rows", type=int, default=1000)
-    parser.add_argument("--large", type=int, default=100000, help="rows of the large start (0: skip)")
+    parser.add_argument("--large", type=int, default=100000, help="rows of the large start")
     parser.add_argument("--settle", type=float, default=5.0, help="seconds after the map before memory is read")
-    parser.add_argument("--idle", type=float, default=130.0,
-                        help="seconds of idle CPU, from 5 s before a minute (two boundaries from 65 s on)")
+    parser.add_argument("--windows", type=int, default=3, help="idle windows of each size (0: no idle figure)")
+    parser.add_argument("--window", type=float, default=30.0, help="seconds of one idle window")
     args = parser.parse_args()
     k.check_stack()
+    began = time.monotonic()
+    load = [os.getloadavg()[0]]
     with tempfile.TemporaryDirectory(prefix="kelvory-process-") as tmp:
-        workdir = k.fresh_workdir(parent=tmp)
-        fill(workdir, args.rows)
+        small = k.fresh_workdir(parent=tmp)
+        fill(small, args.rows)
+        big = k.fresh_workdir(parent=tmp)
+        fill(big, args.large)
         count = [0]
 
-        def kelvory(wd=workdir, extra=None):
+        def home():
             count[0] += 1
+            return os.path.join(tmp, f"home{count[0]}")
+
+        def kelvory(wd, extra=None):
             # The rows are written in German formats: the program reads them as such, as a user's would be.
-            env = dict(extra or {}, LC_ALL="de_DE.UTF-8")
-            return k.start_kelvory(wd, k.fresh_runtime_dir(parent=tmp), extra_env=env,
-                                   home=os.path.join(tmp, f"home{count[0]}"))
+            env = dict(extra or {}, LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1")
+            return k.start_kelvory(wd, k.fresh_runtime_dir(parent=tmp), extra_env=env, home=home())
 
-        # Warm the file cache and font caches once; not counted.
-        for start in (kelvory, lambda: Bare(tmp)):
-            p, _ = time_to_main(start)
-            p.kill()
+        # Warms the file cache once; not counted.
+        for start, event in ((lambda: kelvory(small), "list-painted"), (lambda: kelvory(big), "list-painted"),
+                             (lambda: Bare(tmp, home()), "painted")):
+            Start(start, event).program.kill()
 
-        ours, bare, ratios, mem_ours, mem_bare = [], [], [], [], []
+        rounds, mem_ours, mem_large, mem_bare = [], [], [], []
         for _ in range(args.starts):
-            p, ms = time_to_main(kelvory)
+            ours = Start(lambda: kelvory(small), "list-painted")
             time.sleep(args.settle)
-            mem_ours.append(memory(p.pid))
-            p.kill()
-            b, bms = time_to_main(lambda: Bare(tmp))
+            mem_ours.append(memory(ours.program.pid))
+            ours.program.kill()
+            bare = Start(lambda: Bare(tmp, home()), "painted")
             time.sleep(args.settle)
-            mem_bare.append(memory(b.pid))
-            b.kill()
-            ours.append(ms)
-            bare.append(bms)
-            ratios.append(ms / bms)
+            mem_bare.append(memory(bare.program.pid))
+            bare.program.kill()
+            large = Start(lambda: kelvory(big), "list-painted")
+            time.sleep(args.settle)
+            mem_large.append(memory(large.program.pid))
+            large.program.kill()
+            rounds.append((ours, bare, large))
+            load.append(os.getloadavg()[0])
 
-        large = []
-        if args.large:
-            big = k.fresh_workdir(parent=tmp)
-            fill(big, args.large)
-            for _ in range(args.starts):
-                p, ms = time_to_main(lambda: kelvory(big))
-                large.append(ms)
+        idle = {}
+        if args.windows > 0:
+            for rows, wd in ((args.rows, small), (args.large, big)):
+                p = Start(lambda: kelvory(wd), "list-painted").program
+                time.sleep(args.settle)
+                idle[rows] = idle_windows(p.pid, args.windows, args.window)
                 p.kill()
+                load.append(os.getloadavg()[0])
 
-        idle = None
-        if args.idle > 0:
-            # Placed 5 s before a minute, measured from the map + settle over --idle seconds.
-            at = datetime.datetime(2026, 12, 22, 9, 0, 0) - datetime.timedelta(seconds=args.settle + 5)
-            p, _ = time_to_main(lambda: kelvory(extra=k.faketime_env(at)))
-            time.sleep(args.settle)
-            before = cpu_seconds(p.pid)
-            time.sleep(args.idle)
-            idle = (cpu_seconds(p.pid) - before) / args.idle * 100
-            p.kill()
-
-    print(f"start to main window viewable, {args.rows} rows: {spread(ours, 'ms')} ({args.starts} starts)")
-    print(f"bare Qt window 472x290, same loop:  {spread(bare, 'ms')}")
-    print(f"ratio, pair by pair:                {spread(ratios, 'x', 2)}")
-    if large:
-        print(f"start to main window viewable, {args.large} rows: {spread(large, 'ms')}")
-    for who, rows in (("kelvory", mem_ours), ("bare Qt", mem_bare)):
-        print(f"{who} {args.settle:.0f} s after the map: RSS {spread([r[0] for r in rows], 'MB', 1)}; "
-              f"PSS {spread([r[1] for r in rows], 'MB', 1)}")
-        print(f"{'':8}private dirty {spread([r[2] for r in rows], 'MB', 1)}; "
-              f"threads {spread([r[3] for r in rows], '')}")
-    if idle is not None:
-        print(f"idle CPU over {args.idle:.0f} s across {int((args.idle - 5) // 60) + 1} minute boundaries: "
-              f"{idle:.3f} % of one core")
+    n = args.starts
+    print(f"{n} rounds; load average (1 min) during the run: {spread(load, '', 1)}; {os.cpu_count()} processors")
+    ours = [r[0] for r in rounds]
+    bare = [r[1] for r in rounds]
+    large = [r[2] for r in rounds]
+    line(f"start, {args.rows} rows, first row painted", [s.painted for s in ours], "ms", 0)
+    line(f"start, {args.rows} rows, main window viewable", [s.viewable for s in ours], "ms", 0)
+    line("bare Qt window 472x290, first paint done", [s.painted for s in bare], "ms", 0)
+    line("bare Qt window 472x290, viewable", [s.viewable for s in bare], "ms", 0)
+    painted_ratio = [o.painted / b.painted for o, b in zip(ours, bare)]
+    line(f"ratio {args.rows} rows painted / bare painted", painted_ratio, "x", 2)
+    print(f"{'':44} median {statistics.median([o.painted for o in ours]) / statistics.median([b.painted for b in bare]):.2f} x"
+          f" of the medians (target <= 1.8 x); worst {max(o.painted for o in ours) / statistics.median([b.painted for b in bare]):.2f} x"
+          f" of the bare median (target <= 2.5 x)")
+    line(f"ratio {args.rows} rows painted / bare viewable", [o.painted / b.viewable for o, b in zip(ours, bare)],
+         "x", 2)
+    line(f"start, {args.large} rows, first row painted", [s.painted for s in large], "ms", 0)
+    line(f"ratio {args.large} rows painted / bare painted", [g.painted / b.painted for g, b in zip(large, bare)],
+         "x", 2)
+    line(f"ratio {args.large} / {args.rows} rows, painted", [g.painted / o.painted for g, o in zip(large, ours)],
+         "x", 2, "<= 1.3 x (median)")
+    untraced = sum(1 for s in ours + bare + large if not s.traced)
+    if untraced:
+        print(f"starts without a first-paint trace line, counted as viewable: {untraced} of {3 * n}")
+    rebuilt = sum(1 for s in ours + bare + large if s.font_cache_rebuilt)
+    print(f"starts during which fontconfig rewrote {FONT_CACHE}: {rebuilt} of {3 * n}"
+          f" (program {sum(1 for s in ours + large if s.font_cache_rebuilt)}, bare {sum(1 for s in bare if s.font_cache_rebuilt)})")
+    if rebuilt:
+        bare_median = statistics.median([x.painted for x in bare])
+        for rows_, starts in ((args.rows, ours), (args.large, large)):
+            clean = [x.painted for x in starts if not x.font_cache_rebuilt]
+            if clean:
+                line(f"  {rows_} rows, starts without a rebuild ({len(clean)})", clean, "ms", 0)
+                print(f"{'':44} median {statistics.median(clean) / bare_median:.2f} x, worst "
+                      f"{max(clean) / bare_median:.2f} x of the bare median")
+    for who, rows, rss, dirty in (("kelvory", mem_ours, "<= 32 MB", "<= 4 MB"), ("kelvory large", mem_large, "", ""),
+                                  ("bare Qt", mem_bare, "", "")):
+        line(f"{who} {args.settle:.0f} s after the map: RSS", [r[0] for r in rows], "MB", 1, rss)
+        line(f"{who}: PSS", [r[1] for r in rows], "MB", 1)
+        line(f"{who}: private dirty", [r[2] for r in rows], "MB", 1, dirty)
+        line(f"{who}: threads", [r[3] for r in rows], "", 0)
+    for rows, windows in idle.items():
+        prog, xs = [w[0] for w in windows], [w[1] for w in windows]
+        print(f"idle CPU on the real clock, {rows} rows, {len(windows)} windows of {args.window:.0f} s, "
+              f"% of one core:")
+        line("  program", prog, "%", 4)
+        line("  its X server", xs, "%", 4)
+        line("  program + X server", [a + b for a, b in windows], "%", 4, "<= 0.05 % (median)")
+    print(f"wall time {time.monotonic() - began:.0f} s")
 
 
 if __name__ == "__main__":

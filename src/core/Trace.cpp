@@ -8,16 +8,34 @@
 
 namespace kelvory {
 
-void trace(const char* event)
+namespace {
+
+bool tracing()
 {
     static const bool on = qEnvironmentVariableIntValue("KELVORY_TRACE") == 1;
-    if (!on)
-        return;
+    return on;
+}
+
+QByteArray traceLine(const char* event)
+{
     QElapsedTimer mono;
     mono.start();
-    writeDiagnosticLine(QByteArray("kelvory-trace ") + event +
-                        " wall=" + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) +
-                        " mono=" + QByteArray::number(mono.msecsSinceReference()));
+    return QByteArray("kelvory-trace ") + event + " wall=" + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) +
+           " mono=" + QByteArray::number(mono.msecsSinceReference());
+}
+
+} // namespace
+
+void trace(const char* event)
+{
+    if (tracing())
+        writeDiagnosticLine(traceLine(event));
+}
+
+void trace(const char* event, long long id)
+{
+    if (tracing())
+        writeDiagnosticLine(traceLine(event) + " id=" + QByteArray::number(id));
 }
 
 } // namespace kelvory

@@ -6,4 +6,7 @@ namespace kelvory {
 /// the wall clock (as the program sees it) and the monotonic clock, for whole-process measurements.
 void trace(const char* event);
 
+/// The same line with " id=VALUE" at its end: which row an event was about.
+void trace(const char* event, long long id);
+
 } // namespace kelvory

@@ -37,8 +37,8 @@ class TForm1 : public QWidget
   private:
     void Timer1Timer();
 
-    static constexpr int kTickOffsetMs = 5; ///< where in the second a tick aims to fall
-    static constexpr int kTickLateMs = 15;  ///< later than this, the next interval is shortened
+    static constexpr int kTickOffsetMs = 1; ///< where in the second a tick aims to fall
+    static constexpr int kTickLateMs = 4;   ///< later than this, the next interval is shortened
 };
 
 } // namespace kelvory

@@ -356,6 +356,7 @@ bool Dispatcher::runMinute(const DueMinute& minute)
         } else {
             // Remembered before the action: whatever fails after it, the action is never performed twice.
             m_handled.insert(key);
+            trace("row-fired", rowid);
             m_actions.AddAlertMessage(alertEventFromRow(row));
             QString failure;
             const EventKindInfo* kind = findKind(text(Column::EVENT));

@@ -92,6 +92,27 @@ QToolButton* mainTextButton(QWidget* parent, const char* name, const QString& te
     return b;
 }
 
+// The event list; it says in the trace when its first paint with rows is done, which whole-process
+// measurements take as the start's end.
+class EventTable : public QTableView
+{
+  public:
+    using QTableView::QTableView;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTableView::paintEvent(event);
+        if (!m_rowsPainted && model() && model()->rowCount() > 0) {
+            m_rowsPainted = true;
+            trace("list-painted");
+        }
+    }
+
+  private:
+    bool m_rowsPainted = false;
+};
+
 } // namespace
 
 TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent)
@@ -154,7 +175,7 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent
     // and screen readers read a button's shortcut as its key binding.
     setMnemonics();
 
-    DBTodoList1 = new QTableView(this);
+    DBTodoList1 = new EventTable(this);
     DBTodoList1->setObjectName(QStringLiteral("DBTodoList1"));
     DBTodoList1->setGeometry(13, 39, 450, 221);
     DBTodoList1->setFocusPolicy(Qt::StrongFocus);

@@ -864,6 +864,9 @@ def faketime_env(at, mt=False):
         "LD_PRELOAD": libfaketime_path(mt),
         "FAKETIME_DONT_FAKE_MONOTONIC": "1",
         "FAKETIME_NO_CACHE": "1",
+        # File times stay real: with faked ones, fontconfig finds every system font cache stale, rescans the
+        # font folders and rewrites the caches, and the next program on the real clock does the same again.
+        "NO_FAKE_STAT": "1",
     }
 
 
