@@ -214,14 +214,6 @@
         <translation>Kelvory-Erinnerung %1</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Nachricht</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Position</translation>
-    </message>
-    <message>
         <source>Snoozes for five minutes; its menu has the other lengths</source>
         <translation>Schlummert fünf Minuten; das Menü bietet die anderen Längen</translation>
     </message>
@@ -694,10 +686,6 @@
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Refuse or unrefuse</source>
-        <translation>Ablehnen oder wieder annehmen</translation>
     </message>
     <message>
         <source>Events</source>

@@ -112,8 +112,6 @@ AlertWindow::AlertWindow(QWidget* parent)
     bodyPalette.setColor(QPalette::WindowText, Qt::black);
     m_messageLabel->setPalette(bodyPalette);
     m_messageLabel->setGeometry(1, kCaptionHeight, kWidth - 2, kHeight - kCaptionHeight - 1);
-    m_messageLabel->setAccessibleName(tr("Message"));
-    m_positionLabel->setAccessibleName(tr("Position"));
 
     m_previousButton = new CaptionButton(Artwork::CaptionGlyph::Previous, tr("Previous"), "previousButton", this);
     m_nextButton = new CaptionButton(Artwork::CaptionGlyph::Next, tr("Next"), "nextButton", this);

@@ -170,7 +170,6 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent
     RzToolButton6->setEnabled(false);
     RzToolButton3->setAccessibleName(tr("Add"));
     RzToolButton4->setAccessibleName(tr("Edit"));
-    RzToolButton6->setAccessibleName(tr("Refuse or unrefuse"));
     // Mnemonics as button shortcuts: the drawn captions stay as they are (an "&" would underline a letter),
     // and screen readers read a button's shortcut as its key binding.
     setMnemonics();
