@@ -1,7 +1,7 @@
 // The iCalendar import: any stream reads, or is refused with a line; every event read has a moment or a problem.
 #include "FuzzSupport.h"
 
-#include "ICalendar.h"
+#include "sync/ICalendar.h"
 
 #include <QByteArray>
 
