@@ -1,6 +1,7 @@
 #include "events/LegacyTexts.h"
 
 #include "core/Exceptions.h"
+#include "events/PatternTokens.h"
 
 #include <QTimeZone>
 
@@ -12,23 +13,12 @@ namespace kelvory::LegacyTexts {
 
 namespace {
 
-struct Token
-{
-    bool field = false;
-    QString literal;  ///< when !field
-    QChar conversion; ///< when field
-    QChar flag;       ///< '-', '_', '0', '^' or null
-};
-
-using Tokens = std::vector<Token>;
-
-void appendLiteral(Tokens& tokens, const QString& text)
-{
-    if (!tokens.empty() && !tokens.back().field)
-        tokens.back().literal += text;
-    else
-        tokens.push_back({false, text, {}, {}});
-}
+using PatternTokens::appendLiteral;
+using PatternTokens::joined;
+using PatternTokens::Token;
+using PatternTokens::Tokens;
+using PatternTokens::windowedYear;
+using PatternTokens::withoutSeconds;
 
 void tokenize(const QString& pattern, Tokens& tokens, int depth = 0)
 {
@@ -90,7 +80,7 @@ void tokenize(const QString& pattern, Tokens& tokens, int depth = 0)
             appendLiteral(tokens, QStringLiteral("\t"));
             break;
         default:
-            tokens.push_back({true, {}, conv, flag});
+            tokens.push_back({true, {}, conv, flag, {}});
             break;
         }
     }
@@ -234,47 +224,6 @@ QString renderTokens(const Tokens& tokens, const QDateTime& moment, const TimeFo
     for (const Token& t : tokens)
         out += t.field ? renderField(t, moment, formats) : t.literal;
     return out;
-}
-
-/// Removes the seconds field: with a unit after the seconds ("%S초") the unit goes with it, else the
-/// separator before it (":%S").
-Tokens withoutSeconds(Tokens t)
-{
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (!t[i].field || t[i].conversion != u'S')
-            continue;
-        const bool literalBefore = i > 0 && !t[i - 1].field;
-        const bool literalAfter = i + 1 < t.size() && !t[i + 1].field;
-        QString after = literalAfter ? t[i + 1].literal : QString();
-        qsizetype unit = 0;
-        while (unit < after.size() && !after[unit].isSpace())
-            ++unit;
-        if (unit > 0) {
-            t[i + 1].literal = after.mid(unit);
-            if (literalBefore) {
-                QString& before = t[i - 1].literal;
-                while (!before.isEmpty() && before.back().isSpace())
-                    before.chop(1);
-            }
-            t.erase(t.begin() + qsizetype(i));
-        } else if (literalBefore) {
-            t.erase(t.begin() + qsizetype(i) - 1, t.begin() + qsizetype(i) + 1);
-        } else {
-            t.erase(t.begin() + qsizetype(i));
-        }
-        // Merge literals that now touch and drop empty ones.
-        Tokens merged;
-        for (const Token& token : t) {
-            if (!token.field && token.literal.isEmpty())
-                continue;
-            if (!token.field)
-                appendLiteral(merged, token.literal);
-            else
-                merged.push_back(token);
-        }
-        return merged;
-    }
-    return t;
 }
 
 struct Parsed
@@ -442,16 +391,6 @@ std::optional<QTime> timeOf(const Parsed& p)
     return t;
 }
 
-int windowedYear(int twoDigits, const QDate& today)
-{
-    int year = today.year() / 100 * 100 + twoDigits;
-    if (year > today.year() + 49)
-        year -= 100;
-    else if (year < today.year() - 50)
-        year += 100;
-    return year;
-}
-
 std::optional<QDate> dateOf(const Parsed& p, const QDate& today)
 {
     if (!p.month || !p.day)
@@ -469,18 +408,6 @@ std::vector<Tokens> timeForms(const TimeFormats& f)
 {
     const Tokens full = tokens(f.timeFormat);
     return {full, withoutSeconds(full), tokens(QStringLiteral("%H:%M:%S")), tokens(QStringLiteral("%H:%M"))};
-}
-
-Tokens joined(Tokens a, const Tokens& b)
-{
-    appendLiteral(a, QStringLiteral(" "));
-    for (const Token& t : b) {
-        if (t.field)
-            a.push_back(t);
-        else
-            appendLiteral(a, t.literal);
-    }
-    return a;
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#include "events/PatternTokens.h"
+
+namespace kelvory::PatternTokens {
+
+void appendLiteral(Tokens& tokens, const QString& text)
+{
+    if (!tokens.empty() && !tokens.back().field)
+        tokens.back().literal += text;
+    else
+        tokens.push_back({false, text, {}, {}, {}});
+}
+
+Tokens withoutSeconds(Tokens t)
+{
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!t[i].field || t[i].conversion != u'S')
+            continue;
+        const bool literalBefore = i > 0 && !t[i - 1].field;
+        const bool literalAfter = i + 1 < t.size() && !t[i + 1].field;
+        QString after = literalAfter ? t[i + 1].literal : QString();
+        qsizetype unit = 0;
+        while (unit < after.size() && !after[unit].isSpace())
+            ++unit;
+        if (unit > 0) {
+            t[i + 1].literal = after.mid(unit);
+            if (literalBefore) {
+                QString& before = t[i - 1].literal;
+                while (!before.isEmpty() && before.back().isSpace())
+                    before.chop(1);
+            }
+            t.erase(t.begin() + qsizetype(i));
+        } else if (literalBefore) {
+            t.erase(t.begin() + qsizetype(i) - 1, t.begin() + qsizetype(i) + 1);
+        } else {
+            t.erase(t.begin() + qsizetype(i));
+        }
+        // Merge literals that now touch and drop empty ones.
+        Tokens merged;
+        for (const Token& token : t) {
+            if (!token.field && token.literal.isEmpty())
+                continue;
+            if (!token.field)
+                appendLiteral(merged, token.literal);
+            else
+                merged.push_back(token);
+        }
+        return merged;
+    }
+    return t;
+}
+
+Tokens joined(Tokens a, const Tokens& b)
+{
+    appendLiteral(a, QStringLiteral(" "));
+    for (const Token& t : b) {
+        if (t.field)
+            a.push_back(t);
+        else
+            appendLiteral(a, t.literal);
+    }
+    return a;
+}
+
+int windowedYear(int twoDigits, const QDate& today)
+{
+    int year = today.year() / 100 * 100 + twoDigits;
+    if (year > today.year() + 49)
+        year -= 100;
+    else if (year < today.year() - 50)
+        year += 100;
+    return year;
+}
+
+} // namespace kelvory::PatternTokens
