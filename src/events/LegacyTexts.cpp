@@ -15,6 +15,7 @@ namespace {
 
 using PatternTokens::appendLiteral;
 using PatternTokens::joined;
+using PatternTokens::timeOf;
 using PatternTokens::Token;
 using PatternTokens::Tokens;
 using PatternTokens::windowedYear;
@@ -226,11 +227,7 @@ QString renderTokens(const Tokens& tokens, const QDateTime& moment, const TimeFo
     return out;
 }
 
-struct Parsed
-{
-    std::optional<int> year, yearDigits, month, day, hour24, hour12, minute, second;
-    std::optional<bool> pm;
-};
+using Parsed = PatternTokens::Fields;
 
 bool matchName(const QString& text, qsizetype& pos, const QStringList& names, int* index)
 {
@@ -369,26 +366,6 @@ bool match(const Tokens& tokens, const QString& text, const TimeFormats& f, Pars
         return false;
     *out = p;
     return true;
-}
-
-std::optional<QTime> timeOf(const Parsed& p)
-{
-    int hour = 0;
-    if (p.hour24) {
-        hour = *p.hour24;
-    } else if (p.hour12) {
-        if (*p.hour12 < 1 || *p.hour12 > 12)
-            return std::nullopt;
-        hour = *p.hour12 % 12 + (p.pm.value_or(false) ? 12 : 0);
-    } else {
-        return std::nullopt;
-    }
-    if (!p.minute)
-        return std::nullopt;
-    const QTime t(hour, *p.minute, p.second.value_or(0));
-    if (!t.isValid() || hour > 23)
-        return std::nullopt;
-    return t;
 }
 
 std::optional<QDate> dateOf(const Parsed& p, const QDate& today)

@@ -71,4 +71,24 @@ int windowedYear(int twoDigits, const QDate& today)
     return year;
 }
 
+std::optional<QTime> timeOf(const Fields& p)
+{
+    int hour = 0;
+    if (p.hour24) {
+        hour = *p.hour24;
+    } else if (p.hour12) {
+        if (*p.hour12 < 1 || *p.hour12 > 12)
+            return std::nullopt;
+        hour = *p.hour12 % 12 + (p.pm.value_or(false) ? 12 : 0);
+    } else {
+        return std::nullopt;
+    }
+    if (!p.minute)
+        return std::nullopt;
+    const QTime t(hour, *p.minute, p.second.value_or(0));
+    if (!t.isValid() || hour > 23)
+        return std::nullopt;
+    return t;
+}
+
 } // namespace kelvory::PatternTokens

@@ -3,6 +3,9 @@
 #include <QChar>
 #include <QDate>
 #include <QString>
+#include <QTime>
+
+#include <optional>
 
 #include <vector>
 
@@ -29,6 +32,16 @@ Tokens withoutSeconds(Tokens t);
 
 /// a, a space, then b: a date and a time read as one text.
 Tokens joined(Tokens a, const Tokens& b);
+
+/// The fields a text was read into.
+struct Fields
+{
+    std::optional<int> year, yearDigits, month, day, hour24, hour12, minute, second;
+    std::optional<bool> pm;
+};
+
+/// The time of day the fields name, if they name a whole one.
+std::optional<QTime> timeOf(const Fields& p);
 
 /// A two-digit year as the year within 50 years of today.
 int windowedYear(int twoDigits, const QDate& today);

@@ -20,6 +20,7 @@ namespace {
 
 using PatternTokens::appendLiteral;
 using PatternTokens::joined;
+using PatternTokens::timeOf;
 using PatternTokens::Token;
 using PatternTokens::Tokens;
 using PatternTokens::windowedYear;
@@ -321,10 +322,8 @@ const Table& tableFor(const Token& token, const TimeFormats& f, int base,
     return *keep.back();
 }
 
-struct Parsed
+struct Parsed : PatternTokens::Fields
 {
-    std::optional<int> year, yearDigits, month, day, hour24, hour12, minute, second;
-    std::optional<bool> pm;
     std::optional<YearSet> years;
 };
 
@@ -534,26 +533,6 @@ bool match(const Tokens& tokens, const QString& text, const TimeFormats& f, cons
 {
     Matcher m{tokens, text, f, today.year() - kYearSpan / 2, {}};
     return m.from(0, 0, Parsed{}, out);
-}
-
-std::optional<QTime> timeOf(const Parsed& p)
-{
-    int hour = 0;
-    if (p.hour24) {
-        hour = *p.hour24;
-    } else if (p.hour12) {
-        if (*p.hour12 < 1 || *p.hour12 > 12)
-            return std::nullopt;
-        hour = *p.hour12 % 12 + (p.pm.value_or(false) ? 12 : 0);
-    } else {
-        return std::nullopt;
-    }
-    if (!p.minute)
-        return std::nullopt;
-    const QTime t(hour, *p.minute, p.second.value_or(0));
-    if (!t.isValid() || hour > 23)
-        return std::nullopt;
-    return t;
 }
 
 std::optional<QDate> dateOf(const Parsed& p, const QDate& today)
