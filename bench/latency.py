@@ -27,6 +27,7 @@ each target."""
 import argparse
 import array
 import datetime
+import glob
 import os
 import random
 import statistics
@@ -216,6 +217,27 @@ def long_runs(tmp, minutes, runs):
     return out
 
 
+def parents():
+    """The parent process id of every process."""
+    for path in glob.glob("/proc/[0-9]*/stat"):
+        try:
+            with open(path) as f:
+                yield int(f.read().rsplit(")", 1)[1].split()[1])
+        except (OSError, IndexError, ValueError):
+            pass  # it ended meanwhile
+
+
+def childless_memory(pid, timeout=2.0):
+    """memory() at a moment the program has no child: while a started program shares its pages after the fork,
+    they count as shared, and private dirty would drop by most of the heap."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if not any(parent == pid for parent in parents()):
+            return memory(pid)
+        time.sleep(0.002)
+    return memory(pid)
+
+
 def soak(tmp, events, speed, mark):
     """One faked day: ({fired: count}, (RSS, PSS, dirty, threads) at `mark` fired and at the end, [(fired, RSS)]
     every 60 fired, problems)."""
@@ -229,24 +251,25 @@ def soak(tmp, events, speed, mark):
     for first in range(0, len(rows), 2000):
         k.sqlite(workdir, f"INSERT INTO QRD ({COLUMNS}) VALUES " + ",".join(rows[first:first + 2000]) + ";", timeout=60)
     due_ids = set(table(workdir))
-    # Five faked minutes before the first row: the start is done before it falls due.
-    env = dict(k.faketime_env(midnight - datetime.timedelta(minutes=5), mt=True), LC_ALL="de_DE.UTF-8",
-               KELVORY_TRACE="1")
+    # The clock starts before the first row by the start and the start-up check for missed events (2 real s)
+    # with room to spare: a check that ran after midnight would offer the rows not yet fired as missed.
+    lead = datetime.timedelta(seconds=max(300, 4 * speed))
+    env = dict(k.faketime_env(midnight - lead, mt=True), LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1")
     env["FAKETIME"] += f" x{speed:g}"
     p = k.start_kelvory(workdir, k.fresh_runtime_dir(parent=tmp), extra_env=env, home=os.path.join(tmp, "home-soak"))
     at_mark = at_end = None
     trend = []
-    deadline = time.monotonic() + (events + 5) * 60 / speed + 60
+    deadline = time.monotonic() + (events * 60 + lead.total_seconds()) / speed + 60
     try:
         while time.monotonic() < deadline and p.running():
             fired = sum(1 for e, _, _, _ in traces(p.stderr_text()) if e == "row-fired")
             if fired >= len(trend) * 60 + 60:
-                trend.append((fired, memory(p.pid)[0]))
+                trend.append((fired, childless_memory(p.pid)[0]))
             if at_mark is None and fired >= mark:
-                at_mark = memory(p.pid)
+                at_mark = childless_memory(p.pid)
             if fired >= events:
                 time.sleep(2)  # the last run's writes and the alert's fade are done
-                at_end = memory(p.pid)
+                at_end = childless_memory(p.pid)
                 break
             time.sleep(0.1)
     finally:
