@@ -15,6 +15,10 @@ long       with --long MINUTES: one program on the real clock, started at a rand
            times, two minutes apart (the alert stays a minute, then fades): alert viewable and sound call as above,
            and the row gone once it fired. The clock is real: a faster faked wall clock would leave the timers,
            which run on the monotonic clock, at their own pace, so a minute would no longer be what is measured.
+soak       with --soak: --soak-events events, one a minute from midnight, on a program whose faked wall clock runs
+           --soak-speed times real time (its clock ticks once a real second and queues the minutes a tick passes
+           over, within its grace): RSS and private dirty once --soak-mark rows fired and once all did; every row
+           fired once and is gone. Most rows run a program (/usr/bin/true), every 60th alerts and sounds.
 
 Needs the desktop test stack (tests/e2e/stack.sh start DIR; KELVORY_STACK_ENV=DIR/env) and the binaries
 (KELVORY_BIN, KELVORY_INIT, KELVORY_BENCH_BIN; default build/bin). Prints each run, then min / median / max beside
@@ -23,6 +27,7 @@ each target."""
 import argparse
 import array
 import datetime
+import glob
 import os
 import random
 import statistics
@@ -40,6 +45,7 @@ os.environ.setdefault("KELVORY_STACK_ENV", os.path.join(ROOT, "build", "e2e-stac
 
 import kelvory_e2e as k  # noqa: E402
 from xwatch import Watch  # noqa: E402
+from process import memory  # noqa: E402
 
 # Named, so a file with the optional REPEAT column takes the same rows.
 COLUMNS = ", ".join(k.QRD_COLUMNS)
@@ -211,6 +217,81 @@ def long_runs(tmp, minutes, runs):
     return out
 
 
+def parents():
+    """The parent process id of every process."""
+    for path in glob.glob("/proc/[0-9]*/stat"):
+        try:
+            with open(path) as f:
+                yield int(f.read().rsplit(")", 1)[1].split()[1])
+        except (OSError, IndexError, ValueError):
+            pass  # it ended meanwhile
+
+
+def childless_memory(pid, timeout=2.0):
+    """memory() at a moment the program has no child: while a started program shares its pages after the fork,
+    they count as shared, and private dirty would drop by most of the heap."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if not any(parent == pid for parent in parents()):
+            return memory(pid)
+        time.sleep(0.002)
+    return memory(pid)
+
+
+def soak(tmp, events, speed, mark):
+    """One faked day: ({fired: count}, (RSS, PSS, dirty, threads) at `mark` fired and at the end, [(fired, RSS)]
+    every 60 fired, problems)."""
+    workdir = k.fresh_workdir(parent=tmp)
+    midnight = datetime.datetime(2027, 3, 10)  # no daylight-saving change near it
+    rows = []
+    for n in range(events):
+        at = midnight + datetime.timedelta(minutes=n)
+        kind, path = ("Only Alarm", "") if n % 60 == 59 else ("Run Program", "/usr/bin/true")
+        rows.append(f"('soak {n}','{at:%d.%m.%Y}','{at:%H:%M}','{kind}','{path}','','2','','','','')")
+    for first in range(0, len(rows), 2000):
+        k.sqlite(workdir, f"INSERT INTO QRD ({COLUMNS}) VALUES " + ",".join(rows[first:first + 2000]) + ";", timeout=60)
+    due_ids = set(table(workdir))
+    # The clock starts before the first row by the start and the start-up check for missed events (2 real s)
+    # with room to spare: a check that ran after midnight would offer the rows not yet fired as missed.
+    lead = datetime.timedelta(seconds=max(300, 4 * speed))
+    env = dict(k.faketime_env(midnight - lead, mt=True), LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1")
+    env["FAKETIME"] += f" x{speed:g}"
+    p = k.start_kelvory(workdir, k.fresh_runtime_dir(parent=tmp), extra_env=env, home=os.path.join(tmp, "home-soak"))
+    at_mark = at_end = None
+    trend = []
+    deadline = time.monotonic() + (events * 60 + lead.total_seconds()) / speed + 60
+    try:
+        while time.monotonic() < deadline and p.running():
+            fired = sum(1 for e, _, _, _ in traces(p.stderr_text()) if e == "row-fired")
+            if fired >= len(trend) * 60 + 60:
+                trend.append((fired, childless_memory(p.pid)[0]))
+            if at_mark is None and fired >= mark:
+                at_mark = childless_memory(p.pid)
+            if fired >= events:
+                time.sleep(2)  # the last run's writes and the alert's fade are done
+                at_end = childless_memory(p.pid)
+                break
+            time.sleep(0.1)
+    finally:
+        running = p.running()
+        p.kill()
+    t = traces(p.stderr_text())
+    fired = [int(i) for e, _, _, i in t if e == "row-fired" and i is not None]
+    problems = []
+    if not running:
+        problems.append("the program ended")
+    if sorted(fired) != sorted(due_ids):
+        problems.append(f"fired {len(fired)} ({len(fired) - len(set(fired))} twice, "
+                        f"{len(due_ids - set(fired))} not)")
+    left = len(table(workdir))
+    if left:
+        problems.append(f"{left} rows left")
+    offered = sum(1 for e, _, _, _ in t if e == "missed-offered")
+    if offered:
+        problems.append(f"missed-events dialog {offered} times")
+    return at_mark, at_end, trend, problems
+
+
 def spread(values, digits=1):
     values = [v for v in values if v is not None]
     if not values:
@@ -233,13 +314,20 @@ def main():
     parser.add_argument("--big-rows", type=int, default=2000)
     parser.add_argument("--big-among", type=int, default=100000)
     parser.add_argument("--long", type=float, default=0, help="minutes one program runs before --runs more events")
+    parser.add_argument("--soak", action="store_true", help="only the soak: --soak-events at --soak-speed")
+    parser.add_argument("--soak-events", type=int, default=1440, help="events of the soak, one a minute")
+    parser.add_argument("--soak-speed", type=float, default=240, help="faked seconds a real second in the soak")
+    parser.add_argument("--soak-mark", type=int, default=300, help="fired rows at the first memory reading")
     args = parser.parse_args()
     k.check_stack()
     began = time.monotonic()
     load = [os.getloadavg()[0]]
     rows, crowd, big, long = [], [], [], []
     with tempfile.TemporaryDirectory(prefix="kelvory-latency-") as tmp:
-        if args.long:
+        if args.soak:
+            soaked = soak(tmp, args.soak_events, args.soak_speed, args.soak_mark)
+            load.append(os.getloadavg()[0])
+        elif args.long:
             long = long_runs(tmp, args.long, args.runs)
             load.append(os.getloadavg()[0])
         else:
@@ -278,6 +366,20 @@ def main():
         if values:
             text = f"{name:36}: {spread(values)}"
             print(f"{text:100} {('target ' + target) if target else ''}".rstrip())
+    if args.soak:
+        at_mark, at_end, trend, problems = soaked
+        print(f"soak: {args.soak_events} events, one a faked minute, clock x{args.soak_speed:g}: "
+              + ("every row fired once and gone" if not problems else "; ".join(problems)))
+        print("soak: RSS (MB) after each 60 fired: " + " ".join(f"{r:.1f}" for _, r in trend))
+        if at_mark and at_end:
+            for name, i in (("RSS", 0), ("private dirty", 2)):
+                growth = at_end[i] - at_mark[i]
+                text = (f"soak: {name} after {args.soak_mark} fired {at_mark[i]:.2f} MB, after {args.soak_events} "
+                        f"{at_end[i]:.2f} MB: {growth:+.2f} MB")
+                print(f"{text:100} {'target <= +0.5 MB' if i == 0 else ''}".rstrip())
+            print(f"soak: threads {at_mark[3]} and {at_end[3]}")
+        else:
+            print("soak: did not reach the memory readings")
     if long:
         print(f"long: rows gone once fired: {sum(1 for r in long if r[2])} of {len(long)}")
     if crowd:

@@ -10,6 +10,11 @@ memory     --settle s after the map: VmRSS, Pss and Private_Dirty (/proc/PID/sma
 idle CPU   on the real clock, --windows windows of --window s each, for --rows and for --large rows: the
            program's on-CPU time (every thread, /proc/PID/task/*/schedstat, in ns) and its X server's beside
            it, as a share of one core
+wizard     with --wizard N: the main window shown with --rows rows, N clicks on Add, each from the click's xdotool
+           call until the wizard ("Add Event", this process) is viewable; and with --large rows, the list's
+           --edit-row-th row chosen by the keyboard (a unique subject typed into the list), N presses of F2 (the
+           list's Edit key) until the wizard is viewable, its subject field then copied to the clipboard and
+           compared with the row's; the wizard is closed with Escape between samples
 font cache a start during which fontconfig rewrote its system caches (/var/cache/fontconfig changed) is
            counted: another program on the machine running under a faked stat() makes the caches stale
 
@@ -164,6 +169,67 @@ def line(label, values, unit, digits, target=""):
     print(f"{text:92} {('target ' + target) if target else ''}".rstrip())
 
 
+def timed_wizard(program, act):
+    """ms from just before `act` (one xdotool call) until the wizard of `program` is viewable; its window id."""
+    watch = Watch("Add Event", timeout_ms=10000)
+    watch.follow(program.pid)
+    began = time.monotonic()
+    act()
+    found = watch.results()
+    if "Add Event" not in found:
+        raise RuntimeError(f"pid {program.pid}: no viewable wizard")
+    return (found["Add Event"] - began) * 1000, k.wait_window("Add Event", pid=program.pid)
+
+
+def close_wizard(wizard):
+    k.press_key(wizard, "Escape")
+    k.wait_window_gone(wizard)
+
+
+def copied(wizard):
+    """What Ctrl+A, Ctrl+C copy from the wizard's focused field; an earlier copy does not count."""
+    k.run_tool([os.path.join(BENCH_BIN, "xselection"), "clear"])
+    k.press_key(wizard, "ctrl+a", "ctrl+c")
+    return k.run_tool([os.path.join(BENCH_BIN, "xselection")], check=False).stdout
+
+
+def add_samples(program, samples):
+    main = k.wait_main_window(program)
+    out = []
+    for _ in range(samples):
+        k.activate_window(main)
+        k.run_tool(["xdotool", "mousemove", "--window", str(main), *map(str, k.MAIN_ADD)])
+        ms, wizard = timed_wizard(program, lambda: k.run_tool(["xdotool", "click", "1"]))
+        out.append(ms)
+        close_wizard(wizard)
+    return out
+
+
+def edit_samples(program, samples, subject):
+    """F2 on the row whose subject is `subject`, which the list's keyboard search finds by its first letter."""
+    main = k.wait_main_window(program, timeout=30)
+    k.click_list_row(main, 0)  # the subject column becomes the current one, which the search reads
+    k.type_text(main, subject[0])
+    out, texts_right = [], 0
+    for _ in range(samples):
+        k.activate_window(main)
+        ms, wizard = timed_wizard(program, lambda: k.run_tool(["xdotool", "key", "F2"]))
+        out.append(ms)
+        texts_right += copied(wizard) == subject  # the subject field has the focus as the wizard opens
+        close_wizard(wizard)
+    return out, texts_right
+
+
+def xdotool_start(samples=9):
+    """ms of an xdotool call that only asks the server one thing: its own start, which the wizard times hold."""
+    out = []
+    for _ in range(samples):
+        began = time.monotonic()
+        k.run_tool(["xdotool", "getmouselocation"])
+        out.append((time.monotonic() - began) * 1000)
+    return out
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--starts", type=int, default=9, help="rounds: each starts the program with --rows, "
@@ -173,6 +239,8 @@ def main():
     parser.add_argument("--settle", type=float, default=5.0, help="seconds after the map before memory is read")
     parser.add_argument("--windows", type=int, default=3, help="idle windows of each size (0: no idle figure)")
     parser.add_argument("--window", type=float, default=30.0, help="seconds of one idle window")
+    parser.add_argument("--wizard", type=int, default=9, help="samples of Add and of Edit (0: none)")
+    parser.add_argument("--edit-row", type=int, default=50000, help="the row of --large that Edit opens")
     args = parser.parse_args()
     k.check_stack()
     began = time.monotonic()
@@ -182,6 +250,12 @@ def main():
         fill(small, args.rows)
         big = k.fresh_workdir(parent=tmp)
         fill(big, args.large)
+        target = f"Zeile {args.edit_row} von {args.large}"
+        if args.wizard > 0:
+            # The list shows the rows in the file's order; a subject no other row begins with lets the list's
+            # keyboard search stand on this one.
+            k.sqlite(big, f"UPDATE QRD SET SUBJECT='{target}' WHERE rowid = "
+                          f"(SELECT rowid FROM QRD ORDER BY rowid LIMIT 1 OFFSET {args.edit_row - 1});")
         count = [0]
 
         def home():
@@ -224,47 +298,60 @@ def main():
                 p.kill()
                 load.append(os.getloadavg()[0])
 
+        add, edit, texts_right, xdo = [], [], 0, []
+        if args.wizard > 0:
+            p = Start(lambda: kelvory(small), "list-painted").program
+            add = add_samples(p, args.wizard)
+            p.kill()
+            load.append(os.getloadavg()[0])
+            p = Start(lambda: kelvory(big), "list-painted").program
+            edit, texts_right = edit_samples(p, args.wizard, target)
+            p.kill()
+            load.append(os.getloadavg()[0])
+            xdo = xdotool_start()
+
     n = args.starts
     print(f"{n} rounds; load average (1 min) during the run: {spread(load, '', 1)}; {os.cpu_count()} processors")
-    ours = [r[0] for r in rounds]
-    bare = [r[1] for r in rounds]
-    large = [r[2] for r in rounds]
-    line(f"start, {args.rows} rows, first row painted", [s.painted for s in ours], "ms", 0)
-    line(f"start, {args.rows} rows, main window viewable", [s.viewable for s in ours], "ms", 0)
-    line("bare Qt window 472x290, first paint done", [s.painted for s in bare], "ms", 0)
-    line("bare Qt window 472x290, viewable", [s.viewable for s in bare], "ms", 0)
-    painted_ratio = [o.painted / b.painted for o, b in zip(ours, bare)]
-    line(f"ratio {args.rows} rows painted / bare painted", painted_ratio, "x", 2)
-    print(f"{'':44} median {statistics.median([o.painted for o in ours]) / statistics.median([b.painted for b in bare]):.2f} x"
-          f" of the medians (target <= 1.8 x); worst {max(o.painted for o in ours) / statistics.median([b.painted for b in bare]):.2f} x"
-          f" of the bare median (target <= 2.5 x)")
-    line(f"ratio {args.rows} rows painted / bare viewable", [o.painted / b.viewable for o, b in zip(ours, bare)],
-         "x", 2)
-    line(f"start, {args.large} rows, first row painted", [s.painted for s in large], "ms", 0)
-    line(f"ratio {args.large} rows painted / bare painted", [g.painted / b.painted for g, b in zip(large, bare)],
-         "x", 2)
-    line(f"ratio {args.large} / {args.rows} rows, painted", [g.painted / o.painted for g, o in zip(large, ours)],
-         "x", 2, "<= 1.3 x (median)")
-    untraced = sum(1 for s in ours + bare + large if not s.traced)
-    if untraced:
-        print(f"starts without a first-paint trace line, counted as viewable: {untraced} of {3 * n}")
-    rebuilt = sum(1 for s in ours + bare + large if s.font_cache_rebuilt)
-    print(f"starts during which fontconfig rewrote {FONT_CACHE}: {rebuilt} of {3 * n}"
-          f" (program {sum(1 for s in ours + large if s.font_cache_rebuilt)}, bare {sum(1 for s in bare if s.font_cache_rebuilt)})")
-    if rebuilt:
-        bare_median = statistics.median([x.painted for x in bare])
-        for rows_, starts in ((args.rows, ours), (args.large, large)):
-            clean = [x.painted for x in starts if not x.font_cache_rebuilt]
-            if clean:
-                line(f"  {rows_} rows, starts without a rebuild ({len(clean)})", clean, "ms", 0)
-                print(f"{'':44} median {statistics.median(clean) / bare_median:.2f} x, worst "
-                      f"{max(clean) / bare_median:.2f} x of the bare median")
-    for who, rows, rss, dirty in (("kelvory", mem_ours, "<= 32 MB", "<= 4 MB"), ("kelvory large", mem_large, "", ""),
-                                  ("bare Qt", mem_bare, "", "")):
-        line(f"{who} {args.settle:.0f} s after the map: RSS", [r[0] for r in rows], "MB", 1, rss)
-        line(f"{who}: PSS", [r[1] for r in rows], "MB", 1)
-        line(f"{who}: private dirty", [r[2] for r in rows], "MB", 1, dirty)
-        line(f"{who}: threads", [r[3] for r in rows], "", 0)
+    if rounds:
+        ours = [r[0] for r in rounds]
+        bare = [r[1] for r in rounds]
+        large = [r[2] for r in rounds]
+        line(f"start, {args.rows} rows, first row painted", [s.painted for s in ours], "ms", 0)
+        line(f"start, {args.rows} rows, main window viewable", [s.viewable for s in ours], "ms", 0)
+        line("bare Qt window 472x290, first paint done", [s.painted for s in bare], "ms", 0)
+        line("bare Qt window 472x290, viewable", [s.viewable for s in bare], "ms", 0)
+        painted_ratio = [o.painted / b.painted for o, b in zip(ours, bare)]
+        line(f"ratio {args.rows} rows painted / bare painted", painted_ratio, "x", 2)
+        print(f"{'':44} median {statistics.median([o.painted for o in ours]) / statistics.median([b.painted for b in bare]):.2f} x"
+              f" of the medians (target <= 1.8 x); worst {max(o.painted for o in ours) / statistics.median([b.painted for b in bare]):.2f} x"
+              f" of the bare median (target <= 2.5 x)")
+        line(f"ratio {args.rows} rows painted / bare viewable", [o.painted / b.viewable for o, b in zip(ours, bare)],
+             "x", 2)
+        line(f"start, {args.large} rows, first row painted", [s.painted for s in large], "ms", 0)
+        line(f"ratio {args.large} rows painted / bare painted", [g.painted / b.painted for g, b in zip(large, bare)],
+             "x", 2)
+        line(f"ratio {args.large} / {args.rows} rows, painted", [g.painted / o.painted for g, o in zip(large, ours)],
+             "x", 2, "<= 1.3 x (median)")
+        untraced = sum(1 for s in ours + bare + large if not s.traced)
+        if untraced:
+            print(f"starts without a first-paint trace line, counted as viewable: {untraced} of {3 * n}")
+        rebuilt = sum(1 for s in ours + bare + large if s.font_cache_rebuilt)
+        print(f"starts during which fontconfig rewrote {FONT_CACHE}: {rebuilt} of {3 * n}"
+              f" (program {sum(1 for s in ours + large if s.font_cache_rebuilt)}, bare {sum(1 for s in bare if s.font_cache_rebuilt)})")
+        if rebuilt:
+            bare_median = statistics.median([x.painted for x in bare])
+            for rows_, starts in ((args.rows, ours), (args.large, large)):
+                clean = [x.painted for x in starts if not x.font_cache_rebuilt]
+                if clean:
+                    line(f"  {rows_} rows, starts without a rebuild ({len(clean)})", clean, "ms", 0)
+                    print(f"{'':44} median {statistics.median(clean) / bare_median:.2f} x, worst "
+                          f"{max(clean) / bare_median:.2f} x of the bare median")
+        for who, rows, rss, dirty in (("kelvory", mem_ours, "<= 32 MB", "<= 4 MB"), ("kelvory large", mem_large, "", ""),
+                                      ("bare Qt", mem_bare, "", "")):
+            line(f"{who} {args.settle:.0f} s after the map: RSS", [r[0] for r in rows], "MB", 1, rss)
+            line(f"{who}: PSS", [r[1] for r in rows], "MB", 1)
+            line(f"{who}: private dirty", [r[2] for r in rows], "MB", 1, dirty)
+            line(f"{who}: threads", [r[3] for r in rows], "", 0)
     for rows, windows in idle.items():
         prog, xs = [w[0] for w in windows], [w[1] for w in windows]
         print(f"idle CPU on the real clock, {rows} rows, {len(windows)} windows of {args.window:.0f} s, "
@@ -272,6 +359,11 @@ def main():
         line("  program", prog, "%", 4)
         line("  its X server", xs, "%", 4)
         line("  program + X server", [a + b for a, b in windows], "%", 4, "<= 0.05 % (median)")
+    if add:
+        line(f"Add -> wizard viewable, {args.rows} rows", add, "ms", 1, "<= 40 ms")
+        line(f"Edit (F2), row {args.edit_row} of {args.large} -> viewable", edit, "ms", 1, "<= 60 ms")
+        print(f"{'':44} the wizard showed that row's subject: {texts_right} of {len(edit)}")
+        line("  of which xdotool's own start (one call)", xdo, "ms", 1)
     print(f"wall time {time.monotonic() - began:.0f} s")
 
 
