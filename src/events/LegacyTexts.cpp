@@ -13,6 +13,7 @@ namespace kelvory::LegacyTexts {
 
 namespace {
 
+using PatternTokens::appendConversion;
 using PatternTokens::appendLiteral;
 using PatternTokens::joined;
 using PatternTokens::timeOf;
@@ -70,20 +71,7 @@ void tokenize(const QString& pattern, Tokens& tokens, int depth = 0)
                 tokenize(QString::fromLatin1(composite), tokens, depth + 1);
             continue;
         }
-        switch (conv.unicode()) {
-        case '%':
-            appendLiteral(tokens, QStringLiteral("%"));
-            break;
-        case 'n':
-            appendLiteral(tokens, QStringLiteral("\n"));
-            break;
-        case 't':
-            appendLiteral(tokens, QStringLiteral("\t"));
-            break;
-        default:
-            tokens.push_back({true, {}, conv, flag, {}});
-            break;
-        }
+        appendConversion(tokens, conv, flag, {});
     }
 }
 

@@ -10,6 +10,24 @@ void appendLiteral(Tokens& tokens, const QString& text)
         tokens.push_back({false, text, {}, {}, {}});
 }
 
+void appendConversion(Tokens& tokens, QChar conversion, QChar flag, QChar modifier)
+{
+    switch (conversion.unicode()) {
+    case '%':
+        appendLiteral(tokens, QStringLiteral("%"));
+        break;
+    case 'n':
+        appendLiteral(tokens, QStringLiteral("\n"));
+        break;
+    case 't':
+        appendLiteral(tokens, QStringLiteral("\t"));
+        break;
+    default:
+        tokens.push_back({true, {}, conversion, flag, modifier});
+        break;
+    }
+}
+
 Tokens withoutSeconds(Tokens t)
 {
     for (size_t i = 0; i < t.size(); ++i) {

@@ -26,6 +26,9 @@ using Tokens = std::vector<Token>;
 /// Adds text to the last literal, or a new literal after a field.
 void appendLiteral(Tokens& tokens, const QString& text);
 
+/// A conversion after its '%': %%, %n and %t are literals, any other a field.
+void appendConversion(Tokens& tokens, QChar conversion, QChar flag, QChar modifier);
+
 /// Removes the seconds field: with a unit after the seconds ("%S초") the unit goes with it, else the
 /// separator before it (":%S").
 Tokens withoutSeconds(Tokens t);

@@ -18,6 +18,7 @@ namespace kelvory::TimeTexts {
 
 namespace {
 
+using PatternTokens::appendConversion;
 using PatternTokens::appendLiteral;
 using PatternTokens::joined;
 using PatternTokens::timeOf;
@@ -93,20 +94,7 @@ void tokenize(const QString& pattern, const TimeLocale& locale, Tokens& tokens, 
                 tokenize(composite, locale, tokens, depth + 1);
             continue;
         }
-        switch (conv.unicode()) {
-        case '%':
-            appendLiteral(tokens, QStringLiteral("%"));
-            break;
-        case 'n':
-            appendLiteral(tokens, QStringLiteral("\n"));
-            break;
-        case 't':
-            appendLiteral(tokens, QStringLiteral("\t"));
-            break;
-        default:
-            tokens.push_back({true, {}, conv, flag, modifier});
-            break;
-        }
+        appendConversion(tokens, conv, flag, modifier);
     }
 }
 
