@@ -2,7 +2,6 @@
 
 #include "core/Quitting.h"
 #include "host/ExceptionLog.h"
-#include "host/Settings.h"
 #include "host/Startup.h"
 #include "host/Unit1.h"
 #include "scheduler/ClockTexts.h"
@@ -106,8 +105,7 @@ void Project1::wireWindows()
     });
 
     // The calendar sync runs on its own timer and thread; what it tells goes to the alert and the log.
-    const Settings settings = Settings::load();
-    m_sync = std::make_unique<sync::SyncTimer>(settings.sync, m_folder.path());
+    m_sync = std::make_unique<sync::SyncTimer>(m_form3->settings().sync, m_folder.path());
     QObject::connect(m_sync.get(), &sync::SyncTimer::logLine, [](const QString& className, const QString& text) {
         reportError({className, text});
     });

@@ -28,7 +28,10 @@ Settings Settings::load()
     if (!known)
         warn(QStringLiteral("%1: Alerts=%2 is none of window, notification, both; alerts show in the window")
                  .arg(filePath(), alerts));
-    s.sync = sync::Config::read(file, &s.syncProblem);
+    QString syncProblem;
+    s.sync = sync::Config::read(file, &syncProblem);
+    if (!syncProblem.isEmpty())
+        warn(QStringLiteral("%1: %2").arg(filePath(), syncProblem));
     return s;
 }
 

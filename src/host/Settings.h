@@ -34,10 +34,9 @@ class Settings
     QString homePage;
     Alerts alerts = Alerts::Window;
 
-    bool alertsInWindow() const { return alerts != Alerts::Notification; }
-    bool alertsAsNotifications() const { return alerts != Alerts::Window; }
+    static bool inWindow(Alerts a) { return a != Alerts::Notification; }
+    static bool asNotifications(Alerts a) { return a != Alerts::Window; }
     sync::Config sync;
-    QString syncProblem; ///< a [Sync] value that does not read
 };
 
 } // namespace kelvory

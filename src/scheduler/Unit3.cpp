@@ -23,8 +23,8 @@ TForm3::TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSou
       m_processes(std::make_unique<LinuxProcessTable>()), m_programs(std::make_unique<LinuxProgramStart>()),
       m_shell(std::make_unique<XdgShellOpen>())
 {
-    const Settings settings = Settings::load();
-    m_alerts = settings.alerts;
+    m_settings = Settings::load();
+    m_alerts = m_settings.alerts;
     setNotifications(std::make_unique<DesktopNotifications>());
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Controller"));
@@ -39,7 +39,7 @@ TForm3::TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSou
     WinExit1.setExitWinType(TWinExit::ewpowshut);
     WinExit2.setObjectName(QStringLiteral("WinExit2"));
     WinExit2.setExitWinType(TWinExit::ewReboot);
-    WebCopy1.setDownloadFolder(settings.downloadFolder);
+    WebCopy1.setDownloadFolder(m_settings.downloadFolder);
     dispatcher.setFormats(Clock.formats());
     dispatcher.setClock([this] { return Clock.source().now(); });
     connect(&dispatcher, &Dispatcher::longGap, this, &TForm3::longGap);
@@ -86,30 +86,30 @@ void TForm3::setNotifications(std::unique_ptr<DesktopNotifications> notification
 
 void TForm3::AddAlertMessage(const AlertEvent& event)
 {
-    if (m_alerts != Settings::Alerts::Notification)
+    if (Settings::inWindow(m_alerts))
         AdvAlertWindow1.AddAlertMessage(event);
-    if (m_alerts != Settings::Alerts::Window)
+    if (Settings::asNotifications(m_alerts))
         m_unsent.append({event, {}, false});
 }
 
 void TForm3::AddAlertNote(const QString& text)
 {
-    if (m_alerts != Settings::Alerts::Notification)
+    if (Settings::inWindow(m_alerts))
         AdvAlertWindow1.AddAlertNote(text);
-    if (m_alerts != Settings::Alerts::Window)
+    if (Settings::asNotifications(m_alerts))
         m_unsent.append({{}, text, true});
 }
 
 void TForm3::ShowAlert()
 {
     presentAlerts();
-    if (m_alerts != Settings::Alerts::Notification)
+    if (Settings::inWindow(m_alerts))
         trace("alert-shown");
 }
 
 void TForm3::presentAlerts()
 {
-    if (m_alerts != Settings::Alerts::Notification)
+    if (Settings::inWindow(m_alerts))
         AdvAlertWindow1.ShowAlert();
     sendNotifications();
 }
@@ -149,7 +149,7 @@ void TForm3::notificationFailed(quint64 ticket, const QString& reason)
                  .arg(reason));
     }
     // With Alerts=both the window has it already.
-    if (m_alerts != Settings::Alerts::Notification)
+    if (Settings::inWindow(m_alerts))
         return;
     addToWindow(pending);
     AdvAlertWindow1.ShowAlert();

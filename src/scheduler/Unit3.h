@@ -85,6 +85,8 @@ class TForm3 : public QWidget, public DispatchActions
     /// Where alerts show: the window, the desktop's notifications, or both (the Alerts setting).
     void setAlerts(Settings::Alerts alerts) { m_alerts = alerts; }
     Settings::Alerts alerts() const { return m_alerts; }
+    /// The settings as read at start.
+    const Settings& settings() const { return m_settings; }
     DesktopNotifications& notifications() { return *m_notifications; }
     /// Tests talk to a server of their own.
     void setNotifications(std::unique_ptr<DesktopNotifications> notifications);
@@ -118,6 +120,7 @@ class TForm3 : public QWidget, public DispatchActions
     void addToWindow(const Pending& pending);
 
     StoreRefresh& m_refresh;
+    Settings m_settings;
     Settings::Alerts m_alerts = Settings::Alerts::Window;
     std::unique_ptr<DesktopNotifications> m_notifications;
     QList<Pending> m_unsent;
