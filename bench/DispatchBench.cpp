@@ -63,7 +63,7 @@ void DispatchRun(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(DispatchRun)->Args({10000, 100})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(DispatchRun)->Args({10000, 100})->Args({100000, 2000})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {

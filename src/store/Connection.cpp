@@ -225,6 +225,10 @@ Snapshot Connection::snapshot(const std::function<void()>& beforeRead)
             m_cache.load(db);
             m_cacheVersion = version;
             m_cacheValid = true;
+        } else if (m_cache.changeCount() > std::max(256, m_cache.slotCount() / 32)) {
+            // The changes noted since the read grow every copy; once they are many, they become a base of
+            // their own (in memory: nobody else wrote the file).
+            m_cache.compact();
         }
         sql::exec(db, "COMMIT");
     } catch (...) {
@@ -262,9 +266,9 @@ std::optional<Connection::ChangeStamp> Connection::changeStamp()
 void Connection::noteUpdated(qint64 rowid, const RowTexts& texts)
 {
     ++m_ownCommits;
-    const int row = m_cacheValid ? m_cache.indexOf(rowid) : -1;
-    if (row >= 0)
-        m_cache.replace(row, texts);
+    const int slot = m_cacheValid ? m_cache.slotOf(rowid) : -1;
+    if (slot >= 0)
+        m_cache.replaceSlot(slot, texts);
     else
         m_cacheValid = false;
 }
@@ -274,9 +278,9 @@ void Connection::noteDeleted(qint64 rowid)
     ++m_ownCommits;
     if (!m_cacheValid)
         return;
-    const int row = m_cache.indexOf(rowid);
-    if (row >= 0)
-        m_cache.remove(row);
+    const int slot = m_cache.slotOf(rowid);
+    if (slot >= 0)
+        m_cache.removeSlot(slot);
 }
 
 void Connection::noteDeleted(qint64 rowid, const Snapshot& before, const Snapshot& after)

@@ -8,6 +8,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
+#include <numeric>
 
 namespace kelvory {
 
@@ -130,7 +132,8 @@ void Cursor::Open()
     // The columns are checked whenever the file is read again; the shared read was checked when it was made.
     m_snapshot = m_connection.snapshot([this] { checkSchema(); });
     m_version = m_connection.snapshotVersion();
-    applyFilter();
+    if (!refilterFromMemo())
+        applyFilter();
     m_current = m_visible.empty() ? -1 : 0;
     setState(State::Browse);
     emit opened();
@@ -147,6 +150,13 @@ void Cursor::Close()
 {
     if (!Active())
         return;
+    if (m_filtered && !m_filter.conditions.empty()) {
+        m_memo.serial = m_snapshot.baseSerial();
+        m_memo.filterText = m_filterText;
+        m_memo.visible = std::move(m_visible);
+        m_memo.removed = m_snapshot.removedSlots();
+        m_memo.changed = m_snapshot.changedSlots();
+    }
     m_snapshot.clear();
     m_visible.clear();
     m_current = -1;
@@ -171,24 +181,73 @@ bool Cursor::changedElsewhere() const
     return Active() && m_connection.currentDataVersion(&now) && now != m_version;
 }
 
+bool Cursor::passes(int slot) const
+{
+    for (const auto& condition : m_filter.conditions) {
+        if (m_snapshot.slotCell(slot, condition.column) != QByteArrayView(condition.value))
+            return false;
+    }
+    return true;
+}
+
 void Cursor::applyFilter()
 {
     m_visible.clear();
-    m_visible.reserve(m_snapshot.size());
     const bool all = !m_filtered || m_filter.conditions.empty();
-    for (int row = 0; row < m_snapshot.size(); ++row) {
-        bool pass = true;
-        if (!all) {
-            for (const auto& condition : m_filter.conditions) {
-                if (m_snapshot.cell(row, condition.column) != QByteArrayView(condition.value)) {
-                    pass = false;
-                    break;
-                }
+    if (all)
+        m_visible.reserve(size_t(m_snapshot.size()));
+    const std::vector<int>& removed = m_snapshot.removedSlots();
+    auto nextRemoved = removed.begin();
+    int slot = 0;
+    const int count = m_snapshot.slotCount();
+    while (slot < count) {
+        // The slots up to the next removed one, then past it.
+        const int end = nextRemoved != removed.end() ? *nextRemoved : count;
+        if (all) {
+            const size_t at = m_visible.size();
+            m_visible.resize(at + size_t(end - slot));
+            std::iota(m_visible.begin() + qsizetype(at), m_visible.end(), slot);
+        } else {
+            for (int s = slot; s < end; ++s) {
+                if (passes(s))
+                    m_visible.push_back(s);
             }
         }
-        if (pass)
-            m_visible.push_back(row);
+        slot = end + 1;
+        if (nextRemoved != removed.end())
+            ++nextRemoved;
     }
+}
+
+bool Cursor::refilterFromMemo()
+{
+    const bool usable = m_filtered && !m_filter.conditions.empty() && m_memo.serial != 0 &&
+                        m_memo.serial == m_snapshot.baseSerial() && m_memo.filterText == m_filterText;
+    if (!usable) {
+        m_memo = {};
+        return false;
+    }
+    // A row that neither read changed and that did not pass then does not pass now: only the rows that
+    // passed, those changed on either side and those removed then but there now are looked at.
+    const std::vector<int>& removedNow = m_snapshot.removedSlots();
+    const std::vector<int> changedNow = m_snapshot.changedSlots();
+    std::vector<int> back;
+    std::set_difference(m_memo.removed.begin(), m_memo.removed.end(), removedNow.begin(), removedNow.end(),
+                        std::back_inserter(back));
+    std::vector<int> changed;
+    std::set_union(m_memo.changed.begin(), m_memo.changed.end(), changedNow.begin(), changedNow.end(),
+                   std::back_inserter(changed));
+    std::vector<int> some;
+    std::set_union(m_memo.visible.begin(), m_memo.visible.end(), back.begin(), back.end(), std::back_inserter(some));
+    std::vector<int> candidates;
+    std::set_union(some.begin(), some.end(), changed.begin(), changed.end(), std::back_inserter(candidates));
+    m_memo = {};
+    m_visible.clear();
+    for (int slot : candidates) {
+        if (m_snapshot.slotLive(slot) && passes(slot))
+            m_visible.push_back(slot);
+    }
+    return true;
 }
 
 void Cursor::setState(State state)
@@ -250,10 +309,11 @@ void Cursor::Edit()
         Insert();
         return;
     }
-    m_pending = m_snapshot.texts(m_visible[m_current]);
-    m_editRowId = m_snapshot.rowid(m_visible[m_current]);
+    const int slot = m_visible[size_t(m_current)];
+    m_pending = m_snapshot.slotTexts(slot);
+    m_editRowId = m_snapshot.slotRowid(slot);
     for (int c = 0; c < kColumnCount; ++c)
-        m_editOriginal[c] = m_snapshot.cell(m_visible[m_current], c).toByteArray();
+        m_editOriginal[c] = m_snapshot.slotCell(slot, c).toByteArray();
     m_changed.fill(false);
     m_modified = false;
     setState(State::Edit);
@@ -337,8 +397,8 @@ void Cursor::writeUpdate()
         throw EOleException(rowExists(db, rowid) ? kRowChanged : kRowDeleted);
     const RowTexts written = readRow(db, rowid);
     transaction.commit();
-    if (const int row = m_snapshot.indexOf(rowid); row >= 0)
-        m_snapshot.replace(row, written);
+    if (const int slot = m_snapshot.slotOf(rowid); slot >= 0)
+        m_snapshot.replaceSlot(slot, written);
     m_connection.noteUpdated(rowid, written);
     m_current = visibleIndexOf(rowid);
     if (m_current < 0 && !m_visible.empty())
@@ -357,8 +417,8 @@ void Cursor::Delete()
     if (m_state == State::Edit)
         dropPending();
 
-    const int row = m_visible[m_current];
-    const qint64 rowid = m_snapshot.rowid(row);
+    const int slot = m_visible[size_t(m_current)];
+    const qint64 rowid = m_snapshot.slotRowid(slot);
     sqlite3* db = m_connection.requireHandle();
     sql::WriteTransaction transaction(db);
     const int columns = sql::storedColumns(db);
@@ -368,22 +428,18 @@ void Cursor::Delete()
     sql::Statement statement(db, text.constData());
     statement.bind(1, rowid);
     for (int c = 0; c < columns; ++c)
-        statement.bindBytes(c + 2, m_snapshot.cell(row, c));
+        statement.bindBytes(c + 2, m_snapshot.slotCell(slot, c));
     statement.step();
     // A row that is gone already is what the caller wanted; a row changed meanwhile is kept.
     if (sqlite3_changes(db) == 0 && rowExists(db, rowid))
         throw EOleException(kRowChanged);
     transaction.commit();
 
-    // Taken from the shared read, the shortened rows become the shared read: the table is copied once.
+    // Taken from the shared read, this cursor's rows become the shared read; slots stay where they are.
     const Snapshot before = m_snapshot;
-    m_snapshot.remove(row);
+    m_snapshot.removeSlot(slot);
     m_connection.noteDeleted(rowid, before, m_snapshot);
     m_visible.erase(m_visible.begin() + m_current);
-    for (int& v : m_visible) {
-        if (v > row)
-            --v;
-    }
     if (m_current >= int(m_visible.size()))
         m_current = int(m_visible.size()) - 1;
     emit rowsChanged();
@@ -489,7 +545,7 @@ bool Cursor::Locate(const QString& column, const QString& value)
     settle();
     const QByteArray wanted = value.toUtf8();
     for (int i = 0; i < int(m_visible.size()); ++i) {
-        if (m_snapshot.cell(m_visible[i], c) == QByteArrayView(wanted)) {
+        if (m_snapshot.slotCell(m_visible[size_t(i)], c) == QByteArrayView(wanted)) {
             moveTo(i);
             return true;
         }
@@ -503,7 +559,7 @@ QString Cursor::fieldText(int column) const
         return m_pending[column];
     if (m_state == State::Closed || m_current < 0)
         return {};
-    return m_snapshot.text(m_visible[m_current], column);
+    return m_snapshot.slotText(m_visible[size_t(m_current)], column);
 }
 
 QString Cursor::fieldText(const QString& column) const
@@ -528,28 +584,27 @@ void Cursor::setFieldText(const QString& column, const QString& text)
 
 QString Cursor::visibleText(int visibleRow, int column) const
 {
-    return m_snapshot.text(m_visible[visibleRow], column);
+    return m_snapshot.slotText(m_visible[size_t(visibleRow)], column);
 }
 
 QByteArrayView Cursor::visibleCell(int visibleRow, int column) const
 {
-    return m_snapshot.cell(m_visible[visibleRow], column);
+    return m_snapshot.slotCell(m_visible[size_t(visibleRow)], column);
 }
 
 int Cursor::visibleIndexOf(qint64 rowid) const
 {
-    for (int i = 0; i < int(m_visible.size()); ++i) {
-        if (m_snapshot.rowid(m_visible[i]) == rowid)
-            return i;
-    }
-    return -1;
+    // Slots stand in rowid order.
+    const auto it = std::lower_bound(m_visible.begin(), m_visible.end(), rowid,
+                                     [this](int slot, qint64 id) { return m_snapshot.slotRowid(slot) < id; });
+    return it != m_visible.end() && m_snapshot.slotRowid(*it) == rowid ? int(it - m_visible.begin()) : -1;
 }
 
 qint64 Cursor::currentRowId() const
 {
     if (m_state == State::Closed || m_state == State::Insert || m_current < 0)
         return -1;
-    return m_snapshot.rowid(m_visible[m_current]);
+    return m_snapshot.slotRowid(m_visible[size_t(m_current)]);
 }
 
 void Cursor::announceRecord()

@@ -88,7 +88,7 @@ class Cursor : public QObject
     /// The store's identity of the current row, or -1.
     qint64 currentRowId() const;
     /// The store's identity of a visible row.
-    qint64 visibleRowId(int visibleRow) const { return m_snapshot.rowid(m_visible[visibleRow]); }
+    qint64 visibleRowId(int visibleRow) const { return m_snapshot.slotRowid(m_visible[size_t(visibleRow)]); }
     /// Position among the visible rows of the row with that identity, or -1.
     int visibleIndexOf(qint64 rowid) const;
 
@@ -109,6 +109,9 @@ class Cursor : public QObject
     void dropPending();
     void announceRecord();
     void applyFilter();
+    bool passes(int slot) const;
+    /// The filter's rows found from the last open's, where this snapshot shares its base.
+    bool refilterFromMemo();
     void applyNewFilter(const QString& text, kelvory::Filter filter);
     void setState(State state);
     void moveTo(int index);
@@ -121,7 +124,7 @@ class Cursor : public QObject
     QString m_name;
     State m_state = State::Closed;
     Snapshot m_snapshot;
-    std::vector<int> m_visible; ///< snapshot rows that pass the filter, in order
+    std::vector<int> m_visible; ///< snapshot slots that pass the filter, ascending
     int m_current = -1;         ///< index into m_visible
     int m_currentBeforeInsert = -1;
     RowTexts m_pending;
@@ -133,6 +136,17 @@ class Cursor : public QObject
     QString m_filterText;
     kelvory::Filter m_filter;
     bool m_filtered = false;
+    /// What a filtered cursor saw when it closed: a reopen on the same base rechecks only the rows that
+    /// changed since, instead of the whole table.
+    struct Memo
+    {
+        quint64 serial = 0;
+        QString filterText;
+        std::vector<int> visible;
+        std::vector<int> removed;
+        std::vector<int> changed;
+    };
+    Memo m_memo;
 };
 
 } // namespace kelvory

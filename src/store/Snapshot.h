@@ -16,9 +16,13 @@ namespace kelvory {
 
 using RowTexts = std::array<QString, kColumnCount>;
 
-/// The rows of QRD as read at one moment, in rowid order. All cell texts sit in one UTF-8 buffer, so taking a
-/// snapshot of a large table costs a few allocations instead of one per cell. Copies share their rows until
-/// one of them changes, so every cursor opened on the shared read costs no copy of the table.
+/// The rows of QRD as read at one moment, in rowid order. All cell texts of a read sit in one UTF-8 buffer, so
+/// taking a snapshot of a large table costs a few allocations instead of one per cell.
+///
+/// The read itself (its base) is shared by every copy and never changes; a copy records its own changes to it,
+/// the removed rows and the rows written since, beside it. So copying a snapshot, removing a row or replacing
+/// one costs in proportion to those changes, not to the table: a fired row among 100,000 copies no table.
+/// A row keeps its place in the base, its slot, for the life of the base; cursors keep slots.
 class Snapshot
 {
   public:
@@ -26,37 +30,76 @@ class Snapshot
     void load(sqlite3* db);
     void clear();
 
-    int size() const { return m_rows ? int(m_rows->size()) : 0; }
-    qint64 rowid(int row) const { return (*m_rows)[row].rowid; }
-    QByteArrayView cell(int row, int column) const;
+    /// The rows that are there, in rowid order.
+    int size() const { return slotCount() - int(m_removed.size()); }
+    qint64 rowid(int row) const { return slotRowid(slotAt(row)); }
+    QByteArrayView cell(int row, int column) const { return slotCell(slotAt(row), column); }
     QString text(int row, int column) const;
-    RowTexts texts(int row) const;
+    RowTexts texts(int row) const { return slotTexts(slotAt(row)); }
+    /// The row with that identity, or -1.
+    int indexOf(qint64 rowid) const;
 
     /// Replaces the texts of a row (after an update was written).
-    void replace(int row, const RowTexts& texts);
-    /// Adds a row at the end (after an insert was written); returns its index.
-    int append(qint64 rowid, const RowTexts& texts);
-    void remove(int row);
+    void replace(int row, const RowTexts& texts) { replaceSlot(slotAt(row), texts); }
+    void remove(int row) { removeSlot(slotAt(row)); }
     /// Whether both hold the very same rows (one is a copy of the other, unchanged since).
-    bool sharesRowsWith(const Snapshot& other) const
-    {
-        return m_rows == other.m_rows && m_bytes.constData() == other.m_bytes.constData();
-    }
-    /// The row with that identity, or -1; rows are in rowid order.
-    int indexOf(qint64 rowid) const;
+    bool sharesRowsWith(const Snapshot& other) const;
+
+    /// Slots: every row of the base, also the removed ones, in rowid order.
+    int slotCount() const { return m_base ? int(m_base->rows.size()) : 0; }
+    bool slotLive(int slot) const;
+    qint64 slotRowid(int slot) const { return m_base->rows[size_t(slot)].rowid; }
+    QByteArrayView slotCell(int slot, int column) const;
+    QString slotText(int slot, int column) const { return QString::fromUtf8(slotCell(slot, column)); }
+    RowTexts slotTexts(int slot) const;
+    /// The slot of the row with that identity that is there, or -1.
+    int slotOf(qint64 rowid) const;
+    /// The slot of the row-th row that is there.
+    int slotAt(int row) const;
+    void replaceSlot(int slot, const RowTexts& texts);
+    void removeSlot(int slot);
+
+    /// Identifies the base: equal only for copies of one read (or of one compaction).
+    quint64 baseSerial() const { return m_base ? m_base->serial : 0; }
+    /// Removed slots, ascending.
+    const std::vector<int>& removedSlots() const { return m_removed; }
+    /// Slots whose texts were replaced, ascending.
+    std::vector<int> changedSlots() const;
+    /// How many changes stand beside the base.
+    int changeCount() const { return int(m_removed.size() + m_changed.size()); }
+    /// Makes a new base of the rows that are there, with their texts now; slots are numbered anew.
+    void compact();
 
   private:
     struct Row
     {
         qint64 rowid;
-        std::array<quint32, kColumnCount + 1> bounds; ///< cell c spans bounds[c]..bounds[c+1] of m_bytes
+        std::array<quint32, kColumnCount + 1> bounds; ///< cell c spans bounds[c]..bounds[c+1] of the bytes
     };
-    Row store(qint64 rowid, const RowTexts& texts);
-    /// The rows, this snapshot's own before a change.
-    std::vector<Row>& rows();
+    struct Base
+    {
+        std::vector<Row> rows;
+        QByteArray bytes;
+        quint64 serial = 0;
+    };
+    /// Texts written since the read: one row's own cells.
+    struct Own
+    {
+        QByteArray bytes;
+        std::array<quint32, kColumnCount + 1> bounds;
+    };
+    struct Changed
+    {
+        int slot;
+        std::shared_ptr<const Own> texts;
+        bool operator==(const Changed& other) const { return slot == other.slot && texts == other.texts; }
+    };
+    static quint64 nextSerial();
+    const Own* ownTexts(int slot) const;
 
-    std::shared_ptr<std::vector<Row>> m_rows;
-    QByteArray m_bytes;
+    std::shared_ptr<const Base> m_base;
+    std::vector<int> m_removed;     ///< ascending
+    std::vector<Changed> m_changed; ///< ascending by slot
 };
 
 } // namespace kelvory

@@ -5,6 +5,7 @@
 #include "store/StoreOps.h"
 
 #include <functional>
+#include <random>
 
 using namespace kelvory;
 using namespace kelvory::test;
@@ -522,4 +523,57 @@ TEST_F(CursorTest, CursorsOpenedTogetherSeeEveryWriteOfEitherSide)
     EXPECT_EQ(subjects(*list), QStringList({"A edited", "C by script"}));
     EXPECT_EQ(subjects(*controller), subjects(*list));
     EXPECT_EQ(subjectsInFile(), subjects(*list));
+}
+
+// A reopened filtered cursor finds its rows from what changed since its last open; whatever the mix of deletes,
+// edits that move rows into and out of the filter, other programs' writes and the compaction of many changes,
+// it must see exactly the rows a query of the file finds, and the list every row.
+TEST_F(CursorTest, AReopenedFilterSeesWhatTheFileHolds)
+{
+    const QStringList minutes = {"09:05", "09:06", "09:07"};
+    std::vector<RowMap> rows;
+    for (int i = 0; i < 600; ++i)
+        rows.push_back({{"SUBJECT", QString("r%1").arg(i)},
+                        {"COMPLETIONDATE", "22.12.2026"},
+                        {"TIME", minutes[i % minutes.size()]}});
+    seed(rows);
+    openStore();
+    controller->setFilter("(COMPLETIONDATE='22.12.2026') and (TIME='09:05')");
+    controller->setFiltered(true);
+    auto dueInFile = [&] {
+        QStringList due;
+        const QStringList subjects = subjectsInFile();
+        const QStringList times = columnInFile("TIME");
+        for (int i = 0; i < subjects.size(); ++i) {
+            if (times[i] == "09:05")
+                due << subjects[i];
+        }
+        return due;
+    };
+    std::mt19937 random(7);
+    int added = 0;
+    // Only this program's writes at first, so that their changes pile up to a compaction.
+    for (int step = 0; step < 500; ++step) {
+        const int kind = int(random() % (step < 320 ? 4 : 6));
+        Cursor& cursor = kind == 0 ? *controller : *list;
+        if (cursor.RecordCount() == 0)
+            continue;
+        cursor.setRecNo(int(random() % unsigned(cursor.RecordCount())) + 1);
+        if (kind <= 1) {
+            cursor.Delete();
+        } else if (kind <= 3) {
+            cursor.Edit();
+            cursor.setFieldText("TIME", minutes[int(random() % 3)]);
+            cursor.Post();
+        } else if (kind == 4) {
+            otherExec(QString("UPDATE QRD SET TIME='%1' WHERE SUBJECT='%2'")
+                          .arg(minutes[int(random() % 3)], cursor.fieldText("SUBJECT")));
+        } else {
+            otherExec(QString("INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME) VALUES ('n%1', '22.12.2026', '09:05')")
+                          .arg(added++));
+        }
+        RefreshCursors(*list, *controller);
+        ASSERT_EQ(subjects(*controller), dueInFile()) << "step " << step;
+        ASSERT_EQ(subjects(*list), subjectsInFile()) << "step " << step;
+    }
 }
