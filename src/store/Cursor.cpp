@@ -227,25 +227,34 @@ bool Cursor::refilterFromMemo()
         m_memo = {};
         return false;
     }
-    // A row that neither read changed and that did not pass then does not pass now: only the rows that
-    // passed, those changed on either side and those removed then but there now are looked at.
+    // A row that neither read changed passes now exactly when it passed then: only the rows changed on either
+    // side, and those removed then but there now, are looked at again.
     const std::vector<int>& removedNow = m_snapshot.removedSlots();
     const std::vector<int> changedNow = m_snapshot.changedSlots();
-    std::vector<int> back;
-    std::set_difference(m_memo.removed.begin(), m_memo.removed.end(), removedNow.begin(), removedNow.end(),
-                        std::back_inserter(back));
     std::vector<int> changed;
     std::set_union(m_memo.changed.begin(), m_memo.changed.end(), changedNow.begin(), changedNow.end(),
                    std::back_inserter(changed));
-    std::vector<int> some;
-    std::set_union(m_memo.visible.begin(), m_memo.visible.end(), back.begin(), back.end(), std::back_inserter(some));
-    std::vector<int> candidates;
-    std::set_union(some.begin(), some.end(), changed.begin(), changed.end(), std::back_inserter(candidates));
+    std::set_difference(m_memo.removed.begin(), m_memo.removed.end(), removedNow.begin(), removedNow.end(),
+                        std::back_inserter(changed));
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    std::vector<int> kept;
+    std::set_difference(m_memo.visible.begin(), m_memo.visible.end(), changed.begin(), changed.end(),
+                        std::back_inserter(kept));
     m_memo = {};
     m_visible.clear();
-    for (int slot : candidates) {
+    auto keptSlot = kept.begin();
+    for (int slot : changed) {
+        for (; keptSlot != kept.end() && *keptSlot < slot; ++keptSlot) {
+            if (m_snapshot.slotLive(*keptSlot))
+                m_visible.push_back(*keptSlot);
+        }
         if (m_snapshot.slotLive(slot) && passes(slot))
             m_visible.push_back(slot);
+    }
+    for (; keptSlot != kept.end(); ++keptSlot) {
+        if (m_snapshot.slotLive(*keptSlot))
+            m_visible.push_back(*keptSlot);
     }
     return true;
 }

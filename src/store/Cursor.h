@@ -91,6 +91,9 @@ class Cursor : public QObject
     qint64 visibleRowId(int visibleRow) const { return m_snapshot.slotRowid(m_visible[size_t(visibleRow)]); }
     /// Position among the visible rows of the row with that identity, or -1.
     int visibleIndexOf(qint64 rowid) const;
+    /// The rows as read (closed: none); with showsEveryRow(), the visible rows are the snapshot's rows.
+    const Snapshot& snapshot() const { return m_snapshot; }
+    bool showsEveryRow() const { return !m_filtered || m_filter.conditions.empty(); }
 
   signals:
     void opened();

@@ -44,6 +44,12 @@ void StoreRefresh::refreshNow()
     RefreshCursors(m_list, m_controller);
 }
 
+void StoreRefresh::acquire()
+{
+    if (m_holds++ == 0)
+        emit holdBegan();
+}
+
 void StoreRefresh::release()
 {
     if (--m_holds > 0)
@@ -56,6 +62,8 @@ void StoreRefresh::release()
         else if (m_refreshDue)
             refreshNow();
     });
+    if (m_holds == 0)
+        guarded([this] { emit holdEnded(); });
 }
 
 } // namespace kelvory

@@ -31,7 +31,7 @@ class StoreRefresh : public QObject
     class Hold
     {
       public:
-        explicit Hold(StoreRefresh& owner) : m_owner(&owner) { ++m_owner->m_holds; }
+        explicit Hold(StoreRefresh& owner) : m_owner(&owner) { m_owner->acquire(); }
         Hold(Hold&& other) noexcept : m_owner(other.m_owner) { other.m_owner = nullptr; }
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
@@ -46,7 +46,14 @@ class StoreRefresh : public QObject
     /// How many reopenings ran (for tests).
     int refreshes() const { return m_refreshes; }
 
+  signals:
+    /// A hold began where there was none; views may wait for its end before they follow the cursors.
+    void holdBegan();
+    /// The last hold ended, after its reopening.
+    void holdEnded();
+
   private:
+    void acquire();
     void release();
     void refreshNow();
 

@@ -12,6 +12,9 @@
 #include <QBrush>
 #include <QColor>
 
+#include <algorithm>
+#include <iterator>
+
 namespace kelvory {
 
 namespace {
@@ -62,7 +65,39 @@ void EventListModel::rebuild()
     m_lastCurrent = -1;
     m_problems.clear();
     ++m_rebuilds;
+    remember();
     endResetModel();
+}
+
+void EventListModel::remember()
+{
+    const bool usable = m_cursor.Active() && m_cursor.showsEveryRow();
+    m_serial = usable ? m_cursor.snapshot().baseSerial() : 0;
+    m_removedSeen = usable ? m_cursor.snapshot().removedSlots() : std::vector<int>{};
+}
+
+bool EventListModel::removedSince(std::vector<int>* gone) const
+{
+    if (m_serial == 0 || !m_cursor.Active() || !m_cursor.showsEveryRow())
+        return false;
+    const Snapshot& rows = m_cursor.snapshot();
+    if (rows.baseSerial() != m_serial)
+        return false;
+    const std::vector<int>& removed = rows.removedSlots();
+    if (!std::includes(removed.begin(), removed.end(), m_removedSeen.begin(), m_removedSeen.end()))
+        return false;
+    std::vector<int> went;
+    std::set_difference(removed.begin(), removed.end(), m_removedSeen.begin(), m_removedSeen.end(),
+                        std::back_inserter(went));
+    for (int slot : went) {
+        const qint64 id = rows.slotRowid(slot);
+        const auto at = std::lower_bound(m_ids.begin(), m_ids.end(), id);
+        if (at == m_ids.end() || *at != id)
+            return false;
+        gone->push_back(int(at - m_ids.begin()));
+    }
+    // Slots ascend with their row ids, and so do the list's rows.
+    return m_rows - int(gone->size()) == m_cursor.visibleCount();
 }
 
 void EventListModel::cursorClosed()
@@ -82,28 +117,54 @@ void EventListModel::cursorClosed()
         Qt::QueuedConnection);
 }
 
+void EventListModel::setDeferred(bool on)
+{
+    m_deferred = on;
+    if (!on && m_followDue) {
+        m_followDue = false;
+        follow();
+    }
+}
+
+int EventListModel::cursorRow(int row) const
+{
+    if (row < 0 || row >= m_rows)
+        return -1;
+    if (!m_deferred)
+        return row < m_cursor.visibleCount() ? row : -1;
+    return m_cursor.Active() ? m_cursor.visibleIndexOf(m_ids[size_t(row)]) : -1;
+}
+
 void EventListModel::follow()
 {
-    const int count = m_cursor.Active() ? m_cursor.visibleCount() : 0;
-    // The list may only lose rows: each remaining one must be met, in order, among the rows it holds.
-    std::vector<int> gone;
-    bool onlyRemovals = count <= m_rows;
-    size_t at = 0;
-    for (int i = 0; onlyRemovals && i < count; ++i) {
-        const qint64 id = m_cursor.visibleRowId(i);
-        while (at < m_ids.size() && m_ids[at] != id)
-            gone.push_back(int(at++));
-        if (at == m_ids.size())
-            onlyRemovals = false;
-        else
-            ++at;
-    }
-    if (!onlyRemovals) {
-        rebuild();
+    if (m_deferred) {
+        m_followDue = true;
         return;
     }
-    while (at < m_ids.size())
-        gone.push_back(int(at++));
+    const int count = m_cursor.Active() ? m_cursor.visibleCount() : 0;
+    std::vector<int> gone;
+    if (!removedSince(&gone)) {
+        // The list may only lose rows: each remaining one must be met, in order, among the rows it holds.
+        gone.clear();
+        bool onlyRemovals = count <= m_rows;
+        size_t at = 0;
+        for (int i = 0; onlyRemovals && i < count; ++i) {
+            const qint64 id = m_cursor.visibleRowId(i);
+            while (at < m_ids.size() && m_ids[at] != id)
+                gone.push_back(int(at++));
+            if (at == m_ids.size())
+                onlyRemovals = false;
+            else
+                ++at;
+        }
+        if (!onlyRemovals) {
+            rebuild();
+            return;
+        }
+        while (at < m_ids.size())
+            gone.push_back(int(at++));
+    }
+    remember();
     // Views drop their selection first, as before a rebuild, so no removed row hands it to a neighbour.
     emit following();
     // From the last run of removed rows to the first, so the earlier indexes stay valid.
@@ -128,7 +189,10 @@ void EventListModel::follow()
 
 void EventListModel::currentChanged()
 {
-    // The current record's texts may have changed under an edit: that row is drawn again.
+    // The current record's texts may have changed under an edit: that row is drawn again. Deferred, the
+    // following to come draws every row.
+    if (m_deferred)
+        return;
     const int row = m_cursor.currentIndex();
     for (int r : {m_lastCurrent, row}) {
         if (r >= 0 && r < m_rows)
@@ -174,8 +238,12 @@ QString EventListModel::dateColumnText(const QString& stored, const TimeFormats&
 
 QString EventListModel::dueProblem(int row) const
 {
-    if (row < 0 || row >= m_rows || row >= m_cursor.visibleCount())
-        return {};
+    row = cursorRow(row);
+    return row < 0 ? QString() : problemOf(row);
+}
+
+QString EventListModel::problemOf(int row) const
+{
     const QString date = text(row, int(kelvory::Column::COMPLETIONDATE));
     const QString time = text(row, int(kelvory::Column::TIME));
     const QByteArray key = date.toUtf8() + '\0' + time.toUtf8();
@@ -200,9 +268,9 @@ QColor EventListModel::neverDueBackground()
 
 QVariant EventListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows || index.row() >= m_cursor.visibleCount())
+    const int row = index.isValid() ? cursorRow(index.row()) : -1;
+    if (row < 0)
         return {};
-    const int row = index.row();
     const bool complete = readsTrue(text(row, int(kelvory::Column::COMPLETE)));
     switch (role) {
     case Qt::DisplayRole:
@@ -227,7 +295,7 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
         // Only fonts of cellFonts(): the main window measures its columns in them.
         return complete ? m_completionFont : m_font;
     case Qt::ForegroundRole:
-        if (!dueProblem(row).isEmpty())
+        if (!problemOf(row).isEmpty())
             return QBrush(neverDueForeground());
         // A grey dark enough to read on the white list (above 4.5:1).
         return complete ? QBrush(QColor(110, 110, 110)) : QBrush(Qt::black);
@@ -239,9 +307,9 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
             return complete ? tr("Refused") : tr("Not refused");
         return {};
     case Qt::BackgroundRole:
-        return dueProblem(row).isEmpty() ? QVariant() : QVariant(QBrush(neverDueBackground()));
+        return problemOf(row).isEmpty() ? QVariant() : QVariant(QBrush(neverDueBackground()));
     case Qt::ToolTipRole: {
-        const QString problem = dueProblem(row);
+        const QString problem = problemOf(row);
         if (index.column() == Handle) {
             // A repeating row tells its rule.
             const auto series = Recurrence::parse(text(row, int(kelvory::Column::REPEAT)));

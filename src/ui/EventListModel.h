@@ -55,6 +55,12 @@ class EventListModel : public QAbstractTableModel
     QList<QFont> cellFonts() const { return {m_font, m_completionFont}; }
     /// How many rebuilds there were (for tests and measurements).
     int rebuilds() const { return m_rebuilds; }
+    /// While deferred, the list follows the cursor only once, when deferring ends: a dispatch run reopens the
+    /// cursors after every fired row, and each following costs the view a pass over all its rows. Meanwhile
+    /// each list row still shows its own row, found by its identity.
+    void setDeferred(bool on);
+    /// The cursor's position of a list row, or -1 when that row is gone from the cursor.
+    int cursorRow(int row) const;
 
   signals:
     /// The list is about to follow the cursor without a rebuild; views drop their selection as in one.
@@ -68,7 +74,9 @@ class EventListModel : public QAbstractTableModel
     void follow();
     void cursorClosed();
     void currentChanged();
+    /// Texts and the due problem of the cursor's row.
     QString text(int row, int column) const;
+    QString problemOf(int row) const;
 
     Cursor& m_cursor;
     TimeFormats m_formats;
@@ -80,7 +88,16 @@ class EventListModel : public QAbstractTableModel
     QPixmap m_empty;
     int m_rows = 0;
     std::vector<qint64> m_ids; ///< the row id of each list row
+    /// The read the rows were last taken from, and the slots removed from it then: a later open on the same
+    /// read that shows every row differs from it only by the slots removed since.
+    quint64 m_serial = 0;
+    std::vector<int> m_removedSeen;
+    /// The list rows of rows that went, ascending; false when the rows can only be compared one by one.
+    bool removedSince(std::vector<int>* gone) const;
+    void remember();
     bool m_closePending = false;
+    bool m_deferred = false;
+    bool m_followDue = false;
     int m_lastCurrent = -1;
     int m_rebuilds = 0;
     /// Reasons by date and time text, filled as rows are drawn: a check reads and renders both texts.

@@ -342,6 +342,8 @@ void TForm4::bindStore(StoreRefresh& refresh, const ClockTexts& clock, const QLi
 
     m_model = new EventListModel(listCursor, clock.formats(), this);
     DBTodoList1->setModel(m_model);
+    connect(&refresh, &StoreRefresh::holdBegan, m_model, [this] { m_model->setDeferred(true); });
+    connect(&refresh, &StoreRefresh::holdEnded, m_model, [this] { m_model->setDeferred(false); });
     // A rebuild keeps the keyboard on the row it stood on, so the next key goes on from there.
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { m_keyboardRow = DBTodoList1->currentIndex().row(); });
@@ -475,9 +477,11 @@ void TForm4::setShell(std::unique_ptr<ShellOpen> shell)
     m_shell = std::move(shell);
 }
 
-void TForm4::DBTodoList1ItemSelect(int row)
+void TForm4::DBTodoList1ItemSelect(int listRow)
 {
     Cursor& list = *m_list;
+    // The list's row may stand elsewhere in the cursor while the list waits to follow it (a dispatch run).
+    const int row = m_model ? m_model->cursorRow(listRow) : listRow;
     if (m_restoringSelection || row < 0 || row >= list.visibleCount())
         return;
     list.setRecNo(row + 1);

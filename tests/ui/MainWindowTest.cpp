@@ -8,6 +8,7 @@
 #include "platform/ShellOpen.h"
 #include "scheduler/Unit3.h"
 #include "store/StoreOps.h"
+#include "store/StoreRefresh.h"
 #include "ui/EventListModel.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
@@ -454,6 +455,48 @@ class MainWindowTest : public QObject
         // A cursor that stays closed empties the list once control returns to the event loop.
         s.list->Close();
         QTRY_COMPARE(model.rowCount(), 0);
+    }
+
+    void duringADispatchRunTheListFollowsOnceAndEveryRowShowsItsOwnTexts()
+    {
+        UiFixture fx;
+        Started s(fx, {{"A", "22.12.2026", ""},
+                       {"B", "22.12.2026", ""},
+                       {"C", "22.12.2026", ""},
+                       {"D", "22.12.2026", ""},
+                       {"E", "22.12.2026", ""}});
+        Cursor& controller = s.project.windows.Form3->ADOTable1;
+        EventListModel& model = *s.w->model();
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        s.w->DBTodoList1->selectRow(3); // D
+        {
+            // As a run does: each fired row is deleted and both cursors reopen, while the run holds them.
+            const StoreRefresh::Hold held = s.project.windows.refresh->hold();
+            for (const QString& subject : QStringList{"A", "C"}) {
+                QVERIFY(controller.Locate("SUBJECT", subject));
+                controller.Delete();
+                RefreshCursors(*s.list, controller);
+            }
+            // The list has not followed yet; its rows still show their own texts, a gone row none.
+            QCOMPARE(model.rowCount(), 5);
+            QCOMPARE(removed.count(), 0);
+            QCOMPARE(s.cell(1, EventListModel::Subject), QStringLiteral("B"));
+            QCOMPARE(s.cell(2, EventListModel::Subject), QString());
+            QCOMPARE(s.cell(3, EventListModel::Subject), QStringLiteral("D"));
+            QCOMPARE(s.cell(4, EventListModel::Subject), QStringLiteral("E"));
+            // A click meanwhile acts on the row clicked, not on the one standing there in the cursor.
+            QTest::mouseClick(s.w->DBTodoList1->viewport(), Qt::LeftButton, {},
+                              s.w->DBTodoList1->visualRect(model.index(4, EventListModel::Subject)).center());
+            QCOMPARE(s.list->fieldText("SUBJECT"), QStringLiteral("E"));
+        }
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(removed.count(), 2); // the two runs of removed rows, once
+        QCOMPARE(QStringList({s.cell(0, EventListModel::Subject), s.cell(1, EventListModel::Subject),
+                              s.cell(2, EventListModel::Subject)}),
+                 QStringList({"B", "D", "E"}));
+        const QModelIndexList selected = s.w->DBTodoList1->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(s.cell(selected.value(0).row(), EventListModel::Subject), QStringLiteral("E"));
     }
 
     void theSelectionStaysOnItsRowWhenRowsAboveItGo_data()
