@@ -165,6 +165,15 @@ void EventListModel::follow()
             gone.push_back(int(at++));
     }
     remember();
+    // Each run of removed rows costs a view a pass over all its rows; many runs (a crowd of fired rows) are
+    // cheaper as one rebuild.
+    int runs = 0;
+    for (size_t i = 0; i < gone.size(); ++i)
+        runs += i == 0 || gone[i] != gone[i - 1] + 1 ? 1 : 0;
+    if (runs > kMostRemovalRuns) {
+        rebuild();
+        return;
+    }
     // Views drop their selection first, as before a rebuild, so no removed row hands it to a neighbour.
     emit following();
     // From the last run of removed rows to the first, so the earlier indexes stay valid.

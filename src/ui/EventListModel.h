@@ -95,6 +95,7 @@ class EventListModel : public QAbstractTableModel
     /// The list rows of rows that went, ascending; false when the rows can only be compared one by one.
     bool removedSince(std::vector<int>* gone) const;
     void remember();
+    static constexpr int kMostRemovalRuns = 8;
     bool m_closePending = false;
     bool m_deferred = false;
     bool m_followDue = false;
