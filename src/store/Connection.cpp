@@ -9,6 +9,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
 
 namespace kelvory {
 
@@ -22,15 +25,51 @@ void throwEngineError(sqlite3* db, const QString& context)
     throw EOleException(message);
 }
 
-Statement::Statement(sqlite3* db, const char* sqlText) : m_db(db)
+namespace {
+
+// Kept statements by connection and text; one in use is taken out, so two of the same text never share.
+std::mutex keptMutex;
+std::map<std::pair<sqlite3*, std::string>, sqlite3_stmt*> kept;
+
+} // namespace
+
+Statement::Statement(sqlite3* db, const char* sqlText, Keep keep) : m_db(db)
 {
-    if (sqlite3_prepare_v2(db, sqlText, -1, &m_stmt, nullptr) != SQLITE_OK)
+    if (keep == Keep::Yes) {
+        m_text = sqlText;
+        std::lock_guard lock(keptMutex);
+        const auto it = kept.find({db, std::string(sqlText)});
+        if (it != kept.end()) {
+            m_stmt = it->second;
+            kept.erase(it);
+            return;
+        }
+    }
+    const unsigned flags = keep == Keep::Yes ? SQLITE_PREPARE_PERSISTENT : 0;
+    if (sqlite3_prepare_v3(db, sqlText, -1, flags, &m_stmt, nullptr) != SQLITE_OK)
         throwEngineError(db);
 }
 
 Statement::~Statement()
 {
-    sqlite3_finalize(m_stmt);
+    if (!m_text || !m_stmt) {
+        sqlite3_finalize(m_stmt);
+        return;
+    }
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    std::lock_guard lock(keptMutex);
+    if (!kept.emplace(std::pair{m_db, std::string(m_text)}, m_stmt).second)
+        sqlite3_finalize(m_stmt);
+}
+
+void forgetKept(sqlite3* db)
+{
+    std::lock_guard lock(keptMutex);
+    for (auto it = kept.lower_bound({db, std::string()}); it != kept.end() && it->first.first == db;) {
+        sqlite3_finalize(it->second);
+        it = kept.erase(it);
+    }
 }
 
 void Statement::bind(int index, const QString& text)
@@ -63,16 +102,17 @@ bool Statement::step()
     throwEngineError(m_db);
 }
 
-void exec(sqlite3* db, const char* sqlText)
+void exec(sqlite3* db, const char* sqlText, Statement::Keep keep)
 {
-    Statement statement(db, sqlText);
+    Statement statement(db, sqlText, keep);
     while (statement.step()) {
     }
 }
 
 int storedColumns(sqlite3* db)
 {
-    Statement statement(db, "SELECT 1 FROM pragma_table_info('QRD') WHERE upper(name) = 'REPEAT'");
+    Statement statement(db, "SELECT 1 FROM pragma_table_info('QRD') WHERE upper(name) = 'REPEAT'",
+                        Statement::Keep::Yes);
     return statement.step() ? kColumnCount : kRequiredColumnCount;
 }
 
@@ -89,7 +129,8 @@ void addRepeatColumn(sqlite3* db)
     exec(db, "ALTER TABLE QRD ADD COLUMN REPEAT TEXT");
 }
 
-WriteTransaction::WriteTransaction(sqlite3* db) : m_db(db), m_nested(sqlite3_get_autocommit(db) == 0)
+WriteTransaction::WriteTransaction(sqlite3* db, Statement::Keep keep)
+    : m_db(db), m_keep(keep), m_nested(sqlite3_get_autocommit(db) == 0)
 {
     // Inside a caller's transaction (an import writes many events as one) a write is a savepoint of it, so
     // a write that gives up undoes only itself and the whole still commits or rolls back as one.
@@ -98,7 +139,7 @@ WriteTransaction::WriteTransaction(sqlite3* db) : m_db(db), m_nested(sqlite3_get
         return;
     }
     // IMMEDIATE takes the write lock up front, so the checks inside see what the write will change.
-    exec(db, "BEGIN IMMEDIATE");
+    exec(db, "BEGIN IMMEDIATE", keep);
 }
 
 WriteTransaction::~WriteTransaction()
@@ -115,7 +156,7 @@ WriteTransaction::~WriteTransaction()
 
 void WriteTransaction::commit()
 {
-    exec(m_db, m_nested ? "RELEASE kelvory_write" : "COMMIT");
+    exec(m_db, m_nested ? "RELEASE kelvory_write" : "COMMIT", m_keep);
     m_open = false;
 }
 
@@ -136,6 +177,7 @@ void Connection::setConnected(bool on)
     if (!on) {
         for (Cursor* cursor : std::vector<Cursor*>(m_cursors))
             cursor->Close();
+        sql::forgetKept(m_db);
         sqlite3_close_v2(m_db);
         m_db = nullptr;
         m_cacheValid = false;
@@ -199,7 +241,7 @@ namespace {
 
 qint64 dataVersion(sqlite3* db)
 {
-    sql::Statement statement(db, "PRAGMA data_version");
+    sql::Statement statement(db, "PRAGMA data_version", sql::Statement::Keep::Yes);
     statement.step();
     return sqlite3_column_int64(statement.get(), 0);
 }
@@ -215,7 +257,7 @@ Snapshot Connection::snapshot(const std::function<void()>& beforeRead)
 {
     sqlite3* db = requireHandle();
     // One read transaction: the version read belongs to exactly the rows read.
-    sql::exec(db, "BEGIN");
+    sql::exec(db, "BEGIN", sql::Statement::Keep::Yes);
     try {
         const qint64 version = dataVersion(db);
         if (!m_cacheValid || version != m_cacheVersion) {
@@ -230,7 +272,7 @@ Snapshot Connection::snapshot(const std::function<void()>& beforeRead)
             // their own (in memory: nobody else wrote the file).
             m_cache.compact();
         }
-        sql::exec(db, "COMMIT");
+        sql::exec(db, "COMMIT", sql::Statement::Keep::Yes);
     } catch (...) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
@@ -244,12 +286,15 @@ bool Connection::currentDataVersion(qint64* version) const
         return false;
     // Asked once a second from the clock: a lock held by another program must not stall the window.
     sqlite3_busy_timeout(m_db, 0);
-    sqlite3_stmt* statement = nullptr;
-    bool ok = sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &statement, nullptr) == SQLITE_OK &&
-              sqlite3_step(statement) == SQLITE_ROW;
-    if (ok)
-        *version = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
+    bool ok = false;
+    try {
+        sql::Statement statement(m_db, "PRAGMA data_version", sql::Statement::Keep::Yes);
+        ok = sqlite3_step(statement.get()) == SQLITE_ROW;
+        if (ok)
+            *version = sqlite3_column_int64(statement.get(), 0);
+    } catch (const EOleException&) {
+        ok = false;
+    }
     sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
     return ok;
 }

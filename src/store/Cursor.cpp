@@ -66,7 +66,7 @@ int columnsForWrite(sqlite3* db, const RowTexts& pending, const std::array<bool,
 
 bool rowExists(sqlite3* db, qint64 rowid)
 {
-    sql::Statement statement(db, "SELECT 1 FROM QRD WHERE rowid = ?");
+    sql::Statement statement(db, "SELECT 1 FROM QRD WHERE rowid = ?", sql::Statement::Keep::Yes);
     statement.bind(1, rowid);
     return statement.step();
 }
@@ -429,12 +429,18 @@ void Cursor::Delete()
     const int slot = m_visible[size_t(m_current)];
     const qint64 rowid = m_snapshot.slotRowid(slot);
     sqlite3* db = m_connection.requireHandle();
-    sql::WriteTransaction transaction(db);
+    sql::WriteTransaction transaction(db, sql::Statement::Keep::Yes);
     const int columns = sql::storedColumns(db);
-    QByteArray text = "DELETE FROM QRD WHERE rowid = ?";
-    for (int c = 0; c < columns; ++c)
-        text += " AND " + textEquals(columnNames()[c]);
-    sql::Statement statement(db, text.constData());
+    static const std::array<QByteArray, 2> texts = [] {
+        std::array<QByteArray, 2> out;
+        for (int i = 0; i < 2; ++i) {
+            out[size_t(i)] = "DELETE FROM QRD WHERE rowid = ?";
+            for (int c = 0; c < (i ? kColumnCount : kRequiredColumnCount); ++c)
+                out[size_t(i)] += " AND " + textEquals(columnNames()[c]);
+        }
+        return out;
+    }();
+    sql::Statement statement(db, texts[columns == kColumnCount ? 1 : 0].constData(), sql::Statement::Keep::Yes);
     statement.bind(1, rowid);
     for (int c = 0; c < columns; ++c)
         statement.bindBytes(c + 2, m_snapshot.slotCell(slot, c));

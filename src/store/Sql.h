@@ -10,11 +10,18 @@ namespace kelvory::sql {
 /// Raises EOleException with the engine's message for the last failure on db.
 [[noreturn]] void throwEngineError(sqlite3* db, const QString& context = {});
 
-/// One prepared statement; finalised when it goes out of scope.
+/// One prepared statement; finalised when it goes out of scope. A kept one is reset instead and kept for the
+/// next statement of the same text on that connection, so a statement run for every fired row is compiled
+/// once: only for connections that call forgetKept() before they close.
 class Statement
 {
   public:
-    Statement(sqlite3* db, const char* sqlText);
+    enum class Keep
+    {
+        No,
+        Yes,
+    };
+    Statement(sqlite3* db, const char* sqlText, Keep keep = Keep::No);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -30,10 +37,14 @@ class Statement
   private:
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
+    const char* m_text = nullptr; ///< set for a kept statement
 };
 
+/// Finalises the kept statements of a connection; before it closes.
+void forgetKept(sqlite3* db);
+
 /// Runs one statement that returns no rows.
-void exec(sqlite3* db, const char* sqlText);
+void exec(sqlite3* db, const char* sqlText, Statement::Keep keep = Statement::Keep::No);
 
 /// How many of the program's columns the file's QRD holds: kColumnCount, or kRequiredColumnCount for a file
 /// made before REPEAT.
@@ -48,12 +59,14 @@ void addRepeatColumn(sqlite3* db);
 class WriteTransaction
 {
   public:
-    explicit WriteTransaction(sqlite3* db);
+    /// keep: the connection's statements may be kept (see Statement).
+    explicit WriteTransaction(sqlite3* db, Statement::Keep keep = Statement::Keep::No);
     ~WriteTransaction();
     void commit();
 
   private:
     sqlite3* m_db;
+    Statement::Keep m_keep;
     bool m_nested;
     bool m_open = true;
 };
