@@ -33,18 +33,30 @@ void Snapshot::load(sqlite3* db)
     base->bytes.reserve(m_base && m_base->bytes.size() > 0 ? m_base->bytes.size() : 4096);
     if (m_base)
         base->rows.reserve(m_base->rows.size());
+    sqlite3_stmt* rows = statement.get();
     while (statement.step()) {
-        Row row;
-        row.rowid = sqlite3_column_int64(statement.get(), 0);
-        for (int c = 0; c < kColumnCount; ++c) {
-            row.bounds[c] = quint32(base->bytes.size());
-            const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), c + 1));
-            if (data)
-                base->bytes.append(data, sqlite3_column_bytes(statement.get(), c + 1));
-        }
-        row.bounds[kColumnCount] = quint32(base->bytes.size());
-        base->rows.push_back(row);
+        addRow(*base, sqlite3_column_int64(rows, 0), [rows](int c) {
+            const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(rows, c + 1));
+            return data ? QByteArrayView(data, sqlite3_column_bytes(rows, c + 1)) : QByteArrayView();
+        });
     }
+    adopt(std::move(base));
+}
+
+template <typename CellOf> void Snapshot::addRow(Base& base, qint64 rowid, const CellOf& cellOf)
+{
+    Row row;
+    row.rowid = rowid;
+    for (int c = 0; c < kColumnCount; ++c) {
+        row.bounds[c] = quint32(base.bytes.size());
+        base.bytes += cellOf(c);
+    }
+    row.bounds[kColumnCount] = quint32(base.bytes.size());
+    base.rows.push_back(row);
+}
+
+void Snapshot::adopt(std::shared_ptr<Base> base)
+{
     base->serial = nextSerial();
     m_base = std::move(base);
     m_removed.clear();
@@ -180,21 +192,10 @@ void Snapshot::compact()
     base->rows.reserve(size_t(size()));
     base->bytes.reserve(m_base->bytes.size());
     for (int slot = 0; slot < slotCount(); ++slot) {
-        if (!slotLive(slot))
-            continue;
-        Row row;
-        row.rowid = slotRowid(slot);
-        for (int c = 0; c < kColumnCount; ++c) {
-            row.bounds[c] = quint32(base->bytes.size());
-            base->bytes += slotCell(slot, c);
-        }
-        row.bounds[kColumnCount] = quint32(base->bytes.size());
-        base->rows.push_back(row);
+        if (slotLive(slot))
+            addRow(*base, slotRowid(slot), [this, slot](int c) { return slotCell(slot, c); });
     }
-    base->serial = nextSerial();
-    m_base = std::move(base);
-    m_removed.clear();
-    m_changed.clear();
+    adopt(std::move(base));
 }
 
 } // namespace kelvory

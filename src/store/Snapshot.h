@@ -95,6 +95,9 @@ class Snapshot
         bool operator==(const Changed& other) const { return slot == other.slot && texts == other.texts; }
     };
     static quint64 nextSerial();
+    template <typename CellOf> static void addRow(Base& base, qint64 rowid, const CellOf& cellOf);
+    /// Takes base as this snapshot's, with no changes beside it.
+    void adopt(std::shared_ptr<Base> base);
     const Own* ownTexts(int slot) const;
 
     std::shared_ptr<const Base> m_base;

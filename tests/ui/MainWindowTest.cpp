@@ -46,6 +46,15 @@ class RecordingShell : public ShellOpen
 };
 
 /// A started program on a table of rows (subject, date, complete).
+// Five events A to E on one day, in that order.
+QList<QStringList> fiveRows()
+{
+    QList<QStringList> rows;
+    for (const char* subject : {"A", "B", "C", "D", "E"})
+        rows.append({QString::fromLatin1(subject), QStringLiteral("22.12.2026"), QString()});
+    return rows;
+}
+
 struct Started
 {
     explicit Started(UiFixture& fx, const QList<QStringList>& rows)
@@ -460,11 +469,7 @@ class MainWindowTest : public QObject
     void duringADispatchRunTheListFollowsOnceAndEveryRowShowsItsOwnTexts()
     {
         UiFixture fx;
-        Started s(fx, {{"A", "22.12.2026", ""},
-                       {"B", "22.12.2026", ""},
-                       {"C", "22.12.2026", ""},
-                       {"D", "22.12.2026", ""},
-                       {"E", "22.12.2026", ""}});
+        Started s(fx, fiveRows());
         Cursor& controller = s.project.windows.Form3->ADOTable1;
         EventListModel& model = *s.w->model();
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
@@ -513,11 +518,7 @@ class MainWindowTest : public QObject
         QFETCH(QStringList, gone);
         QFETCH(int, row);
         UiFixture fx;
-        Started s(fx, {{"A", "22.12.2026", ""},
-                       {"B", "22.12.2026", ""},
-                       {"C", "22.12.2026", ""},
-                       {"D", "22.12.2026", ""},
-                       {"E", "22.12.2026", ""}});
+        Started s(fx, fiveRows());
         Cursor& controller = s.project.windows.Form3->ADOTable1;
         const int rebuilds = s.w->model()->rebuilds();
         s.w->DBTodoList1->selectRow(3); // D
