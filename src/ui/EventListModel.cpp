@@ -258,7 +258,7 @@ QString EventListModel::problemOf(int row) const
     const QByteArray key = date.toUtf8() + '\0' + time.toUtf8();
     if (const auto found = m_problems.constFind(key); found != m_problems.constEnd())
         return *found;
-    if (m_problems.size() > 4096)
+    if (m_problems.size() > 512) // a few screens of rows: a long run meets every minute of the day
         m_problems.clear();
     const QString problem = DueTexts::check(date, time, m_formats, QDate::currentDate()).problem;
     m_problems.insert(key, problem);
