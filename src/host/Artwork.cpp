@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -388,6 +389,39 @@ QPixmap windowPicture()
         }
     }
     return QPixmap::fromImage(image);
+}
+
+PictureRows::PictureRows(const QPixmap& picture) : m_size(picture.size())
+{
+    const QImage image = picture.toImage();
+    const auto bytes = size_t(image.bytesPerLine());
+    std::vector<int> distinct; // the picture's row of each distinct row
+    for (int y = 0; y < image.height(); ++y) {
+        if (y > 0 && std::memcmp(image.constScanLine(y), image.constScanLine(y - 1), bytes) == 0) {
+            ++m_runs.back().count;
+            continue;
+        }
+        m_runs.push_back({y, 1, int(distinct.size())});
+        distinct.push_back(y);
+    }
+    QImage rows(image.width(), int(distinct.size()), image.format());
+    for (int i = 0; i < int(distinct.size()); ++i)
+        std::memcpy(rows.scanLine(i), image.constScanLine(distinct[size_t(i)]), bytes);
+    m_rows = QPixmap::fromImage(std::move(rows));
+}
+
+void PictureRows::paint(QPainter& painter, const QRect& area) const
+{
+    const QRect r = area & QRect(QPoint(0, 0), m_size);
+    if (r.isEmpty())
+        return;
+    // Row by row: a blit of one row never hands the painter's work to its pool of threads.
+    for (const Run& run : m_runs) {
+        const int from = std::max(run.first, r.top());
+        const int to = std::min(run.first + run.count - 1, r.bottom());
+        for (int y = from; y <= to; ++y)
+            painter.drawPixmap(QPoint(r.left(), y), m_rows, QRect(r.left(), run.row, r.width(), 1));
+    }
 }
 
 QColor transparentColor()

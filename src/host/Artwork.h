@@ -7,7 +7,10 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <vector>
+
 class QPainter;
+class QRect;
 class QRectF;
 
 // Every picture of the program, drawn at run time. Call only once the application object exists; each call
@@ -37,6 +40,30 @@ enum ImageIndex : int
 
 /// The main window's picture, 471 x 290, opaque; outside its rounded panel every pixel is transparentColor().
 QPixmap windowPicture();
+
+/// A picture as a window keeps it for painting: each distinct row once, and which rows repeat it. The main
+/// window's panel is one row many times over below its title, so it costs a sixth of the whole picture.
+class PictureRows
+{
+  public:
+    PictureRows() = default;
+    explicit PictureRows(const QPixmap& picture);
+
+    QSize size() const { return m_size; }
+    /// Paints the part `area` of the picture at the same place, as drawing the whole picture would.
+    void paint(QPainter& painter, const QRect& area) const;
+
+  private:
+    struct Run
+    {
+        int first; ///< the picture's first row of the run
+        int count; ///< rows in the run, each the same
+        int row;   ///< that row in m_rows
+    };
+    std::vector<Run> m_runs;
+    QPixmap m_rows;
+    QSize m_size;
+};
 
 /// The colour that stands for "no window here" in windowPicture(): its bottom-left pixel (fuchsia).
 QColor transparentColor();

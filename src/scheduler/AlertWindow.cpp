@@ -14,6 +14,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace kelvory {
 
@@ -158,6 +159,83 @@ AlertWindow::AlertWindow(QWidget* parent)
 
 AlertWindow::~AlertWindow() = default;
 
+namespace {
+
+// The texts of an event, each as its UTF-8 length (7 bits a byte, low first) and its bytes.
+void putText(QByteArray& out, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    auto length = quint32(bytes.size());
+    do {
+        const auto low = char(length & 0x7F);
+        length >>= 7;
+        out.append(length ? char(low | 0x80) : low);
+    } while (length);
+    out.append(bytes);
+}
+
+QString takeText(const QByteArray& in, qsizetype& at)
+{
+    quint32 length = 0;
+    for (int shift = 0; at < in.size(); shift += 7) {
+        const auto byte = quint8(in.at(at++));
+        length |= quint32(byte & 0x7F) << shift;
+        if (!(byte & 0x80))
+            break;
+    }
+    const qsizetype size = std::min<qsizetype>(length, in.size() - at);
+    const QString text = QString::fromUtf8(in.constData() + at, size);
+    at += size;
+    return text;
+}
+
+} // namespace
+
+AlertWindow::Entry AlertWindow::pack(const AlertEvent& event)
+{
+    Entry entry;
+    for (const QString* text : {&event.subject, &event.kind, &event.time, &event.date, &event.path, &event.sound,
+                                &event.priority, &event.notes})
+        putText(entry.packed, *text);
+    entry.packed.squeeze();
+    return entry;
+}
+
+AlertEvent AlertWindow::unpack(const Entry& entry)
+{
+    AlertEvent event;
+    if (entry.notice)
+        return event;
+    qsizetype at = 0;
+    for (QString* text : {&event.subject, &event.kind, &event.time, &event.date, &event.path, &event.sound,
+                          &event.priority, &event.notes})
+        *text = takeText(entry.packed, at);
+    return event;
+}
+
+QString AlertWindow::messageOf(const Entry& entry)
+{
+    return entry.notice ? QString::fromUtf8(entry.packed) : unpack(entry).message();
+}
+
+QStringList AlertWindow::messages() const
+{
+    QStringList out;
+    out.reserve(m_entries.size());
+    for (const Entry& entry : m_entries)
+        out.append(messageOf(entry));
+    return out;
+}
+
+QList<AlertEvent> AlertWindow::events() const
+{
+    QList<AlertEvent> out;
+    out.reserve(m_entries.size());
+    for (const Entry& entry : m_entries)
+        out.append(unpack(entry));
+    return out;
+}
+
 void AlertWindow::AddAlertMessage(const QString& subject, const QString& kind, const QString& time, const QString& date)
 {
     AlertEvent event;
@@ -170,18 +248,16 @@ void AlertWindow::AddAlertMessage(const QString& subject, const QString& kind, c
 
 void AlertWindow::AddAlertMessage(const AlertEvent& event)
 {
-    m_messages.append(event.message());
-    m_events.append(event);
-    m_notices.append(false);
+    m_entries.append(pack(event));
     if (isOnScreen())
         updateView();
 }
 
 void AlertWindow::AddAlertNote(const QString& text)
 {
-    m_messages.append(text);
-    m_events.append(AlertEvent{});
-    m_notices.append(true);
+    Entry entry{text.toUtf8(), true};
+    entry.packed.squeeze();
+    m_entries.append(std::move(entry));
     if (isOnScreen())
         updateView();
 }
@@ -193,9 +269,9 @@ QList<int> AlertWindow::snoozeChoices()
 
 void AlertWindow::snoozeShown(int minutes)
 {
-    if (m_shown < 0 || m_shown >= m_messages.size() || m_notices.at(m_shown))
+    if (m_shown < 0 || m_shown >= m_entries.size() || m_entries.at(m_shown).notice)
         return;
-    const AlertEvent event = m_events.at(m_shown);
+    const AlertEvent event = unpack(m_entries.at(m_shown));
     // The message leaves first: a handler that fails still leaves no second snooze of it on screen.
     removeShown();
     emit snoozeRequested(event, minutes);
@@ -203,7 +279,7 @@ void AlertWindow::snoozeShown(int minutes)
 
 void AlertWindow::ShowAlert()
 {
-    if (m_messages.isEmpty())
+    if (m_entries.isEmpty())
         return;
     m_shown = 0;
     updateView();
@@ -264,7 +340,7 @@ void AlertWindow::showPrevious()
 
 void AlertWindow::showNext()
 {
-    if (m_shown >= 0 && m_shown < m_messages.size() - 1) {
+    if (m_shown >= 0 && m_shown < m_entries.size() - 1) {
         ++m_shown;
         updateView();
     }
@@ -277,17 +353,15 @@ void AlertWindow::deleteShown()
 
 void AlertWindow::removeShown()
 {
-    if (m_shown < 0 || m_shown >= m_messages.size())
+    if (m_shown < 0 || m_shown >= m_entries.size())
         return;
-    m_messages.removeAt(m_shown);
-    m_events.removeAt(m_shown);
-    m_notices.removeAt(m_shown);
-    if (m_messages.isEmpty()) {
+    m_entries.removeAt(m_shown);
+    if (m_entries.isEmpty()) {
         hideNow();
         return;
     }
     // The next message moves into the freed place; after the last one, the previous is shown.
-    m_shown = std::min<int>(m_shown, m_messages.size() - 1);
+    m_shown = std::min<int>(m_shown, m_entries.size() - 1);
     updateView();
 }
 
@@ -356,10 +430,10 @@ void AlertWindow::applyLevel(int level)
 
 void AlertWindow::updateView()
 {
-    const int count = int(m_messages.size());
+    const int count = int(m_entries.size());
     const bool valid = m_shown >= 0 && m_shown < count;
     const bool many = count > 1;
-    m_messageLabel->setText(valid ? m_messages.at(m_shown) : QString());
+    m_messageLabel->setText(valid ? messageOf(m_entries.at(m_shown)) : QString());
     m_positionLabel->setText(valid && many ? tr("%1 of %2").arg(m_shown + 1).arg(count) : QString());
     // The title carries the position too, for window lists and screen readers.
     setWindowTitle(m_positionLabel->text().isEmpty() ? tr("Kelvory alert")
@@ -370,7 +444,7 @@ void AlertWindow::updateView()
     m_previousButton->setEnabled(valid && m_shown > 0);
     m_nextButton->setEnabled(valid && m_shown < count - 1);
     m_deleteButton->setEnabled(valid);
-    m_snoozeButton->setEnabled(valid && !m_notices.at(m_shown));
+    m_snoozeButton->setEnabled(valid && !m_entries.at(m_shown).notice);
 }
 
 void AlertWindow::paintEvent(QPaintEvent*)

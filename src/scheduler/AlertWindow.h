@@ -2,6 +2,7 @@
 
 #include "events/AlertEvent.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -58,9 +59,9 @@ class AlertWindow : public QWidget
     void ShowAlert();
 
     /// The alert list, oldest first.
-    QStringList messages() const { return m_messages; }
+    QStringList messages() const;
     /// The events of the alert list, beside messages(); a notice's has no subject or kind.
-    const QList<AlertEvent>& events() const { return m_events; }
+    QList<AlertEvent> events() const;
     /// Index of the message on screen, -1 when none is.
     int shownIndex() const { return m_shown; }
     bool isOnScreen() const { return m_state != State::Hidden; }
@@ -108,9 +109,18 @@ class AlertWindow : public QWidget
     void updateView();
     QPoint openingPosition() const;
 
-    QStringList m_messages;
-    QList<AlertEvent> m_events; ///< one for each message
-    QList<bool> m_notices;      ///< for each message, whether it is a notice
+    /// One message of the list. The list is the alarm history of the whole run, so each entry keeps its texts
+    /// packed in one UTF-8 buffer; the message text is composed when it is shown.
+    struct Entry
+    {
+        QByteArray packed; ///< a notice's text, or the event's texts
+        bool notice = false;
+    };
+    static Entry pack(const AlertEvent& event);
+    static AlertEvent unpack(const Entry& entry);
+    static QString messageOf(const Entry& entry);
+
+    QList<Entry> m_entries;
     int m_shown = -1;
     State m_state = State::Hidden;
     int m_level = 0;

@@ -3,9 +3,45 @@
 
 #include "sync/SyncConfig.h"
 
+#include <QLibrary>
+
 namespace kelvory::sync {
 
 namespace {
+
+/// libsecret, loaded at the first password lookup rather than with the program: it brings GIO and its helpers,
+/// which a reminder without a sync to the Secret Service never needs. Loaded once and kept (GIO starts threads of
+/// its own and is not safe to unload).
+struct SecretLibrary
+{
+    decltype(&::secret_password_lookup_sync) secret_password_lookup_sync = nullptr;
+    decltype(&::secret_password_free) secret_password_free = nullptr;
+    decltype(&::g_error_free) g_error_free = nullptr;
+    QString problem; ///< why it could not be loaded; empty when it was
+
+    SecretLibrary()
+    {
+        QLibrary library(QStringLiteral("secret-1"), 0);
+        if (!library.load()) {
+            problem = library.errorString();
+            return;
+        }
+        secret_password_lookup_sync =
+            reinterpret_cast<decltype(secret_password_lookup_sync)>(library.resolve("secret_password_lookup_sync"));
+        secret_password_free =
+            reinterpret_cast<decltype(secret_password_free)>(library.resolve("secret_password_free"));
+        // GLib comes with it, as libsecret's own dependency.
+        g_error_free = reinterpret_cast<decltype(g_error_free)>(library.resolve("g_error_free"));
+        if (!secret_password_lookup_sync || !secret_password_free || !g_error_free)
+            problem = library.errorString();
+    }
+
+    static const SecretLibrary& instance()
+    {
+        static const SecretLibrary library;
+        return library;
+    }
+};
 
 const SecretSchema* schema()
 {
@@ -32,17 +68,22 @@ Password fromSecretService(const QString& url, const QString& user)
 {
     Password out;
     out.source = QStringLiteral("Secret Service");
+    const SecretLibrary& lib = SecretLibrary::instance();
+    if (!lib.problem.isEmpty()) {
+        out.problem = QStringLiteral("the Secret Service: %1").arg(lib.problem);
+        return out;
+    }
     const QByteArray u = url.toUtf8(), n = user.toUtf8();
     GError* error = nullptr;
     // The address as given first, then any entry of the user.
-    gchar* secret = secret_password_lookup_sync(schema(), nullptr, &error, "service", "kelvory", "url", u.constData(),
-                                                "user", n.constData(), nullptr);
+    gchar* secret = lib.secret_password_lookup_sync(schema(), nullptr, &error, "service", "kelvory", "url",
+                                                    u.constData(), "user", n.constData(), nullptr);
     if (!secret && !error)
-        secret = secret_password_lookup_sync(schema(), nullptr, &error, "service", "kelvory", "user", n.constData(),
-                                             nullptr);
+        secret = lib.secret_password_lookup_sync(schema(), nullptr, &error, "service", "kelvory", "user", n.constData(),
+                                                 nullptr);
     if (error) {
         out.problem = QStringLiteral("the Secret Service: %1").arg(QString::fromUtf8(error->message));
-        g_error_free(error);
+        lib.g_error_free(error);
         return out;
     }
     if (!secret) {
@@ -50,7 +91,7 @@ Password fromSecretService(const QString& url, const QString& user)
         return out;
     }
     out.secret = QString::fromUtf8(secret);
-    secret_password_free(secret);
+    lib.secret_password_free(secret);
     return out;
 }
 

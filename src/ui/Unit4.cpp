@@ -132,8 +132,11 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent
     setMoveFilter([this](const QPoint& wanted) { return FormSize1->filterPosition(wanted); });
 
     // The window picture: the fuchsia pixels are cut away, so the corners show what lies beneath.
-    m_picture = Artwork::windowPicture();
-    setMask(Artwork::windowMask(m_picture, size()));
+    {
+        const QPixmap picture = Artwork::windowPicture();
+        setMask(Artwork::windowMask(picture, size()));
+        m_picture = Artwork::PictureRows(picture);
+    }
 
     Label2 = new QLabel(tr("Loading..."), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -777,7 +780,7 @@ void TForm4::paintEvent(QPaintEvent* event)
     QPainter p(this);
     for (const QRect& r : event->region()) {
         p.setClipRect(r);
-        p.drawPixmap(r.topLeft(), m_picture, r);
+        m_picture.paint(p, r);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Artwork.h"
 #include "platform/InstanceLock.h"
 #include "platform/RegionalFormats.h"
 #include "store/Snapshot.h"
@@ -133,7 +134,7 @@ class TForm4 : public QWidget
     StoreRefresh* m_refresh = nullptr;
     Cursor* m_list = nullptr;
     const ClockTexts* m_clock = nullptr;
-    QPixmap m_picture;
+    Artwork::PictureRows m_picture;
     EventListModel* m_model = nullptr;
     bool m_singleActivationTray = false;
     QMenu* m_trayMenu = nullptr;

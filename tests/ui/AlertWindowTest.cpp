@@ -619,6 +619,52 @@ class AlertWindowTest : public QObject
         QVERIFY(w.isOnScreen());
     }
 
+    void everyTextOfTheHistoryComesBackWhole_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("notes");
+        QTest::newRow("plain") << QStringLiteral("tea") << QStringLiteral("green");
+        QTest::newRow("empty texts") << QString() << QString();
+        QTest::newRow("umlauts and beyond the BMP")
+            << QStringLiteral("Zahnärzt\u00edn \U0001F9B7") << QStringLiteral("Grüße, ½ Stunde vorher");
+        QTest::newRow("long notes") << QStringLiteral("report") << QStringLiteral("line of notes\n").repeated(40);
+        QTest::newRow("a zero character")
+            << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << QStringLiteral("x") + QChar(0);
+    }
+
+    // The alert keeps its history packed: what a snooze writes back and what the window shows are the texts
+    // that came in, whatever their length or characters.
+    void everyTextOfTheHistoryComesBackWhole()
+    {
+        QFETCH(QString, subject);
+        QFETCH(QString, notes);
+        AlertWindow w;
+        kelvory::AlertEvent event;
+        event.subject = subject;
+        event.kind = QStringLiteral("Run Program");
+        event.time = QStringLiteral("14:05");
+        event.date = QStringLiteral("21.12.2024");
+        event.path = QStringLiteral("/opt/ärger/%1").arg(subject);
+        event.sound = QStringLiteral("/snd/ding.wav");
+        event.priority = QStringLiteral("4");
+        event.notes = notes;
+        w.AddAlertNote(notes + QStringLiteral(" (note)"));
+        w.AddAlertMessage(event);
+        QCOMPARE(w.messages(), (QStringList{notes + QStringLiteral(" (note)"), event.message()}));
+        w.setFadeInterval(0);
+        w.ShowAlert();
+        button(w, "nextButton")->click();
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("messageLabel"))->text(), event.message());
+        QSignalSpy spy(&w, &AlertWindow::snoozeRequested);
+        w.snoozeShown(5);
+        QCOMPARE(spy.size(), 1);
+        const auto back = spy.at(0).at(0).value<kelvory::AlertEvent>();
+        for (auto field : {&kelvory::AlertEvent::subject, &kelvory::AlertEvent::kind, &kelvory::AlertEvent::time,
+                           &kelvory::AlertEvent::date, &kelvory::AlertEvent::path, &kelvory::AlertEvent::sound,
+                           &kelvory::AlertEvent::priority, &kelvory::AlertEvent::notes})
+            QCOMPARE(back.*field, event.*field);
+    }
+
     void snoozeMenuOffersTheLengths()
     {
         AlertWindow w;

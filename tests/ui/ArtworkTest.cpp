@@ -225,6 +225,38 @@ class ArtworkTest : public QObject
                 QCOMPARE(region.contains(QPoint(x, y)), !isFuchsia(image, x, y));
     }
 
+    void pictureRowsPaintThePicture_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("whole") << QRect(0, 0, 471, 290);
+        QTest::newRow("title into panel") << QRect(10, 5, 200, 60);
+        QTest::newRow("one row of the panel") << QRect(100, 150, 50, 1);
+        QTest::newRow("bottom right corner") << QRect(440, 260, 31, 30);
+        QTest::newRow("beyond the picture") << QRect(460, 280, 40, 40);
+    }
+
+    void pictureRowsPaintThePicture()
+    {
+        QFETCH(QRect, area);
+        const QPixmap picture = Artwork::windowPicture();
+        const Artwork::PictureRows rows(picture);
+        QCOMPARE(rows.size(), picture.size());
+        QImage painted(472, 300, QImage::Format_RGB32);
+        QImage expected(painted.size(), QImage::Format_RGB32);
+        for (QImage* image : {&painted, &expected})
+            image->fill(Qt::black);
+        {
+            QPainter p(&painted);
+            rows.paint(p, area);
+        }
+        {
+            QPainter p(&expected);
+            p.setClipRect(area);
+            p.drawPixmap(area.topLeft(), picture, area);
+        }
+        QCOMPARE(painted, expected);
+    }
+
     void imageListHasEverySlot()
     {
         const QList<QPixmap> images = Artwork::imageList();
