@@ -272,6 +272,14 @@ bool Connection::currentDataVersion(qint64* version) const
     return ok;
 }
 
+std::optional<Snapshot> Connection::currentSnapshot()
+{
+    qint64 version = 0;
+    if (!m_cacheValid || !currentDataVersion(&version) || version != m_cacheVersion)
+        return std::nullopt;
+    return m_cache;
+}
+
 std::optional<Connection::ChangeStamp> Connection::changeStamp()
 {
     qint64 version = 0;

@@ -56,6 +56,9 @@ class Connection
     /// since the engine tells only of other connections' commits; the shared read is patched, not read again.
     void noteUpdated(qint64 rowid, const RowTexts& texts);
     void noteDeleted(qint64 rowid);
+    /// The shared read while it still stands for the file, without reading the file; nothing when a write
+    /// since (or a busy file) leaves it behind.
+    std::optional<Snapshot> currentSnapshot();
     /// The data version of the last shared read: it changes only when another connection commits.
     qint64 snapshotVersion() const { return m_cacheVersion; }
     /// The file's data version now, read without waiting for a lock; false when the file is busy or closed.
