@@ -139,7 +139,11 @@ class ClockLabel : public QLabel
         setText(line);
         if (sameWidth)
             return;
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         adjustSize();
+        // Of a fixed size, the label asks the window for no new layout at each new text.
+        setFixedSize(size());
         move(std::min(left, right - width()), y());
     }
 

@@ -180,7 +180,11 @@ class ClockTest : public QObject
         for (const QString& text : lines) {
             main->setClockLine(text);
             QCOMPARE(label->text(), text);
-            QCOMPARE(label->size(), label->sizeHint());
+            // A label of its own, measured afresh.
+            QLabel measured(text);
+            measured.setFont(label->font());
+            measured.setTextFormat(Qt::PlainText);
+            QCOMPARE(label->size(), measured.sizeHint());
             QCOMPARE(label->pos(), QPoint(std::min(333, 456 - label->width()), 267));
         }
     }
