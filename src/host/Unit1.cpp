@@ -3,7 +3,7 @@
 #include "core/Guard.h"
 #include "host/Artwork.h"
 
-#include <QTime>
+#include <QDateTime>
 
 namespace kelvory {
 
@@ -36,7 +36,8 @@ void TForm1::Timer1Timer()
 {
     // Ticks fall just after each second begins, so a new minute is seen within a few milliseconds: one
     // shortened interval pulls a drifting clock back, then the interval is 1000 ms again.
-    const int intoSecond = QTime::currentTime().msec();
+    // The UTC clock has the same milliseconds and needs no look at the time zone.
+    const int intoSecond = int(QDateTime::currentMSecsSinceEpoch() % 1000);
     const int wanted = intoSecond > kTickLateMs ? 1000 - intoSecond + kTickOffsetMs : 1000;
     if (Timer1.interval() != wanted)
         Timer1.setInterval(wanted);

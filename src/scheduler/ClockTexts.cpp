@@ -27,7 +27,7 @@ void ClockTexts::tick()
     const QDateTime again = m_source->now();
     emit clockLine(TimeTexts::render(m_formats.timeFormat, again, m_formats) + QStringLiteral(",  ") +
                    TimeTexts::render(m_formats.dateFormat, again, m_formats));
-    Edit3.setText(TimeTexts::minuteText(now.time(), m_formats));
+    Edit3.setText(TimeTexts::minuteText(now.date(), now.time(), m_formats));
     emit ticked();
 }
 

@@ -1,6 +1,7 @@
 #include "scheduler/DueSounds.h"
 
 #include "store/Connection.h"
+#include "store/EventRecord.h"
 #include "store/EventWrites.h"
 
 #include <algorithm>
@@ -13,14 +14,32 @@ std::vector<QString> dueSoundFiles(Connection& connection, const std::deque<DueM
     std::vector<QString> out;
     if (!connection.connected())
         return out;
+    const auto add = [&](QString sound) {
+        if (sound.isEmpty())
+            sound = defaultSoundFile;
+        if (std::find(out.begin(), out.end(), sound) == out.end())
+            out.push_back(sound);
+    };
     try {
-        for (const DueMinute& minute : minutes) {
-            for (QString sound : EventWrites::soundPathsDue(connection, minute.date, minute.minute)) {
-                if (sound.isEmpty())
-                    sound = defaultSoundFile;
-                if (std::find(out.begin(), out.end(), sound) == out.end())
-                    out.push_back(sound);
+        // Asked at each minute's change: while the shared read stands for the file, its rows are looked
+        // through in memory instead of the table being read again.
+        if (const auto rows = connection.currentSnapshot()) {
+            constexpr int date = int(Column::COMPLETIONDATE);
+            constexpr int time = int(Column::TIME);
+            for (const DueMinute& minute : minutes) {
+                const QByteArray dateText = minute.date.toUtf8();
+                const QByteArray minuteText = minute.minute.toUtf8();
+                for (int row = 0; row < rows->size(); ++row) {
+                    if (rows->cell(row, time) == QByteArrayView(minuteText) &&
+                        rows->cell(row, date) == QByteArrayView(dateText))
+                        add(rows->text(row, int(Column::SOUNDPATH)));
+                }
             }
+            return out;
+        }
+        for (const DueMinute& minute : minutes) {
+            for (const QString& sound : EventWrites::soundPathsDue(connection, minute.date, minute.minute))
+                add(sound);
         }
     } catch (const std::exception&) {
         // Only a head start: the run reads its rows itself and plays what it finds.

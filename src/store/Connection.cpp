@@ -180,6 +180,7 @@ void Connection::setConnected(bool on)
         sql::forgetKept(m_db);
         sqlite3_close_v2(m_db);
         m_db = nullptr;
+        m_watch.reset();
         m_cacheValid = false;
         m_cache.clear();
         return;
@@ -187,6 +188,9 @@ void Connection::setConnected(bool on)
 
     m_path = QDir::current().absoluteFilePath(m_fileName);
     const QFileInfo info(m_path);
+    // Watched before the engine opens it: a write meanwhile makes the first look read the file.
+    m_watch = std::make_unique<ChangeWatch>(m_path);
+    m_watch->setSlowLook(m_slowLook);
     if (!info.exists())
         throw EOleException(QStringLiteral("Could not find file '%1'.").arg(m_path));
     if (!info.isFile())
@@ -280,10 +284,23 @@ Snapshot Connection::snapshot(const std::function<void()>& beforeRead)
     return m_cache;
 }
 
+void Connection::setSlowLook(std::chrono::milliseconds interval)
+{
+    m_slowLook = interval;
+    if (m_watch)
+        m_watch->setSlowLook(interval);
+}
+
 bool Connection::currentDataVersion(qint64* version) const
 {
     if (!m_db)
         return false;
+    // Asked twice a second (the list and the dispatcher): an idle second costs one read of the kernel's
+    // reports and no call into the engine.
+    if (m_watch && !m_watch->lookDue()) {
+        *version = m_lookedVersion;
+        return true;
+    }
     // Asked once a second from the clock: a lock held by another program must not stall the window.
     sqlite3_busy_timeout(m_db, 0);
     bool ok = false;
@@ -296,7 +313,20 @@ bool Connection::currentDataVersion(qint64* version) const
         ok = false;
     }
     sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+    // A busy file is looked at again next time, whatever the kernel reports meanwhile.
+    if (ok && m_watch) {
+        m_lookedVersion = *version;
+        m_watch->looked();
+    }
     return ok;
+}
+
+std::optional<Snapshot> Connection::currentSnapshot()
+{
+    qint64 version = 0;
+    if (!m_cacheValid || !currentDataVersion(&version) || version != m_cacheVersion)
+        return std::nullopt;
+    return m_cache;
 }
 
 std::optional<Connection::ChangeStamp> Connection::changeStamp()

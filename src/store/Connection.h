@@ -1,10 +1,13 @@
 #pragma once
 
+#include "store/ChangeWatch.h"
 #include "store/Snapshot.h"
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <vector>
@@ -53,10 +56,19 @@ class Connection
     /// since the engine tells only of other connections' commits; the shared read is patched, not read again.
     void noteUpdated(qint64 rowid, const RowTexts& texts);
     void noteDeleted(qint64 rowid);
+    /// The shared read while it still stands for the file, without reading the file; nothing when a write
+    /// since (or a busy file) leaves it behind.
+    std::optional<Snapshot> currentSnapshot();
     /// The data version of the last shared read: it changes only when another connection commits.
     qint64 snapshotVersion() const { return m_cacheVersion; }
     /// The file's data version now, read without waiting for a lock; false when the file is busy or closed.
+    /// While the kernel reports no write to the file, the version last read stands and the engine is not
+    /// asked, except once every slow look.
     bool currentDataVersion(qint64* version) const;
+    /// However quiet the file, its version is read again after this long (tests: zero reads it every time).
+    void setSlowLook(std::chrono::milliseconds interval);
+    /// Whether writes to the file are watched (false on a network filesystem: every look reads the file).
+    bool watched() const { return m_watch && m_watch->active(); }
     /// A cursor deleted a row from a snapshot that was the shared read: its rows become the shared read.
     void noteDeleted(qint64 rowid, const Snapshot& before, const Snapshot& after);
     /// Forgets the shared read: the next snapshot reads the file.
@@ -87,6 +99,9 @@ class Connection
     qint64 m_cacheVersion = -1;
     bool m_cacheValid = false;
     quint64 m_ownCommits = 0;
+    std::unique_ptr<ChangeWatch> m_watch;
+    std::chrono::milliseconds m_slowLook{10000};
+    mutable qint64 m_lookedVersion = -1;
 };
 
 } // namespace kelvory

@@ -27,11 +27,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -42,6 +45,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kelvory {
@@ -113,6 +117,83 @@ class EventTable : public QTableView
     bool m_rowsPainted = false;
 };
 
+/// The clock line: it stands on the window's picture and paints its own slice of it, so the line's change
+/// each second repaints the label alone, not the window beneath.
+class ClockLabel : public QLabel
+{
+  public:
+    ClockLabel(const QString& text, const QPixmap& backdrop, QWidget* parent)
+        : QLabel(text, parent), m_backdrop(backdrop)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    /// Shows the line with its right end inside the panel: it starts at left where it fits.
+    void showLine(const QString& line, int left, int right)
+    {
+        if (line == text())
+            return;
+        // In a font of one advance for all, a line whose changed characters are as wide as the ones they
+        // replace keeps its width: only the seconds' digits change in most ticks, and they need no measure.
+        const bool sameWidth = fixedPitch() && sameAdvances(text(), line);
+        setText(line);
+        if (sameWidth)
+            return;
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        adjustSize();
+        // Of a fixed size, the label asks the window for no new layout at each new text.
+        setFixedSize(size());
+        move(std::min(left, right - width()), y());
+    }
+
+  protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            m_pitch.reset();
+        QLabel::changeEvent(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter p(this);
+            for (const QRect& r : event->region())
+                p.drawPixmap(r.topLeft(), m_backdrop, r.translated(pos()));
+        }
+        QLabel::paintEvent(event);
+    }
+
+  private:
+    bool fixedPitch()
+    {
+        if (!m_pitch)
+            m_pitch = QFontInfo(font()).fixedPitch();
+        return *m_pitch;
+    }
+
+    bool sameAdvances(const QString& before, const QString& after) const
+    {
+        if (before.size() != after.size())
+            return false;
+        const QFontMetrics metrics(font());
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            const QChar a = before[i];
+            const QChar b = after[i];
+            if (a == b)
+                continue;
+            if (a.isSurrogate() || b.isSurrogate() || a.category() != b.category() ||
+                metrics.horizontalAdvance(a) != metrics.horizontalAdvance(b))
+                return false;
+        }
+        return true;
+    }
+
+    const QPixmap& m_backdrop;
+    std::optional<bool> m_pitch;
+};
+
 } // namespace
 
 TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent)
@@ -138,13 +219,16 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent
         m_picture = Artwork::PictureRows(picture);
     }
 
-    Label2 = new QLabel(tr("Loading..."), this);
+    Label2 = new ClockLabel(tr("Loading..."), m_picture, this);
     Label2->setObjectName(QStringLiteral("Label2"));
     QFont clockFont = tahoma(11);
     clockFont.setFixedPitch(true);
     Label2->setFont(clockFont);
     Label2->setTextFormat(Qt::PlainText);
-    Label2->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    // Black by its palette: a style sheet would paint it as a transparent widget, over a repaint of the window.
+    QPalette clockColours = Label2->palette();
+    clockColours.setColor(QPalette::WindowText, Qt::black);
+    Label2->setPalette(clockColours);
     Label2->setGeometry(333, 267, 49, 13);
     Label2->adjustSize();
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -463,11 +547,9 @@ int TForm4::cellWidth(const QStringList& texts) const
 
 void TForm4::setClockLine(const QString& line)
 {
-    Label2->setText(line);
-    Label2->adjustSize();
     // Wide clock lines (long formats) move left so they stay on the panel.
     constexpr int panelRight = 456;
-    Label2->move(std::min(333, panelRight - Label2->width()), Label2->y());
+    static_cast<ClockLabel*>(Label2)->showLine(line, 333, panelRight);
 }
 
 void TForm4::setMoveFilter(std::function<QPoint(const QPoint&)> filter)

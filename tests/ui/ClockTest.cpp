@@ -156,6 +156,38 @@ class ClockTest : public QObject
         QVERIFY(line->width() > 49);
         QVERIFY(project.windows.Form3->Clock.Edit3.text() != QStringLiteral("Edit3"));
     }
+
+    void theClockLineIsAsWideAsItsTextAndStaysOnThePanel()
+    {
+        UiFixture fx;
+        Project1 project;
+        QCOMPARE(project.create(), Project1::Outcome::Running);
+        project.windows.Form1->Timer1.stop(); // the lines below are the only ones written
+        TForm4* main = project.windows.Form4;
+        QLabel* label = main->Label2;
+        // One line after the other, as the ticks write them: a digit or several, another length, a long format.
+        const QStringList lines = {
+            "09:04:58,  22.12.2026",
+            "09:04:59,  22.12.2026",
+            "09:05:00,  22.12.2026",
+            "11:11:11,  11.11.2011",
+            "9:05:01 AM,  12/22/2026",
+            "Mittwoch, 23. Dezember 2026 09:05:02",
+            "Mittwoch, 23. Dezember 2026 09:05:03",
+            "Mittwoch, 23. Dezember 2026 11:11:11",
+            "09:05:04,  22.12.2026",
+        };
+        for (const QString& text : lines) {
+            main->setClockLine(text);
+            QCOMPARE(label->text(), text);
+            // A label of its own, measured afresh.
+            QLabel measured(text);
+            measured.setFont(label->font());
+            measured.setTextFormat(Qt::PlainText);
+            QCOMPARE(label->size(), measured.sizeHint());
+            QCOMPARE(label->pos(), QPoint(std::min(333, 456 - label->width()), 267));
+        }
+    }
 };
 
 QTEST_MAIN(ClockTest)

@@ -2,12 +2,14 @@
 #include "TestSupport.h"
 
 #include "core/Exceptions.h"
+#include "store/ChangeWatch.h"
 #include "store/StoreOps.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 using namespace kelvory;
@@ -36,6 +38,28 @@ class ReadOnlyFile
   private:
     QString m_path;
     bool m_immutable = false;
+};
+
+/// Counts the statements a connection runs.
+class StatementCount
+{
+  public:
+    explicit StatementCount(sqlite3* db) : m_db(db)
+    {
+        sqlite3_trace_v2(
+            db, SQLITE_TRACE_STMT,
+            [](unsigned, void* self, void*, void*) {
+                ++static_cast<StatementCount*>(self)->m_count;
+                return 0;
+            },
+            this);
+    }
+    ~StatementCount() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    int take() { return std::exchange(m_count, 0); }
+
+  private:
+    sqlite3* m_db;
+    int m_count = 0;
 };
 
 } // namespace
@@ -166,4 +190,98 @@ TEST_F(ConnectionTest, AFileLockedByAnotherProgramIsNotCalledDamaged)
     Cursor cursor(file);
     cursor.Open();
     EXPECT_EQ(subjects(cursor), QStringList({"theirs"}));
+}
+
+TEST_F(ConnectionTest, AQuietFileCostsNoQueryAndEveryOtherProgramsWriteIsSeenAtTheNextLook)
+{
+    struct Case
+    {
+        const char* name;
+        const char* before; ///< the other program's set-up, before the program opens the file
+        const char* write;
+    };
+    const Case cases[] = {
+        {"insert", nullptr, "INSERT INTO QRD (SUBJECT) VALUES ('theirs')"},
+        {"update", nullptr, "UPDATE QRD SET NOTES='changed'"},
+        {"delete", nullptr, "DELETE FROM QRD"},
+        {"write-ahead log", "PRAGMA journal_mode=WAL", "INSERT INTO QRD (SUBJECT) VALUES ('logged')"},
+        {"transaction of several", nullptr,
+         "BEGIN; INSERT INTO QRD (SUBJECT) VALUES ('one'); INSERT INTO QRD (SUBJECT) VALUES ('two'); COMMIT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seed({{{"SUBJECT", "A"}}});
+        if (c.before)
+            otherExec(c.before);
+        openStore();
+        ASSERT_TRUE(connection->watched()) << "the test folder is on a local filesystem";
+        StatementCount statements(connection->handle());
+        qint64 first = 0;
+        ASSERT_TRUE(connection->currentDataVersion(&first));
+        EXPECT_EQ(statements.take(), 1) << "the first look reads the file";
+        for (int second = 0; second < 3; ++second) {
+            qint64 again = 0;
+            ASSERT_TRUE(connection->currentDataVersion(&again));
+            EXPECT_EQ(again, first);
+        }
+        EXPECT_EQ(statements.take(), 0) << "nobody wrote: the engine is not asked";
+        otherExec(c.write);
+        qint64 after = 0;
+        ASSERT_TRUE(connection->currentDataVersion(&after));
+        EXPECT_NE(after, first);
+        EXPECT_EQ(statements.take(), 1);
+        EXPECT_TRUE(list->changedElsewhere());
+        RefreshCursors(*list, *controller);
+        EXPECT_FALSE(list->changedElsewhere());
+        controller.reset();
+        list.reset();
+        connection.reset();
+        otherExec("PRAGMA journal_mode=DELETE");
+        otherExec("DELETE FROM QRD");
+    }
+}
+
+TEST_F(ConnectionTest, TheSlowLookReadsTheFileHoweverQuietItIs)
+{
+    openStore();
+    connection->setSlowLook(std::chrono::milliseconds(0));
+    StatementCount statements(connection->handle());
+    qint64 version = 0;
+    for (int second = 0; second < 3; ++second)
+        ASSERT_TRUE(connection->currentDataVersion(&version));
+    EXPECT_EQ(statements.take(), 3);
+}
+
+TEST_F(ConnectionTest, AFolderWhoseWritesTheKernelCannotSeeIsLookedAtEachTime)
+{
+    struct Case
+    {
+        const char* name;
+        long type;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"ext4", 0xEF53, true},          {"tmpfs", 0x01021994, true},   {"btrfs", 0x9123683E, true},
+        {"overlay", 0x794C7630, true},   {"NFS", 0x6969, false},        {"CIFS", 0xFF534D42, false},
+        {"SMB2", 0xFE534D42, false},     {"FUSE", 0x65735546, false},   {"9p", 0x01021997, false},
+        {"virtiofs", 0x6A656A63, false}, {"vboxsf", 0x786F4256, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChangeWatch::reportsEveryWrite(c.type), c.reported) << c.name;
+}
+
+TEST_F(ConnectionTest, AWatchWhoseFolderGoesLooksAtTheFileEachTime)
+{
+    const QString folder = path("moved-away");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(path("qrd.mdb"), folder + "/qrd.mdb"));
+    ChangeWatch watch(folder + "/qrd.mdb");
+    ASSERT_TRUE(watch.active());
+    EXPECT_TRUE(watch.lookDue()) << "nothing was looked at yet";
+    watch.looked();
+    EXPECT_FALSE(watch.lookDue());
+    ASSERT_TRUE(QDir().rename(folder, path("moved-here")));
+    EXPECT_TRUE(watch.lookDue());
+    watch.looked();
+    EXPECT_TRUE(watch.lookDue()) << "the folder's writes are no longer reported";
 }

@@ -7,6 +7,7 @@
 #include "events/LegacyTexts.h"
 #include "events/TimeTexts.h"
 #include "scheduler/Dispatcher.h"
+#include "scheduler/DueSounds.h"
 #include "store/EventRecord.h"
 #include "store/StoreOps.h"
 #include "store/StoreRefresh.h"
@@ -809,4 +810,31 @@ TEST_F(DispatcherTest, RowsInTheEarlierTextsOfTheirLocaleStillFire)
     dispatcher->run();
     EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert old", "alert moved", "alert new"}));
     EXPECT_EQ(subjectsInFile(), QStringList({"later"}));
+}
+
+TEST_F(DispatcherTest, TheDueRowsSoundsAreFoundInTheSharedReadAndInTheFileAlike)
+{
+    auto sounding = [](const QString& subject, const QString& sound, const QString& time = "09:05",
+                       const QString& date = "22.12.2026") {
+        RowMap row = due(subject, "Only Alarm", time, date);
+        row["SOUNDPATH"] = sound;
+        return row;
+    };
+    seed({sounding("a", "/s/a.wav"), sounding("own sound missing", ""), sounding("a again", "/s/a.wav"),
+          sounding("next minute", "/s/next.wav", "09:06"), sounding("other day", "/s/day.wav", "09:05", "23.12.2026"),
+          sounding("b", "/s/b.wav")});
+    openStore();
+    const std::deque<DueMinute> minutes{{"22.12.2026", "09:05", at(9, 5)}, {"22.12.2026", "09:06", at(9, 6)}};
+    const std::vector<QString> expected{"/s/a.wav", "/default.wav", "/s/b.wav", "/s/next.wav"};
+    ASSERT_TRUE(connection->currentSnapshot()) << "nobody wrote since the cursors opened";
+    EXPECT_EQ(dueSoundFiles(*connection, minutes, "/default.wav"), expected) << "from the shared read";
+    // Another program's row: the shared read no longer stands, the file is read.
+    seed({sounding("theirs", "/s/theirs.wav")});
+    ASSERT_FALSE(connection->currentSnapshot());
+    std::vector<QString> withTheirs = expected;
+    withTheirs.insert(withTheirs.begin() + 3, "/s/theirs.wav");
+    EXPECT_EQ(dueSoundFiles(*connection, minutes, "/default.wav"), withTheirs) << "from the file";
+    RefreshCursors(*list, *controller);
+    ASSERT_TRUE(connection->currentSnapshot());
+    EXPECT_EQ(dueSoundFiles(*connection, minutes, "/default.wav"), withTheirs) << "from the new shared read";
 }
