@@ -122,7 +122,7 @@ class EventTable : public QTableView
 class ClockLabel : public QLabel
 {
   public:
-    ClockLabel(const QString& text, const QPixmap& backdrop, QWidget* parent)
+    ClockLabel(const QString& text, const Artwork::PictureRows& backdrop, QWidget* parent)
         : QLabel(text, parent), m_backdrop(backdrop)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -159,8 +159,10 @@ class ClockLabel : public QLabel
     {
         {
             QPainter p(this);
+            // The window's picture where the label stands, in the window's coordinates.
+            p.translate(-pos());
             for (const QRect& r : event->region())
-                p.drawPixmap(r.topLeft(), m_backdrop, r.translated(pos()));
+                m_backdrop.paint(p, r.translated(pos()));
         }
         QLabel::paintEvent(event);
     }
@@ -190,7 +192,7 @@ class ClockLabel : public QLabel
         return true;
     }
 
-    const QPixmap& m_backdrop;
+    const Artwork::PictureRows& m_backdrop;
     std::optional<bool> m_pitch;
 };
 
