@@ -8,6 +8,7 @@
 #include "host/Artwork.h"
 #include "host/Translations.h"
 #include "platform/QuitSignals.h"
+#include "store/Connection.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -117,6 +118,8 @@ int main(int argc, char** argv)
                           .arg(QString::fromLocal8Bit(directory), QString::fromLocal8Bit(std::strerror(errno))));
         return 1;
     }
+    // The events are read while the windows are made; the data host's connect takes the read over.
+    const kelvory::EarlyRead earlyRead(QDir::current().absoluteFilePath(kelvory::WorkFolder::current().eventFile()));
     // Window placement and shaped windows need X11; under Wayland the program runs through XWayland.
     const bool choosePlatform =
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY");

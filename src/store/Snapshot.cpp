@@ -3,14 +3,22 @@
 #include "store/Sql.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 namespace kelvory {
 
 namespace {
 
-QByteArray selectText(int storedColumns)
+QByteArray selectText(int storedColumns, const char* where = "")
 {
-    return "SELECT rowid, " + sql::selectList(storedColumns) + " FROM QRD ORDER BY rowid";
+    return "SELECT rowid, " + sql::selectList(storedColumns) + " FROM QRD" + where + " ORDER BY rowid";
+}
+
+qint64 fileBytes(sqlite3* db)
+{
+    sql::Statement statement(db, "SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()");
+    return statement.step() ? sqlite3_column_int64(statement.get(), 0) : 0;
 }
 
 } // namespace
@@ -20,25 +28,82 @@ void Snapshot::load(sqlite3* db)
     // A file made before REPEAT reads it as empty; another program may add it at any time.
     static const QByteArray all = selectText(kColumnCount);
     static const QByteArray required = selectText(kRequiredColumnCount);
-    const QByteArray& query = sql::storedColumns(db) == kColumnCount ? all : required;
-    sql::Statement statement(db, query.constData());
+    sql::Statement statement(db, (sql::storedColumns(db) == kColumnCount ? all : required).constData());
+    read(statement, std::max<qint64>(m_bytes.size(), fileBytes(db)));
+}
+
+void Snapshot::load(sqlite3* db, qint64 first, qint64 last, qint64 expectedBytes)
+{
+    static const QByteArray all = selectText(kColumnCount, " WHERE rowid BETWEEN ? AND ?");
+    static const QByteArray required = selectText(kRequiredColumnCount, " WHERE rowid BETWEEN ? AND ?");
+    sql::Statement statement(db, (sql::storedColumns(db) == kColumnCount ? all : required).constData());
+    statement.bind(1, first);
+    statement.bind(2, last);
+    read(statement, expectedBytes);
+}
+
+void Snapshot::read(sql::Statement& statement, qint64 expectedBytes)
+{
+    sqlite3_stmt* const stmt = statement.get();
+    // One buffer, grown ahead of the cells and filled by copying: the texts stand in the file's pages, so the
+    // file's size is about what they take; pages the copies never reach are never touched.
     std::vector<Row> rows;
+    rows.reserve(size_t(size()));
     QByteArray bytes;
-    bytes.reserve(m_bytes.size() > 0 ? m_bytes.size() : 4096);
+    bytes.resize(qsizetype(std::clamp<qint64>(expectedBytes, 4096, std::numeric_limits<quint32>::max())));
+    char* out = bytes.data();
+    qsizetype used = 0;
     while (statement.step()) {
-        Row row;
-        row.rowid = sqlite3_column_int64(statement.get(), 0);
+        Row& row = rows.emplace_back();
+        row.rowid = sqlite3_column_int64(stmt, 0);
         for (int c = 0; c < kColumnCount; ++c) {
-            row.bounds[c] = quint32(bytes.size());
-            const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), c + 1));
-            if (data)
-                bytes.append(data, sqlite3_column_bytes(statement.get(), c + 1));
+            row.bounds[c] = quint32(used);
+            const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c + 1));
+            if (!data)
+                continue;
+            const qsizetype length = sqlite3_column_bytes(stmt, c + 1);
+            if (used + length > bytes.size()) {
+                bytes.resize(std::max(2 * bytes.size(), used + length));
+                out = bytes.data();
+            }
+            std::memcpy(out + used, data, size_t(length));
+            used += length;
         }
-        row.bounds[kColumnCount] = quint32(bytes.size());
-        rows.push_back(row);
+        row.bounds[kColumnCount] = quint32(used);
     }
+    bytes.resize(used);
+    bytes.squeeze();
     m_rows = std::make_shared<std::vector<Row>>(std::move(rows));
     m_bytes = std::move(bytes);
+}
+
+Snapshot Snapshot::joined(const std::vector<Snapshot>& parts)
+{
+    qsizetype bytes = 0;
+    size_t rows = 0;
+    for (const Snapshot& part : parts) {
+        bytes += part.m_bytes.size();
+        rows += size_t(part.size());
+    }
+    Snapshot whole;
+    whole.m_bytes = QByteArray(bytes, Qt::Uninitialized);
+    auto all = std::make_shared<std::vector<Row>>();
+    all->reserve(rows);
+    char* out = whole.m_bytes.data();
+    for (const Snapshot& part : parts) {
+        if (part.size() == 0)
+            continue;
+        const auto offset = quint32(out - whole.m_bytes.constData());
+        for (Row row : *part.m_rows) {
+            for (quint32& bound : row.bounds)
+                bound += offset;
+            all->push_back(row);
+        }
+        std::memcpy(out, part.m_bytes.constData(), size_t(part.m_bytes.size()));
+        out += part.m_bytes.size();
+    }
+    whole.m_rows = std::move(all);
+    return whole;
 }
 
 std::vector<Snapshot::Row>& Snapshot::rows()

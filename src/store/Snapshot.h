@@ -14,6 +14,10 @@ struct sqlite3;
 
 namespace kelvory {
 
+namespace sql {
+class Statement;
+}
+
 using RowTexts = std::array<QString, kColumnCount>;
 
 /// The rows of QRD as read at one moment, in rowid order. All cell texts sit in one UTF-8 buffer, so taking a
@@ -24,6 +28,11 @@ class Snapshot
   public:
     /// Replaces the contents with the table as it is now.
     void load(sqlite3* db);
+    /// Replaces the contents with the rows whose rowid lies in first..last; expectedBytes is about what their
+    /// texts take.
+    void load(sqlite3* db, qint64 first, qint64 last, qint64 expectedBytes);
+    /// The rows of parts one after the other; each part's rowids follow the ones before.
+    static Snapshot joined(const std::vector<Snapshot>& parts);
     void clear();
 
     int size() const { return m_rows ? int(m_rows->size()) : 0; }
@@ -51,6 +60,7 @@ class Snapshot
         qint64 rowid;
         std::array<quint32, kColumnCount + 1> bounds; ///< cell c spans bounds[c]..bounds[c+1] of m_bytes
     };
+    void read(sql::Statement& statement, qint64 expectedBytes);
     Row store(qint64 rowid, const RowTexts& texts);
     /// The rows, this snapshot's own before a change.
     std::vector<Row>& rows();
