@@ -157,8 +157,8 @@ qint64 single(sqlite3* db, const char* text)
 // have the lock at once (a writer is waiting for it) leaves the whole read to db.
 Snapshot readRows(sqlite3* db, const QString& path)
 {
-    constexpr qint64 kRowsPerPart = 20000;
-    constexpr qint64 kMostParts = 4;
+    constexpr qint64 kRowsPerPart = 12500;
+    constexpr qint64 kMostParts = 8;
     sql::Statement span(db, "SELECT min(rowid), max(rowid) FROM QRD");
     span.step(); // takes the shared lock, which the transaction keeps
     const qint64 first = sqlite3_column_int64(span.get(), 0);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <thread>
 
 namespace kelvory {
 
@@ -79,30 +80,36 @@ void Snapshot::read(sql::Statement& statement, qint64 expectedBytes)
 
 Snapshot Snapshot::joined(const std::vector<Snapshot>& parts)
 {
-    qsizetype bytes = 0;
-    size_t rows = 0;
+    // Where each part goes; the parts are copied into place side by side, each on a thread of its own.
+    std::vector<qsizetype> byteStart{0};
+    std::vector<size_t> rowStart{0};
     for (const Snapshot& part : parts) {
-        bytes += part.m_bytes.size();
-        rows += size_t(part.size());
+        byteStart.push_back(byteStart.back() + part.m_bytes.size());
+        rowStart.push_back(rowStart.back() + size_t(part.size()));
     }
     Snapshot whole;
-    whole.m_bytes = QByteArray(bytes, Qt::Uninitialized);
-    auto all = std::make_shared<std::vector<Row>>();
-    all->reserve(rows);
-    char* out = whole.m_bytes.data();
-    for (const Snapshot& part : parts) {
+    whole.m_bytes = QByteArray(byteStart.back(), Qt::Uninitialized);
+    whole.m_rows = std::make_shared<std::vector<Row>>(rowStart.back());
+    const auto copy = [&](size_t i) {
+        const Snapshot& part = parts[i];
         if (part.size() == 0)
-            continue;
-        const auto offset = quint32(out - whole.m_bytes.constData());
+            return;
+        std::memcpy(whole.m_bytes.data() + byteStart[i], part.m_bytes.constData(), size_t(part.m_bytes.size()));
+        const auto offset = quint32(byteStart[i]);
+        Row* out = whole.m_rows->data() + rowStart[i];
         for (Row row : *part.m_rows) {
             for (quint32& bound : row.bounds)
                 bound += offset;
-            all->push_back(row);
+            *out++ = row;
         }
-        std::memcpy(out, part.m_bytes.constData(), size_t(part.m_bytes.size()));
-        out += part.m_bytes.size();
-    }
-    whole.m_rows = std::move(all);
+    };
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < parts.size(); ++i)
+        threads.emplace_back(copy, i);
+    if (!parts.empty())
+        copy(0);
+    for (std::thread& thread : threads)
+        thread.join();
     return whole;
 }
 
