@@ -5,7 +5,6 @@
 #include "app/Application.h"
 #include "app/Project1.h"
 #include "core/Warnings.h"
-#include "host/Artwork.h"
 #include "host/Translations.h"
 #include "platform/QuitSignals.h"
 #include "store/Connection.h"
@@ -134,16 +133,15 @@ int main(int argc, char** argv)
     // The windows' texts in the user's language, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG as gettext reads
     // them; the option texts above and the files' texts stay as they are.
     kelvory::installTranslations(app);
-    // Ties the windows to the menu entry (taskbars, Wayland's app id) and gives them the theme's icon.
+    // Ties the windows to the menu entry (taskbars, Wayland's app id); their icon follows the first paint.
     QGuiApplication::setDesktopFileName(QStringLiteral(KELVORY_APP_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(KELVORY_APP_ID), kelvory::Artwork::logoIcon()));
     // The title is not set as Qt's display name: Qt would append it to every window caption.
     QApplication::setQuitOnLastWindowClosed(false);
     // Declared before the windows, so a second signal during their destruction is caught, not fatal.
     kelvory::QuitSignals quitSignals;
     kelvory::Project1 project(kelvory::WorkFolder::current());
     QObject::connect(&quitSignals, &kelvory::QuitSignals::received, &app, [&project] { project.quit(); });
-    switch (project.create()) {
+    switch (project.create(kelvory::Project1::Start::MainWindowFirst)) {
     case kelvory::Project1::Outcome::SecondCopy:
         return 0;
     case kelvory::Project1::Outcome::Failed:
