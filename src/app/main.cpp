@@ -12,9 +12,12 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -94,6 +97,21 @@ QByteArray prepareDefaultFolder()
     return QFile::encodeName(folder);
 }
 
+// fontconfig reads its configuration and font caches once a process, and the first text measured waits for
+// that; begun on a thread of its own as the program starts, it is done by then. fontconfig is thread-safe: the
+// toolkit's own initialisation finds the configuration made (or makes it itself, should it come first).
+class FontsAhead
+{
+  public:
+    FontsAhead() : m_thread([] { FcInit(); }) {}
+    ~FontsAhead() { m_thread.join(); }
+    FontsAhead(const FontsAhead&) = delete;
+    FontsAhead& operator=(const FontsAhead&) = delete;
+
+  private:
+    std::thread m_thread;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -117,6 +135,7 @@ int main(int argc, char** argv)
                           .arg(QString::fromLocal8Bit(directory), QString::fromLocal8Bit(std::strerror(errno))));
         return 1;
     }
+    const FontsAhead fonts;
     // The events are read while the windows are made; the data host's connect takes the read over.
     const kelvory::EarlyRead earlyRead(QDir::current().absoluteFilePath(kelvory::WorkFolder::current().eventFile()));
     // Window placement and shaped windows need X11; under Wayland the program runs through XWayland.
