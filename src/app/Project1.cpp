@@ -62,13 +62,14 @@ void Project1::createWindows(Start start)
     m_controllerCursor = std::make_unique<Cursor>(m_form1->ADOConnection1, QStringLiteral("ADOTable1"));
     m_refresh = std::make_unique<StoreRefresh>(m_form1->ADOConnection1, m_form1->ADOTable1, *m_controllerCursor);
     windows.refresh = m_refresh.get();
-    // The wizard is hidden until Add or Edit; a start that shows the main window first makes it after.
+    // The wizard and the dialog are hidden until Add or Edit and the start-up check; a start that shows the
+    // main window first makes them after.
     if (start == Start::Whole)
         createWizard();
     m_form3 = std::make_unique<TForm3>(*m_refresh, *m_clock, m_folder.alarmSound());
     windows.Form3 = m_form3.get();
-    m_form5 = std::make_unique<TForm5>(*m_refresh, *m_clock, m_form1->ImageList1);
-    windows.Form5 = m_form5.get();
+    if (start == Start::Whole)
+        createDialog();
     // Once every window stands, an error that escapes a handler lands in the log: two lines, nothing shown.
     // Before, the start-up boxes show it.
     setErrorHandler([log = m_log.get()](const ErrorReport& report) { log->add(report.className, report.message); });
@@ -79,6 +80,19 @@ void Project1::createWizard()
     m_form2 = std::make_unique<TForm2>(*m_refresh, *m_clock, m_form1->ImageList1, m_folder.placementFile());
     windows.Form2 = m_form2.get();
     QObject::connect(m_form2.get(), &TForm2::closed, m_form4.get(), &TForm4::showAgain);
+}
+
+void Project1::createDialog()
+{
+    m_form5 = std::make_unique<TForm5>(*m_refresh, *m_clock, m_form1->ImageList1);
+    windows.Form5 = m_form5.get();
+}
+
+TForm5& Project1::dialog()
+{
+    if (!m_form5)
+        createDialog();
+    return *m_form5;
 }
 
 TForm2& Project1::wizard()
@@ -97,6 +111,7 @@ void Project1::finishStart()
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(KELVORY_APP_ID), Artwork::logoIcon()));
     try {
         wizard();
+        dialog();
     } catch (...) {
         // As when a window cannot be made at start: the box, with nothing running behind it, and exit code 1.
         failure = reportFromCurrentException();
@@ -129,7 +144,7 @@ void Project1::wireWindows()
 
     // Minutes that passed unseen (a long suspend, a clock jump) are for the missed-events check.
     QObject::connect(m_form3.get(), &TForm3::longGap, main, &TForm4::restartStartupCheck);
-    QObject::connect(main, &TForm4::missedEventsFound, m_form5.get(), &TForm5::showMissed);
+    QObject::connect(main, &TForm4::missedEventsFound, main, [this] { dialog().showMissed(); });
 
     // Rows other programs wrote reach the list.
     QObject::connect(m_form1.get(), &TForm1::storeChangedElsewhere, m_refresh.get(),

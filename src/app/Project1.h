@@ -46,7 +46,8 @@ class Project1
     };
 
     /// What create() makes: every window, or first what the main window's first paint needs; the wizard, the
-    /// tray icon and the windows' icon follow once that paint is done (or at once when asked for before).
+    /// missed-events dialog, the tray icon and the windows' icon follow once that paint is done (or at once
+    /// when one of the windows is asked for before).
     enum class Start
     {
         Whole,
@@ -73,6 +74,8 @@ class Project1
     void createWindows(Start start);
     void createWizard();
     TForm2& wizard();
+    void createDialog();
+    TForm5& dialog();
     void wireWindows();
     void destroyWindows();
 

@@ -141,13 +141,13 @@ class StartupTest : public QObject
         Project1 project;
         QCOMPARE(project.create(Project1::Start::MainWindowFirst), Project1::Outcome::Running);
         const Windows& w = project.windows;
-        // What runs from the start does: the clock, the start-up check, the controller and the dialog.
+        // What runs from the start does: the clock, the start-up check and the controller.
         QVERIFY(w.Form1->Timer1.isActive());
         QVERIFY(w.Form4->Timer1.isActive());
         QVERIFY(w.Form3);
-        QVERIFY(w.Form5);
         QVERIFY(w.Form1->ADOTable1.Active());
         QVERIFY(!w.Form2);
+        QVERIFY(!w.Form5);
         QVERIFY(!w.Form4->RzTrayIcon1);
         QApplication::setWindowIcon(QIcon());
         if (addFirst) {
@@ -162,6 +162,9 @@ class StartupTest : public QObject
             QVERIFY(!w.Form2->isVisible());
         }
         QTRY_VERIFY(w.Form4->RzTrayIcon1);
+        QVERIFY(w.Form5);
+        QVERIFY(!w.Form5->isVisible());
+        QVERIFY(!w.Form5->Timer1.isActive());
         QVERIFY(!QApplication::windowIcon().isNull());
         const TForm2* wizard = w.Form2;
         project.finishStart();
