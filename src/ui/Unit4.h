@@ -108,7 +108,7 @@ class TForm4 : public QWidget
     void addRequested();
     /// "Edit": the wizard opens on the selected event, as it was read.
     void editRequested(qint64 rowid, const kelvory::RowTexts& texts);
-    /// The window's first paint is done (once).
+    /// The window's first paint has drawn its picture (once); its controls follow in the same pass.
     void firstPaintDone();
     /// The start-up check found at least one missed event (once per check).
     void missedEventsFound();
