@@ -1,6 +1,7 @@
 #include "app/Project1.h"
 
 #include "core/Quitting.h"
+#include "host/Artwork.h"
 #include "host/ExceptionLog.h"
 #include "host/Startup.h"
 #include "host/Unit1.h"
@@ -15,6 +16,8 @@
 #include "ui/Unit5.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QTimer>
 
 namespace kelvory {
 
@@ -43,7 +46,7 @@ void Project1::destroyWindows()
     m_log.reset();
 }
 
-void Project1::createWindows()
+void Project1::createWindows(Start start)
 {
     m_log = std::make_unique<ExceptionLog>();
     windows.log = m_log.get();
@@ -51,22 +54,78 @@ void Project1::createWindows()
     // The order is the program's: main window (which takes the single-instance lock), data host (connection,
     // ListCursor, clock timer), wizard, controller (ControllerCursor, alarm.wav), missed-events dialog.
     m_clock = std::make_unique<ClockTexts>();
-    m_form4 = std::make_unique<TForm4>(m_lock, m_folder.placementFile());
+    m_form4 = std::make_unique<TForm4>(m_lock, m_folder.placementFile(),
+                                       start == Start::Whole ? TForm4::Tray::WithWindow : TForm4::Tray::Later);
     windows.Form4 = m_form4.get();
     m_form1 = std::make_unique<TForm1>(m_folder.eventFile());
     windows.Form1 = m_form1.get();
     m_controllerCursor = std::make_unique<Cursor>(m_form1->ADOConnection1, QStringLiteral("ADOTable1"));
     m_refresh = std::make_unique<StoreRefresh>(m_form1->ADOConnection1, m_form1->ADOTable1, *m_controllerCursor);
     windows.refresh = m_refresh.get();
-    m_form2 = std::make_unique<TForm2>(*m_refresh, *m_clock, m_form1->ImageList1, m_folder.placementFile());
-    windows.Form2 = m_form2.get();
+    // The wizard and the dialog are hidden until Add or Edit and the start-up check; a start that shows the
+    // main window first makes them after.
+    if (start == Start::Whole)
+        createWizard();
     m_form3 = std::make_unique<TForm3>(*m_refresh, *m_clock, m_folder.alarmSound());
     windows.Form3 = m_form3.get();
-    m_form5 = std::make_unique<TForm5>(*m_refresh, *m_clock, m_form1->ImageList1);
-    windows.Form5 = m_form5.get();
+    if (start == Start::Whole)
+        createDialog();
     // Once every window stands, an error that escapes a handler lands in the log: two lines, nothing shown.
     // Before, the start-up boxes show it.
     setErrorHandler([log = m_log.get()](const ErrorReport& report) { log->add(report.className, report.message); });
+}
+
+void Project1::createWizard()
+{
+    m_form2 = std::make_unique<TForm2>(*m_refresh, *m_clock, m_form1->ImageList1, m_folder.placementFile());
+    windows.Form2 = m_form2.get();
+    QObject::connect(m_form2.get(), &TForm2::closed, m_form4.get(), &TForm4::showAgain);
+}
+
+void Project1::createDialog()
+{
+    m_form5 = std::make_unique<TForm5>(*m_refresh, *m_clock, m_form1->ImageList1);
+    windows.Form5 = m_form5.get();
+}
+
+TForm5& Project1::dialog()
+{
+    if (!m_form5)
+        createDialog();
+    return *m_form5;
+}
+
+TForm2& Project1::wizard()
+{
+    if (!m_form2)
+        createWizard();
+    return *m_form2;
+}
+
+void Project1::finishStart()
+{
+    if (m_startFinished || !m_form4)
+        return;
+    m_startFinished = true;
+    // Ties the windows to the menu entry's icon from the theme (taskbars, window lists).
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(KELVORY_APP_ID), Artwork::logoIcon()));
+    try {
+        wizard();
+        dialog();
+    } catch (...) {
+        // As when a window cannot be made at start: the box, with nothing running behind it, and exit code 1.
+        failure = reportFromCurrentException();
+        if (failure.className.isEmpty())
+            failure = {QStringLiteral("EAbort"), QStringLiteral("Operation aborted")};
+        QTimer::singleShot(0, qApp, [this] {
+            const PlacementWritesHeld placementHeld;
+            destroyWindows();
+            showApplicationError(failure.className, failure.message);
+            QApplication::exit(1);
+        });
+        return;
+    }
+    m_form4->startTray();
 }
 
 void Project1::wireWindows()
@@ -79,13 +138,13 @@ void Project1::wireWindows()
     QObject::connect(m_clock.get(), &ClockTexts::clockLine, main, &TForm4::setClockLine);
 
     // Add and Edit open the wizard; closing the wizard brings the main window back to the front.
-    QObject::connect(main, &TForm4::addRequested, m_form2.get(), &TForm2::openForAdd);
-    QObject::connect(main, &TForm4::editRequested, m_form2.get(), &TForm2::openForEdit);
-    QObject::connect(m_form2.get(), &TForm2::closed, main, &TForm4::showAgain);
+    QObject::connect(main, &TForm4::addRequested, main, [this] { wizard().openForAdd(); });
+    QObject::connect(main, &TForm4::editRequested, main,
+                     [this](qint64 rowid, const RowTexts& texts) { wizard().openForEdit(rowid, texts); });
 
     // Minutes that passed unseen (a long suspend, a clock jump) are for the missed-events check.
     QObject::connect(m_form3.get(), &TForm3::longGap, main, &TForm4::restartStartupCheck);
-    QObject::connect(main, &TForm4::missedEventsFound, m_form5.get(), &TForm5::showMissed);
+    QObject::connect(main, &TForm4::missedEventsFound, main, [this] { dialog().showMissed(); });
 
     // Rows other programs wrote reach the list.
     QObject::connect(m_form1.get(), &TForm1::storeChangedElsewhere, m_refresh.get(),
@@ -117,13 +176,13 @@ void Project1::wireWindows()
     m_sync->start();
 }
 
-Project1::Outcome Project1::create()
+Project1::Outcome Project1::create(Start start)
 {
     installStartupErrorHandler();
     // Until every window exists, windows that go write no FORM.INI: a failed start leaves it as it was.
     const PlacementWritesHeld placementHeld;
     try {
-        createWindows();
+        createWindows(start);
     } catch (const SecondCopy&) {
         destroyWindows();
         return Outcome::SecondCopy;
@@ -138,6 +197,14 @@ Project1::Outcome Project1::create()
         return Outcome::Failed;
     }
     wireWindows();
+    if (start == Start::Whole) {
+        finishStart();
+    } else {
+        // After the main window's first paint, or a second from now should no paint come.
+        QObject::connect(
+            m_form4.get(), &TForm4::firstPaintDone, m_form4.get(), [this] { finishStart(); }, Qt::QueuedConnection);
+        QTimer::singleShot(1000, m_form4.get(), [this] { finishStart(); });
+    }
     return Outcome::Running;
 }
 

@@ -45,11 +45,22 @@ class Project1
         Failed,     ///< a window could not be created; the user has seen "Application Error"; exit code 1
     };
 
+    /// What create() makes: every window, or first what the main window's first paint needs; the wizard, the
+    /// missed-events dialog, the tray icon and the windows' icon follow once that paint is done (or at once
+    /// when one of the windows is asked for before).
+    enum class Start
+    {
+        Whole,
+        MainWindowFirst,
+    };
+
     /// The program works in folder: its event file, alarm sound and placement file.
     explicit Project1(WorkFolder folder = WorkFolder::current());
     ~Project1();
 
-    Outcome create();
+    Outcome create(Start start = Start::Whole);
+    /// Makes what a Start::MainWindowFirst left for later; nothing once done.
+    void finishStart();
     /// Shows the main window and runs the message loop; returns its exit code.
     int run();
     /// Ends the program as the main window's close button does (SIGTERM and its kin come here).
@@ -60,7 +71,11 @@ class Project1
     ErrorReport failure;
 
   private:
-    void createWindows();
+    void createWindows(Start start);
+    void createWizard();
+    TForm2& wizard();
+    void createDialog();
+    TForm5& dialog();
     void wireWindows();
     void destroyWindows();
 
@@ -77,6 +92,7 @@ class Project1
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm5> m_form5;
     std::unique_ptr<sync::SyncTimer> m_sync;
+    bool m_startFinished = false;
 };
 
 } // namespace kelvory

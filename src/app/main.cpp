@@ -5,16 +5,19 @@
 #include "app/Application.h"
 #include "app/Project1.h"
 #include "core/Warnings.h"
-#include "host/Artwork.h"
 #include "host/Translations.h"
 #include "platform/QuitSignals.h"
+#include "store/Connection.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -94,6 +97,21 @@ QByteArray prepareDefaultFolder()
     return QFile::encodeName(folder);
 }
 
+// fontconfig reads its configuration and font caches once a process, and the first text measured waits for
+// that; begun on a thread of its own as the program starts, it is done by then. fontconfig is thread-safe: the
+// toolkit's own initialisation finds the configuration made (or makes it itself, should it come first).
+class FontsAhead
+{
+  public:
+    FontsAhead() : m_thread([] { FcInit(); }) {}
+    ~FontsAhead() { m_thread.join(); }
+    FontsAhead(const FontsAhead&) = delete;
+    FontsAhead& operator=(const FontsAhead&) = delete;
+
+  private:
+    std::thread m_thread;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -117,6 +135,9 @@ int main(int argc, char** argv)
                           .arg(QString::fromLocal8Bit(directory), QString::fromLocal8Bit(std::strerror(errno))));
         return 1;
     }
+    const FontsAhead fonts;
+    // The events are read while the windows are made; the data host's connect takes the read over.
+    const kelvory::EarlyRead earlyRead(QDir::current().absoluteFilePath(kelvory::WorkFolder::current().eventFile()));
     // Window placement and shaped windows need X11; under Wayland the program runs through XWayland.
     const bool choosePlatform =
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY");
@@ -131,16 +152,15 @@ int main(int argc, char** argv)
     // The windows' texts in the user's language, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG as gettext reads
     // them; the option texts above and the files' texts stay as they are.
     kelvory::installTranslations(app);
-    // Ties the windows to the menu entry (taskbars, Wayland's app id) and gives them the theme's icon.
+    // Ties the windows to the menu entry (taskbars, Wayland's app id); their icon follows the first paint.
     QGuiApplication::setDesktopFileName(QStringLiteral(KELVORY_APP_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(KELVORY_APP_ID), kelvory::Artwork::logoIcon()));
     // The title is not set as Qt's display name: Qt would append it to every window caption.
     QApplication::setQuitOnLastWindowClosed(false);
     // Declared before the windows, so a second signal during their destruction is caught, not fatal.
     kelvory::QuitSignals quitSignals;
     kelvory::Project1 project(kelvory::WorkFolder::current());
     QObject::connect(&quitSignals, &kelvory::QuitSignals::received, &app, [&project] { project.quit(); });
-    switch (project.create()) {
+    switch (project.create(kelvory::Project1::Start::MainWindowFirst)) {
     case kelvory::Project1::Outcome::SecondCopy:
         return 0;
     case kelvory::Project1::Outcome::Failed:

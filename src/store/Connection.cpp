@@ -109,10 +109,9 @@ void exec(sqlite3* db, const char* sqlText, Statement::Keep keep)
     }
 }
 
-int storedColumns(sqlite3* db)
+int storedColumns(sqlite3* db, Statement::Keep keep)
 {
-    Statement statement(db, "SELECT 1 FROM pragma_table_info('QRD') WHERE upper(name) = 'REPEAT'",
-                        Statement::Keep::Yes);
+    Statement statement(db, "SELECT 1 FROM pragma_table_info('QRD') WHERE upper(name) = 'REPEAT'", keep);
     return statement.step() ? kColumnCount : kRequiredColumnCount;
 }
 
@@ -162,6 +161,169 @@ void WriteTransaction::commit()
 
 } // namespace sql
 
+namespace {
+
+EarlyRead* g_earlyRead = nullptr;
+
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+// A connect's own, which the connection sets again once it takes the handle over.
+constexpr int kDefaultBusyTimeoutMs = 3000;
+
+// The columns a cursor checks before it reads: an early read of a file without them is left to the connect.
+bool hasRequiredColumns(sqlite3* db)
+{
+    sql::Statement statement(db, "SELECT upper(name) FROM pragma_table_info('QRD')");
+    QList<QByteArray> present;
+    while (statement.step())
+        present << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
+    for (int c = 0; c < kRequiredColumnCount; ++c) {
+        if (!present.contains(columnNames()[c].toLatin1()))
+            return false;
+    }
+    return true;
+}
+
+qint64 dataVersion(sqlite3* db, sql::Statement::Keep keep = sql::Statement::Keep::No);
+
+qint64 single(sqlite3* db, const char* text)
+{
+    sql::Statement statement(db, text);
+    return statement.step() ? sqlite3_column_int64(statement.get(), 0) : 0;
+}
+
+// A large table is read in parts, each on a handle and a thread of its own, while db's read transaction holds
+// the file's shared lock: no commit can come between the parts, so together they are one read as of db's.
+// A write-ahead log gives each handle a view of its own, so such a file is read in one; and a part that cannot
+// have the lock at once (a writer is waiting for it) leaves the whole read to db.
+Snapshot readRows(sqlite3* db, const QString& path)
+{
+    constexpr qint64 kRowsPerPart = 12500;
+    constexpr qint64 kMostParts = 8;
+    sql::Statement span(db, "SELECT min(rowid), max(rowid) FROM QRD");
+    span.step(); // takes the shared lock, which the transaction keeps
+    const qint64 first = sqlite3_column_int64(span.get(), 0);
+    const qint64 rowids = sqlite3_column_int64(span.get(), 1) - first + 1;
+    const qint64 cores = std::max(1u, std::thread::hardware_concurrency());
+    const qint64 parts = std::min({rowids / kRowsPerPart, kMostParts, cores});
+    sql::Statement journal(db, "PRAGMA journal_mode");
+    const bool shared =
+        journal.step() && qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0)), "wal") != 0;
+    Snapshot whole;
+    if (parts < 2 || !shared) {
+        whole.load(db);
+        return whole;
+    }
+    const qint64 perPart = (rowids + parts - 1) / parts;
+    const qint64 bytesPerPart = single(db, "SELECT page_count * page_size FROM pragma_page_count(), "
+                                           "pragma_page_size()") /
+                                parts;
+    std::vector<Snapshot> pieces{size_t(parts)};
+    std::vector<char> read(size_t(parts), char(0));
+    const auto readPart = [&](qint64 part, sqlite3* handle) {
+        const qint64 from = first + part * perPart;
+        pieces[size_t(part)].load(handle, from, from + perPart - 1, bytesPerPart);
+        read[size_t(part)] = 1;
+    };
+    std::vector<std::thread> threads;
+    for (qint64 part = 1; part < parts; ++part) {
+        threads.emplace_back([&, part] {
+            sqlite3* handle = nullptr;
+            if (sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, kOpenFlags, nullptr) == SQLITE_OK) {
+                sqlite3_busy_timeout(handle, 0);
+                try {
+                    readPart(part, handle);
+                } catch (...) {
+                }
+            }
+            sqlite3_close_v2(handle);
+        });
+    }
+    try {
+        readPart(0, db);
+    } catch (...) {
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    if (std::find(read.begin(), read.end(), 0) != read.end()) {
+        whole.load(db);
+        return whole;
+    }
+    return Snapshot::joined(pieces);
+}
+
+} // namespace
+
+EarlyRead::EarlyRead(QString path) : m_path(std::move(path))
+{
+    if (!g_earlyRead) {
+        g_earlyRead = this;
+        m_thread = std::thread([this] { run(); });
+    }
+}
+
+EarlyRead::~EarlyRead()
+{
+    wait();
+    if (m_result.db)
+        sqlite3_close_v2(m_result.db);
+    if (g_earlyRead == this)
+        g_earlyRead = nullptr;
+}
+
+void EarlyRead::run()
+{
+    // The same steps as a connect and a cursor's first read, on a handle of its own.
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db, kOpenFlags, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return;
+    }
+    sqlite3_busy_timeout(db, kDefaultBusyTimeoutMs);
+    sqlite3_extended_result_codes(db, 1);
+    try {
+        sql::Statement probe(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='QRD' COLLATE NOCASE");
+        probe.step();
+        if (sqlite3_column_int(probe.get(), 0) == 0)
+            throw EOleException(QString());
+        sql::exec(db, "PRAGMA synchronous=FULL");
+        sql::exec(db, "BEGIN");
+        try {
+            m_result.version = dataVersion(db);
+            if (!hasRequiredColumns(db))
+                throw EOleException(QString());
+            m_result.rows = readRows(db, m_path);
+            sql::exec(db, "COMMIT");
+        } catch (...) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    } catch (...) {
+        m_result = {};
+        sqlite3_close_v2(db);
+        return;
+    }
+    m_result.db = db;
+    m_ok = true;
+}
+
+void EarlyRead::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+std::optional<EarlyRead::Result> EarlyRead::take(const QString& path)
+{
+    EarlyRead* early = g_earlyRead;
+    if (!early || early->m_taken || early->m_path != path)
+        return std::nullopt;
+    early->m_taken = true;
+    early->wait();
+    if (!early->m_ok)
+        return std::nullopt;
+    return std::exchange(early->m_result, {});
+}
+
 Connection::Connection(QString fileName) : m_fileName(std::move(fileName)) {}
 
 Connection::~Connection()
@@ -196,10 +358,21 @@ void Connection::setConnected(bool on)
     if (!info.isFile())
         throw EOleException(QStringLiteral("'%1' is not a file.").arg(m_path));
 
+    auto early = EarlyRead::take(m_path);
+    if (early) {
+        // The file as it was read while the program started; a commit since then changes the data version
+        // this handle reports, so the first snapshot reads the file again.
+        m_db = early->db;
+        sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+        m_cache = std::move(early->rows);
+        m_cacheVersion = early->version;
+        m_cacheValid = true;
+        return;
+    }
+
     sqlite3* db = nullptr;
     // No SQLITE_OPEN_CREATE: the program never creates the event file.
-    const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db, kOpenFlags, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close_v2(db);
@@ -243,9 +416,9 @@ sqlite3* Connection::requireHandle() const
 
 namespace {
 
-qint64 dataVersion(sqlite3* db)
+qint64 dataVersion(sqlite3* db, sql::Statement::Keep keep)
 {
-    sql::Statement statement(db, "PRAGMA data_version", sql::Statement::Keep::Yes);
+    sql::Statement statement(db, "PRAGMA data_version", keep);
     statement.step();
     return sqlite3_column_int64(statement.get(), 0);
 }
@@ -263,7 +436,7 @@ Snapshot Connection::snapshot(const std::function<void()>& beforeRead)
     // One read transaction: the version read belongs to exactly the rows read.
     sql::exec(db, "BEGIN", sql::Statement::Keep::Yes);
     try {
-        const qint64 version = dataVersion(db);
+        const qint64 version = dataVersion(db, sql::Statement::Keep::Yes);
         if (!m_cacheValid || version != m_cacheVersion) {
             m_cacheValid = false;
             if (beforeRead)

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -17,6 +17,43 @@ struct sqlite3;
 namespace kelvory {
 
 class Cursor;
+
+/// The event file read on a thread of its own while the windows are being made: the first connect to the same
+/// file takes over its handle and its read, so the rows are there when the first cursor opens. Whatever goes
+/// wrong there is left to that connect, which opens the file itself and reports as ever.
+class EarlyRead
+{
+  public:
+    /// Starts reading path (absolute); at most one exists at a time.
+    explicit EarlyRead(QString path);
+    /// Waits for the thread; a handle nobody took over is closed.
+    ~EarlyRead();
+    EarlyRead(const EarlyRead&) = delete;
+    EarlyRead& operator=(const EarlyRead&) = delete;
+
+    /// Waits until the read is done (for tests, which write the file after it).
+    void wait();
+    /// Whether a connect took the read over.
+    bool taken() const { return m_taken && m_ok; }
+
+  private:
+    friend class Connection;
+    struct Result
+    {
+        sqlite3* db = nullptr;
+        Snapshot rows;
+        qint64 version = -1;
+    };
+    void run();
+    /// The read of path, once: waits for the thread; nothing when it failed or was taken already.
+    static std::optional<Result> take(const QString& path);
+
+    QString m_path;
+    Result m_result;
+    bool m_ok = false;
+    bool m_taken = false;
+    std::thread m_thread;
+};
 
 /// The one connection to the event file. The file is opened shared and is never created here: another
 /// process may write it meanwhile, and the program sees such changes at its next snapshot.

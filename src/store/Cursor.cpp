@@ -430,7 +430,7 @@ void Cursor::Delete()
     const qint64 rowid = m_snapshot.slotRowid(slot);
     sqlite3* db = m_connection.requireHandle();
     sql::WriteTransaction transaction(db, sql::Statement::Keep::Yes);
-    const int columns = sql::storedColumns(db);
+    const int columns = sql::storedColumns(db, sql::Statement::Keep::Yes);
     static const std::array<QByteArray, 2> texts = [] {
         std::array<QByteArray, 2> out;
         for (int i = 0; i < 2; ++i) {

@@ -4,14 +4,23 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <limits>
+#include <thread>
 
 namespace kelvory {
 
 namespace {
 
-QByteArray selectText(int storedColumns)
+QByteArray selectText(int storedColumns, const char* where = "")
 {
-    return "SELECT rowid, " + sql::selectList(storedColumns) + " FROM QRD ORDER BY rowid";
+    return "SELECT rowid, " + sql::selectList(storedColumns) + " FROM QRD" + where + " ORDER BY rowid";
+}
+
+qint64 fileBytes(sqlite3* db)
+{
+    sql::Statement statement(db, "SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()");
+    return statement.step() ? sqlite3_column_int64(statement.get(), 0) : 0;
 }
 
 } // namespace
@@ -27,20 +36,91 @@ void Snapshot::load(sqlite3* db)
     // A file made before REPEAT reads it as empty; another program may add it at any time.
     static const QByteArray all = selectText(kColumnCount);
     static const QByteArray required = selectText(kRequiredColumnCount);
-    const QByteArray& query = sql::storedColumns(db) == kColumnCount ? all : required;
-    sql::Statement statement(db, query.constData());
+    sql::Statement statement(db, (sql::storedColumns(db) == kColumnCount ? all : required).constData());
+    read(statement, std::max<qint64>(m_base ? m_base->bytes.size() : 0, fileBytes(db)));
+}
+
+void Snapshot::load(sqlite3* db, qint64 first, qint64 last, qint64 expectedBytes)
+{
+    static const QByteArray all = selectText(kColumnCount, " WHERE rowid BETWEEN ? AND ?");
+    static const QByteArray required = selectText(kRequiredColumnCount, " WHERE rowid BETWEEN ? AND ?");
+    sql::Statement statement(db, (sql::storedColumns(db) == kColumnCount ? all : required).constData());
+    statement.bind(1, first);
+    statement.bind(2, last);
+    read(statement, expectedBytes);
+}
+
+void Snapshot::read(sql::Statement& statement, qint64 expectedBytes)
+{
+    sqlite3_stmt* const stmt = statement.get();
+    // One buffer, grown ahead of the cells and filled by copying: the texts stand in the file's pages, so the
+    // file's size is about what they take; pages the copies never reach are never touched.
     auto base = std::make_shared<Base>();
-    base->bytes.reserve(m_base && m_base->bytes.size() > 0 ? m_base->bytes.size() : 4096);
-    if (m_base)
-        base->rows.reserve(m_base->rows.size());
-    sqlite3_stmt* rows = statement.get();
+    base->rows.reserve(size_t(slotCount()));
+    QByteArray& bytes = base->bytes;
+    bytes.resize(qsizetype(std::clamp<qint64>(expectedBytes, 4096, std::numeric_limits<quint32>::max())));
+    char* out = bytes.data();
+    qsizetype used = 0;
     while (statement.step()) {
-        addRow(*base, sqlite3_column_int64(rows, 0), [rows](int c) {
-            const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(rows, c + 1));
-            return data ? QByteArrayView(data, sqlite3_column_bytes(rows, c + 1)) : QByteArrayView();
-        });
+        Row& row = base->rows.emplace_back();
+        row.rowid = sqlite3_column_int64(stmt, 0);
+        for (int c = 0; c < kColumnCount; ++c) {
+            row.bounds[c] = quint32(used);
+            const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c + 1));
+            if (!data)
+                continue;
+            const qsizetype length = sqlite3_column_bytes(stmt, c + 1);
+            if (used + length > bytes.size()) {
+                bytes.resize(std::max(2 * bytes.size(), used + length));
+                out = bytes.data();
+            }
+            std::memcpy(out + used, data, size_t(length));
+            used += length;
+        }
+        row.bounds[kColumnCount] = quint32(used);
     }
+    bytes.resize(used);
+    bytes.squeeze();
     adopt(std::move(base));
+}
+
+Snapshot Snapshot::joined(const std::vector<Snapshot>& parts)
+{
+    // Where each part goes; the parts are copied into place side by side, each on a thread of its own. Parts
+    // are fresh reads, with no changes beside them.
+    std::vector<qsizetype> byteStart{0};
+    std::vector<size_t> rowStart{0};
+    for (const Snapshot& part : parts) {
+        byteStart.push_back(byteStart.back() + (part.m_base ? part.m_base->bytes.size() : 0));
+        rowStart.push_back(rowStart.back() + size_t(part.slotCount()));
+    }
+    auto base = std::make_shared<Base>();
+    base->bytes = QByteArray(byteStart.back(), Qt::Uninitialized);
+    base->rows.resize(rowStart.back());
+    const auto copy = [&](size_t i) {
+        const Snapshot& part = parts[i];
+        if (part.slotCount() == 0)
+            return;
+        std::memcpy(base->bytes.data() + byteStart[i], part.m_base->bytes.constData(),
+                    size_t(part.m_base->bytes.size()));
+        const auto offset = quint32(byteStart[i]);
+        Row* out = base->rows.data() + rowStart[i];
+        for (Row row : part.m_base->rows) {
+            for (quint32& bound : row.bounds)
+                bound += offset;
+            *out++ = row;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < parts.size(); ++i)
+        threads.emplace_back(copy, i);
+    if (!parts.empty())
+        copy(0);
+    for (std::thread& thread : threads)
+        thread.join();
+    Snapshot whole;
+    whole.adopt(std::move(base));
+    return whole;
 }
 
 template <typename CellOf> void Snapshot::addRow(Base& base, qint64 rowid, const CellOf& cellOf)

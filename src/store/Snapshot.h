@@ -14,6 +14,10 @@ struct sqlite3;
 
 namespace kelvory {
 
+namespace sql {
+class Statement;
+}
+
 using RowTexts = std::array<QString, kColumnCount>;
 
 /// The rows of QRD as read at one moment, in rowid order. All cell texts of a read sit in one UTF-8 buffer, so
@@ -28,6 +32,11 @@ class Snapshot
   public:
     /// Replaces the contents with the table as it is now.
     void load(sqlite3* db);
+    /// Replaces the contents with the rows whose rowid lies in first..last; expectedBytes is about what their
+    /// texts take.
+    void load(sqlite3* db, qint64 first, qint64 last, qint64 expectedBytes);
+    /// The rows of parts one after the other, as one read; each part's rowids follow the ones before.
+    static Snapshot joined(const std::vector<Snapshot>& parts);
     void clear();
 
     /// The rows that are there, in rowid order.
@@ -95,6 +104,7 @@ class Snapshot
         bool operator==(const Changed& other) const { return slot == other.slot && texts == other.texts; }
     };
     static quint64 nextSerial();
+    void read(sql::Statement& statement, qint64 expectedBytes);
     template <typename CellOf> static void addRow(Base& base, qint64 rowid, const CellOf& cellOf);
     /// Takes base as this snapshot's, with no changes beside it.
     void adopt(std::shared_ptr<Base> base);

@@ -48,7 +48,7 @@ void exec(sqlite3* db, const char* sqlText, Statement::Keep keep = Statement::Ke
 
 /// How many of the program's columns the file's QRD holds: kColumnCount, or kRequiredColumnCount for a file
 /// made before REPEAT.
-int storedColumns(sqlite3* db);
+int storedColumns(sqlite3* db, Statement::Keep keep = Statement::Keep::No);
 /// The columns of QRD for a SELECT, in the program's order; a column the file lacks reads as NULL.
 QByteArray selectList(int storedColumns);
 /// Adds REPEAT to a file without it; call inside the write transaction that first needs it.

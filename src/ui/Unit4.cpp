@@ -198,8 +198,9 @@ class ClockLabel : public QLabel
 
 } // namespace
 
-TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_lock(lock), m_shell(std::make_unique<XdgShellOpen>())
+TForm4::TForm4(InstanceLock& lock, const QString& placementFile, Tray tray, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_lock(lock), m_trayLater(tray == Tray::Later),
+      m_shell(std::make_unique<XdgShellOpen>())
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(tr("Main"));
@@ -342,7 +343,8 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent
         break;
     }
 
-    setUpTray();
+    if (!m_trayLater)
+        setUpTray();
     FormSize1->Loaded();
 }
 
@@ -351,6 +353,16 @@ TForm4::~TForm4()
     if (RzTrayIcon1)
         RzTrayIcon1->hide();
     trace("main-window-destroyed");
+}
+
+void TForm4::startTray()
+{
+    if (!m_trayLater || RzTrayIcon1)
+        return;
+    setUpTray();
+    // The window was shown without the tray icon: it leaves the taskbar now, as it would have at its map.
+    if (isVisible() && trayIconShown())
+        setSkipTaskbar(this, true);
 }
 
 void TForm4::setUpTray()
@@ -850,7 +862,8 @@ void TForm4::closeEvent(QCloseEvent* event)
 void TForm4::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (trayIconShown()) {
+    // A tray icon still to come is shown where a tray is there now, so the window leaves the taskbar at once.
+    if (trayIconShown() || (m_trayLater && !RzTrayIcon1 && QSystemTrayIcon::isSystemTrayAvailable())) {
         setSkipTaskbar(this, true);
         // Once mapped, ask again: a window manager may rewrite the state at mapping.
         QTimer::singleShot(100, this, [this] { setSkipTaskbar(this, true); });
@@ -865,6 +878,10 @@ void TForm4::paintEvent(QPaintEvent* event)
     for (const QRect& r : event->region()) {
         p.setClipRect(r);
         m_picture.paint(p, r);
+    }
+    if (!m_painted) {
+        m_painted = true;
+        emit firstPaintDone();
     }
 }
 

@@ -37,9 +37,15 @@ class TForm4 : public QWidget
     Q_OBJECT
 
   public:
+    /// When the tray icon is made: with the window, or by startTray() once the window is on the screen.
+    enum class Tray
+    {
+        WithWindow,
+        Later,
+    };
     /// Runs the single-instance check; throws SecondCopy after the user confirmed the message.
     /// The window's place is kept in placementFile.
-    TForm4(InstanceLock& lock, const QString& placementFile, QWidget* parent = nullptr);
+    TForm4(InstanceLock& lock, const QString& placementFile, Tray tray = Tray::WithWindow, QWidget* parent = nullptr);
     ~TForm4() override;
 
     /// Binds the event list to the ListCursor and takes what the window works with; called once the data host
@@ -78,6 +84,8 @@ class TForm4 : public QWidget
     /// Whether the icon sits in a StatusNotifierItem tray; found when the icon is shown, set by tests.
     bool singleActivationTray() const { return m_singleActivationTray; }
     void setSingleActivationTray(bool on) { m_singleActivationTray = on; }
+    /// Makes and shows the tray icon of a window made with Tray::Later; once.
+    void startTray();
     /// The start-up check (2000 ms after creation, and again after a long gap in the clock).
     void Timer1Timer();
 
@@ -101,6 +109,8 @@ class TForm4 : public QWidget
     void addRequested();
     /// "Edit": the wizard opens on the selected event, as it was read.
     void editRequested(qint64 rowid, const kelvory::RowTexts& texts);
+    /// The window's first paint has drawn its picture (once); its controls follow in the same pass.
+    void firstPaintDone();
     /// The start-up check found at least one missed event (once per check).
     void missedEventsFound();
     /// The start-up check moved a repeating event on past occurrences that passed unseen; the text tells which.
@@ -137,6 +147,8 @@ class TForm4 : public QWidget
     Artwork::PictureRows m_picture;
     EventListModel* m_model = nullptr;
     bool m_singleActivationTray = false;
+    bool m_trayLater = false;
+    bool m_painted = false;
     QMenu* m_trayMenu = nullptr;
     qint64 m_selectedRowId = -1;
     bool m_restoringSelection = false;

@@ -12,9 +12,11 @@
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QProcess>
 #include <QTableView>
 #include <QTest>
@@ -123,6 +125,50 @@ class StartupTest : public QObject
         QVERIFY(!mapped.contains("libpulse"));
 
         QCOMPARE(w.log->lines(), QStringList{"Memo1"});
+    }
+
+    void aStartThatShowsTheMainWindowFirstMakesTheRestAfterItsFirstPaint_data()
+    {
+        QTest::addColumn<bool>("addFirst");
+        QTest::newRow("after the paint") << false;
+        QTest::newRow("Add before it") << true;
+    }
+
+    void aStartThatShowsTheMainWindowFirstMakesTheRestAfterItsFirstPaint()
+    {
+        QFETCH(bool, addFirst);
+        UiFixture fx;
+        Project1 project;
+        QCOMPARE(project.create(Project1::Start::MainWindowFirst), Project1::Outcome::Running);
+        const Windows& w = project.windows;
+        // What runs from the start does: the clock, the start-up check and the controller.
+        QVERIFY(w.Form1->Timer1.isActive());
+        QVERIFY(w.Form4->Timer1.isActive());
+        QVERIFY(w.Form3);
+        QVERIFY(w.Form1->ADOTable1.Active());
+        QVERIFY(!w.Form2);
+        QVERIFY(!w.Form5);
+        QVERIFY(!w.Form4->RzTrayIcon1);
+        QApplication::setWindowIcon(QIcon());
+        if (addFirst) {
+            w.Form4->RzToolButton3->click();
+            QVERIFY(w.Form2);
+            QTRY_VERIFY(w.Form2->isVisible());
+            QCOMPARE(w.Form2->windowTitle(), QStringLiteral("Add Event"));
+        } else {
+            w.Form4->show();
+            QVERIFY(!w.Form2); // the paint comes from the event loop
+            QTRY_VERIFY(w.Form2);
+            QVERIFY(!w.Form2->isVisible());
+        }
+        QTRY_VERIFY(w.Form4->RzTrayIcon1);
+        QVERIFY(w.Form5);
+        QVERIFY(!w.Form5->isVisible());
+        QVERIFY(!w.Form5->Timer1.isActive());
+        QVERIFY(!QApplication::windowIcon().isNull());
+        const TForm2* wizard = w.Form2;
+        project.finishStart();
+        QCOMPARE(w.Form2, wizard);
     }
 
     void aSecondCopyShowsTheMessageAndCreatesNothing()

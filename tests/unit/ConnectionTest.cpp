@@ -285,3 +285,130 @@ TEST_F(ConnectionTest, AWatchWhoseFolderGoesLooksAtTheFileEachTime)
     watch.looked();
     EXPECT_TRUE(watch.lookDue()) << "the folder's writes are no longer reported";
 }
+
+namespace {
+
+/// Every row of a connection's read: rowid and texts, in the file's order.
+std::vector<std::pair<qint64, RowTexts>> readThrough(Connection& connection)
+{
+    const Snapshot rows = connection.snapshot();
+    std::vector<std::pair<qint64, RowTexts>> out;
+    for (int i = 0; i < rows.size(); ++i)
+        out.emplace_back(rows.rowid(i), rows.texts(i));
+    return out;
+}
+
+QString eventFile()
+{
+    return QDir::current().absoluteFilePath(QStringLiteral("qrd.mdb"));
+}
+
+} // namespace
+
+TEST_F(ConnectionTest, TheConnectTakesTheEarlyReadOverWithTheRowsAConnectWouldRead)
+{
+    // Large tables are read in parts on threads of their own; rowid gaps and a missing REPEAT must not show.
+    const char* const many = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
+                             "INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, NOTES, REPEAT) "
+                             "SELECT 'Meeting ' || i, '01.02.2027', '09:05', CASE WHEN i % 3 THEN 'n' || i END, "
+                             "CASE WHEN i % 5 = 0 THEN 'daily' ELSE '' END FROM n";
+    struct Case
+    {
+        const char* name;
+        std::function<void(ConnectionTest*)> arrange;
+    };
+    const Case cases[] = {
+        {"empty", [](ConnectionTest*) {}},
+        {"a few rows",
+         [](ConnectionTest* t) {
+             t->seed({{{"SUBJECT", "A"}}, {{"SUBJECT", "B"}, {"NOTES", "n"}}});
+         }},
+        {"many rows, with gaps",
+         [many](ConnectionTest* t) {
+             t->otherExec(many);
+             t->otherExec("DELETE FROM QRD WHERE rowid % 7 = 0 OR rowid BETWEEN 20000 AND 26000");
+         }},
+        {"many rows, no REPEAT",
+         [many](ConnectionTest* t) {
+             t->otherExec(many);
+             t->dropRepeatColumn();
+         }},
+        {"many rows, write-ahead log",
+         [many](ConnectionTest* t) {
+             t->otherExec(many);
+             t->otherExec("PRAGMA journal_mode=WAL");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.arrange(this);
+        Connection plain;
+        plain.setConnected(true);
+        const auto expected = readThrough(plain);
+        plain.setConnected(false);
+
+        EarlyRead early(eventFile());
+        Connection file;
+        file.setConnected(true);
+        EXPECT_TRUE(early.taken());
+        EXPECT_EQ(readThrough(file), expected);
+        Cursor cursor(file);
+        cursor.Open();
+        EXPECT_EQ(cursor.RecordCount(), int(expected.size()));
+    }
+}
+
+TEST_F(ConnectionTest, ACommitAfterTheEarlyReadIsSeenAtTheFirstOpen)
+{
+    seed({{{"SUBJECT", "A"}}});
+    EarlyRead early(eventFile());
+    early.wait();
+    otherExec("INSERT INTO QRD (SUBJECT) VALUES ('written meanwhile')");
+    Connection file;
+    file.setConnected(true);
+    EXPECT_TRUE(early.taken());
+    Cursor cursor(file);
+    cursor.Open();
+    EXPECT_EQ(subjects(cursor), QStringList({"A", "written meanwhile"}));
+}
+
+TEST_F(ConnectionTest, AFileTheEarlyReadCannotUseGivesTheConnectsOwnError)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ConnectionTest*)> arrange;
+        QString error; ///< beginning of "<class> | <message>", from the connect or else the cursor's open
+    };
+    const Case cases[] = {
+        {"missing", [](ConnectionTest* t) { QFile::remove(t->path("qrd.mdb")); },
+         "EOleException | Could not find file '"},
+        {"no table", [](ConnectionTest* t) { t->otherExec("DROP TABLE QRD"); },
+         "EOleException | The table 'QRD' does not exist in '"},
+        {"no NOTES",
+         [](ConnectionTest* t) {
+             t->otherExec("DROP TABLE QRD");
+             t->otherExec("CREATE TABLE QRD (SUBJECT TEXT, COMPLETIONDATE TEXT, TIME TEXT, EVENT TEXT, EVENTPATH "
+                          "TEXT, SOUNDPATH TEXT, PRIORITY TEXT, COMPLETE TEXT, DATE TEXT, RESOURCE TEXT)");
+         },
+         "EDatabaseError | ADOTable1: Field 'NOTES' not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.arrange(this);
+        EarlyRead early(eventFile());
+        Connection file;
+        Cursor cursor(file);
+        const QString error = raised([&] {
+            file.setConnected(true);
+            cursor.Open();
+        });
+        EXPECT_TRUE(error.startsWith(c.error)) << error.toStdString();
+        EXPECT_FALSE(early.taken());
+        EXPECT_FALSE(QString(c.name) == "missing" && QFile::exists(path("qrd.mdb")));
+    }
+}
