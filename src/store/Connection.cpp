@@ -165,6 +165,14 @@ namespace {
 
 EarlyRead* g_earlyRead = nullptr;
 
+// Reading the schema proves the file is a database and that QRD is in it.
+bool holdsEventTable(sqlite3* db)
+{
+    sql::Statement probe(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='QRD' COLLATE NOCASE");
+    probe.step();
+    return sqlite3_column_int(probe.get(), 0) != 0;
+}
+
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
 // A connect's own, which the connection sets again once it takes the handle over.
 constexpr int kDefaultBusyTimeoutMs = 3000;
@@ -281,9 +289,7 @@ void EarlyRead::run()
     sqlite3_busy_timeout(db, kDefaultBusyTimeoutMs);
     sqlite3_extended_result_codes(db, 1);
     try {
-        sql::Statement probe(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='QRD' COLLATE NOCASE");
-        probe.step();
-        if (sqlite3_column_int(probe.get(), 0) == 0)
+        if (!holdsEventTable(db))
             throw EOleException(QString());
         sql::exec(db, "PRAGMA synchronous=FULL");
         sql::exec(db, "BEGIN");
@@ -381,10 +387,7 @@ void Connection::setConnected(bool on)
     sqlite3_busy_timeout(db, m_busyTimeoutMs);
     sqlite3_extended_result_codes(db, 1);
     try {
-        // Reading the schema proves the file is a database and that QRD is in it.
-        sql::Statement probe(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='QRD' COLLATE NOCASE");
-        probe.step();
-        if (sqlite3_column_int(probe.get(), 0) == 0)
+        if (!holdsEventTable(db))
             throw EOleException(QStringLiteral("The table 'QRD' does not exist in '%1'.").arg(m_path));
         sql::exec(db, "PRAGMA synchronous=FULL");
     } catch (const EOleException& e) {
