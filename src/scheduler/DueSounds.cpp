@@ -24,15 +24,11 @@ std::vector<QString> dueSoundFiles(Connection& connection, const std::deque<DueM
         // Asked at each minute's change: while the shared read stands for the file, its rows are looked
         // through in memory instead of the table being read again.
         if (const auto rows = connection.currentSnapshot()) {
-            constexpr int date = int(Column::COMPLETIONDATE);
-            constexpr int time = int(Column::TIME);
             for (const DueMinute& minute : minutes) {
-                const QByteArray dateText = minute.date.toUtf8();
-                const QByteArray minuteText = minute.minute.toUtf8();
-                for (int row = 0; row < rows->size(); ++row) {
-                    if (rows->cell(row, time) == QByteArrayView(minuteText) &&
-                        rows->cell(row, date) == QByteArrayView(dateText))
-                        add(rows->text(row, int(Column::SOUNDPATH)));
+                const Filter due = Dispatcher::dueFilter(minute);
+                for (int slot = 0; slot < rows->slotCount(); ++slot) {
+                    if (rows->slotLive(slot) && due.holdsFor(*rows, slot))
+                        add(rows->slotText(slot, int(Column::SOUNDPATH)));
                 }
             }
             return out;

@@ -183,11 +183,7 @@ bool Cursor::changedElsewhere() const
 
 bool Cursor::passes(int slot) const
 {
-    for (const auto& condition : m_filter.conditions) {
-        if (m_snapshot.slotCell(slot, condition.column) != QByteArrayView(condition.value))
-            return false;
-    }
-    return true;
+    return m_filter.holdsFor(m_snapshot, slot);
 }
 
 void Cursor::applyFilter()

@@ -19,6 +19,15 @@ struct Filter
     };
     std::vector<Condition> conditions;
 
+    /// Whether the cells of a snapshot's slot meet every condition.
+    template <typename Rows> bool holdsFor(const Rows& rows, int slot) const
+    {
+        for (const Condition& condition : conditions) {
+            if (rows.slotCell(slot, condition.column) != QByteArrayView(condition.value))
+                return false;
+        }
+        return true;
+    }
     /// The text of the one form that parses back to these conditions.
     QString text() const;
     /// Parses text; on failure returns false and a reason in *error.
