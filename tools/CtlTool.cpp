@@ -89,11 +89,13 @@ Commands:
       once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
       by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
       A file that does not read is refused with its line, and nothing is written.
-  sync
+  sync [--accept-deletions]
       Syncs the events once with the CalDAV calendar of the settings file's [Sync] section (Url, User;
       the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
       there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
-      reached or refuses; what was done before stays done, and the next sync goes on from there.
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
   remove ID...              deletes the events
   refuse ID...              marks the events refused (struck out; they still fire at their minute)
   unrefuse ID...            takes the mark away again
@@ -730,7 +732,7 @@ int importCalendar(const QStringList& args, const Context& context, Output* outp
 
 int syncCalendar(const QStringList& args, const Context& context, Output* output)
 {
-    const Options options = parseOptions(args, {});
+    const Options options = parseOptions(args, {{}, {QStringLiteral("--accept-deletions")}});
     if (!options.positional.isEmpty())
         throw UsageError(QStringLiteral("sync takes no arguments: %1").arg(options.positional.join(u' ')));
     const QString settingsFile = sync::Config::defaultFile();
@@ -757,12 +759,20 @@ int syncCalendar(const QStringList& args, const Context& context, Output* output
     input.password = password.secret;
     input.filePath = kFileName;
     input.machine = sync::machineId(QDir::currentPath());
+    input.ownIds = sync::ownMachineIds(QDir::currentPath());
+    input.acceptDeletions = options.flags.contains(QStringLiteral("--accept-deletions"));
     input.now = context.now;
     input.formats = context.formats;
     input.busyTimeoutMs = context.busyTimeoutMs;
     const sync::RunResult result = sync::runOnce(input);
     for (const QString& notice : result.notices)
         output->err += QStringLiteral("kelvory-ctl: %1\n").arg(notice);
+    for (const QString& skipped : result.skipped)
+        output->err += QStringLiteral("kelvory-ctl: not brought in: %1\n").arg(skipped);
+    if (result.held > 0)
+        output->err += QStringLiteral("kelvory-ctl: %1 events the calendar no longer lists are kept here; "
+                                      "\"kelvory-ctl sync --accept-deletions\" deletes them\n")
+                           .arg(result.held);
     if (!result.ok)
         throw Refusal(QStringLiteral("sync with %1: %2 (%3 so far)").arg(config.url, result.error, result.summary()));
     output->out += QStringLiteral("synced with %1: %2\n").arg(config.url, result.summary());

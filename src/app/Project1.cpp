@@ -153,14 +153,13 @@ void Project1::wireWindows()
     // Repeating events whose occurrences passed unseen move on at the start-up check; the alert tells which.
     QObject::connect(main, &TForm4::occurrencesMissed, m_form3.get(), &TForm3::reportMissed);
 
-    // Events a calendar sync brought from another machine keep their actions there.
-    m_form3->dispatcher.setMadeElsewhere([this, machine = QString()](qint64 rowid) mutable {
-        const QString maker = sync::State::machineOf(m_form1->ADOConnection1, rowid);
-        if (maker.isEmpty())
-            return QString();
-        if (machine.isEmpty())
-            machine = sync::machineId(m_folder.path());
-        return maker == machine ? QString() : maker;
+    // What an event does here is decided here: an action the calendar chose only alerts.
+    m_form3->dispatcher.setActionCheck([this, ids = QStringList()](qint64 rowid, const RowTexts& texts) mutable {
+        if (!sync::State::actionNeedsAuthority(texts))
+            return true;
+        if (ids.isEmpty())
+            ids = sync::ownMachineIds(m_folder.path());
+        return sync::State::actionAllowed(m_form1->ADOConnection1, rowid, texts, ids);
     });
 
     // The calendar sync runs on its own timer and thread; what it tells goes to the alert and the log.

@@ -361,17 +361,23 @@ bool Dispatcher::runMinute(const DueMinute& minute)
             QString failure;
             const EventKindInfo* kind = findKind(text(Column::EVENT));
             KindAction action = kind ? kind->action : KindAction::None;
-            if (action != KindAction::None && action != KindAction::OpenWebsite && m_madeElsewhere) {
-                QString elsewhere;
+            if (action != KindAction::None && m_actionAllowed) {
+                bool allowed = false;
                 try {
-                    elsewhere = m_madeElsewhere(rowid);
+                    allowed = m_actionAllowed(rowid, row);
                 } catch (...) {
-                    elsewhere = QStringLiteral("?"); // unknown: the action is not risked
+                    allowed = false; // unknown: the action is not risked
                 }
-                if (!elsewhere.isEmpty()) {
-                    m_actions.AddAlertNote(tr("\"%1\" was made on another computer: its action \"%2\" runs only "
-                                              "there; here it only alerts.")
-                                               .arg(text(Column::SUBJECT), kind->text));
+                if (!allowed) {
+                    const QString told =
+                        text(Column::SUBJECT) + u'\x1f' + text(Column::EVENT) + u'\x1f' + text(Column::EVENTPATH);
+                    if (!m_toldNotAllowed.contains(told)) {
+                        m_toldNotAllowed.insert(told);
+                        m_actions.AddAlertNote(
+                            tr("\"%1\" came from the calendar with the action \"%2\", which this computer did not "
+                               "give it: here it only alerts. Edit it here to let it run here.")
+                                .arg(text(Column::SUBJECT), kind->text));
+                    }
                     action = KindAction::None;
                 }
             }

@@ -72,9 +72,11 @@ class Dispatcher : public QObject
     void setFormats(const TimeFormats& formats) { m_formats = formats; }
     /// The clock a run compares queued minutes with.
     void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
-    /// Which machine made a row's event, when another one did (a calendar sync brought it): its program, kill,
-    /// download, shutdown or restart runs only there, here it alerts and sounds. Empty: made here.
-    void setMadeElsewhere(std::function<QString(qint64 rowid)> check) { m_madeElsewhere = std::move(check); }
+    /// Whether this computer lets the row perform its action (a calendar never chooses one); unset: every row may.
+    void setActionCheck(std::function<bool(qint64 rowid, const RowTexts& texts)> check)
+    {
+        m_actionAllowed = std::move(check);
+    }
 
     /// The minute text changed between two clock ticks. Queues the skipped minutes within the grace, then the
     /// new minute, and arms the timer (an armed timer keeps its interval). A longer gap queues only the new
@@ -137,7 +139,8 @@ class Dispatcher : public QObject
     DispatchActions& m_actions;
     QTimer& m_timer;
     QString m_defaultSound;
-    std::function<QString(qint64)> m_madeElsewhere;
+    std::function<bool(qint64, const RowTexts&)> m_actionAllowed;
+    QSet<QString> m_toldNotAllowed; ///< the events whose held action the alert told of already
     std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };
     TimeFormats m_formats;
     std::deque<DueMinute> m_queue;

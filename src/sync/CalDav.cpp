@@ -34,16 +34,20 @@ int statusOf(const QString& line)
     return parts.size() >= 2 ? parts[1].toInt() : 0;
 }
 
-std::vector<DavResponse> parseMultistatus(const QByteArray& body, QByteArray* syncToken)
+/// Reads a multistatus answer; false (with the reason) when its XML does not read or a response has no href.
+/// The children of a propstat may come in any order (RFC 4918 fixes none).
+bool parseMultistatus(const QByteArray& body, std::vector<DavResponse>* out, QByteArray* syncToken, QString* error)
 {
-    std::vector<DavResponse> out;
+    out->clear();
     QXmlStreamReader xml(body);
-    DavResponse* current = nullptr;
-    QString prop;        // the property being read
-    int propDepth = 0;   // its depth below <prop>
-    bool inProp = false; // inside <prop> of a propstat
+    bool inResponse = false;
+    bool inPropstat = false;
+    bool inProp = false;
+    int propDepth = 0; // depth below <prop>
+    QString prop;      // the property being read
     int propstatStatus = 0;
     DavResponse pending; // properties of the propstat being read, kept when its status is 2xx
+    bool sawMultistatus = false;
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
@@ -62,24 +66,27 @@ std::vector<DavResponse> parseMultistatus(const QByteArray& body, QByteArray* sy
                 }
                 continue;
             }
-            if (dav && name == QLatin1String("response")) {
-                out.emplace_back();
-                current = &out.back();
-            } else if (dav && name == QLatin1String("href") && current) {
-                current->href = xml.readElementText().trimmed();
-            } else if (dav && name == QLatin1String("status") && current) {
+            if (dav && name == QLatin1String("multistatus")) {
+                sawMultistatus = true;
+            } else if (dav && name == QLatin1String("response")) {
+                out->emplace_back();
+                inResponse = true;
+            } else if (dav && name == QLatin1String("href") && inResponse && !inPropstat) {
+                out->back().href = xml.readElementText().trimmed();
+            } else if (dav && name == QLatin1String("status") && inResponse) {
                 const int s = statusOf(xml.readElementText());
-                if (propstatStatus == -1)
+                if (inPropstat)
                     propstatStatus = s;
                 else
-                    current->status = s;
-            } else if (dav && name == QLatin1String("propstat")) {
-                propstatStatus = -1;
+                    out->back().status = s;
+            } else if (dav && name == QLatin1String("propstat") && inResponse) {
+                inPropstat = true;
+                propstatStatus = 0;
                 pending = DavResponse();
-            } else if (dav && name == QLatin1String("prop") && propstatStatus == -1) {
+            } else if (dav && name == QLatin1String("prop") && inPropstat) {
                 inProp = true;
                 propDepth = 0;
-            } else if (dav && name == QLatin1String("sync-token") && !current) {
+            } else if (dav && name == QLatin1String("sync-token") && !inResponse) {
                 *syncToken = xml.readElementText().trimmed().toUtf8();
             }
         } else if (token == QXmlStreamReader::EndElement) {
@@ -91,26 +98,41 @@ std::vector<DavResponse> parseMultistatus(const QByteArray& body, QByteArray* sy
                 continue;
             }
             const QString name = xml.name().toString();
-            if (name == QLatin1String("propstat") && current) {
+            if (name == QLatin1String("propstat") && inPropstat) {
+                inPropstat = false;
+                DavResponse& current = out->back();
                 if (propstatStatus >= 200 && propstatStatus < 300) {
                     for (auto i = pending.text.cbegin(); i != pending.text.cend(); ++i)
-                        current->text.insert(i.key(), i.value());
+                        current.text.insert(i.key(), i.value());
                     for (auto i = pending.hrefs.cbegin(); i != pending.hrefs.cend(); ++i)
-                        current->hrefs.insert(i.key(), i.value());
+                        current.hrefs.insert(i.key(), i.value());
                     for (auto i = pending.children.cbegin(); i != pending.children.cend(); ++i)
-                        current->children.insert(i.key(), i.value());
-                    if (!current->status)
-                        current->status = propstatStatus;
+                        current.children.insert(i.key(), i.value());
+                    if (!current.status)
+                        current.status = propstatStatus;
                 }
-                propstatStatus = 0;
-            } else if (name == QLatin1String("response")) {
-                current = nullptr;
+            } else if (name == QLatin1String("response") && inResponse) {
+                inResponse = false;
+                if (out->back().href.isEmpty()) {
+                    *error = QStringLiteral("the server's answer has a response without href");
+                    return false;
+                }
             }
         } else if (token == QXmlStreamReader::Characters && inProp && propDepth == 1) {
             pending.text[prop] += xml.text().toString();
         }
     }
-    return out;
+    if (xml.hasError()) {
+        *error = QStringLiteral("the server's answer is no well-formed XML (line %1: %2)")
+                     .arg(xml.lineNumber())
+                     .arg(xml.errorString());
+        return false;
+    }
+    if (!sawMultistatus) {
+        *error = QStringLiteral("the server's answer is no multistatus");
+        return false;
+    }
+    return true;
 }
 
 QByteArray unquotedEtag(QByteArray etag)
@@ -120,22 +142,88 @@ QByteArray unquotedEtag(QByteArray etag)
 
 } // namespace
 
-DavClient::DavClient(QString user, QString password, QByteArray fingerprint, int timeoutMs,
+bool sameOrigin(const QUrl& a, const QUrl& b)
+{
+    const auto port = [](const QUrl& u) { return u.port(u.scheme() == QLatin1String("https") ? 443 : 80); };
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && port(a) == port(b);
+}
+
+QString memberPath(const QUrl& collection, const QString& href)
+{
+    const QUrl url = collection.resolved(QUrl(href));
+    if (!url.isValid() || !sameOrigin(url, collection) || url.hasQuery() || url.hasFragment())
+        return {};
+    QString base = collection.path(QUrl::FullyDecoded);
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    // Decoded, so that %2e%2e and %2f are seen for what they name.
+    const QString path = url.path(QUrl::FullyDecoded);
+    if (!path.startsWith(base))
+        return {};
+    const QString name = path.mid(base.size());
+    if (name.isEmpty() || name.contains(u'/') || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QChar(0)))
+        return {};
+    return path;
+}
+
+DavClient::DavClient(QUrl origin, QString user, QString password, QByteArray fingerprint, int timeoutMs,
                      std::shared_ptr<const std::atomic_bool> stop)
-    : m_user(std::move(user)), m_password(std::move(password)), m_fingerprint(std::move(fingerprint)),
-      m_timeoutMs(timeoutMs), m_stop(std::move(stop)), m_net(std::make_unique<QNetworkAccessManager>())
+    : m_origin(std::move(origin)), m_user(std::move(user)), m_password(std::move(password)),
+      m_fingerprint(std::move(fingerprint)), m_timeoutMs(timeoutMs), m_stop(std::move(stop)),
+      m_net(std::make_unique<QNetworkAccessManager>())
 {
 }
 
 DavClient::~DavClient() = default;
 
 Response DavClient::send(const QByteArray& method, const QUrl& url, const QByteArray& body,
-                         const QList<std::pair<QByteArray, QByteArray>>& headers)
+                         const QList<std::pair<QByteArray, QByteArray>>& headers, qint64 maxBytes)
+{
+    QUrl target = url;
+    for (int hop = 0;; ++hop) {
+        if (!sameOrigin(target, m_origin)) {
+            Response refused;
+            refused.error = QStringLiteral("%1 is on another server than %2: not asked (the password goes only "
+                                           "to the configured server)")
+                                .arg(target.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery),
+                                     m_origin.toString(QUrl::RemoveUserInfo | QUrl::RemovePath));
+            return refused;
+        }
+        Response r = sendOnce(method, target, body, headers, maxBytes);
+        const bool redirect = r.status == 301 || r.status == 302 || r.status == 307 || r.status == 308;
+        if (!redirect || !r.error.isEmpty() || r.location.isEmpty())
+            return r;
+        const QUrl next = target.resolved(r.location);
+        if (hop >= 4 || !next.isValid()) {
+            r.error = QStringLiteral("%1 redirects too often").arg(target.toString(QUrl::RemoveUserInfo));
+            return r;
+        }
+        if (!sameOrigin(next, m_origin)) {
+            Response refused;
+            refused.status = 0;
+            refused.error =
+                QStringLiteral("%1 redirects to %2, another server: not followed (the password goes "
+                               "only to %3)")
+                    .arg(target.toString(QUrl::RemoveUserInfo), next.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery),
+                         m_origin.toString(QUrl::RemoveUserInfo | QUrl::RemovePath));
+            return refused;
+        }
+        target = next;
+    }
+}
+
+Response DavClient::sendOnce(const QByteArray& method, const QUrl& url, const QByteArray& body,
+                             const QList<std::pair<QByteArray, QByteArray>>& headers, qint64 maxBytes)
 {
     Response out;
+    const QString where = url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
     QNetworkRequest request(url);
+    // The stall timeout: no byte for that long ends the request.
     request.setTransferTimeout(m_timeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Redirects are followed by send() alone, which keeps them on the configured server.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     // The login goes with every request: the server asks for it anyway, and a second round trip is saved.
     request.setRawHeader("Authorization", "Basic " + (m_user.toUtf8() + ':' + m_password.toUtf8()).toBase64());
     if (!body.isEmpty())
@@ -145,7 +233,12 @@ Response DavClient::send(const QByteArray& method, const QUrl& url, const QByteA
     for (const auto& [name, value] : headers)
         request.setRawHeader(name, value);
     QNetworkReply* reply = m_net->sendCustomRequest(request, method, body);
-    QString pinProblem;
+    QString problem;
+    const auto abortWith = [&problem, reply](const QString& why) {
+        if (problem.isEmpty())
+            problem = why;
+        reply->abort();
+    };
     if (!m_fingerprint.isEmpty()) {
         const auto check = [&, reply](const QList<QSslError>& errors) {
             const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
@@ -153,48 +246,79 @@ Response DavClient::send(const QByteArray& method, const QUrl& url, const QByteA
                 reply->ignoreSslErrors(errors);
                 return;
             }
-            pinProblem = QStringLiteral("the server's certificate (SHA-256 %1) is not the one pinned in Fingerprint=")
-                             .arg(QString::fromLatin1(peer.digest(QCryptographicHash::Sha256).toHex(':')));
+            problem = QStringLiteral("the server's certificate (SHA-256 %1) is not the one pinned in Fingerprint=")
+                          .arg(QString::fromLatin1(peer.digest(QCryptographicHash::Sha256).toHex(':')));
         };
         QObject::connect(reply, &QNetworkReply::sslErrors, reply, check);
         // A certificate the store trusts must still be the pinned one.
         QObject::connect(reply, &QNetworkReply::encrypted, reply, [&, reply] {
             const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
-            if (peer.digest(QCryptographicHash::Sha256) != m_fingerprint) {
-                pinProblem = QStringLiteral("the server's certificate is not the one pinned in Fingerprint=");
-                reply->abort();
-            }
+            if (peer.digest(QCryptographicHash::Sha256) != m_fingerprint)
+                abortWith(QStringLiteral("the server's certificate is not the one pinned in Fingerprint="));
         });
     }
+    // The answer is taken as it comes, so that one too large is refused before it fills the memory.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&, reply] {
+        out.body += reply->readAll();
+        if (out.body.size() > maxBytes) {
+            out.body.clear();
+            abortWith(QStringLiteral("%1 answers with more than %2 MB: not taken").arg(where).arg(maxBytes >> 20));
+        }
+    });
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, reply, [&] {
+        abortWith(QStringLiteral("%1 gave no whole answer within %2 s").arg(where).arg(kRequestLimitMs / 1000));
+    });
+    limit.start(kRequestLimitMs);
     QTimer watch;
     if (m_stop) {
         if (*m_stop)
-            reply->abort();
-        QObject::connect(&watch, &QTimer::timeout, reply, [this, reply] {
+            abortWith(QStringLiteral("the sync was stopped (the program is ending)"));
+        QObject::connect(&watch, &QTimer::timeout, reply, [&] {
             if (*m_stop)
-                reply->abort();
+                abortWith(QStringLiteral("the sync was stopped (the program is ending)"));
         });
         watch.start(100);
     }
     if (!reply->isFinished())
         loop.exec();
+    if (problem.isEmpty())
+        out.body += reply->readAll();
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    out.body = reply->readAll();
     out.etag = unquotedEtag(reply->rawHeader("ETag"));
-    if (!pinProblem.isEmpty())
-        out.error = pinProblem;
-    else if (reply->error() != QNetworkReply::NoError && out.status == 0)
-        out.error = reply->errorString();
+    const QNetworkReply::NetworkError error = reply->error();
+    // Errors Qt derives from an HTTP status are told by the status; the rest mean the transfer failed.
+    const bool transferFailed = (error >= QNetworkReply::ConnectionRefusedError && error < 200) ||
+                                error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::ProtocolFailure;
+    if (!problem.isEmpty()) {
+        out.error = problem;
+    } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+        out.error = QStringLiteral("%1 sent nothing for %2 s").arg(where).arg(m_timeoutMs / 1000);
+    } else if (transferFailed) {
+        out.error = QStringLiteral("%1: %2").arg(where, reply->errorString());
+    } else if (const QByteArray length = reply->rawHeader("Content-Length");
+               !length.isEmpty() && reply->rawHeader("Content-Encoding").isEmpty() &&
+               length.trimmed().toLongLong() != out.body.size() && method != "HEAD") {
+        out.error = QStringLiteral("%1 sent %2 of the %3 bytes it announced")
+                        .arg(where)
+                        .arg(out.body.size())
+                        .arg(QString::fromLatin1(length.trimmed()));
+    }
+    out.location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    QObject::disconnect(reply, nullptr, nullptr, nullptr);
     reply->deleteLater();
     return out;
 }
 
 QString DavClient::describe(const Response& r)
 {
+    if (!r.error.isEmpty())
+        return r.error;
     if (r.status == 0)
-        return r.error.isEmpty() ? QStringLiteral("no answer") : r.error;
+        return QStringLiteral("no answer");
     if (r.status == 401)
         return QStringLiteral("the server refuses the login (401)");
     return QStringLiteral("the server answers %1").arg(r.status);
@@ -208,13 +332,31 @@ QUrl DavClient::discover(const QUrl& address, QString* error)
  <c:supported-calendar-component-set/></d:prop>
 </d:propfind>)";
     const auto find = [&](const QUrl& url, const QByteArray& depth, std::vector<DavResponse>* out) {
-        const Response r = send("PROPFIND", url, propfind, {{"Depth", depth}});
-        if (r.status != 207) {
+        const Response r = send("PROPFIND", url, propfind, {{"Depth", depth}}, kMaxListingBytes);
+        if (r.status != 207 || !r.error.isEmpty()) {
             *error = QStringLiteral("%1: %2").arg(url.toString(QUrl::RemoveUserInfo), describe(r));
             return false;
         }
         QByteArray ignored;
-        *out = parseMultistatus(r.body, &ignored);
+        QString why;
+        if (!parseMultistatus(r.body, out, &ignored, &why)) {
+            *error = QStringLiteral("%1: %2").arg(url.toString(QUrl::RemoveUserInfo), why);
+            return false;
+        }
+        return true;
+    };
+    // An address the server names is asked only where it lies on the configured server.
+    const auto onServer = [&](const QUrl& from, const QString& href, const char* what, QUrl* to) {
+        const QUrl url = from.resolved(QUrl(href));
+        if (!url.isValid() || !sameOrigin(url, m_origin)) {
+            *error = QStringLiteral("%1 names its %2 at %3, on another server: not followed (the password goes "
+                                    "only to %4)")
+                         .arg(from.toString(QUrl::RemoveUserInfo), QLatin1String(what),
+                              url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery),
+                              m_origin.toString(QUrl::RemoveUserInfo | QUrl::RemovePath));
+            return false;
+        }
+        *to = url;
         return true;
     };
     const auto isCalendar = [](const DavResponse& d) {
@@ -228,13 +370,15 @@ QUrl DavClient::discover(const QUrl& address, QString* error)
     QUrl home;
     for (const DavResponse& d : here) {
         if (const QStringList h = d.hrefs.value(QStringLiteral("calendar-home-set")); !h.isEmpty())
-            home = address.resolved(QUrl(h.front()));
+            if (!onServer(address, h.front(), "calendar home", &home))
+                return {};
     }
     if (home.isEmpty()) {
         QUrl principal;
         for (const DavResponse& d : here) {
             if (const QStringList h = d.hrefs.value(QStringLiteral("current-user-principal")); !h.isEmpty())
-                principal = address.resolved(QUrl(h.front()));
+                if (!onServer(address, h.front(), "principal", &principal))
+                    return {};
         }
         if (principal.isEmpty()) {
             *error = QStringLiteral("%1 is no calendar and names no principal").arg(address.toString());
@@ -245,7 +389,8 @@ QUrl DavClient::discover(const QUrl& address, QString* error)
             return {};
         for (const DavResponse& d : p) {
             if (const QStringList h = d.hrefs.value(QStringLiteral("calendar-home-set")); !h.isEmpty())
-                home = principal.resolved(QUrl(h.front()));
+                if (!onServer(principal, h.front(), "calendar home", &home))
+                    return {};
         }
         if (home.isEmpty()) {
             *error = QStringLiteral("the principal %1 names no calendar home").arg(principal.toString());
@@ -258,7 +403,7 @@ QUrl DavClient::discover(const QUrl& address, QString* error)
     for (const DavResponse& d : members) {
         if (isCalendar(d)) {
             const QUrl url = home.resolved(QUrl(d.href));
-            if (url.path() != home.path())
+            if (sameOrigin(url, m_origin) && url.path() != home.path())
                 return url;
         }
     }
@@ -276,36 +421,73 @@ QUrl DavClient::discover(const QUrl& address, QString* error)
     return made;
 }
 
+namespace {
+
+/// The members of a listing's responses, or false with the reason when one lacks what a member needs.
+bool membersOf(const QUrl& collection, const std::vector<DavResponse>& responses, bool delta, Listing* out,
+               QString* error)
+{
+    for (const DavResponse& d : responses) {
+        const QUrl url = collection.resolved(QUrl(d.href));
+        if (sameOrigin(url, collection) && url.path() == collection.path())
+            continue;
+        const QString path = memberPath(collection, d.href);
+        if (path.isEmpty()) {
+            out->outside << d.href;
+            continue;
+        }
+        Member m;
+        m.href = path;
+        m.etag = d.text.value(QStringLiteral("getetag")).trimmed().toUtf8();
+        m.gone = delta && d.status == 404;
+        if (!m.gone && m.etag.isEmpty()) {
+            // A folder inside the calendar is no event; an event without its ETag cannot be compared.
+            if (d.href.endsWith(u'/') ||
+                d.children.value(QStringLiteral("resourcetype")).contains(QStringLiteral("collection")))
+                continue;
+            *error = QStringLiteral("the listing of %1 gives %2 without its ETag")
+                         .arg(collection.toString(QUrl::RemoveUserInfo), d.href);
+            return false;
+        }
+        out->members << m;
+    }
+    return true;
+}
+
+} // namespace
+
 bool DavClient::list(const QUrl& collection, const QByteArray& token, Listing* out, QString* error)
 {
     *out = Listing();
+    const QString where = collection.toString(QUrl::RemoveUserInfo);
     const QByteArray report = R"(<?xml version="1.0" encoding="utf-8"?>
 <d:sync-collection xmlns:d="DAV:"><d:sync-token>)" +
                               QString::fromUtf8(token).toHtmlEscaped().toUtf8() +
                               R"(</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop>
 </d:sync-collection>)";
-    Response r = send("REPORT", collection, report, {{"Depth", "1"}});
+    Response r = send("REPORT", collection, report, {{"Depth", "1"}}, kMaxListingBytes);
+    if (!r.error.isEmpty() || r.status == 0) {
+        *error = QStringLiteral("listing %1: %2").arg(where, describe(r));
+        return false;
+    }
     if (r.status == 207) {
         QByteArray newToken;
-        for (const DavResponse& d : parseMultistatus(r.body, &newToken)) {
-            const QUrl url = collection.resolved(QUrl(d.href));
-            if (url.path() == collection.path())
-                continue;
-            Member m;
-            m.href = url.path(QUrl::FullyDecoded);
-            m.etag = unquotedEtag(d.text.value(QStringLiteral("getetag")).toUtf8());
-            m.gone = d.status == 404;
-            if (!m.gone && !m.href.endsWith(QLatin1String(".ics")) && m.etag.isEmpty())
-                continue;
-            out->members << m;
+        std::vector<DavResponse> responses;
+        QString why;
+        if (!parseMultistatus(r.body, &responses, &newToken, &why) ||
+            !membersOf(collection, responses, !token.isEmpty(), out, &why)) {
+            *error = QStringLiteral("listing %1: %2").arg(where, why);
+            *out = Listing();
+            return false;
+        }
+        if (newToken.isEmpty()) {
+            *error = QStringLiteral("listing %1: the answer gives no sync-token").arg(where);
+            *out = Listing();
+            return false;
         }
         out->syncToken = newToken;
         out->delta = !token.isEmpty();
         return true;
-    }
-    if (r.status == 0) {
-        *error = describe(r);
-        return false;
     }
     // A token the server no longer knows: once more from the start.
     if (!token.isEmpty() && (r.status == 403 || r.status == 409 || r.status == 400))
@@ -314,18 +496,53 @@ bool DavClient::list(const QUrl& collection, const QByteArray& token, Listing* o
 <c:calendar-query xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:caldav"><d:prop><d:getetag/></d:prop>
 <c:filter><c:comp-filter name="VCALENDAR"><c:comp-filter name="VEVENT"/></c:comp-filter></c:filter>
 </c:calendar-query>)";
-    r = send("REPORT", collection, query, {{"Depth", "1"}});
-    if (r.status != 207) {
-        *error = QStringLiteral("listing %1: %2").arg(collection.toString(), describe(r));
+    r = send("REPORT", collection, query, {{"Depth", "1"}}, kMaxListingBytes);
+    if (r.status != 207 || !r.error.isEmpty()) {
+        *error = QStringLiteral("listing %1: %2").arg(where, describe(r));
         return false;
     }
     QByteArray ignored;
-    for (const DavResponse& d : parseMultistatus(r.body, &ignored)) {
-        const QUrl url = collection.resolved(QUrl(d.href));
-        if (url.path() == collection.path())
+    std::vector<DavResponse> responses;
+    QString why;
+    if (!parseMultistatus(r.body, &responses, &ignored, &why) || !membersOf(collection, responses, false, out, &why)) {
+        *error = QStringLiteral("listing %1: %2").arg(where, why);
+        *out = Listing();
+        return false;
+    }
+    return true;
+}
+
+bool DavClient::multiget(const QUrl& collection, const QStringList& paths, QHash<QString, Fetched>* out, QString* error)
+{
+    QByteArray report = R"(<?xml version="1.0" encoding="utf-8"?>
+<c:calendar-multiget xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:caldav"><d:prop><d:getetag/><c:calendar-data/></d:prop>)";
+    for (const QString& path : paths) {
+        QUrl url = collection;
+        url.setPath(path, QUrl::DecodedMode);
+        report += "<d:href>" + url.path(QUrl::FullyEncoded).toHtmlEscaped().toUtf8() + "</d:href>";
+    }
+    report += "</c:calendar-multiget>";
+    const Response r = send("REPORT", collection, report, {{"Depth", "1"}}, kMaxListingBytes);
+    const QString where = collection.toString(QUrl::RemoveUserInfo);
+    if (r.status != 207 || !r.error.isEmpty()) {
+        *error = QStringLiteral("fetching from %1: %2").arg(where, describe(r));
+        return false;
+    }
+    std::vector<DavResponse> responses;
+    QByteArray ignored;
+    QString why;
+    if (!parseMultistatus(r.body, &responses, &ignored, &why)) {
+        *error = QStringLiteral("fetching from %1: %2").arg(where, why);
+        return false;
+    }
+    for (const DavResponse& d : responses) {
+        const QString path = memberPath(collection, d.href);
+        if (path.isEmpty() || !paths.contains(path) || !d.text.contains(QStringLiteral("calendar-data")))
             continue;
-        out->members << Member{url.path(QUrl::FullyDecoded),
-                               unquotedEtag(d.text.value(QStringLiteral("getetag")).toUtf8()), false};
+        const QByteArray data = d.text.value(QStringLiteral("calendar-data")).toUtf8();
+        if (data.size() > kMaxResourceBytes)
+            continue; // fetched alone, and refused there with its reason
+        out->insert(path, Fetched{d.text.value(QStringLiteral("getetag")).trimmed().toUtf8(), data});
     }
     return true;
 }

@@ -1,8 +1,10 @@
 #include "sync/SyncConfig.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageAuthenticationCode>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
@@ -127,16 +129,28 @@ Password passwordFor(const QString& url, const QString& user, const QString& net
     return netrc;
 }
 
+namespace {
+
+QString firstLine(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readLine(256)).trimmed();
+}
+
+} // namespace
+
 QString machineId(const QString& folder)
 {
     const QString own = QDir(folder).filePath(QStringLiteral("sync-machine-id"));
-    for (const QString& path : {own, QStringLiteral("/etc/machine-id")}) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QString id = QString::fromLatin1(file.readLine()).trimmed();
-            if (!id.isEmpty())
-                return id;
-        }
+    if (const QString id = firstLine(own); !id.isEmpty())
+        return id;
+    // machine-id(5) must not leave the machine: an application-specific HMAC of it stands in its place.
+    if (const QString system = firstLine(QStringLiteral("/etc/machine-id")); !system.isEmpty()) {
+        const QByteArray mac = QMessageAuthenticationCode::hash(QByteArrayLiteral("app.kelvory.Kelvory sync"),
+                                                                system.toLatin1(), QCryptographicHash::Sha256);
+        return QString::fromLatin1(mac.left(16).toHex());
     }
     const QString id = QUuid::createUuid().toString(QUuid::Id128);
     QSaveFile file(own);
@@ -145,6 +159,15 @@ QString machineId(const QString& folder)
         file.commit();
     }
     return id;
+}
+
+QStringList ownMachineIds(const QString& folder)
+{
+    QStringList ids{machineId(folder)};
+    // Earlier versions stamped events with /etc/machine-id itself.
+    if (const QString system = firstLine(QStringLiteral("/etc/machine-id")); !system.isEmpty() && !ids.contains(system))
+        ids << system;
+    return ids;
 }
 
 } // namespace kelvory::sync

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QSettings;
 
@@ -51,8 +52,11 @@ Password fromNetrc(const QString& path, const QString& host, const QString& user
 /// The Secret Service lookup alone; empty problem and empty secret never both.
 Password fromSecretService(const QString& url, const QString& user);
 
-/// The id of this machine for the actions an event carries: <folder>/sync-machine-id when present, else
-/// /etc/machine-id, else a generated id written into <folder>/sync-machine-id.
+/// The id this machine stamps the events it sends with (information only: no action depends on it):
+/// <folder>/sync-machine-id when present, else an application-specific hash of /etc/machine-id (which itself
+/// never leaves the machine), else a generated id written into <folder>/sync-machine-id.
 QString machineId(const QString& folder);
+/// machineId() and the ids earlier versions stamped with (the raw /etc/machine-id).
+QStringList ownMachineIds(const QString& folder);
 
 } // namespace kelvory::sync

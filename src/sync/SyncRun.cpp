@@ -36,14 +36,10 @@ QString tr(const char* text)
 
 const QString kDueFormat = QStringLiteral("yyyy-MM-ddTHH:mm");
 
-/// Ends the process after that many requests that write to the server, so the tests can cut a sync off at a
-/// known step; unset in use.
-void maybeCutOff()
-{
-    static int left = qEnvironmentVariableIntValue("KELVORY_SYNC_CUT_AFTER_WRITES");
-    if (left > 0 && --left == 0)
-        ::_exit(9);
-}
+/// How many of the synced events the calendar may drop in one run before the deletions wait for the user.
+constexpr int kFewDeletions = 3;
+/// How many events one calendar-multiget asks for.
+constexpr int kBatch = 50;
 
 struct Local
 {
@@ -55,8 +51,9 @@ class Runner
 {
   public:
     explicit Runner(const RunInput& in)
-        : m_in(in), m_client(in.config.user, in.password, in.config.fingerprint, in.requestTimeoutMs, in.stop),
-          m_connection(in.filePath)
+        : m_in(in), m_client(QUrl(in.config.url), in.config.user, in.password, in.config.fingerprint,
+                             in.requestTimeoutMs, in.stop),
+          m_connection(in.filePath), m_ownIds(in.ownIds.isEmpty() ? QStringList{in.machine} : in.ownIds)
     {
     }
 
@@ -74,15 +71,25 @@ class Runner
     QByteArray body(const QString& uid, const RowTexts& texts, const QString& machine);
     QString hrefFor(const QString& uid) const;
     QString due(const RowTexts& texts) const;
-    QString ownerOf(const ical::InEvent& e) const;
+    QString stampOf(const QString& machine) const;
+    bool inside(const QString& href) const;
+    void prefetch(const QStringList& hrefs);
+    void wroteServer()
+    {
+        if (m_in.afterServerWrite)
+            m_in.afterServerWrite();
+    }
     Response get(const QString& href);
     bool fail(const QString& what, const Response& r)
     {
         m_result.error = QStringLiteral("%1: %2").arg(what, DavClient::describe(r));
         return false;
     }
+    /// The address of a member; none (which no request goes to) for a path outside the collection.
     QUrl urlOf(const QString& href) const
     {
+        if (!inside(href))
+            return {};
         QUrl url = m_collection;
         url.setPath(href, QUrl::DecodedMode);
         return url;
@@ -95,8 +102,38 @@ class Runner
     QHash<QString, Record> m_records;
     QHash<QString, QByteArray> m_server; ///< href -> ETag as the server has it now
     QHash<QString, EventUids::Known> m_local;
+    QHash<QString, Fetched> m_fetched; ///< href -> what a multiget brought, taken by get()
+    bool m_multiget = true;            ///< the server answers calendar-multiget
+    bool m_holdDeletions = false;
+    QStringList m_ownIds;
     RunResult m_result;
 };
+
+bool Runner::inside(const QString& href) const
+{
+    QString base = m_collection.path(QUrl::FullyDecoded);
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    if (!href.startsWith(base))
+        return false;
+    const QString name = href.mid(base.size());
+    return !name.isEmpty() && !name.contains(u'/') && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+QString Runner::stampOf(const QString& machine) const
+{
+    // Earlier versions stamped with /etc/machine-id itself: what this machine sends carries its own id now.
+    return machine.isEmpty() || m_ownIds.contains(machine) ? m_in.machine : machine;
+}
+
+void Runner::prefetch(const QStringList& hrefs)
+{
+    for (qsizetype i = 0; m_multiget && i < hrefs.size(); i += kBatch) {
+        QString error;
+        if (!m_client.multiget(m_collection, hrefs.mid(i, kBatch), &m_fetched, &error))
+            m_multiget = false; // each is fetched alone
+    }
+}
 
 std::optional<Local> Runner::localRow(const QString& uid)
 {
@@ -126,15 +163,6 @@ QString Runner::due(const RowTexts& texts) const
     return d.canFallDue() ? d.moment().toString(kDueFormat) : QString();
 }
 
-QString Runner::ownerOf(const ical::InEvent& e) const
-{
-    if (!e.machine.isEmpty())
-        return e.machine;
-    // An action from a calendar that names no machine was made by none of these: it runs nowhere.
-    const EventKindInfo* kind = findKind(e.kind);
-    return kind && kind->action != KindAction::None ? QStringLiteral("unknown") : m_in.machine;
-}
-
 QByteArray Runner::body(const QString& uid, const RowTexts& texts, const QString& machine)
 {
     const DueTexts d =
@@ -145,12 +173,20 @@ QByteArray Runner::body(const QString& uid, const RowTexts& texts, const QString
     e.date = d.day;
     e.minute = d.minute;
     e.series = Recurrence::parse(texts[int(Column::REPEAT)]).value_or(Recurrence::Series{});
-    e.machine = machine;
+    e.machine = stampOf(machine);
     return ical::write({e}, QTimeZone::systemTimeZoneId(), m_in.now);
 }
 
 Response Runner::get(const QString& href)
 {
+    if (const auto i = m_fetched.constFind(href); i != m_fetched.constEnd()) {
+        Response r;
+        r.status = 200;
+        r.etag = i->etag;
+        r.body = i->body;
+        m_fetched.erase(i);
+        return r;
+    }
     return m_client.send("GET", urlOf(href));
 }
 
@@ -168,8 +204,10 @@ bool Runner::sendNew(const QString& uid, const Local& local)
     }
     if (!r.ok())
         return fail(tr("sending \"%1\"").arg(local.texts[int(Column::SUBJECT)]), r);
-    maybeCutOff();
+    wroteServer();
     sql::WriteTransaction tx(m_connection.requireHandle());
+    // Its action is the one this machine gave it, where none other was recorded (a row made here).
+    State::keepAction(m_connection, uid, &local.texts);
     State::put(m_connection,
                Record{uid, href, r.etag, contentHash(local.texts), due(local.texts), m_in.machine, false});
     tx.commit();
@@ -195,8 +233,9 @@ bool Runner::sendChange(Record record, const Local& local)
     }
     if (!r.ok())
         return fail(tr("sending \"%1\"").arg(local.texts[int(Column::SUBJECT)]), r);
-    maybeCutOff();
+    wroteServer();
     record.etag = r.etag;
+    record.machine = stampOf(record.machine);
     record.hash = contentHash(local.texts);
     record.due = due(local.texts);
     sql::WriteTransaction tx(m_connection.requireHandle());
@@ -229,7 +268,7 @@ bool Runner::deleteThere(const Record& record)
     }
     if (!r.ok() && r.status != 404)
         return fail(tr("deleting %1").arg(record.href), r);
-    maybeCutOff();
+    wroteServer();
     sql::WriteTransaction tx(m_connection.requireHandle());
     State::drop(m_connection, record.uid);
     tx.commit();
@@ -249,13 +288,15 @@ bool Runner::acknowledgeThere(Record record)
     if (!r.ok())
         return fail(tr("fetching %1").arg(record.href), r);
     const QByteArray marked = ical::acknowledge(r.body, m_in.now);
+    if (marked.isEmpty())
+        return true; // it does not read: left as it is
     const QByteArray etag = r.etag.isEmpty() ? record.etag : r.etag;
     const Response put = m_client.send("PUT", urlOf(record.href), marked, {{"If-Match", etag}});
     if (put.status == 412)
         return true; // changed meanwhile: the next run fetches it
     if (!put.ok())
         return fail(tr("marking %1 shown").arg(record.href), put);
-    maybeCutOff();
+    wroteServer();
     record.etag = put.etag;
     record.hash.clear();
     record.acknowledged = true;
@@ -284,6 +325,21 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
     }
     sqlite3* db = m_connection.requireHandle();
     if (!event || (!event->unsupported.isEmpty())) {
+        // Named, so that nothing stays out unseen.
+        QString summary, why;
+        if (!reading.ok()) {
+            why = tr("it does not read: %1").arg(reading.error);
+        } else if (event) {
+            summary = event->summary;
+            why = tr("its repetition is none Kelvory has: %1").arg(event->unsupported);
+        } else if (!reading.events.empty()) {
+            summary = reading.events.front().summary;
+            why = !reading.events.front().problem.isEmpty() ? reading.events.front().problem : tr("it has no UID");
+        } else {
+            why = tr("it holds no event");
+        }
+        m_result.skipped << (summary.isEmpty() ? tr("%1: %2").arg(href, why)
+                                               : tr("\"%1\" (%2): %3").arg(summary, href, why));
         // Nothing Kelvory can remind of: remembered, so it is not fetched again until it changes.
         Record skipped = record.value_or(Record{});
         if (skipped.uid.isEmpty())
@@ -304,7 +360,7 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
     record->uid = uid;
     record->href = href;
     record->etag = etag;
-    record->machine = ownerOf(*event);
+    record->machine = event->machine; // who sent it, as the calendar says: information only
     bool passed = false;
     RowTexts texts = ical::importTexts(*event, m_in.now, m_in.formats, &passed);
     // A once-event whose alarm somebody saw at or after its minute; a series' next alarm is still to come.
@@ -338,7 +394,11 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
                 continue;
             copy.set(Column(c), kept[c]);
         }
-        EventWrites::insert(m_connection, copy);
+        // The copy is an event of its own, with the authority over its action that the row had here.
+        const QString copyUid = QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("@kelvory");
+        EventUids::set(m_connection, EventWrites::insert(m_connection, copy), copyUid);
+        State::copyAction(m_connection, uid, copyUid, local->texts);
+        State::keepAction(m_connection, uid, &local->texts);
         std::array<bool, kColumnCount> changed{};
         for (int c = 0; c < kColumnCount; ++c)
             changed[c] = c != int(Column::DATE) && c != int(Column::RESOURCE) && local->texts[c] != texts[c];
@@ -350,6 +410,7 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
                                "is kept, this computer's stands beside it, refused.")
                                 .arg(local->texts[int(Column::SUBJECT)]);
     } else if (local) {
+        State::keepAction(m_connection, uid, &local->texts);
         std::array<bool, kColumnCount> changed{};
         for (int c = 0; c < kColumnCount; ++c)
             changed[c] = c != int(Column::DATE) && c != int(Column::RESOURCE) && local->texts[c] != texts[c];
@@ -368,6 +429,8 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
         }
         const qint64 rowid = EventWrites::insert(m_connection, draft);
         EventUids::set(m_connection, rowid, uid);
+        // Made here by the calendar: whatever it does, it was not given here.
+        State::keepAction(m_connection, uid, nullptr);
         record->hash = contentHash(texts);
         record->due = due(texts);
         ++m_result.received;
@@ -414,7 +477,8 @@ bool Runner::step(const QString& uid)
     const bool changedHere = contentHash(local->texts) != record.hash;
     if (!onServer) {
         if (!changedHere) {
-            deleteHere(record, *local);
+            if (!m_holdDeletions)
+                deleteHere(record, *local);
             return true;
         }
         m_result.notices << tr("\"%1\" was deleted in the calendar but changed on this computer: it is kept and "
@@ -429,7 +493,8 @@ bool Runner::step(const QString& uid)
     }
     if (changedThere)
         return fetchAndMerge(record.href, *there, record);
-    if (changedHere)
+    // Sent by an earlier version with /etc/machine-id in it: sent again with this machine's own id.
+    if (changedHere || (record.machine != m_in.machine && m_ownIds.contains(record.machine)))
         return sendChange(record, *local);
     return true;
 }
@@ -463,6 +528,7 @@ RunResult Runner::run()
     {
         sql::WriteTransaction tx(db);
         State::prepare(m_connection);
+        State::migrateActions(m_connection, m_ownIds);
         tx.commit();
     }
 
@@ -492,7 +558,21 @@ RunResult Runner::run()
         m_result.error = error;
         return m_result;
     }
+    for (const QString& href : std::as_const(listing.outside))
+        m_result.notices << tr("The calendar lists %1, which lies outside it: not followed.").arg(href);
     m_records = State::records(m_connection);
+    // A record of an earlier version whose path lies outside the calendar is never asked for again.
+    for (auto i = m_records.begin(); i != m_records.end();) {
+        if (!i->href.isEmpty() && !inside(i->href)) {
+            m_result.notices << tr("The record of %1 lies outside the calendar: forgotten.").arg(i->href);
+            sql::WriteTransaction tx(db);
+            State::drop(m_connection, i.key());
+            tx.commit();
+            i = m_records.erase(i);
+        } else {
+            ++i;
+        }
+    }
     if (listing.delta) {
         for (const Record& r : std::as_const(m_records))
             if (!r.href.isEmpty())
@@ -526,11 +606,53 @@ RunResult Runner::run()
     }
     m_local = EventUids::rowsByUid(m_connection);
 
+    // Only a calendar that still lists most of what was synced deletes here: a listing that lost most of it
+    // (a server restored empty, a wrong calendar) waits for the user.
+    int synced = 0, missing = 0;
+    for (const Record& r : std::as_const(m_records)) {
+        const auto local = m_local.constFind(r.uid);
+        if (r.hash.isEmpty() || local == m_local.constEnd())
+            continue;
+        ++synced;
+        if (!m_server.contains(r.href) && contentHash(local->texts) == r.hash)
+            ++missing;
+    }
+    m_holdDeletions = !m_in.acceptDeletions && missing > kFewDeletions && missing * 2 > synced;
+    if (m_holdDeletions) {
+        m_result.held = missing;
+        const QByteArray told = QByteArray::number(missing) + '/' + QByteArray::number(synced);
+        if (State::value(m_connection, QStringLiteral("held")) != told) {
+            m_result.notices << tr("The calendar no longer lists %1 of the %2 synced events: they are kept here "
+                                   "until the calendar lists them again or \"kelvory-ctl sync --accept-deletions\" "
+                                   "deletes them here.")
+                                    .arg(missing)
+                                    .arg(synced);
+            sql::WriteTransaction tx(db);
+            State::setValue(m_connection, QStringLiteral("held"), told);
+            tx.commit();
+        }
+    } else if (!State::value(m_connection, QStringLiteral("held")).isEmpty()) {
+        sql::WriteTransaction tx(db);
+        State::setValue(m_connection, QStringLiteral("held"), {});
+        tx.commit();
+    }
+
     // The server's resources nobody here knows yet.
     QHash<QString, QString> uidByHref;
     for (const Record& r : std::as_const(m_records))
         uidByHref.insert(r.href, r.uid);
     const QStringList known = m_records.keys();
+    // What will be fetched comes in batches.
+    {
+        QStringList wanted;
+        for (auto i = m_server.cbegin(); i != m_server.cend(); ++i) {
+            const auto uid = uidByHref.constFind(i.key());
+            if (uid == uidByHref.constEnd() || m_records.value(*uid).etag != i.value())
+                wanted << i.key();
+        }
+        if (wanted.size() > 1)
+            prefetch(wanted);
+    }
     for (auto i = m_server.cbegin(); i != m_server.cend(); ++i) {
         if (!uidByHref.contains(i.key()) && !fetchAndMerge(i.key(), i.value(), std::nullopt))
             return m_result;
@@ -559,8 +681,8 @@ RunResult Runner::run()
         if (!sendNew(i.key(), Local{i->rowid, i->texts}))
             return m_result;
     }
-    // The token goes last: a run cut off before lists everything again.
-    if (!listing.syncToken.isEmpty()) {
+    // The token goes last: a run cut off before lists everything again; so do deletions held.
+    if (!listing.syncToken.isEmpty() && !m_holdDeletions) {
         sql::WriteTransaction tx(db);
         State::setValue(m_connection, QStringLiteral("token"), listing.syncToken);
         tx.commit();

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace kelvory::sync {
@@ -19,12 +20,17 @@ struct RunInput
     Config config;
     QString password;
     QString filePath = QStringLiteral("qrd.mdb");
-    QString machine; ///< this machine's id (machineId())
+    QString machine;              ///< the id this machine stamps what it sends with (machineId()): information only
+    QStringList ownIds;           ///< every id this machine stamped with (ownMachineIds()); machine when empty
+    bool acceptDeletions = false; ///< deletions in the calendar are followed here even when they are many
     QDateTime now = QDateTime::currentDateTime();
     TimeFormats formats = TimeFormats::fromEnvironment();
     int busyTimeoutMs = 3000;
     int requestTimeoutMs = 30000;
     std::shared_ptr<const std::atomic_bool> stop; ///< set: the run ends after the request under way
+    /// Called after each request that changed the server, before its record is written (tests cut a run off
+    /// there); unset in use.
+    std::function<void()> afterServerWrite;
 };
 
 struct RunResult
@@ -32,6 +38,8 @@ struct RunResult
     bool ok = false;
     QString error;       ///< why the run stopped; what it did before stays done and recorded
     QStringList notices; ///< what the user is told once: kept conflicts, deletions not followed
+    QStringList skipped; ///< the calendar's events not brought in, each with its summary and why
+    int held = 0;        ///< deletions in the calendar not followed here: too many at once
     int sent = 0, received = 0, deletedHere = 0, deletedThere = 0, acknowledged = 0, conflicts = 0;
     QString summary() const;
 };

@@ -59,6 +59,7 @@ void SyncTimer::runNow()
         } else {
             input.password = password.secret;
             input.machine = machineId(folder);
+            input.ownIds = ownMachineIds(folder);
             input.now = QDateTime::currentDateTime();
             result = runOnce(input);
         }
@@ -76,6 +77,11 @@ void SyncTimer::finished(const RunResult& result)
     for (const QString& text : result.notices) {
         emit logLine(QStringLiteral("ESyncConflict"), text);
         emit notice(text);
+    }
+    for (const QString& text : result.skipped) {
+        const QString line = tr("Not brought in from the calendar: %1").arg(text);
+        emit logLine(QStringLiteral("ESyncSkipped"), line);
+        emit notice(line);
     }
     if (result.ok) {
         if (m_failures > 0 && !m_told.isEmpty())

@@ -11,6 +11,7 @@
 #include "store/Cursor.h"
 #include "store/EventWrites.h"
 #include "store/StoreRefresh.h"
+#include "sync/SyncState.h"
 #include "ui/ClockPicker.h"
 #include "ui/Controls.h"
 #include "ui/DatePicker.h"
@@ -877,6 +878,8 @@ void TForm2::save()
                                 .arg(changes.join(QStringLiteral(", "))));
                 return;
             }
+            // Saved here by the user, who saw its kind and path: from now on its action runs here.
+            sync::State::takeAction(connection, m_draft.rowid);
         }
     } catch (const Exception& e) {
         // The draft stays with everything entered; the reason shows here and goes to the log.
