@@ -12,6 +12,7 @@
 #include "store/Sql.h"
 #include "sync/CalDav.h"
 #include "sync/ICalendar.h"
+#include "sync/SyncPlan.h"
 #include "sync/SyncState.h"
 
 #include <QCoreApplication>
@@ -36,8 +37,6 @@ QString tr(const char* text)
 
 const QString kDueFormat = QStringLiteral("yyyy-MM-ddTHH:mm");
 
-/// How many of the synced events the calendar may drop in one run before the deletions wait for the user.
-constexpr int kFewDeletions = 3;
 /// How many events one calendar-multiget asks for.
 constexpr int kBatch = 50;
 
@@ -60,7 +59,8 @@ class Runner
     RunResult run();
 
   private:
-    bool step(const QString& uid);
+    bool perform(const Action& action);
+    PlanInput planInput() const;
     bool sendNew(const QString& uid, const Local& local);
     bool sendChange(Record record, const Local& local);
     bool fetchAndMerge(const QString& href, const QByteArray& etag, std::optional<Record> record);
@@ -368,19 +368,21 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
                       event->minute <= event->acknowledged.addSecs(60);
     const std::optional<Local> local = localRow(uid);
     const bool changedHere = local && contentHash(local->texts) != record->hash;
+    const Merge how = sync::merge({done, passed, local.has_value(), local ? contentHash(local->texts) : QByteArray(),
+                                   record->hash, contentHash(texts)});
 
     sql::WriteTransaction tx(db);
-    if (done || (passed && !local)) {
+    if (how == Merge::Retire) {
         // Shown already on another machine, or passed before it came here: not an alarm here any more.
         if (local && !changedHere && EventWrites::remove(m_connection, local->rowid, local->texts))
             ++m_result.deletedHere;
         record->hash.clear();
         record->acknowledged = done;
-    } else if (local && contentHash(local->texts) == contentHash(texts)) {
+    } else if (how == Merge::Same) {
         // The same on both sides (a run cut off after sending it): only the record was missing.
         record->hash = contentHash(texts);
         record->due = due(texts);
-    } else if (local && changedHere && !record->hash.isEmpty()) {
+    } else if (how == Merge::KeepBoth) {
         // Changed on both sides: the server's version stands in the row, this machine's beside it, refused.
         EventDraft copy = EventDraft::forNew();
         RowTexts kept = local->texts;
@@ -409,7 +411,7 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
         m_result.notices << tr("\"%1\" was changed on this computer and in the calendar: the calendar's version "
                                "is kept, this computer's stands beside it, refused.")
                                 .arg(local->texts[int(Column::SUBJECT)]);
-    } else if (local) {
+    } else if (how == Merge::Update) {
         State::keepAction(m_connection, uid, &local->texts);
         std::array<bool, kColumnCount> changed{};
         for (int c = 0; c < kColumnCount; ++c)
@@ -442,61 +444,63 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
     return true;
 }
 
-bool Runner::step(const QString& uid)
+bool Runner::perform(const Action& a)
 {
-    const Record record = m_records.value(uid);
-    const std::optional<Local> local = localRow(uid);
-    const auto there = m_server.constFind(record.href);
-    const bool onServer = there != m_server.constEnd();
-    const bool changedThere = onServer && *there != record.etag;
-    if (record.hash.isEmpty()) {
-        // No row stands for it here: only a change there can bring it back.
-        if (!onServer) {
-            sql::WriteTransaction tx(m_connection.requireHandle());
-            State::drop(m_connection, uid);
-            tx.commit();
-            return true;
-        }
-        return changedThere ? fetchAndMerge(record.href, *there, record) : true;
+    const Record record = m_records.value(a.uid);
+    const std::optional<Local> local = localRow(a.uid);
+    switch (a.step) {
+    case Step::Forget: {
+        sql::WriteTransaction tx(m_connection.requireHandle());
+        State::drop(m_connection, a.uid);
+        tx.commit();
+        return true;
     }
-    if (!local) {
-        if (!onServer) {
-            sql::WriteTransaction tx(m_connection.requireHandle());
-            State::drop(m_connection, uid);
-            tx.commit();
-            return true;
-        }
-        if (changedThere)
-            return fetchAndMerge(record.href, *there, Record{record.uid, record.href, record.etag, {}, {}, {}, false});
-        // A once-event whose moment came went off here: it stays in the calendar, marked shown.
-        const QDateTime due = QDateTime::fromString(record.due, kDueFormat);
-        if (due.isValid() && due <= m_in.now)
-            return acknowledgeThere(record);
+    case Step::Fetch:
+        if (!local && !record.hash.isEmpty())
+            return fetchAndMerge(record.href, a.etag, Record{record.uid, record.href, record.etag, {}, {}, {}, false});
+        return fetchAndMerge(record.href, a.etag, record);
+    case Step::Acknowledge:
+        return acknowledgeThere(record);
+    case Step::DeleteThere:
         return deleteThere(record);
-    }
-    const bool changedHere = contentHash(local->texts) != record.hash;
-    if (!onServer) {
-        if (!changedHere) {
-            if (!m_holdDeletions)
-                deleteHere(record, *local);
+    case Step::DeleteHere:
+        if (local)
+            deleteHere(record, *local);
+        return true;
+    case Step::Resend: {
+        if (!local)
             return true;
-        }
         m_result.notices << tr("\"%1\" was deleted in the calendar but changed on this computer: it is kept and "
                                "sent again.")
                                 .arg(local->texts[int(Column::SUBJECT)]);
-        {
-            sql::WriteTransaction tx(m_connection.requireHandle());
-            State::drop(m_connection, uid);
-            tx.commit();
-        }
-        return sendNew(uid, *local);
+        sql::WriteTransaction tx(m_connection.requireHandle());
+        State::drop(m_connection, a.uid);
+        tx.commit();
+        return sendNew(a.uid, *local);
     }
-    if (changedThere)
-        return fetchAndMerge(record.href, *there, record);
-    // Sent by an earlier version with /etc/machine-id in it: sent again with this machine's own id.
-    if (changedHere || (record.machine != m_in.machine && m_ownIds.contains(record.machine)))
-        return sendChange(record, *local);
+    case Step::SendChange:
+        return local ? sendChange(record, *local) : true;
+    case Step::SendNew:
+        return local ? sendNew(a.uid, *local) : true;
+    }
     return true;
+}
+
+PlanInput Runner::planInput() const
+{
+    PlanInput in;
+    in.records = m_records;
+    in.server = m_server;
+    in.now = m_in.now;
+    in.machine = m_in.machine;
+    in.ownIds = m_ownIds;
+    in.acceptDeletions = m_in.acceptDeletions;
+    for (auto i = m_local.cbegin(); i != m_local.cend(); ++i) {
+        const DueTexts d = DueTexts::check(i->texts[int(Column::COMPLETIONDATE)], i->texts[int(Column::TIME)],
+                                           m_in.formats, m_in.now.date());
+        in.local.insert(i.key(), LocalState{contentHash(i->texts), d.canFallDue()});
+    }
+    return in;
 }
 
 RunResult Runner::run()
@@ -606,81 +610,45 @@ RunResult Runner::run()
     }
     m_local = EventUids::rowsByUid(m_connection);
 
+    // The calendar's resources no record knows: one may be a row here that never synced.
+    {
+        const QStringList unknown = unknownResources(planInput());
+        if (unknown.size() > 1)
+            prefetch(unknown);
+        for (const QString& href : unknown)
+            if (!fetchAndMerge(href, m_server.value(href), std::nullopt))
+                return m_result;
+    }
+    m_local = EventUids::rowsByUid(m_connection);
+    const Plan plan = sync::plan(planInput());
     // Only a calendar that still lists most of what was synced deletes here: a listing that lost most of it
     // (a server restored empty, a wrong calendar) waits for the user.
-    int synced = 0, missing = 0;
-    for (const Record& r : std::as_const(m_records)) {
-        const auto local = m_local.constFind(r.uid);
-        if (r.hash.isEmpty() || local == m_local.constEnd())
-            continue;
-        ++synced;
-        if (!m_server.contains(r.href) && contentHash(local->texts) == r.hash)
-            ++missing;
-    }
-    m_holdDeletions = !m_in.acceptDeletions && missing > kFewDeletions && missing * 2 > synced;
-    if (m_holdDeletions) {
-        m_result.held = missing;
-        const QByteArray told = QByteArray::number(missing) + '/' + QByteArray::number(synced);
-        if (State::value(m_connection, QStringLiteral("held")) != told) {
+    m_holdDeletions = plan.held > 0;
+    const QByteArray told = m_holdDeletions ? QByteArray::number(plan.held) + '/' + QByteArray::number(plan.synced)
+                                            : QByteArray();
+    if (State::value(m_connection, QStringLiteral("held")) != told) {
+        if (m_holdDeletions)
             m_result.notices << tr("The calendar no longer lists %1 of the %2 synced events: they are kept here "
                                    "until the calendar lists them again or \"kelvory-ctl sync --accept-deletions\" "
                                    "deletes them here.")
-                                    .arg(missing)
-                                    .arg(synced);
-            sql::WriteTransaction tx(db);
-            State::setValue(m_connection, QStringLiteral("held"), told);
-            tx.commit();
-        }
-    } else if (!State::value(m_connection, QStringLiteral("held")).isEmpty()) {
+                                    .arg(plan.held)
+                                    .arg(plan.synced);
         sql::WriteTransaction tx(db);
-        State::setValue(m_connection, QStringLiteral("held"), {});
+        State::setValue(m_connection, QStringLiteral("held"), told);
         tx.commit();
     }
-
-    // The server's resources nobody here knows yet.
-    QHash<QString, QString> uidByHref;
-    for (const Record& r : std::as_const(m_records))
-        uidByHref.insert(r.href, r.uid);
-    const QStringList known = m_records.keys();
-    // What will be fetched comes in batches.
+    m_result.held = plan.held;
     {
         QStringList wanted;
-        for (auto i = m_server.cbegin(); i != m_server.cend(); ++i) {
-            const auto uid = uidByHref.constFind(i.key());
-            if (uid == uidByHref.constEnd() || m_records.value(*uid).etag != i.value())
-                wanted << i.key();
-        }
+        for (const Action& a : plan.actions)
+            if (a.step == Step::Fetch)
+                wanted << a.href;
         if (wanted.size() > 1)
             prefetch(wanted);
     }
-    for (auto i = m_server.cbegin(); i != m_server.cend(); ++i) {
-        if (!uidByHref.contains(i.key()) && !fetchAndMerge(i.key(), i.value(), std::nullopt))
+    for (const Action& a : plan.actions)
+        if (!perform(a))
             return m_result;
-    }
-    // What the fetches wrote is handled; the rows are read again for the rest.
-    QSet<QString> done;
-    for (auto i = m_records.cbegin(); i != m_records.cend(); ++i)
-        if (!known.contains(i.key()))
-            done.insert(i.key());
-    m_local = EventUids::rowsByUid(m_connection);
-    for (const QString& uid : known) {
-        if (done.contains(uid))
-            continue;
-        done.insert(uid);
-        if (!step(uid))
-            return m_result;
-    }
-    // Rows made here since the last sync.
-    for (auto i = m_local.cbegin(); i != m_local.cend(); ++i) {
-        if (done.contains(i.key()) || m_records.contains(i.key()))
-            continue;
-        const DueTexts d = DueTexts::check(i->texts[int(Column::COMPLETIONDATE)], i->texts[int(Column::TIME)],
-                                           m_in.formats, m_in.now.date());
-        if (!d.canFallDue())
-            continue;
-        if (!sendNew(i.key(), Local{i->rowid, i->texts}))
-            return m_result;
-    }
     // The token goes last: a run cut off before lists everything again; so do deletions held.
     if (!listing.syncToken.isEmpty() && !m_holdDeletions) {
         sql::WriteTransaction tx(db);
