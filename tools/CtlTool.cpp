@@ -518,14 +518,6 @@ int list(const QStringList& args, const Context& context, Output* output)
 // ---------------------------------------------------------------------------------------------------------
 // iCalendar
 
-/// The UID of a row that has none stored: the same for the same file and id, so exports agree.
-QString derivedUid(const QString& filePath, qint64 id)
-{
-    static const QUuid space = QUuid::fromString(QStringLiteral("{6b1f0f4e-8a57-4c8e-9d0f-4b656c766f72}"));
-    return QUuid::createUuidV5(space, QStringLiteral("%1#%2").arg(filePath).arg(id)).toString(QUuid::WithoutBraces) +
-           QStringLiteral("@kelvory");
-}
-
 int exportCalendar(const QStringList& args, const Context& context, Output* output)
 {
     const Options options =
@@ -539,6 +531,15 @@ int exportCalendar(const QStringList& args, const Context& context, Output* outp
 
     Store store(context);
     const Cursor& cursor = store.cursor;
+    // An event's UID is kept, so that every export, import and sync names it the same.
+    bool kept = true;
+    try {
+        EventUids::fillMissing(store.connection);
+    } catch (const Exception& e) {
+        kept = false; // a file that cannot be written still exports, with the UIDs export always made
+        output->err += QStringLiteral("kelvory-ctl: the events' UIDs are not kept in %1: %2\n")
+                           .arg(store.connection.path(), e.message());
+    }
     const QHash<qint64, QString> uids = EventUids::uidsByRow(store.connection);
     const QDate today = context.now.date();
     const QTime t = context.now.time();
@@ -561,7 +562,7 @@ int exportCalendar(const QStringList& args, const Context& context, Output* outp
         e.date = due.day;
         e.minute = due.minute;
         e.series = Recurrence::parse(e.texts[int(Column::REPEAT)]).value_or(Recurrence::Series{});
-        e.uid = uids.value(id, derivedUid(store.connection.path(), id));
+        e.uid = uids.value(id, kept ? QString() : EventUids::derived(store.connection.path(), id));
         events.push_back(std::move(e));
     }
     const QByteArray zone = QTimeZone::systemTimeZoneId();

@@ -3,6 +3,10 @@
 #include "store/Connection.h"
 #include "store/Sql.h"
 
+#include <QUuid>
+
+#include <vector>
+
 namespace kelvory::EventUids {
 
 namespace {
@@ -68,6 +72,43 @@ void set(Connection& connection, qint64 rowid, const QString& uid)
     statement.step();
     transaction.commit();
     connection.noteWrite();
+}
+
+QString newUid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("@kelvory");
+}
+
+QString derived(const QString& filePath, qint64 rowid)
+{
+    static const QUuid space = QUuid::fromString(QStringLiteral("{6b1f0f4e-8a57-4c8e-9d0f-4b656c766f72}"));
+    return QUuid::createUuidV5(space, QStringLiteral("%1#%2").arg(filePath).arg(rowid)).toString(QUuid::WithoutBraces) +
+           QStringLiteral("@kelvory");
+}
+
+void fillMissing(Connection& connection)
+{
+    sqlite3* db = connection.requireHandle();
+    sql::WriteTransaction transaction(db);
+    const bool first = !hasColumn(connection);
+    if (first)
+        sql::exec(db, "ALTER TABLE QRD ADD COLUMN UID TEXT");
+    std::vector<qint64> rows;
+    {
+        sql::Statement missing(db, "SELECT rowid FROM QRD WHERE COALESCE(CAST(UID AS TEXT),'') = ''");
+        while (missing.step())
+            rows.push_back(sqlite3_column_int64(missing.get(), 0));
+    }
+    sql::Statement write(db, "UPDATE QRD SET UID = ? WHERE rowid = ?");
+    for (qint64 rowid : rows) {
+        write.bind(1, first ? derived(connection.path(), rowid) : newUid());
+        write.bind(2, rowid);
+        write.step();
+        sqlite3_reset(write.get());
+    }
+    transaction.commit();
+    if (!rows.empty() || first)
+        connection.noteWrite();
 }
 
 } // namespace kelvory::EventUids

@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "store/Connection.h"
+#include "store/EventUids.h"
 #include "store/Sql.h"
 
 namespace kelvory {
@@ -66,6 +67,13 @@ qint64 insert(Connection& connection, const EventDraft& draft)
         statement.bind(int(i) + 1, draft.texts[set[i]]);
     statement.step();
     const qint64 rowid = sqlite3_last_insert_rowid(db);
+    // An event has its identity from the moment it is made, where the file keeps identities.
+    if (EventUids::hasColumn(connection)) {
+        sql::Statement uid(db, "UPDATE QRD SET UID = ? WHERE rowid = ?");
+        uid.bind(1, EventUids::newUid());
+        uid.bind(2, rowid);
+        uid.step();
+    }
     transaction.commit();
     connection.noteWrite();
     return rowid;

@@ -397,7 +397,7 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
             copy.set(Column(c), kept[c]);
         }
         // The copy is an event of its own, with the authority over its action that the row had here.
-        const QString copyUid = QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("@kelvory");
+        const QString copyUid = EventUids::newUid();
         EventUids::set(m_connection, EventWrites::insert(m_connection, copy), copyUid);
         State::copyAction(m_connection, uid, copyUid, local->texts);
         State::keepAction(m_connection, uid, &local->texts);
@@ -590,24 +590,7 @@ RunResult Runner::run()
     }
 
     // Rows without a UID get one now, so they travel.
-    {
-        Cursor rows(m_connection);
-        rows.Open();
-        const QHash<qint64, QString> uids = EventUids::uidsByRow(m_connection);
-        sql::WriteTransaction tx(db);
-        for (int i = 0; i < rows.visibleCount(); ++i) {
-            const qint64 id = rows.visibleRowId(i);
-            if (uids.contains(id))
-                continue;
-            const DueTexts d = DueTexts::check(rows.visibleText(i, int(Column::COMPLETIONDATE)),
-                                               rows.visibleText(i, int(Column::TIME)), m_in.formats, m_in.now.date());
-            if (!d.canFallDue())
-                continue;
-            EventUids::set(m_connection, id,
-                           QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("@kelvory"));
-        }
-        tx.commit();
-    }
+    EventUids::fillMissing(m_connection);
     m_local = EventUids::rowsByUid(m_connection);
 
     // The calendar's resources no record knows: one may be a row here that never synced.
@@ -624,8 +607,8 @@ RunResult Runner::run()
     // Only a calendar that still lists most of what was synced deletes here: a listing that lost most of it
     // (a server restored empty, a wrong calendar) waits for the user.
     m_holdDeletions = plan.held > 0;
-    const QByteArray told = m_holdDeletions ? QByteArray::number(plan.held) + '/' + QByteArray::number(plan.synced)
-                                            : QByteArray();
+    const QByteArray told =
+        m_holdDeletions ? QByteArray::number(plan.held) + '/' + QByteArray::number(plan.synced) : QByteArray();
     if (State::value(m_connection, QStringLiteral("held")) != told) {
         if (m_holdDeletions)
             m_result.notices << tr("The calendar no longer lists %1 of the %2 synced events: they are kept here "
