@@ -1,6 +1,7 @@
 // The sync run against a CalDAV server in the test's own thread, on real event files: what a server may and
 // may not make this computer do.
 #include "sync/SyncRun.h"
+#include "CtlTool.h"
 #include "FakeDav.h"
 #include "InitTool.h"
 #include "StoreFixture.h"
@@ -464,6 +465,52 @@ TEST_F(SyncRun, PropstatChildrenInEitherOrderAndBatchedFetches)
             EXPECT_EQ(gets, multiget ? 0 : 5);
         }
     }
+}
+
+/// kelvory-ctl in that folder.
+int ctlIn(const Folder& f, const QStringList& args, QString* err = nullptr)
+{
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(f.dir.path());
+    ctl::Context context;
+    context.now = kNow;
+    context.formats = TimeFormats{};
+    ctl::Output output;
+    const int exit = ctl::run(args, context, &output);
+    QDir::setCurrent(previous);
+    if (err)
+        *err = output.err;
+    return exit;
+}
+
+TEST_F(SyncRun, AnEventKeepsOneIdentityThroughExportImportAndSync)
+{
+    a.add(QStringLiteral("Dentist"), 30);
+    a.add(QStringLiteral("Car service"), 40);
+    const QString first = a.dir.filePath(QStringLiteral("first.ics"));
+    ASSERT_EQ(ctlIn(a, {QStringLiteral("export"), QStringLiteral("-o"), first}), 0);
+    ASSERT_EQ(ctlIn(b, {QStringLiteral("import"), first}), 0);
+    ASSERT_TRUE(sync(a).ok);
+    ASSERT_TRUE(sync(b).ok);
+    ASSERT_TRUE(sync(a).ok);
+    EXPECT_EQ(dav.resources.size(), 2);
+    EXPECT_EQ(a.rows().size(), 2);
+    EXPECT_EQ(b.rows().size(), 2);
+
+    // A row deleted and a new one that takes its row id: two events, not one changed into the other.
+    a.exec("DELETE FROM QRD WHERE SUBJECT = 'Dentist'");
+    a.exec("INSERT INTO QRD (rowid, SUBJECT, COMPLETIONDATE, TIME, COMPLETE) SELECT 1, 'Tyres', COMPLETIONDATE, "
+           "TIME, 'FALSE' FROM QRD WHERE SUBJECT = 'Car service'");
+    const QString second = a.dir.filePath(QStringLiteral("second.ics"));
+    ASSERT_EQ(ctlIn(a, {QStringLiteral("export"), QStringLiteral("-o"), second}), 0);
+    Folder c(QStringLiteral("machine-C"));
+    ASSERT_EQ(ctlIn(c, {QStringLiteral("import"), first}), 0);
+    QString err;
+    ASSERT_EQ(ctlIn(c, {QStringLiteral("import"), second}, &err), 0);
+    QStringList subjects;
+    for (const QString& row : c.rows())
+        subjects << row.section(u'|', 0, 0);
+    EXPECT_THAT(subjects, ::testing::UnorderedElementsAre("Dentist", "Car service", "Tyres")) << err.toStdString();
 }
 
 } // namespace
