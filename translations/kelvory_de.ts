@@ -278,8 +278,8 @@
         <translation>Klang nicht abgespielt: %1 (%2), auch nicht %3 (%4).</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was made on another computer: its action &quot;%2&quot; runs only there; here it only alerts.</source>
-        <translation>„%1“ wurde auf einem anderen Rechner angelegt: Die Aktion „%2“ läuft nur dort, hier gibt es nur die Erinnerung.</translation>
+        <source>&quot;%1&quot; came from the calendar with the action &quot;%2&quot;, which this computer did not give it: here it only alerts. Edit it here to let it run here.</source>
+        <translation>„%1“ kam aus dem Kalender mit der Aktion „%2“, die dieser Rechner ihm nicht gegeben hat: Hier gibt es nur die Erinnerung. Bearbeiten Sie es hier, damit die Aktion hier läuft.</translation>
     </message>
 </context>
 <context>
@@ -812,6 +812,38 @@
         <source>no %1 here</source>
         <translation>kein %1 vorhanden</translation>
     </message>
+    <message>
+        <source>it does not read: %1</source>
+        <translation>es lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>its repetition is none Kelvory has: %1</source>
+        <translation>seine Wiederholung kennt Kelvory nicht: %1</translation>
+    </message>
+    <message>
+        <source>it has no UID</source>
+        <translation>es hat keine UID</translation>
+    </message>
+    <message>
+        <source>it holds no event</source>
+        <translation>es enthält keinen Termin</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2): %3</source>
+        <translation>„%1“ (%2): %3</translation>
+    </message>
+    <message>
+        <source>The calendar lists %1, which lies outside it: not followed.</source>
+        <translation>Der Kalender nennt %1, das außerhalb von ihm liegt: nicht abgerufen.</translation>
+    </message>
+    <message>
+        <source>The record of %1 lies outside the calendar: forgotten.</source>
+        <translation>Der Eintrag zu %1 liegt außerhalb des Kalenders: vergessen.</translation>
+    </message>
+    <message>
+        <source>The calendar no longer lists %1 of the %2 synced events: they are kept here until the calendar lists them again or &quot;kelvory-ctl sync --accept-deletions&quot; deletes them here.</source>
+        <translation>Der Kalender nennt %1 der %2 abgeglichenen Termine nicht mehr: Sie bleiben hier, bis der Kalender sie wieder nennt oder „kelvory-ctl sync --accept-deletions“ sie hier löscht.</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::sync::SyncTimer</name>
@@ -822,6 +854,10 @@
     <message>
         <source>Calendar sync failed: %1. Alarms fire as before; the sync is tried again by itself.</source>
         <translation>Der Kalenderabgleich ist fehlgeschlagen: %1. Die Erinnerungen kommen weiter wie gewohnt; der Abgleich wird von selbst erneut versucht.</translation>
+    </message>
+    <message>
+        <source>Not brought in from the calendar: %1</source>
+        <translation>Nicht aus dem Kalender übernommen: %1</translation>
     </message>
 </context>
 </TS>

@@ -338,7 +338,7 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
         } else {
             why = tr("it holds no event");
         }
-        m_result.skipped << (summary.isEmpty() ? tr("%1: %2").arg(href, why)
+        m_result.skipped << (summary.isEmpty() ? QStringLiteral("%1: %2").arg(href, why)
                                                : tr("\"%1\" (%2): %3").arg(summary, href, why));
         // Nothing Kelvory can remind of: remembered, so it is not fetched again until it changes.
         Record skipped = record.value_or(Record{});
