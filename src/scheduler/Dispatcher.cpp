@@ -376,7 +376,7 @@ bool Dispatcher::runMinute(const DueMinute& minute)
                         m_actions.AddAlertNote(
                             tr("\"%1\" came from the calendar with the action \"%2\", which this computer did not "
                                "give it: here it only alerts. Edit it here to let it run here.")
-                                .arg(text(Column::SUBJECT), kind->text));
+                                .arg(text(Column::SUBJECT), kindLabel(kind->text)));
                     }
                     action = KindAction::None;
                 }
