@@ -130,11 +130,23 @@ std::optional<icalrecurrencetype> ruleOf(const Recurrence::Series& series, const
     return r;
 }
 
+/// UTC by any of the system's names for it (the zone database's aliases), as TZ or /etc/localtime give it.
+bool namesUtc(const QByteArray& zoneId)
+{
+    const QByteArrayView name = zoneId.startsWith("Etc/") ? QByteArrayView(zoneId).sliced(4) : QByteArrayView(zoneId);
+    for (const char* utc : {"UTC", "UCT", "Universal", "Zulu", "GMT", "GMT0", "GMT+0", "GMT-0", "Greenwich"}) {
+        if (name == utc)
+            return true;
+    }
+    return false;
+}
+
 /// The user's zone as libical knows it, with the plain name as its TZID, limited to the years exported.
 Component zoneComponent(const QByteArray& zoneId, int firstYear, const icaltimezone** zone)
 {
     *zone = nullptr;
-    if (zoneId.isEmpty() || zoneId == "UTC")
+    // Under UTC a floating time is the same wall clock, and needs no VTIMEZONE.
+    if (zoneId.isEmpty() || namesUtc(zoneId))
         return {};
     icaltimezone* builtin = icaltimezone_get_builtin_timezone(zoneId.constData());
     if (!builtin)
@@ -255,9 +267,99 @@ QString shown(const QByteArray& text)
     return out;
 }
 
+/// Where a content line's parts lie (RFC 5545 3.1).
+struct ContentLine
+{
+    QByteArray name;         ///< upper case
+    qsizetype valueAt = 0;   ///< the first octet after the colon
+    qsizetype typeFrom = -1; ///< the ";VALUE=..." parameter, when there is one: its first octet
+    qsizetype typeTo = -1;   ///< and the one after it
+};
+
+bool nameOctet(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+}
+
+/// The parts of a property line: a name, parameters with a value each (quoted or not), a colon. Nothing when it
+/// has none of that shape. Checked here, as libical's reader would drop the line with an error only.
+std::optional<ContentLine> contentLine(const QByteArray& text)
+{
+    const qsizetype n = text.size();
+    const auto tokenEnd = [&](qsizetype at) {
+        while (at < n && nameOctet(text[at]))
+            ++at;
+        return at;
+    };
+    ContentLine out;
+    qsizetype at = tokenEnd(0);
+    if (at == 0)
+        return std::nullopt;
+    out.name = text.left(at).toUpper();
+    while (at < n && text[at] == ';') {
+        const qsizetype from = at;
+        const qsizetype nameEnd = tokenEnd(at + 1);
+        if (nameEnd == at + 1 || nameEnd == n || text[nameEnd] != '=')
+            return std::nullopt;
+        at = nameEnd;
+        do {
+            ++at; // past the '=' or ','
+            if (at < n && text[at] == '"') {
+                const qsizetype close = text.indexOf('"', at + 1);
+                if (close < 0)
+                    return std::nullopt;
+                at = close + 1;
+            } else {
+                while (at < n && text[at] != ';' && text[at] != ':' && text[at] != ',')
+                    ++at;
+            }
+        } while (at < n && text[at] == ',');
+        if (QByteArrayView(text).sliced(from + 1, nameEnd - from - 1).compare("VALUE", Qt::CaseInsensitive) == 0) {
+            out.typeFrom = from;
+            out.typeTo = at;
+        }
+    }
+    if (at == n || text[at] != ':')
+        return std::nullopt;
+    out.valueAt = at + 1;
+    return out;
+}
+
+/// The line folded after 75 octets (RFC 5545 3.1), never inside a UTF-8 sequence, without the final CRLF.
+/// libical's reader takes a long physical line in pieces of its buffer and searches the whole rest of the
+/// line for each piece, which is quadratic; short physical lines read in linear time.
+QByteArray folded(const QByteArray& line)
+{
+    QByteArray out;
+    out.reserve(line.size() + line.size() / 74 * 3 + 3);
+    qsizetype at = 0;
+    qsizetype width = 75;
+    while (line.size() - at > width) {
+        qsizetype cut = at + width;
+        while (cut > at + 1 && (uchar(line[cut]) & 0xC0) == 0x80)
+            --cut;
+        out.append(line.constData() + at, cut - at);
+        out.append("\r\n ");
+        at = cut;
+        width = 74; // the leading space counts
+    }
+    out.append(line.constData() + at, line.size() - at);
+    return out;
+}
+
+bool libicalReads(const QByteArray& line)
+{
+    icalproperty* property = icalproperty_new_from_string(folded(line).constData());
+    if (!property)
+        return false;
+    icalproperty_free(property);
+    return true;
+}
+
 /// Checks the stream line by line, as libical alone would mend or drop a broken line silently. Returns the
-/// error (and its line) or nothing; fills the BEGIN line of each VEVENT and VTODO in order.
-bool checkLines(const QByteArray& data, Reading* out, std::vector<int>* componentLines)
+/// error (and its line) or nothing; fills the BEGIN line of each VEVENT and VTODO in order, and the stream
+/// for libical: the lines it is to read, folded, without those Kelvory ignores and libical would refuse.
+bool checkLines(const QByteArray& data, Reading* out, std::vector<int>* componentLines, QByteArray* forLibical)
 {
     const auto fail = [&](int line, const QString& message) {
         out->error = message;
@@ -266,33 +368,45 @@ bool checkLines(const QByteArray& data, Reading* out, std::vector<int>* componen
     };
     std::vector<LogicalLine> lines;
     int number = 0;
-    for (QByteArray physical : data.split('\n')) {
+    const QByteArray text = data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data;
+    for (QByteArray physical : text.split('\n')) {
         ++number;
         if (physical.endsWith('\r'))
             physical.chop(1);
         if (!physical.isEmpty() && (physical[0] == ' ' || physical[0] == '\t')) {
             if (lines.empty())
                 return fail(number, QStringLiteral("a folded line continues nothing"));
-            lines.back().text += physical.mid(1);
+            lines.back().text += QByteArrayView(physical).sliced(1);
             continue;
         }
         if (physical.trimmed().isEmpty())
             continue;
         lines.push_back({number, physical});
     }
+    forLibical->clear();
+    forLibical->reserve(text.size() + text.size() / 74 * 3);
+    const auto pass = [&](const QByteArray& line) {
+        *forLibical += folded(line);
+        *forLibical += "\r\n";
+    };
     std::vector<std::pair<QByteArray, int>> open;
     bool anyCalendar = false;
     for (const LogicalLine& l : lines) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
+        // Stateless: a sequence cut off at the line's end is an error too, not kept for more input.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = decoder(l.text);
         if (decoder.hasError())
             return fail(l.line, QStringLiteral("the text is not UTF-8"));
-        const QByteArray upper = l.text.toUpper();
-        const bool begin = upper.startsWith("BEGIN:");
-        if (begin || upper.startsWith("END:")) {
-            const QByteArray name = upper.mid(upper.indexOf(':') + 1).trimmed();
+        // libical reads a C string: a NUL would end the calendar there.
+        if (l.text.contains('\0'))
+            return fail(l.line, QStringLiteral("not a valid property line: %1").arg(shown(l.text)));
+        const QByteArray head = l.text.left(6).toUpper();
+        const bool begin = head.startsWith("BEGIN:");
+        if (begin || head.startsWith("END:")) {
+            const QByteArray name = l.text.mid(l.text.indexOf(':') + 1).trimmed().toUpper();
             if (name.isEmpty())
                 return fail(l.line, QStringLiteral("%1 names no component").arg(shown(l.text)));
+            pass(l.text);
             if (begin) {
                 if (open.empty() && name != "VCALENDAR")
                     return fail(l.line, QStringLiteral("BEGIN:%1 outside a VCALENDAR").arg(QString::fromUtf8(name)));
@@ -313,10 +427,34 @@ bool checkLines(const QByteArray& data, Reading* out, std::vector<int>* componen
         }
         if (open.empty())
             return fail(l.line, QStringLiteral("a line outside BEGIN:VCALENDAR: %1").arg(shown(l.text)));
-        icalproperty* property = icalproperty_new_from_string(l.text.constData());
-        if (!property)
+        const std::optional<ContentLine> shape = contentLine(l.text);
+        const auto invalid = [&] {
             return fail(l.line, QStringLiteral("not a valid property line: %1").arg(shown(l.text)));
-        icalproperty_free(property);
+        };
+        if (!shape)
+            return invalid();
+        const icalproperty_kind kind = icalproperty_string_to_kind(shape->name.constData());
+        // A property newer than libical (LINK, CONCEPT, REFID of RFC 9253) is none Kelvory reads.
+        if (kind == ICAL_NO_PROPERTY)
+            continue;
+        if (shape->valueAt == l.text.size()) {
+            // Text may be empty, as web calendars write it; libical drops it with an error: it reads as none.
+            if (kind == ICAL_X_PROPERTY || icalproperty_kind_to_value_kind(kind) == ICAL_TEXT_VALUE)
+                continue;
+            return invalid();
+        }
+        // libical takes an X- name in upper case only.
+        QByteArray line = QByteArray(l.text).replace(0, shape->name.size(), shape->name);
+        if (!libicalReads(line)) {
+            // A VALUE type libical does not take for the property (UID, or URI for RELATED-TO, of RFC 9253)
+            // leaves the value in the property's own type.
+            if (shape->typeFrom < 0)
+                return invalid();
+            line.remove(shape->typeFrom, shape->typeTo - shape->typeFrom);
+            if (!libicalReads(line))
+                return invalid();
+        }
+        pass(line);
     }
     if (!open.empty())
         return fail(number, QStringLiteral("the file ends inside BEGIN:%1 of line %2")
@@ -638,9 +776,10 @@ Reading read(const QByteArray& data)
 {
     Reading out;
     std::vector<int> componentLines;
-    if (!checkLines(data, &out, &componentLines))
+    QByteArray checked;
+    if (!checkLines(data, &out, &componentLines, &checked))
         return out;
-    Component root(icalparser_parse_string(data.constData()));
+    Component root(icalparser_parse_string(checked.constData()));
     if (!root) {
         out.error = QStringLiteral("libical cannot read it");
         out.errorLine = 1;
@@ -734,26 +873,46 @@ RowTexts importTexts(const InEvent& e, const QDateTime& now, const TimeFormats& 
 
 QByteArray acknowledge(const QByteArray& data, const QDateTime& when)
 {
-    Component root(icalparser_parse_string(data.constData()));
-    if (!root)
+    // The lines are edited as they stand, not written anew by libical: whatever else the calendar holds
+    // (properties of other programs, empty texts) goes back to the server as it came.
+    if (!read(data).ok())
         return {};
-    const icaltimetype stamp =
-        icaltime_from_timet_with_zone(when.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
-    const auto mark = [&stamp](icalcomponent* item) {
-        for (icalcomponent* alarm = icalcomponent_get_first_component(item, ICAL_VALARM_COMPONENT); alarm;
-             alarm = icalcomponent_get_next_component(item, ICAL_VALARM_COMPONENT)) {
-            while (icalproperty* old = icalcomponent_get_first_property(alarm, ICAL_ACKNOWLEDGED_PROPERTY)) {
-                icalcomponent_remove_property(alarm, old);
-                icalproperty_free(old);
-            }
-            icalcomponent_add_property(alarm, icalproperty_new_acknowledged(stamp));
+    const QByteArray stamp =
+        "ACKNOWLEDGED:" + when.toUTC().toString(QStringLiteral("yyyyMMddTHHmmssZ")).toLatin1() + "\r\n";
+    QByteArray out;
+    out.reserve(data.size() + 64);
+    std::vector<QByteArray> open;
+    bool dropping = false; // inside a logical line being left out (an old ACKNOWLEDGED and its folds)
+    qsizetype at = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    out += data.left(at);
+    while (at < data.size()) {
+        qsizetype end = data.indexOf('\n', at);
+        end = end < 0 ? data.size() : end + 1;
+        const QByteArrayView line = QByteArrayView(data).sliced(at, end - at);
+        at = end;
+        if (!line.isEmpty() && (line[0] == ' ' || line[0] == '\t')) {
+            if (!dropping)
+                out += line;
+            continue;
         }
-    };
-    for (icalcomponent_kind kind : {ICAL_VEVENT_COMPONENT, ICAL_VTODO_COMPONENT})
-        for (icalcomponent* c = icalcomponent_get_first_component(root.get(), kind); c;
-             c = icalcomponent_get_next_component(root.get(), kind))
-            mark(c);
-    return QByteArray(icalcomponent_as_ical_string(root.get()));
+        dropping = false;
+        const QByteArray upper = line.trimmed().toByteArray().toUpper();
+        const bool inAlarm = open.size() >= 3 && open.back() == "VALARM" &&
+                             (open[open.size() - 2] == "VEVENT" || open[open.size() - 2] == "VTODO");
+        if (upper.startsWith("BEGIN:")) {
+            open.push_back(upper.mid(6).trimmed());
+        } else if (upper.startsWith("END:")) {
+            if (inAlarm && upper.mid(4).trimmed() == "VALARM")
+                out += stamp;
+            if (!open.empty())
+                open.pop_back();
+        } else if (inAlarm && (upper.startsWith("ACKNOWLEDGED:") || upper.startsWith("ACKNOWLEDGED;"))) {
+            dropping = true;
+            continue;
+        }
+        out += line;
+    }
+    return out;
 }
 
 } // namespace kelvory::ical

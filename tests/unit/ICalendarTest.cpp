@@ -135,6 +135,103 @@ TEST_F(ICalendar, ImportsWhatCalendarProgramsWriteAtTheLocalMinutes)
     EXPECT_THAT(err(), HasSubstr("EXDATE"));
 }
 
+// As Google Calendar and Outlook.com export a calendar: empty texts (X-WR-CALDESC, DESCRIPTION, LOCATION, an
+// untitled event's SUMMARY), the calendar's own zone, an alarm ten minutes ahead, an all-day event.
+TEST_F(ICalendar, ImportsAWebCalendarWithEmptyTexts)
+{
+    ASSERT_EQ(import(fileText(QStringLiteral(KELVORY_ICAL_DIR "/webcalendar.ics"))), ctl::Done) << err();
+    EXPECT_THAT(out(), HasSubstr("imported 4 new, 0 updated, 0 unchanged"));
+    EXPECT_EQ(subjectsInFile(), QStringList({"Standup", "Zahnarzt", "Geburtstag Anna", ""}));
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"07.01.2027", "15.01.2027", "01.02.2027", "10.02.2027"}));
+    EXPECT_EQ(columnInFile("TIME"), QStringList({"09:20", "14:00", "09:00", "18:00"}));
+    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"weekly", "<null>", "<null>", "<null>"}));
+    EXPECT_EQ(texts(columnInFile("NOTES")), QStringList({"", "", "Kuchen mitbringen", ""}));
+}
+
+struct ReadCase
+{
+    const char* name;
+    QByteArray text;
+    const char* summary;
+    const char* notes;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QByteArray oneEvent(const QByteArray& properties)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART:20270105T090000Z\r\n" + properties +
+           "END:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+// What calendars write that libical alone refuses or drops with an error.
+const ReadCase kReadable[] = {
+    {"EmptyTexts", oneEvent("SUMMARY:\r\nDESCRIPTION:\r\nLOCATION:\r\nCATEGORIES:\r\nX-ALT-DESC:\r\n"), "", ""},
+    {"EmptyTextsWithParameters",
+     oneEvent("SUMMARY;LANGUAGE=de:\r\nDESCRIPTION;ALTREP=\"cid:part1.0001@example.org\":\r\n"), "", ""},
+    {"ByteOrderMark", "\xEF\xBB\xBF" + oneEvent("SUMMARY:A\r\n"), "A", ""},
+    {"RelatedToUid", oneEvent("SUMMARY:A\r\nRELATED-TO;VALUE=UID:19960401-080045-4000F192713@example.com\r\n"), "A",
+     ""},
+    {"RelatedToUri",
+     oneEvent("SUMMARY:A\r\nRELATED-TO;RELTYPE=PARENT;VALUE=URI:https://example.com/cal/parent.ics\r\n"), "A", ""},
+    {"LinkUri", oneEvent("SUMMARY:A\r\nLINK;LINKREL=latest-version;VALUE=URI:https://example.com/e/latest\r\n"), "A",
+     ""},
+    {"LinkUid",
+     oneEvent("SUMMARY:A\r\nLINK;VALUE=UID;LINKREL=\"https://example.com/linkrel/derivedFrom\":\r\n "
+              "1234567890@example.com\r\n"),
+     "A", ""},
+    {"ConceptAndRefid",
+     oneEvent("SUMMARY:A\r\nCONCEPT:https://example.com/event-types/arts/music\r\nREFID:trip-2027\r\n"), "A", ""},
+    {"UnknownValueTypeOfText", oneEvent("SUMMARY:A\r\nDESCRIPTION;VALUE=X-MARKDOWN:**laut**\\, bitte\r\n"), "A",
+     "**laut**, bitte"},
+    {"LowerCaseNames", oneEvent("summary:A\r\nx-wr-calname:B\r\n"), "A", ""},
+};
+
+class ICalendarReadable : public ::testing::TestWithParam<ReadCase>
+{
+};
+
+TEST_P(ICalendarReadable, ReadsTheEvent)
+{
+    const ical::Reading reading = ical::read(GetParam().text);
+    ASSERT_TRUE(reading.ok()) << reading.errorLine << ": " << reading.error.toStdString();
+    ASSERT_EQ(reading.events.size(), 1U);
+    const ical::InEvent& e = reading.events.front();
+    EXPECT_EQ(e.problem, "");
+    EXPECT_EQ(e.summary, GetParam().summary);
+    EXPECT_EQ(e.notes, GetParam().notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ICalendarReadable, ::testing::ValuesIn(kReadable),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// A long DESCRIPTION reads whole, written as one line or folded every 75 octets, right through UTF-8 sequences
+// and escapes.
+TEST(ICalendarLongLine, ReadsWhole)
+{
+    QByteArray written = "DESCRIPTION:";
+    QString expected;
+    while (written.size() < 600 * 1024) {
+        written += "Grüße € 𝄞 a\\, b\\nc; ";
+        expected += QStringLiteral("Grüße € 𝄞 a, b\nc; ");
+    }
+    written += "Ende";
+    expected += QStringLiteral("Ende");
+    QByteArray byOctets = written.left(75);
+    for (qsizetype at = 75; at < written.size(); at += 74)
+        byOctets += "\r\n " + written.mid(at, 74);
+    for (const QByteArray& line : {written, byOctets}) {
+        const ical::Reading reading = ical::read(oneEvent("SUMMARY:A\r\n" + line + "\r\n"));
+        ASSERT_TRUE(reading.ok()) << reading.error.toStdString();
+        ASSERT_EQ(reading.events.size(), 1U);
+        EXPECT_EQ(reading.events.front().notes.size(), expected.size());
+        EXPECT_TRUE(reading.events.front().notes == expected);
+    }
+}
+
 TEST_F(ICalendar, TheSameFileTwiceAddsNothingAndAChangedEventUpdatesItsRow)
 {
     ASSERT_EQ(import(programsFile()), ctl::Done) << err();
@@ -200,6 +297,23 @@ const MalformedCase kMalformed[] = {
      ":3: VEVENT \"A\" has a start, due or alarm time that is no date and time"},
     {"NoSuchDay", kHead + "DTSTART;VALUE=DATE:20270230\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
      ":3: VEVENT \"A\" has a start, due or alarm time that is no date and time"},
+    {"EmptyStart", kHead + "DTSTART:\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n", ":6: not a valid property"},
+    {"StartOfAnUnknownType", kHead + "DTSTART;VALUE=UID:x\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+     ":6: not a valid property"},
+    {"UnknownPropertyWithoutColon",
+     kHead + "DTSTART:20270105T090000\r\nLINK;LINKREL=next\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+     ":7: not a valid property"},
+    {"UnendedQuote",
+     kHead + "DTSTART:20270105T090000\r\nLINK;LINKREL=\"https://a.example/x:y\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+     ":7: not a valid property"},
+    {"ParameterWithoutValue", kHead + "DTSTART;TZID=Europe/Berlin;X:20270105T090000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+     ":6: not a valid property"},
+    {"NotUtf8InAnUnknownProperty",
+     kHead + "DTSTART:20270105T090000\r\nCONCEPT:caf\xe9\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+     ":7: the text is not UTF-8"},
+    {"Nul",
+     kHead + "DTSTART:20270105T090000\r\nDESCRIPTION:a" + QByteArray(1, '\0') + "b\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+     ":7: not a valid property"},
 };
 
 class ICalendarMalformed : public ICalendar, public ::testing::WithParamInterface<MalformedCase>
@@ -249,6 +363,23 @@ TEST_F(ICalendar, RowsThatNeverFallDueAreLeftOutAndNamed)
     EXPECT_THAT(output.data.toStdString(), HasSubstr("SUMMARY:Good"));
     EXPECT_THAT(output.data.toStdString(), Not(HasSubstr("SUMMARY:Bad")));
     EXPECT_THAT(err(), HasSubstr("event 1 left out"));
+}
+
+// Under UTC by any of its names the minute goes out as floating time, without a zone to carry.
+TEST_F(ICalendar, ExportsFloatingTimeUnderEveryNameOfUtc)
+{
+    ASSERT_EQ(ctl({"add", "A", "--at", "2026-12-24 09:00"}), ctl::Done) << err();
+    const char* const names[] = {"UTC",       "Etc/UTC", "Etc/UCT",   "UCT",          "Etc/Universal",
+                                 "Universal", "Zulu",    "Etc/Zulu",  "GMT",          "Etc/GMT",
+                                 "Etc/GMT0",  "GMT0",    "Greenwich", "Etc/Greenwich"};
+    for (const char* name : names) {
+        ZoneScope utc(name);
+        ASSERT_EQ(ctl({"export"}), ctl::Done) << name << ": " << err();
+        const std::string text = output.data.toStdString();
+        EXPECT_THAT(text, HasSubstr("\r\nDTSTART:20261224T090000\r\n")) << name;
+        EXPECT_THAT(text, Not(HasSubstr("TZID"))) << name;
+        EXPECT_THAT(text, Not(HasSubstr("VTIMEZONE"))) << name;
+    }
 }
 
 struct PriorityCase

@@ -197,4 +197,21 @@ TEST(SyncCalendar, TheMachineTravelsAndAcknowledgedIsReadBack)
     EXPECT_TRUE(ical::acknowledge("not a calendar", shown).isEmpty());
 }
 
+TEST(Acknowledge, MarksTheAlarmsAndKeepsEveryOtherLineAsItCame)
+{
+    const QByteArray data = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\nUID:u1\r\n"
+                            "DTSTAMP:20261222T080000Z\r\nDTSTART:20261222T090000\r\nSUMMARY:Dentist\r\nDESCRIPTION:\r\n"
+                            "LINK;LINKREL=latest-version;VALUE=URI:https://example.org/x\r\nX-PHONE-COLOUR:red\r\n"
+                            "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT5M\r\n"
+                            "ACKNOWLEDGED:2026\r\n 1221T000000Z\r\nEND:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const QDateTime shown(QDate(2026, 12, 22), QTime(9, 1), Qt::UTC);
+    const QByteArray marked = ical::acknowledge(data, shown);
+    QByteArray expected = data;
+    expected.replace("ACKNOWLEDGED:2026\r\n 1221T000000Z\r\n", "ACKNOWLEDGED:20261222T090100Z\r\n");
+    EXPECT_EQ(marked.toStdString(), expected.toStdString());
+    const ical::Reading r = ical::read(marked);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.events.at(0).acknowledged, shown);
+}
+
 } // namespace
