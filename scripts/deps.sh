@@ -13,7 +13,7 @@ test=(clang-format git googletest libgtest-dev libgmock-dev libbenchmark-dev xvf
       pulseaudio-utils sox python3 python3-dbusmock dbus faketime xdotool wmctrl x11-utils
       x11-apps imagemagick sqlite3 locales procps lame libsox-fmt-all python3-icalendar lintian
       desktop-file-utils appstream man-db file libglib2.0-bin python3-pyatspi at-spi2-core dunst weston
-      xwayland tzdata radicale openssl gnome-keyring libsecret-tools
+      xwayland tzdata radicale xandikos openssl gnome-keyring libsecret-tools
       qt6ct clang libclang-rt-14-dev)
 
 case "${1:-run}" in

@@ -169,9 +169,10 @@ QString memberPath(const QUrl& collection, const QString& href)
 }
 
 DavClient::DavClient(QUrl origin, QString user, QString password, QByteArray fingerprint, int timeoutMs,
-                     std::shared_ptr<const std::atomic_bool> stop)
+                     std::shared_ptr<const std::atomic_bool> stop, int limitMs)
     : m_origin(std::move(origin)), m_user(std::move(user)), m_password(std::move(password)),
-      m_fingerprint(std::move(fingerprint)), m_timeoutMs(timeoutMs), m_stop(std::move(stop)),
+      m_fingerprint(std::move(fingerprint)), m_timeoutMs(timeoutMs), m_limitMs(limitMs),
+      m_stop(std::move(stop)),
       m_net(std::make_unique<QNetworkAccessManager>())
 {
 }
@@ -270,9 +271,9 @@ Response DavClient::sendOnce(const QByteArray& method, const QUrl& url, const QB
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, reply, [&] {
-        abortWith(QStringLiteral("%1 gave no whole answer within %2 s").arg(where).arg(kRequestLimitMs / 1000));
+        abortWith(QStringLiteral("%1 gave no whole answer within %2 s").arg(where).arg(m_limitMs / 1000.0));
     });
-    limit.start(kRequestLimitMs);
+    limit.start(m_limitMs);
     QTimer watch;
     if (m_stop) {
         if (*m_stop)

@@ -71,8 +71,9 @@ class DavClient
     /// certificate store decides.
     /// timeoutMs: how long a request may go without receiving a byte.
     /// stop, when given and set, cuts the request under way short (the program is ending).
+    /// limitMs: how long a request may take in all.
     DavClient(QUrl origin, QString user, QString password, QByteArray fingerprint, int timeoutMs = 30000,
-              std::shared_ptr<const std::atomic_bool> stop = {});
+              std::shared_ptr<const std::atomic_bool> stop = {}, int limitMs = kRequestLimitMs);
     ~DavClient();
 
     /// maxBytes: the largest answer taken; a larger one fails the request.
@@ -103,6 +104,7 @@ class DavClient
     QString m_password;
     QByteArray m_fingerprint;
     int m_timeoutMs;
+    int m_limitMs;
     std::shared_ptr<const std::atomic_bool> m_stop;
     std::unique_ptr<QNetworkAccessManager> m_net;
 };

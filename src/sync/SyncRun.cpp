@@ -51,7 +51,7 @@ class Runner
   public:
     explicit Runner(const RunInput& in)
         : m_in(in), m_client(QUrl(in.config.url), in.config.user, in.password, in.config.fingerprint,
-                             in.requestTimeoutMs, in.stop),
+                             in.requestTimeoutMs, in.stop, in.requestLimitMs),
           m_connection(in.filePath), m_ownIds(in.ownIds.isEmpty() ? QStringList{in.machine} : in.ownIds)
     {
     }

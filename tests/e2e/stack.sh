@@ -2,7 +2,7 @@
 # Desktop stack for the end-to-end tests: X server, window manager, system
 # tray, a notification daemon (dunst), PulseAudio with a null sink, private
 # system and session D-Bus with a mocked logind and the accessibility (AT-SPI)
-# bus, and a loopback HTTP server.
+# bus, a loopback HTTP server, and the CalDAV servers Radicale and Xandikos.
 #   stack.sh start DIR   start everything; writes DIR/env to source
 #   stack.sh stop DIR    stop everything a start in DIR started
 #   stack.sh status DIR  show which recorded processes still run
@@ -311,6 +311,7 @@ EOF
   echo "http: http://127.0.0.1:$port/ serving $dir/http-root (pid $pid)"
 
   start_radicale
+  start_xandikos
 
   {
     echo "export KELVORY_STACK_DIR=$(quote "$dir")"
@@ -330,6 +331,8 @@ EOF
     echo "export KELVORY_CALDAV_USER=$(quote "$dav_user")"
     echo "export KELVORY_CALDAV_PASSWORD=$(quote "$dav_password")"
     echo "export KELVORY_RADICALE=$(quote "$dir/radicale/run.sh")"
+    echo "export KELVORY_XANDIKOS_URL=$(quote "http://127.0.0.1:$xandikos_port/")"
+    echo "export KELVORY_XANDIKOS_ROOT=$(quote "$dir/xandikos/store")"
   } >"$dir/env.tmp" && mv "$dir/env.tmp" "$dir/env"
   echo "env: $dir/env"
 }
@@ -397,6 +400,24 @@ RUN
       "import socket; socket.create_connection(('127.0.0.1', $port), timeout=2).close()"
     echo "radicale: $name on 127.0.0.1:$port, user $dav_user (pid $pid)"
   done
+}
+
+# Xandikos, a second CalDAV server, on loopback over http. It checks no password (the client sends alice's
+# Radicale password anyway); --defaults makes the principal /alice/ with its calendar home /alice/calendars/,
+# where tests make their own calendars (MKCALENDAR) and discovery from the server's address finds one.
+start_xandikos() {
+  local x="$dir/xandikos"
+  rm -rf "$x"
+  mkdir -p "$x/store"
+  xandikos_port=$(free_port)
+  log="$dir/logs/xandikos.log"
+  : >"$log"
+  setsid xandikos -d "$x/store" --defaults --current-user-principal "/$dav_user/" -l 127.0.0.1 \
+    -p "$xandikos_port" >>"$log" 2>&1 </dev/null &
+  pid=$!; record xandikos "$pid"
+  wait_for "Xandikos" "$pid" "$log" "$python" -c \
+    "import http.client; c = http.client.HTTPConnection('127.0.0.1', $xandikos_port, timeout=2); c.request('OPTIONS', '/'); c.getresponse()"
+  echo "xandikos: http://127.0.0.1:$xandikos_port/, principal /$dav_user/, storage $x/store (pid $pid)"
 }
 
 status_stack() {

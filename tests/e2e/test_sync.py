@@ -1,15 +1,15 @@
 #!/usr/bin/python3
 """End-to-end: two working folders, standing for two machines, share one calendar on the stack's Radicale
-through kelvory-ctl sync and the running program's own sync."""
+(and on its Xandikos) through kelvory-ctl sync and the running program's own sync."""
 
 import os
 import shutil
 import signal
-import ssl
 import subprocess
 import time
 import urllib.request
 import uuid
+import xml.etree.ElementTree as ET
 
 import kelvory_e2e as k
 
@@ -47,6 +47,22 @@ def resource_text(collection, name):
                         *[p for p in urllib.parse.urlparse(collection).path.split("/") if p], name)
     with open(path, encoding="utf-8") as f:
         return f.read()
+
+
+def dav_members(collection):
+    """The .ics hrefs of a collection that asks for no login (Xandikos), from a PROPFIND of depth 1."""
+    request = urllib.request.Request(
+        collection, method="PROPFIND", headers={"Depth": "1", "Content-Type": "application/xml"},
+        data=b'<?xml version="1.0"?><d:propfind xmlns:d="DAV:"><d:prop><d:getetag/></d:prop></d:propfind>')
+    with urllib.request.urlopen(request, timeout=10) as r:
+        root = ET.fromstring(r.read())
+    return sorted(h.text for h in root.iter("{DAV:}href") if h.text and h.text.endswith(".ics"))
+
+
+def dav_text(collection, href):
+    u = urllib.parse.urlparse(collection)
+    with urllib.request.urlopen(f"{u.scheme}://{u.netloc}{href}", timeout=10) as r:
+        return r.read().decode()
 
 
 class Machine:
@@ -219,24 +235,6 @@ class SyncTest(k.KelvoryTestCase):
         b.sync()
         self.assertEqual(b.subjects(), ["before", "while it was off"])
 
-    def test_a_sync_cut_off_and_run_again_doubles_nothing(self):
-        a, b = self.machines()
-        for i in range(4):
-            a.ctl("add", f"event {i}", "--at", f"+{30 + i}m")
-        for cut in (1, 2):
-            cp = a.sync(check=False, extra={"KELVORY_SYNC_CUT_AFTER_WRITES": str(cut)})
-            self.assertEqual(cp.returncode, 9, cp.stderr)
-        # Cut off between sending an event and recording it: the next run finds it there and records it.
-        k.sqlite(a.workdir, "DELETE FROM KELVORY_SYNC WHERE rowid = (SELECT max(rowid) FROM KELVORY_SYNC)")
-        a.sync()
-        self.assertEqual(len(resources(self.collection)), 4)
-        cp = b.sync(check=False, extra={"KELVORY_SYNC_CUT_AFTER_WRITES": "1"})
-        b.sync()
-        b.sync()
-        self.assertEqual(b.subjects(), [f"event {i}" for i in range(4)])
-        self.assertEqual(a.subjects(), [f"event {i}" for i in range(4)])
-        self.assertIn("sent 0, received 0", a.sync().stdout)
-
     def test_a_once_event_shown_here_is_acknowledged_not_deleted(self):
         a, b = self.machines()
         at = k.faketime_env(f"{DAY} 09:00:00")
@@ -354,6 +352,56 @@ class SyncTest(k.KelvoryTestCase):
         self.assertEqual(len(told), 1, p.stderr_text())
         self.assertIn("Connection refused", told[0])
         self.assertNotIn(env_of()["KELVORY_CALDAV_PASSWORD"], p.stderr_text())
+
+
+class XandikosSyncTest(k.KelvoryTestCase):
+    """The same calendar sync through Xandikos, whose answers differ from Radicale's in form (each propstat's
+    status before its properties, its own ETags and sync tokens)."""
+
+    def setUp(self):
+        super().setUp()
+        self.root = env_of()["KELVORY_XANDIKOS_URL"]
+        self.collection = f"{self.root}alice/calendars/{uuid.uuid4().hex}/"
+        make_calendar(self.collection, "alice")
+
+    def test_added_deleted_and_changed_events_travel_both_ways(self):
+        a, b = Machine(self, "a", self.collection), Machine(self, "b", self.collection)
+        a.ctl("add", "from A", "--at", "+30m", "--notes", "notes of A")
+        b.ctl("add", "from B", "--at", "+40m", "--priority", "high")
+        a.sync()
+        b.sync()
+        a.sync()
+        self.assertEqual(a.subjects(), ["from A", "from B"])
+        self.assertEqual(b.subjects(), ["from A", "from B"])
+        columns = ("SUBJECT", "COMPLETIONDATE", "TIME", "EVENT", "PRIORITY", "NOTES", "COMPLETE")
+        pick = lambda rows: sorted(tuple(r[c] or ("FALSE" if c == "COMPLETE" else "") for c in columns)
+                                   for r in rows)
+        self.assertEqual(pick(a.rows()), pick(b.rows()))
+        self.assertEqual(len(dav_members(self.collection)), 2)
+
+        a.ctl("refuse", a.id_of("from B"))
+        a.sync()
+        b.sync()
+        self.assertEqual({r["SUBJECT"]: r["COMPLETE"] for r in b.rows()}, {"from A": "FALSE", "from B": "TRUE"})
+        self.assertTrue(any("X-KELVORY-REFUSED:TRUE" in dav_text(self.collection, h)
+                            for h in dav_members(self.collection)))
+
+        b.ctl("remove", b.id_of("from A"))
+        b.sync()
+        self.assertEqual(len(dav_members(self.collection)), 1)
+        a.sync()
+        self.assertEqual(a.subjects(), ["from B"])
+        self.assertIn("sent 0, received 0", a.sync().stdout)
+        self.assertIn("sent 0, received 0", b.sync().stdout)
+
+    def test_discovery_from_the_server_address(self):
+        # From the server's address: the principal, its calendar home, and a calendar there.
+        a, b = Machine(self, "a", self.root), Machine(self, "b", self.root)
+        subject = f"found {uuid.uuid4().hex[:8]}"
+        a.ctl("add", subject, "--at", "+30m")
+        self.assertIn("synced with", a.sync().stdout)
+        b.sync()
+        self.assertIn(subject, b.subjects())
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 namespace kelvory::test {
@@ -65,7 +66,13 @@ QByteArray FakeDav::reply(int status, const QByteArray& body, const QList<QByteA
 void FakeDav::serve(const DavRequest& request, QTcpSocket* socket)
 {
     log << request;
-    QByteArray out;
+    if (trickles && trickles(request)) {
+        socket->write("HTTP/1.1 207 X\r\nContent-Length: 100000\r\n\r\n");
+        auto* timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+        timer->start(200);
+        return;
+    }
     if (answer) {
         if (std::optional<QByteArray> given = answer(request)) {
             if (given->isEmpty())

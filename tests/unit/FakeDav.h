@@ -48,6 +48,8 @@ class FakeDav : public QObject
     /// Where set and returning a value: the raw bytes answered (the connection closes after them); nullopt:
     /// the normal answer. An empty value answers nothing and keeps the connection open (a stalled server).
     std::function<std::optional<QByteArray>(const DavRequest&)> answer;
+    /// Where set and true: the answer comes one byte every 200 ms, never whole (a trickling server).
+    std::function<bool(const DavRequest&)> trickles;
     /// Whether a propstat gives its <status> before its <prop> (as Xandikos does).
     bool statusFirst = false;
     /// Whether calendar-multiget is answered (else 501, and the client fetches each alone).

@@ -12,6 +12,7 @@
 #include "sync/SyncState.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -285,6 +286,30 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"TooLarge", "HTTP/1.1 207 X\r\nConnection: close\r\n\r\n" +
                                                  QByteArray(kMaxListingBytes + 4096, ' ')}),
     [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(SyncRun, ATricklingServerIsGivenUpAfterTheOverallLimit)
+{
+    a.add(QStringLiteral("One"), 30);
+    ASSERT_TRUE(sync(a).ok);
+    dav.trickles = [](const DavRequest& r) { return r.method == "REPORT"; };
+    RunInput in;
+    in.config.url = dav.url();
+    in.password = QStringLiteral("s3cret");
+    in.filePath = a.file();
+    in.machine = a.machine;
+    in.now = kNow;
+    in.formats = TimeFormats{};
+    in.requestTimeoutMs = 1000; // a byte comes every 200 ms: the stall time never passes
+    in.requestLimitMs = 2500;
+    QElapsedTimer took;
+    took.start();
+    const RunResult result = runOnce(in);
+    EXPECT_FALSE(result.ok);
+    EXPECT_THAT(result.error.toStdString(), HasSubstr("no whole answer within 2.5 s"));
+    EXPECT_THAT(result.error.toStdString(), HasSubstr(QString::number(dav.port()).toStdString()));
+    EXPECT_LT(took.elapsed(), 10000);
+    EXPECT_EQ(a.rows().size(), 1);
+}
 
 TEST_F(SyncRun, NothingOutsideTheCalendarIsAskedFor)
 {
