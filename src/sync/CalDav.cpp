@@ -171,8 +171,7 @@ QString memberPath(const QUrl& collection, const QString& href)
 DavClient::DavClient(QUrl origin, QString user, QString password, QByteArray fingerprint, int timeoutMs,
                      std::shared_ptr<const std::atomic_bool> stop, int limitMs)
     : m_origin(std::move(origin)), m_user(std::move(user)), m_password(std::move(password)),
-      m_fingerprint(std::move(fingerprint)), m_timeoutMs(timeoutMs), m_limitMs(limitMs),
-      m_stop(std::move(stop)),
+      m_fingerprint(std::move(fingerprint)), m_timeoutMs(timeoutMs), m_limitMs(limitMs), m_stop(std::move(stop)),
       m_net(std::make_unique<QNetworkAccessManager>())
 {
 }

@@ -27,8 +27,8 @@ struct RunInput
     QDateTime now = QDateTime::currentDateTime();
     TimeFormats formats = TimeFormats::fromEnvironment();
     int busyTimeoutMs = 3000;
-    int requestTimeoutMs = 30000;        ///< a request gives up when no byte came for that long
-    int requestLimitMs = kRequestLimitMs; ///< or when it took that long in all
+    int requestTimeoutMs = 30000;                 ///< a request gives up when no byte came for that long
+    int requestLimitMs = kRequestLimitMs;         ///< or when it took that long in all
     std::shared_ptr<const std::atomic_bool> stop; ///< set: the run ends after the request under way
     /// Called after each request that changed the server, before its record is written (tests cut a run off
     /// there); unset in use.
