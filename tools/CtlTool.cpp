@@ -1,6 +1,7 @@
 #include "CtlTool.h"
 
 #include "WhenParser.h"
+#include "core/SaveWhole.h"
 #include "sync/ICalendar.h"
 #include "sync/SyncConfig.h"
 #include "sync/SyncRun.h"
@@ -572,9 +573,9 @@ int exportCalendar(const QStringList& args, const Context& context, Output* outp
         output->err += QStringLiteral("kelvory-ctl: exported %1 events\n").arg(events.size());
         return Done;
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(calendar) != calendar.size() || !file.commit())
-        throw Refusal(QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
+    // A file that cannot be written whole (a full disk) leaves an earlier one of that name as it was.
+    if (const QString why = saveWhole(QDir(context.callerDir).absoluteFilePath(target), calendar); !why.isEmpty())
+        throw Refusal(QStringLiteral("cannot write %1: %2 (nothing written)").arg(target, why));
     output->out += QStringLiteral("exported %1 events to %2\n").arg(events.size()).arg(target);
     return Done;
 }
@@ -589,7 +590,8 @@ QByteArray readInput(const QString& name, const Context& context)
             throw Refusal(QStringLiteral("cannot read standard input"));
         return in.readAll();
     }
-    QFile in(name);
+    // A file named on the command line is the caller's: relative to where kelvory-ctl was started, not -C.
+    QFile in(QDir(context.callerDir).absoluteFilePath(name));
     if (!in.open(QIODevice::ReadOnly))
         throw Refusal(QStringLiteral("cannot read %1: %2").arg(name, in.errorString()));
     return in.readAll();
@@ -894,27 +896,30 @@ int run(const QStringList& args, const Context& context, Output* output)
             throw UsageError(
                 QStringLiteral("unknown command '%1' (add, list, remove, refuse, unrefuse, export, import or sync)")
                     .arg(command));
+        Context here = context;
+        if (here.callerDir.isEmpty())
+            here.callerDir = QDir::currentPath();
         if (!directory.isEmpty() && !QDir::setCurrent(directory))
             throw Refusal(QStringLiteral("cannot change into %1").arg(directory));
 
         try {
             if (command == QLatin1String("add"))
-                return add(rest, context, output);
+                return add(rest, here, output);
             if (command == QLatin1String("list"))
-                return list(rest, context, output);
+                return list(rest, here, output);
             if (command == QLatin1String("export"))
-                return exportCalendar(rest, context, output);
+                return exportCalendar(rest, here, output);
             if (command == QLatin1String("import"))
-                return importCalendar(rest, context, output);
+                return importCalendar(rest, here, output);
             if (command == QLatin1String("sync"))
-                return syncCalendar(rest, context, output);
+                return syncCalendar(rest, here, output);
             if (command == QLatin1String("remove"))
-                return change(Change::Remove, command, rest, context, output);
+                return change(Change::Remove, command, rest, here, output);
             if (command == QLatin1String("refuse"))
-                return change(Change::Refuse, command, rest, context, output);
-            return change(Change::Unrefuse, command, rest, context, output);
+                return change(Change::Refuse, command, rest, here, output);
+            return change(Change::Unrefuse, command, rest, here, output);
         } catch (const Exception& e) {
-            throw Refusal(storeFailure(e, context));
+            throw Refusal(storeFailure(e, here));
         }
     } catch (const UsageError& e) {
         output->err += QStringLiteral("kelvory-ctl: %1\n").arg(e.text) + usageHint;

@@ -26,6 +26,7 @@ struct Context
     TimeFormats formats = TimeFormats::fromEnvironment();
     int busyTimeoutMs = 3000;        ///< as long as the program itself waits for another process's lock
     std::optional<QByteArray> input; ///< what "-" reads; unset: standard input
+    QString callerDir;               ///< where file arguments are relative to; empty: the current folder at the start
 };
 
 /// What a run prints: out to standard output, err to standard error.

@@ -1,6 +1,7 @@
 #include "scheduler/WebCopy.h"
 
 #include "core/Quitting.h"
+#include "core/SaveWhole.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -347,7 +348,8 @@ void Download::end()
     receive(); // what arrived with the end, and an empty body's file
     if (m_outcome != Outcome::Running)
         return;
-    if (!m_file.commit()) {
+    if (!reachedFile(m_file) || !m_file.commit()) {
+        m_file.cancelWriting();
         fail(kInOutError, tr("I/O error: %1").arg(m_file.errorString()));
         return;
     }

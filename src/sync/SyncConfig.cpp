@@ -1,5 +1,7 @@
 #include "sync/SyncConfig.h"
 
+#include "core/SaveWhole.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -153,11 +155,7 @@ QString machineId(const QString& folder)
         return QString::fromLatin1(mac.left(16).toHex());
     }
     const QString id = QUuid::createUuid().toString(QUuid::Id128);
-    QSaveFile file(own);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(id.toLatin1() + '\n');
-        file.commit();
-    }
+    saveWhole(own, id.toLatin1() + '\n'); // not kept, it is made anew next time
     return id;
 }
 

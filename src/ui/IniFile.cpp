@@ -1,6 +1,7 @@
 #include "ui/IniFile.h"
 
 #include "core/Exceptions.h"
+#include "core/SaveWhole.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -179,14 +180,9 @@ void IniFile::updateFile() const
     QByteArray content;
     for (const QByteArray& line : m_lines)
         content += line + eol;
-    // Written beside and renamed into place: a failed write leaves the earlier file whole.
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(file.errorString());
-    if (file.write(content) != content.size())
-        fail(file.errorString());
-    if (!file.commit())
-        fail(file.errorString());
+    // Written beside and renamed into place: a failed write (a full disk) leaves the earlier file whole.
+    if (const QString why = saveWhole(m_fileName, content); !why.isEmpty())
+        fail(why);
 }
 
 QList<QByteArray> IniFile::sections() const

@@ -1,4 +1,5 @@
 #include "CtlFixture.h"
+#include "InitTool.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -534,3 +535,20 @@ TEST_F(CtlTool, HelpNamesEveryCommandOptionAndForm)
 }
 
 } // namespace
+
+TEST_F(CtlTool, FileArgumentsAreRelativeToTheCallerNotToTheFolder)
+{
+    ASSERT_EQ(ctl({"add", "Tea", "--at", "+30m"}), 0) << err();
+    const QString folder = QDir::currentPath();
+    QTemporaryDir caller;
+    QDir::setCurrent(caller.path());
+    EXPECT_EQ(ctl({"-C", folder, "export", "-o", "rel.ics"}), 0) << err();
+    EXPECT_TRUE(QFile::exists(caller.filePath("rel.ics")));
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath("rel.ics")));
+    QTemporaryDir other;
+    QStringList report;
+    ASSERT_EQ(initWorkingFolder(other.path(), &report), 0);
+    QDir::setCurrent(caller.path()); // -C changed into the folder, as the process of the command does
+    EXPECT_EQ(ctl({"-C", other.path(), "import", "rel.ics"}), 0) << err();
+    QDir::setCurrent(folder);
+}
