@@ -277,6 +277,7 @@ void TForm2::buildStep1()
             DBEdit1->setText(t);
     });
     connect(DBEdit1, &QLineEdit::textEdited, this, [this](const QString& t) { typed(Column::SUBJECT, DBEdit1, t); });
+    takesBackOnEscape(DBEdit1, Column::SUBJECT);
     bind(Column::COMPLETIONDATE, DBPlannerDatePicker2, [this](const QString& t) { DBPlannerDatePicker2->setText(t); });
     connect(DBPlannerDatePicker2, &DatePicker::textEdited, this,
             [this](const QString& t) { typed(Column::COMPLETIONDATE, DBPlannerDatePicker2, t); });
@@ -300,6 +301,7 @@ void TForm2::buildStep1()
             DBEdit3->setText(t);
     });
     connect(DBEdit3, &QLineEdit::textEdited, this, [this](const QString& t) { typed(Column::EVENTPATH, DBEdit3, t); });
+    takesBackOnEscape(DBEdit3, Column::EVENTPATH);
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton3Click(); }); });
 
     setTabOrder(DBEdit1, DBPlannerDatePicker2);
@@ -357,6 +359,7 @@ void TForm2::buildStep2()
             DBEdit2->setText(t);
     });
     connect(DBEdit2, &QLineEdit::textEdited, this, [this](const QString& t) { typed(Column::SOUNDPATH, DBEdit2, t); });
+    takesBackOnEscape(DBEdit2, Column::SOUNDPATH);
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton2Click(); }); });
     bind(Column::NOTES, DBAdvMemo1, [this](const QString& t) { DBAdvMemo1->setTextQuietly(t); });
     connect(DBAdvMemo1, &NotesEditor::textEdited, this,
@@ -437,6 +440,7 @@ void TForm2::buildQuick()
             DBEdit6->setText(t);
     });
     connect(DBEdit6, &QLineEdit::textEdited, this, [this](const QString& t) { typed(Column::EVENTPATH, DBEdit6, t); });
+    takesBackOnEscape(DBEdit6, Column::EVENTPATH);
     bind(Column::SUBJECT, DBEdit7, [this](const QString& t) { DBEdit7->setText(t); });
     connect(RzToolButton2, &QToolButton::clicked, this, [this] { guarded([this] { RzToolButton2Click(); }); });
     connect(RzTimePicker2, &ClockPicker::timeSet, this, [this] { guarded([this] { RzTimePicker2SetTime(); }); });
@@ -520,6 +524,13 @@ void TForm2::escape(Column column)
     m_draft.texts[int(column)] = m_draft.asRead[int(column)];
     m_draft.changed[int(column)] = false;
     showColumn(column, nullptr);
+}
+
+void TForm2::takesBackOnEscape(QLineEdit* field, Column column)
+{
+    // Escape takes back what was typed in the field first, as in the date and notes fields; the next closes.
+    m_escapeTakesBack.insert(field, column);
+    field->installEventFilter(this);
 }
 
 void TForm2::escapeOrClose(Column column)
@@ -641,6 +652,20 @@ void TForm2::FormShow()
     SpeedButton3->hide();
     m_quickShowsAlarm = true;
     DBComboBox1->setEditText(kindLabel(EventKind::OnlyAlarm));
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto field = m_escapeTakesBack.constFind(watched);
+        if (field != m_escapeTakesBack.constEnd() && key->key() == Qt::Key_Escape &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            escapeOrClose(*field);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event)

@@ -130,6 +130,7 @@ class TForm2 : public QWidget
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     enum class Mode
@@ -159,6 +160,7 @@ class TForm2 : public QWidget
     void escape(Column column);
     /// Escape in a field that takes back what was typed: takes it back, or closes the wizard when nothing was.
     void escapeOrClose(Column column);
+    void takesBackOnEscape(QLineEdit* field, Column column);
     void startDraft(EventDraft draft);
     void markMissing(QWidget* field);
     void clearMissing();
@@ -172,6 +174,7 @@ class TForm2 : public QWidget
     StoreRefresh& m_refresh;
     const ClockTexts& m_clock;
     QList<QPixmap> m_images;
+    QHash<QObject*, Column> m_escapeTakesBack; ///< text fields whose Escape takes their typing back first
     EventDraft m_draft;
     std::vector<Binding> m_bindings;
     QWidget* m_missing = nullptr; ///< the Step 1 field Finish found empty, marked until typed into

@@ -784,6 +784,31 @@ class WizardTest : public QObject
         QCOMPARE(column(fx, "NOTES", {}), QStringList({"", "half written"}));
     }
 
+    void escapeInATextFieldTakesBackItsTypingBeforeItCloses()
+    {
+        UiFixture fx;
+        Started s(fx, "INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT, EVENTPATH, SOUNDPATH) VALUES "
+                      "('Dentist', '22.12.2026', '09:05', 'Run Program', 'backup-now', '')");
+        s.edit(0);
+        QVERIFY(s.wizard->isVisible());
+        struct Field
+        {
+            QLineEdit* edit;
+            QString stored;
+        };
+        for (const Field& f : {Field{s.wizard->DBEdit1, QStringLiteral("Dentist")},
+                               Field{s.wizard->DBEdit3, QStringLiteral("backup-now")}}) {
+            f.edit->setFocus();
+            s.type(f.edit, QStringLiteral("typed over"));
+            QTest::keyClick(f.edit, Qt::Key_Escape);
+            QCOMPARE(f.edit->text(), f.stored);
+            QVERIFY2(s.wizard->isVisible(), "the first Escape only takes back");
+        }
+        QTest::keyClick(s.wizard->DBEdit1, Qt::Key_Escape);
+        QVERIFY2(!s.wizard->isVisible(), "with nothing to take back, Escape closes");
+        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"Dentist"}));
+    }
+
     void anUndoInTheNotesIsWhatIsSaved()
     {
         UiFixture fx;
