@@ -137,9 +137,33 @@ bool LinuxProcessTable::killMatching(const QString& name)
         if (!match)
             continue;
         // SIGTERM, as pkill sends: the program may save its work before it ends.
+        const QByteArray started = startTime(pid);
         result = ::kill(pid, SIGTERM) == 0;
+        if (result && !started.isEmpty())
+            m_asked.emplace_back(pid, started);
     }
     return result;
+}
+
+QByteArray LinuxProcessTable::startTime(pid_t pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray stat = file.readAll();
+    // The name in parentheses may hold spaces; the fields after it are plain. starttime is the 22nd field.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 19 ? fields[19] : QByteArray();
+}
+
+void LinuxProcessTable::endThoseLeft()
+{
+    for (const auto& [pid, started] : m_asked) {
+        // A zombie has ended already; one that started since is another process.
+        if (startTime(pid) == started && !programTexts(pid).isEmpty())
+            ::kill(pid, SIGKILL);
+    }
+    m_asked.clear();
 }
 
 } // namespace kelvory

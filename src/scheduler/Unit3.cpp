@@ -12,9 +12,18 @@
 #include "scheduler/DueSounds.h"
 #include "store/StoreRefresh.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 namespace kelvory {
+
+namespace {
+
+/// How long a program asked to end by Kill Program may take before it is ended for good.
+constexpr int kKillGraceMs = 3000;
+
+} // namespace
 
 TForm3::TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSound, QWidget* parent)
     : QWidget(parent), ADOTable1(refresh.controllerCursor()), MediaPlayer1(this), defaultSoundFile(alarmSound),
@@ -193,7 +202,11 @@ void TForm3::OpenWebsite(const QString& path)
 
 bool TForm3::KillProgram(const QString& name)
 {
-    return m_processes->killMatching(name);
+    const bool asked = m_processes->killMatching(name);
+    // A program that ignores SIGTERM is ended for good after a short grace.
+    if (asked)
+        QTimer::singleShot(kKillGraceMs, this, [this] { m_processes->endThoseLeft(); });
+    return asked;
 }
 
 void TForm3::DownloadFile(const QString& address)

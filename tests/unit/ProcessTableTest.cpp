@@ -309,3 +309,21 @@ TEST(ProcessTableTexts, OwnProcessIsKnownByItsExecutable)
     EXPECT_EQ(texts.at(0), QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
     EXPECT_TRUE(LinuxProcessTable::programTexts(0).isEmpty());
 }
+
+TEST_F(Processes, AProgramThatIgnoresSigtermIsEndedForGoodAfterTheGrace)
+{
+    const QString path = program(QStringLiteral("stubborn%1").arg(unique), QStringLiteral("/bin/bash"));
+    Child& child =
+        spawn(path, {path, QStringLiteral("-c"), QStringLiteral("trap '' TERM; while :; do sleep 0.1; done")});
+    ASSERT_TRUE(waitForArgv0(child.pid(), path));
+    QThread::msleep(200); // the trap is set
+    const QByteArray started = LinuxProcessTable::startTime(child.pid());
+    EXPECT_FALSE(started.isEmpty());
+
+    LinuxProcessTable table;
+    EXPECT_TRUE(table.killMatching(path));
+    EXPECT_FALSE(child.waitForEnd(300)) << "it ignores SIGTERM";
+    table.endThoseLeft();
+    ASSERT_TRUE(child.waitForEnd(5000));
+    EXPECT_FALSE(child.endedBySigterm());
+}
