@@ -10,6 +10,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -166,7 +169,11 @@ TEST(Chime, IsAShortAudibleTonalWav)
     EXPECT_GT(seconds, 1.0);
     EXPECT_LT(seconds, 4.0);
 
-    auto sample = [&](int i) { return qFromLittleEndian<qint16>(wav.constData() + 44 + 2 * i) / 32768.0; };
+    // The samples copied out once: indexing the byte array at an offset is more than GCC's bounds check follows.
+    std::vector<qint16> pcm(static_cast<size_t>(samples));
+    const QByteArray data = wav.mid(44);
+    std::memcpy(pcm.data(), data.constData(), std::min(size_t(data.size()), pcm.size() * sizeof(qint16)));
+    auto sample = [&](int i) { return qFromLittleEndian(pcm[size_t(i)]) / 32768.0; };
     double peak = 0;
     for (int i = 0; i < samples; ++i)
         peak = std::max(peak, std::abs(sample(i)));
