@@ -258,9 +258,12 @@ class Program:
         """SIGKILL to the program and its process group; returns the exit code."""
         self._signal(signal.SIGKILL)
         try:
-            return self.popen.wait(timeout=10)
+            code = self.popen.wait(timeout=10)
         except subprocess.TimeoutExpired:
             return None
+        # A killed process runs no destructor: what libfaketime made for it stays unless cleared here.
+        clear_faketime_leftovers([self.pid])
+        return code
 
     def _signal(self, sig):
         # Once reaped, the pid may belong to someone else.
@@ -870,6 +873,26 @@ def faketime_env(at, mt=False):
     }
 
 
+def clear_faketime_leftovers(pids=None):
+    """Removes the shared memory and semaphore libfaketime makes per process (/dev/shm/faketime_shm_PID,
+    sem.faketime_sem_PID) of the given ended processes, or of every process that is gone. A process that ends
+    normally removes its own; a killed one leaves them, and once pids come round again a new faketime start
+    finds them there and fails ("sem_open: File exists")."""
+    for name in os.listdir("/dev/shm") if os.path.isdir("/dev/shm") else []:
+        m = re.fullmatch(r"(?:faketime_shm_|sem\.faketime_sem_)(\d+)", name)
+        if not m:
+            continue
+        pid = int(m.group(1))
+        if pids is not None and pid not in pids:
+            continue
+        if os.path.exists(f"/proc/{pid}"):
+            continue  # still running (or the pid is another process's now): not ours to clear
+        try:
+            os.unlink(os.path.join("/dev/shm", name))
+        except FileNotFoundError:
+            pass
+
+
 class MovableClock:
     """A faked wall clock kept in a file, so a test can set it while the program runs; `env` starts it."""
 
@@ -1003,6 +1026,7 @@ class KelvoryTestCase(unittest.TestCase):
             except Exception as e:  # the screenshot only helps diagnosis
                 print(f"screenshot failed: {e}", file=sys.stderr)
         self.kill_all()
+        clear_faketime_leftovers()  # also of the helpers a killed program had started
         if failed or os.environ.get("KELVORY_E2E_KEEP") == "1":
             print(f"\nkept {self.tmp}", file=sys.stderr)
             for p in self.programs:

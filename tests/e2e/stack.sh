@@ -172,6 +172,13 @@ start_stack() {
     stop_stack
   fi
   mkdir -p "$dir"/{pids,logs,home,runtime,pulse,dbus,http-root,xdg/config,xdg/cache,xdg/data}
+  # What libfaketime left of processes killed before (theirs only: the process is gone); a new faketime start
+  # whose pid comes round again would fail on it.
+  for f in /dev/shm/faketime_shm_* /dev/shm/sem.faketime_sem_*; do
+    [ -e "$f" ] || continue
+    pid=${f##*_}
+    [ -d "/proc/$pid" ] || rm -f "$f"
+  done
   chmod 700 "$dir/runtime" "$dir/pulse"
   rm -f "$dir"/logs/* "$dir/http.port" "$dir/display" "$dir/env" "$dir/logind.log" \
     "$dir/http.log" "$dir/dbus/system" "$dir/dbus/session"
