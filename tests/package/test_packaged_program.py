@@ -55,10 +55,12 @@ class PackagedProgramTest(k.KelvoryTestCase):
         main = k.wait_window("Main", pid=p.pid, timeout=WINDOW_S)
         self.assertEqual(stat.S_IMODE(os.stat(k.db_path(folder)).st_mode), 0o600)
         self.assertTrue(os.path.isfile(k.sound_path(folder)))
-        # The window carries an icon for taskbars and Alt+Tab: 64 x 64 comes from the package's theme icons
-        # (the built-in fallback stops at 48 x 48).
+        # The window carries an icon for taskbars and Alt+Tab from the theme: the package's icons, or the same
+        # package installed on the machine, whose sizes the theme picks may differ. Only the built-in fallback
+        # stops at 48 x 48.
         icon = k.run_tool(["xprop", "-id", str(main), "-notype", "_NET_WM_ICON"]).stdout
-        self.assertIn("Icon (64 x 64)", icon, icon[:80])
+        sizes = [int(w) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", icon)]
+        self.assertTrue(sizes and max(sizes) > 48, icon[:200])
         k.close_window(main)
         self.assertEqual(p.wait(10), 0, p.stderr_tail())
 
