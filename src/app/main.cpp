@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "app/Project1.h"
 #include "core/Warnings.h"
+#include "host/Startup.h"
 #include "host/Translations.h"
 #include "platform/QuitSignals.h"
 #include "store/Connection.h"
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -83,16 +85,20 @@ Options parseOptions(int argc, char** argv)
 
 // The menu's start has no folder to name: it works in the default one, made ready the way kelvory-init makes
 // it. A folder named with -C is never prepared, so a mistyped name does not gain an empty event file.
-QByteArray prepareDefaultFolder()
+QByteArray prepareDefaultFolder(QString* problem)
 {
     const QString folder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kelvory");
     QStringList report;
     if (kelvory::initWorkingFolder(folder, &report) != 0) {
         // The start goes on: what is missing then shows as the usual "Application Error" box.
-        for (const QString& line : report)
-            if (line.startsWith(QStringLiteral("error")))
+        for (const QString& line : report) {
+            if (line.startsWith(QStringLiteral("error"))) {
                 kelvory::warn(line);
+                if (problem->isEmpty())
+                    *problem = line.mid(line.indexOf(u':') + 1).trimmed();
+            }
+        }
     }
     return QFile::encodeName(folder);
 }
@@ -129,15 +135,26 @@ int main(int argc, char** argv)
         std::puts("kelvory " KELVORY_VERSION);
         return 0;
     }
-    const QByteArray directory = options.defaultFolder ? prepareDefaultFolder() : options.directory;
+    QString prepared;
+    const QByteArray directory = options.defaultFolder ? prepareDefaultFolder(&prepared) : options.directory;
+    // Started from the menu, nobody reads standard error: a folder that cannot be had is told in a box.
+    QString noFolder;
     if (!directory.isEmpty() && ::chdir(directory.constData()) != 0) {
-        kelvory::warn(QStringLiteral("cannot change into %1: %2")
-                          .arg(QString::fromLocal8Bit(directory), QString::fromLocal8Bit(std::strerror(errno))));
-        return 1;
+        const int error = errno;
+        const QString message = !prepared.isEmpty() ? prepared
+                                                    : QStringLiteral("cannot change into %1: %2")
+                                                          .arg(QString::fromLocal8Bit(directory),
+                                                               QString::fromLocal8Bit(std::strerror(error)));
+        kelvory::warn(message);
+        if (!options.defaultFolder)
+            return 1;
+        noFolder = message;
     }
     const FontsAhead fonts;
     // The events are read while the windows are made; the data host's connect takes the read over.
-    const kelvory::EarlyRead earlyRead(QDir::current().absoluteFilePath(kelvory::WorkFolder::current().eventFile()));
+    std::optional<kelvory::EarlyRead> earlyRead;
+    if (noFolder.isEmpty())
+        earlyRead.emplace(QDir::current().absoluteFilePath(kelvory::WorkFolder::current().eventFile()));
     // Window placement and shaped windows need X11; under Wayland the program runs through XWayland.
     const bool choosePlatform =
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY");
@@ -152,6 +169,10 @@ int main(int argc, char** argv)
     // The windows' texts in the user's language, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG as gettext reads
     // them; the option texts above and the files' texts stay as they are.
     kelvory::installTranslations(app);
+    if (!noFolder.isEmpty()) {
+        kelvory::showApplicationError(QStringLiteral("EInOutError"), noFolder);
+        return 1;
+    }
     // Ties the windows to the menu entry (taskbars, Wayland's app id); their icon follows the first paint.
     QGuiApplication::setDesktopFileName(QStringLiteral(KELVORY_APP_ID));
     // The title is not set as Qt's display name: Qt would append it to every window caption.

@@ -63,6 +63,17 @@ class StartupTest(k.KelvoryTestCase):
         self.assertFalse(os.path.exists(os.path.join(workdir, "FORM.INI")),
                          "a start that failed writes no placement")
 
+    def test_a_default_folder_that_cannot_be_made_is_an_application_error(self):
+        # Started from the menu, nobody reads standard error: the box tells why there is no window.
+        env = k.program_env(self.runtime_dir, extra_env={"HOME": "/proc/kelvory-no-home", "XDG_DATA_HOME": None})
+        p = k.Program([k.kelvory_bin(), "--default-folder"], env, self.tmp, self.tmp)
+        self.programs.append(p)
+        box = k.wait_window("Application Error", pid=p.pid, timeout=WINDOW_S)
+        self.assertFalse(k.window_exists("Main", pid=p.pid))
+        self.assertIn("cannot create the folder /proc/kelvory-no-home/", p.stderr_text())
+        k.press_ok(box)
+        self.assertEqual(p.wait(EXIT_S), 1, p.stderr_tail())
+
     def test_missing_database_is_an_application_error(self):
         os.unlink(k.db_path(self.workdir))
         self.assert_refuses_workdir(self.workdir, self.runtime_dir)
