@@ -80,7 +80,7 @@ class Project1
     void destroyWindows();
 
     WorkFolder m_folder;
-    InstanceLock m_lock{QStringLiteral("PROGRAMADI")};
+    InstanceLock m_lock{QStringLiteral("PROGRAMADI"), m_folder.path()};
     std::unique_ptr<ExceptionLog> m_log;
     std::unique_ptr<ClockTexts> m_clock;
     std::unique_ptr<TForm4> m_form4;

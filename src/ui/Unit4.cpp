@@ -319,6 +319,10 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, Tray tray, QWid
     switch (m_lock.acquire()) {
     case InstanceLock::Result::Acquired: {
         // A second start asks for the window through the lock's folder.
+        if (m_lock.path().isEmpty()) {
+            warn(QStringLiteral("a second start cannot bring this window forward: ") + m_lock.error());
+            break;
+        }
         auto* channel = new RaiseChannel(this);
         if (!channel->listen(RaiseChannel::pathBeside(m_lock.path())))
             warn(QStringLiteral("a second start cannot bring this window forward: %1 cannot be made")

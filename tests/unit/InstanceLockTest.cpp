@@ -82,3 +82,38 @@ TEST(InstanceLockFolder, FallsBackToAPrivateFolderWithoutARuntimeDir)
     EXPECT_EQ(st.st_uid, ::getuid());
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
+
+TEST_F(RuntimeDir, OneCopyPerWorkingFolderWhateverTheRuntimeFolder)
+{
+    QTemporaryDir folder;
+    InstanceLock first("PROGRAMADI", folder.path());
+    ASSERT_EQ(first.acquire(), InstanceLock::Result::Acquired);
+    // Another session's runtime folder, or none (the per-user one under /tmp): the folder is taken.
+    QTemporaryDir otherRuntime;
+    for (const QByteArray& runtime : {QFile::encodeName(otherRuntime.path()), QByteArray()}) {
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        InstanceLock second("PROGRAMADI", folder.path());
+        EXPECT_EQ(second.acquire(), InstanceLock::Result::HeldElsewhere) << runtime.constData();
+        EXPECT_NE(second.error().indexOf(folder.path()), -1);
+    }
+    // Another folder in another session runs.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(otherRuntime.path()));
+    QTemporaryDir elsewhere;
+    InstanceLock third("PROGRAMADI", elsewhere.path());
+    EXPECT_EQ(third.acquire(), InstanceLock::Result::Acquired);
+}
+
+TEST_F(RuntimeDir, ARuntimeFolderThatCannotBeUsedStillLeavesTheFolderLock)
+{
+    QTemporaryDir folder;
+    // A runtime folder where no lock file can be made (a file stands in its place).
+    QTemporaryDir base;
+    const QString notAFolder = base.filePath("file");
+    QFile(notAFolder).open(QIODevice::WriteOnly);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(notAFolder));
+    InstanceLock first("PROGRAMADI", folder.path());
+    EXPECT_EQ(first.acquire(), InstanceLock::Result::Acquired);
+    EXPECT_TRUE(first.path().isEmpty());
+    InstanceLock second("PROGRAMADI", folder.path());
+    EXPECT_EQ(second.acquire(), InstanceLock::Result::HeldElsewhere);
+}
