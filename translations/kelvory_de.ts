@@ -71,6 +71,17 @@
     </message>
 </context>
 <context>
+    <name>Project1</name>
+    <message>
+        <source>The event file %1 was replaced by another file: its events are the ones that fire from now on.</source>
+        <translation>Die Termindatei %1 wurde durch eine andere Datei ersetzt: Ab jetzt gelten deren Termine.</translation>
+    </message>
+    <message>
+        <source>The event file %1 is gone (deleted, or its folder moved or renamed): the events read before go on; a file put back in its place is read at once.</source>
+        <translation>Die Termindatei %1 ist nicht mehr da (gelöscht, oder ihr Ordner wurde verschoben oder umbenannt): Die bisher gelesenen Termine gelten weiter; eine Datei, die wieder an ihre Stelle kommt, wird sofort gelesen.</translation>
+    </message>
+</context>
+<context>
     <name>Recurrence</name>
     <message>
         <source>Never</source>

@@ -149,6 +149,31 @@ void Project1::wireWindows()
     // Rows other programs wrote reach the list.
     QObject::connect(m_form1.get(), &TForm1::storeChangedElsewhere, m_refresh.get(),
                      [this] { guarded([this] { m_refresh->wrote(); }); });
+    // A file moved into the event file's place is the one whose events fire; one gone is told at once.
+    QObject::connect(m_form1.get(), &TForm1::storeReplaced, m_refresh.get(), [this](const QString& path) {
+        guarded([this, &path] {
+            m_refresh->reconnect();
+            const QString text =
+                QCoreApplication::translate("Project1", "The event file %1 was replaced by another file: its "
+                                                        "events are the ones that fire from now on.")
+                    .arg(path);
+            reportError({QStringLiteral("EStoreReplaced"), text});
+            m_form3->AddAlertNote(text);
+            m_form3->ShowAlert();
+        });
+    });
+    QObject::connect(m_form1.get(), &TForm1::storeGone, m_form3.get(), [this](const QString& path) {
+        guarded([this, &path] {
+            const QString text =
+                QCoreApplication::translate("Project1", "The event file %1 is gone (deleted, or its folder moved or "
+                                                        "renamed): the events read before go on; a file put back in "
+                                                        "its place is read at once.")
+                    .arg(path);
+            reportError({QStringLiteral("EStoreGone"), text});
+            m_form3->AddAlertNote(text);
+            m_form3->ShowAlert();
+        });
+    });
 
     // Repeating events whose occurrences passed unseen move on at the start-up check; the alert tells which.
     QObject::connect(main, &TForm4::occurrencesMissed, m_form3.get(), &TForm3::reportMissed);

@@ -41,6 +41,23 @@ void TForm1::Timer1Timer()
     const int wanted = intoSecond > kTickLateMs ? 1000 - intoSecond + kTickOffsetMs : 1000;
     if (Timer1.interval() != wanted)
         Timer1.setInterval(wanted);
+    // One stat a second: a file moved into the event file's place is read from then on, and a file gone is
+    // told at once, not when the next event fails to fire.
+    switch (ADOConnection1.fileState()) {
+    case Connection::FileState::Replaced:
+        m_goneTold = false;
+        emit storeReplaced(ADOConnection1.path());
+        break;
+    case Connection::FileState::Gone:
+        if (!m_goneTold) {
+            m_goneTold = true;
+            emit storeGone(ADOConnection1.path());
+        }
+        break;
+    case Connection::FileState::Same:
+        m_goneTold = false;
+        break;
+    }
     // One cheap question a second, so rows other programs write show within two seconds.
     if (ADOTable1.changedElsewhere())
         emit storeChangedElsewhere();

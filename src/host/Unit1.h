@@ -33,9 +33,16 @@ class TForm1 : public QWidget
     void clockTick();
     /// Another program wrote the file since the ListCursor read it (asked at each clock tick).
     void storeChangedElsewhere();
+    /// Another file was moved into the event file's place: the store is to be read from it.
+    void storeReplaced(const QString& path);
+    /// No file stands at the event file's path any more (deleted, or the folder moved): told once, until a
+    /// file is there again.
+    void storeGone(const QString& path);
 
   private:
     void Timer1Timer();
+
+    bool m_goneTold = false;
 
     static constexpr int kTickOffsetMs = 1; ///< where in the second a tick aims to fall
     static constexpr int kTickLateMs = 4;   ///< later than this, the next interval is shortened

@@ -9,9 +9,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <mutex>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace kelvory {
 
@@ -363,6 +366,10 @@ void Connection::setConnected(bool on)
         throw EOleException(QStringLiteral("Could not find file '%1'.").arg(m_path));
     if (!info.isFile())
         throw EOleException(QStringLiteral("'%1' is not a file.").arg(m_path));
+    if (struct stat st{}; ::stat(QFile::encodeName(m_path).constData(), &st) == 0) {
+        m_fileDevice = st.st_dev;
+        m_fileInode = st.st_ino;
+    }
 
     auto early = EarlyRead::take(m_path);
     if (early) {
@@ -401,6 +408,18 @@ void Connection::setConnected(bool on)
         throw EOleException(QStringLiteral("Cannot open '%1': %2").arg(m_path, e.message()));
     }
     m_db = db;
+}
+
+Connection::FileState Connection::fileState() const
+{
+    if (!m_db)
+        return FileState::Same;
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(m_path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileState::Gone : FileState::Same;
+    return st.st_dev == m_fileDevice && st.st_ino == m_fileInode ? FileState::Same : FileState::Replaced;
 }
 
 void Connection::setBusyTimeout(int milliseconds)

@@ -76,6 +76,17 @@ class Connection
 
     /// The absolute path of the file of the current (or last) connect.
     const QString& path() const { return m_path; }
+
+    /// What stands at the path now, beside the file the connection reads: the same file, another one moved
+    /// into its place (rsync, a restore, a sync tool write a new file and rename it), or none (deleted, or its
+    /// folder moved or renamed). One stat of the path; Same when not connected.
+    enum class FileState
+    {
+        Same,
+        Replaced,
+        Gone,
+    };
+    FileState fileState() const;
     sqlite3* handle() const { return m_db; }
     /// Raises "Connection closed" style errors when not connected.
     sqlite3* requireHandle() const;
@@ -129,6 +140,7 @@ class Connection
   private:
     QString m_fileName;
     QString m_path;
+    quint64 m_fileDevice = 0, m_fileInode = 0; ///< the file the connection opened
     sqlite3* m_db = nullptr;
     int m_busyTimeoutMs = 3000;
     std::vector<Cursor*> m_cursors;
