@@ -31,7 +31,6 @@ ClockPicker::ClockPicker(const TimeFormats& formats, QWidget* parent) : QWidget(
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dce6f4); }"));
     // The switch sets the time as a click on the face does: what the face shows is what is saved.
     connect(m_meridiem, &QToolButton::clicked, this, [this] { set(m_time.addSecs(12 * 3600)); });
-    m_meridiem->setVisible(m_twelveHours);
     m_meridiem->setAccessibleName(tr("Morning or afternoon"));
     setAccessibleDescription(tr("Arrow keys: a minute; Page Up and Page Down: an hour"));
     showMeridiem();
@@ -52,6 +51,11 @@ void ClockPicker::set(const QTime& time)
 
 void ClockPicker::showMeridiem()
 {
+    if (!m_twelveHours) {
+        // The half of the day as the hours it holds: the format writes no morning or afternoon.
+        m_meridiem->setText(m_time.hour() < 12 ? QStringLiteral("0\u201311") : QStringLiteral("12\u201323"));
+        return;
+    }
     const QString am = m_formats.am.isEmpty() ? QStringLiteral("AM") : m_formats.am;
     const QString pm = m_formats.pm.isEmpty() ? QStringLiteral("PM") : m_formats.pm;
     m_meridiem->setText(m_time.hour() < 12 ? am : pm);
@@ -144,7 +148,7 @@ void ClockPicker::paintEvent(QPaintEvent*)
     digits.setBold(true);
     p.setFont(digits);
     p.setPen(QColor(20, 40, 80));
-    const int room = m_twelveHours ? width() - m_meridiem->width() - 2 : width();
+    const int room = width() - m_meridiem->width() - 2;
     p.drawText(QRectF(0, height() - 16, room, 16), Qt::AlignCenter, caption());
 }
 

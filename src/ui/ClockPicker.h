@@ -10,9 +10,10 @@ class QToolButton;
 namespace kelvory {
 
 /// A clock-face time picker: an analogue face with hour and minute hands and the time beneath as the minute
-/// text of the user's formats. A left click on the face sets the hour, a right click the minute, and the AM/PM
-/// switch (shown for a 12-hour clock only) moves the time by twelve hours, each emitting timeSet. Before its
-/// first setting it holds the time it was made at.
+/// text of the user's formats. A left click on the face sets the hour, a right click the minute, and the switch
+/// beside the caption moves the time by twelve hours, each emitting timeSet: AM/PM on a 12-hour clock, the
+/// hours 0-11 and 12-23 on a 24-hour one, whose face alone reaches no afternoon with the mouse. Before its first
+/// setting it holds the time it was made at.
 class ClockPicker : public QWidget
 {
     Q_OBJECT

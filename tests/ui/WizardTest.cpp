@@ -284,15 +284,14 @@ class WizardTest : public QObject
         QCOMPARE(s.wizard->DBEdit4->text(), s.minuteText(QTime(21, 35)));
         QCOMPARE(s.wizard->AdvSpinEdit1->text(), s.minuteText(QTime(21, 35)));
         QCOMPARE(clock->caption(), s.minuteText(QTime(21, 35)));
-        // The AM/PM switch sets the time as a click does; a 24-hour clock has none.
-        QCOMPARE(clock->meridiemButton()->isVisible(), twelveHours);
-        if (twelveHours) {
-            QCOMPARE(clock->meridiemButton()->text(), QStringLiteral("PM"));
-            QTest::mouseClick(clock->meridiemButton(), Qt::LeftButton);
-            QCOMPARE(clock->time(), QTime(9, 35));
-            QCOMPARE(s.wizard->DBEdit4->text(), s.minuteText(QTime(9, 35)));
-            QCOMPARE(s.wizard->AdvSpinEdit1->time(), QTime(9, 35));
-        }
+        // The switch sets the time as a click does, in every format: AM/PM, or the hours of the half day.
+        QVERIFY(clock->meridiemButton()->isVisible());
+        QCOMPARE(clock->meridiemButton()->text(), twelveHours ? QStringLiteral("PM") : QStringLiteral("12\u201323"));
+        QTest::mouseClick(clock->meridiemButton(), Qt::LeftButton);
+        QCOMPARE(clock->time(), QTime(9, 35));
+        QCOMPARE(clock->meridiemButton()->text(), twelveHours ? QStringLiteral("AM") : QStringLiteral("0\u201311"));
+        QCOMPARE(s.wizard->DBEdit4->text(), s.minuteText(QTime(9, 35)));
+        QCOMPARE(s.wizard->AdvSpinEdit1->time(), QTime(9, 35));
         // A typed time moves the face, and the arrow keys go on from it.
         s.wizard->AdvSpinEdit1->selectAll();
         QTest::keyClicks(s.wizard->AdvSpinEdit1, "7:15");
@@ -308,6 +307,10 @@ class WizardTest : public QObject
         QTest::mouseClick(quick, Qt::RightButton, {}, quick->minutePoint(20));
         QCOMPARE(s.wizard->DBEdit4->text(), s.minuteText(QTime(8, 20)));
         QCOMPARE(s.wizard->AdvSpinEdit1->time(), QTime(7, 16));
+        // The quick alarm reaches the afternoon by mouse in every format.
+        QTest::mouseClick(quick->meridiemButton(), Qt::LeftButton);
+        QCOMPARE(quick->time(), QTime(20, 20));
+        QCOMPARE(s.wizard->DBEdit4->text(), s.minuteText(QTime(20, 20)));
     }
 
     void aNewEventSavesTheTimeShownAndTheClocksStartAtEachOpening()
