@@ -67,7 +67,8 @@ DueTexts DueTexts::check(const QString& date, const QString& time, const TimeFor
             const QDate day = out.day.isValid() ? out.day : today;
             if (const QString clock = TimeTexts::minuteText(day, out.minute, formats);
                 clock != time && TimeTexts::minuteText(today, out.minute, formats) != time &&
-                LegacyTexts::minuteText(today, out.minute, formats) != time)
+                LegacyTexts::minuteText(today, out.minute, formats) != time &&
+                LegacyTexts::fiveCharacterMinute(out.minute, formats) != time)
                 reasons << QCoreApplication::translate(
                                "DueTexts", "the minute \"%1\" is not written as the clock writes it (\"%2\")")
                                .arg(time, clock);

@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "events/PatternTokens.h"
+#include "events/TimeTexts.h"
 
 #include <QTimeZone>
 
@@ -460,6 +461,11 @@ QDateTime readDateTime(const QString& text, const TimeFormats& formats, const QD
             return QDateTime(*d, *t);
     }
     throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(text));
+}
+
+QString fiveCharacterMinute(const QTime& time, const TimeFormats& formats)
+{
+    return TimeTexts::timeText(QTime(time.hour(), time.minute()), formats).left(5);
 }
 
 } // namespace kelvory::LegacyTexts

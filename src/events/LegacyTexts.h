@@ -19,6 +19,10 @@ QString timeText(const QTime& time, const TimeFormats& formats);
 QString minuteText(const QTime& time, const TimeFormats& formats);
 QString minuteText(const QDate& day, const QTime& time, const TimeFormats& formats);
 QStringList minuteTexts(const TimeFormats& formats);
+/// The minute text of the described program: the first five characters of the long-time text, the same for
+/// 10:28 in the morning and in the evening under a 12-hour clock ("10:28"), "9:05:" where hours have one digit.
+/// Its files still fire at each minute whose text begins so, as they did: the first of the day, in practice.
+QString fiveCharacterMinute(const QTime& time, const TimeFormats& formats);
 QString minutePattern(const QString& timePattern);
 QDate readDate(const QString& text, const TimeFormats& formats, const QDate& today);
 QTime readTime(const QString& text, const TimeFormats& formats);

@@ -4,6 +4,7 @@
 #include "core/Exceptions.h"
 #include "core/Guard.h"
 #include "core/Quitting.h"
+#include "events/DueTexts.h"
 #include "events/LegacyTexts.h"
 #include "events/TimeTexts.h"
 #include "scheduler/Dispatcher.h"
@@ -810,6 +811,28 @@ TEST_F(DispatcherTest, RowsInTheEarlierTextsOfTheirLocaleStillFire)
     dispatcher->run();
     EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert old", "alert moved", "alert new"}));
     EXPECT_EQ(subjectsInFile(), QStringList({"later"}));
+}
+
+// Files of the described program under a 12-hour clock hold the long time's first five characters: "10:28"
+// for 10:28 AM and PM alike. They fire at the first such minute of their day, as they did there.
+TEST_F(DispatcherTest, FiveCharacterTimesOfTheDescribedProgramFireAtTheirFirstMinute)
+{
+    TimeFormats en;
+    ASSERT_TRUE(TimeFormats::fromLocale("en_US.UTF-8", &en));
+    const QDate day(2026, 12, 22);
+    const QString date = TimeTexts::dateText(day, en);
+    ASSERT_EQ(LegacyTexts::fiveCharacterMinute(QTime(22, 28), en), QStringLiteral("10:28"));
+    EXPECT_TRUE(DueTexts::check(date, QStringLiteral("10:28"), en, day).canFallDue());
+    seed({due("five characters", "Only Alarm", "10:28", date),
+          due("the clock's own", "Only Alarm", TimeTexts::minuteText(QTime(10, 28), en), date),
+          due("evening", "Only Alarm", TimeTexts::minuteText(QTime(22, 28), en), date)});
+    start();
+    dispatcher->setFormats(en);
+    clockNow = QDateTime(day, QTime(10, 28));
+    dispatcher->minuteChanged(QDateTime(day, QTime(10, 27)), clockNow, date, TimeTexts::minuteText(QTime(10, 28), en));
+    dispatcher->run();
+    EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert five characters", "alert the clock's own"}));
+    EXPECT_EQ(subjectsInFile(), QStringList({"evening"}));
 }
 
 TEST_F(DispatcherTest, TheDueRowsSoundsAreFoundInTheSharedReadAndInTheFileAlike)
