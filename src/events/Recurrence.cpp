@@ -80,10 +80,17 @@ std::optional<Series> repeating(const QString& repeat)
     return series;
 }
 
-TextMove toTexts(const Move& move, const QString& timeText, const TimeFormats& formats)
+TextMove toTexts(const Move& move, const QDate& from, const QDate& today, const QTime& time, const QString& timeText,
+                 const TimeFormats& formats)
 {
     TextMove out;
     out.date = TimeTexts::dateText(move.date, formats);
+    // A minute text that names the zone ("09:05 AM CET") names the one of its day: the clock writes "CEST"
+    // in summer, so a series moved across a change takes the new name. Texts of other forms stay as written.
+    const QTime minute(time.hour(), time.minute());
+    const bool clockText = timeText == TimeTexts::minuteText(from, minute, formats) ||
+                           timeText == TimeTexts::minuteText(today, minute, formats);
+    out.time = clockText ? TimeTexts::minuteText(move.date, minute, formats) : timeText;
     out.repeat = text(move.series);
     for (const QDateTime& at : move.passed)
         out.passed << timeText + QLatin1Char(',') + TimeTexts::dateText(at.date(), formats);
@@ -217,7 +224,7 @@ std::optional<TextMove> afterFiring(const QString& repeat, const QString& dateTe
         return std::nullopt;
     const QDate date = TimeTexts::readDate(dateText, formats, now.date());
     const QTime time = TimeTexts::readTime(timeText, formats);
-    return toTexts(afterFiring(*series, date, time, now), timeText, formats);
+    return toTexts(afterFiring(*series, date, time, now), date, now.date(), time, timeText, formats);
 }
 
 std::optional<TextMove> catchUp(const QString& repeat, const QString& dateText, const QString& timeText,
@@ -231,7 +238,7 @@ std::optional<TextMove> catchUp(const QString& repeat, const QString& dateText, 
     const auto move = catchUp(*series, date, time, now);
     if (!move)
         return std::nullopt;
-    return toTexts(*move, timeText, formats);
+    return toTexts(*move, date, now.date(), time, timeText, formats);
 }
 
 QString missedText(const QString& subject, const QString& kind, const TextMove& move, MissedWhile why)

@@ -80,6 +80,7 @@ std::optional<Move> catchUp(const Series& series, const QDate& date, const QTime
 struct TextMove
 {
     QString date;        ///< the new COMPLETIONDATE text
+    QString time;        ///< the TIME text for the new day: a zone name in it is the one in force that day
     QString repeat;      ///< the new REPEAT text (it differs from the stored one only where a kept day changes)
     QStringList passed;  ///< "<time>,<date>" of each passed occurrence, in the row's formats, oldest first
     int passedCount = 0; ///< all of them, also those beyond kMaxListed

@@ -37,6 +37,8 @@ void moveToOccurrence(Connection& connection, qint64 rowid, const RowTexts& row,
 {
     EventDraft draft = EventDraft::forRow(rowid, row);
     draft.set(Column::COMPLETIONDATE, move.date);
+    if (!move.time.isEmpty() && move.time != row[int(Column::TIME)])
+        draft.set(Column::TIME, move.time);
     if (Recurrence::parse(move.repeat) != Recurrence::parse(row[int(Column::REPEAT)]))
         draft.set(Column::REPEAT, move.repeat);
     const EventWrites::Update update = EventWrites::update(connection, draft);
@@ -54,6 +56,8 @@ void moveToOccurrence(Cursor& cursor, const RowTexts& row, const Recurrence::Tex
     const QString& repeat = row[int(Column::REPEAT)];
     cursor.Edit();
     cursor.setFieldText(int(Column::COMPLETIONDATE), move.date);
+    if (!move.time.isEmpty() && move.time != row[int(Column::TIME)])
+        cursor.setFieldText(int(Column::TIME), move.time);
     if (Recurrence::parse(move.repeat) != Recurrence::parse(repeat))
         cursor.setFieldText(int(Column::REPEAT), move.repeat);
     cursor.Post();

@@ -829,6 +829,24 @@ void TForm2::clearMissing()
     m_missing = nullptr;
 }
 
+void TForm2::zoneOfTheDay()
+{
+    // A minute text that names the zone ("09:05 AM CET") is written with the name the clock shows on the
+    // event's day, which may be the other season's: with today's, it would never fall due.
+    if (!m_draft.isChanged(Column::TIME) && !m_draft.isChanged(Column::COMPLETIONDATE))
+        return;
+    const QDateTime now = m_clock.current();
+    try {
+        const QDate day = TimeTexts::readDate(m_draft.text(Column::COMPLETIONDATE), m_clock.formats(), now.date());
+        const QTime time = TimeTexts::readTime(m_draft.text(Column::TIME), m_clock.formats());
+        const QTime minute(time.hour(), time.minute());
+        if (m_draft.text(Column::TIME) == TimeTexts::minuteText(now.date(), minute, m_clock.formats()))
+            m_draft.set(Column::TIME, TimeTexts::minuteText(day, minute, m_clock.formats()));
+    } catch (const EConvertError&) {
+        // a text that does not read is the list's to mark as never due
+    }
+}
+
 bool TForm2::momentPassed() const
 {
     // A new event, or one whose day or minute changed, is not saved for a moment before the current minute; an
@@ -880,6 +898,7 @@ void TForm2::save()
         showFailure(tr(kMomentPassed));
         return;
     }
+    zoneOfTheDay();
     Connection& connection = m_refresh.connection();
     try {
         if (m_draft.isNew()) {

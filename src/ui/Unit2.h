@@ -161,6 +161,7 @@ class TForm2 : public QWidget
     /// Escape in a field that takes back what was typed: takes it back, or closes the wizard when nothing was.
     void escapeOrClose(Column column);
     void takesBackOnEscape(QLineEdit* field, Column column);
+    void zoneOfTheDay();
     void startDraft(EventDraft draft);
     void markMissing(QWidget* field);
     void clearMissing();

@@ -23,12 +23,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
 #include <sqlite3.h>
 
+#include <ctime>
 #include <deque>
 
 using namespace kelvory;
@@ -311,6 +313,35 @@ class WizardTest : public QObject
         QTest::mouseClick(quick->meridiemButton(), Qt::LeftButton);
         QCOMPARE(quick->time(), QTime(20, 20));
         QCOMPARE(s.wizard->DBEdit4->text(), s.minuteText(QTime(20, 20)));
+    }
+
+    /// Where the time text names the zone, an event for a day of the other season is saved with that day's name:
+    /// with today's it would never fall due.
+    void aZoneNamingTimeIsWrittenWithTheNameOfItsDay()
+    {
+        const QByteArray saved[] = {qgetenv("LOCPATH"), qgetenv("LC_ALL"), qgetenv("TZ")};
+        qputenv("LOCPATH", KELVORY_TABLE_LOCALES);
+        qputenv("LC_ALL", "en_IN.UTF-8");
+        qputenv("TZ", "Europe/Berlin");
+        ::tzset();
+        const auto restore = qScopeGuard([&] {
+            qputenv("LOCPATH", saved[0]);
+            qputenv("LC_ALL", saved[1]);
+            qputenv("TZ", saved[2]);
+            ::tzset();
+        });
+        UiFixture fx;
+        Started s(fx);
+        QVERIFY2(s.minuteText(QTime(13, 0)).endsWith(QStringLiteral("CET")), qPrintable(s.minuteText(QTime(13, 0))));
+        s.add();
+        s.type(s.wizard->DBEdit1, "In summer");
+        const QDate summer(2027, 7, 1);
+        s.pickDay(s.wizard->DBPlannerDatePicker2, summer);
+        s.chooseKind(s.wizard->DBComboBox2, "Only Alarm");
+        s.choosePage(3);
+        const QString written = TimeTexts::minuteText(summer, QTime(13, 0), s.formats);
+        QVERIFY(written.endsWith(QStringLiteral("CEST")));
+        QCOMPARE(column(fx, "TIME", {}), QStringList({written}));
     }
 
     void aNewEventSavesTheTimeShownAndTheClocksStartAtEachOpening()
