@@ -26,16 +26,31 @@ QDate dueDay(const QString& date, const TimeFormats& formats, const QDate& today
     return TimeTexts::readDate(date, formats, today);
 }
 
-bool earlierToday(const QDate& day, const QString& time, const QString& minute, const TimeFormats& formats,
-                  const QDate& today)
+bool passedInFirstPass(const QDate& day, const QTime& minute, const QDateTime& now)
 {
-    const QTime now = TimeTexts::readTime(minute, formats);
+    if (!now.isValid())
+        return false;
+    // Qt takes a wall-clock time of the repeated hour as its second pass; the first lies the change before.
+    const QDateTime second(day, minute);
+    if (!second.isValid())
+        return false;
+    const int change = second.addSecs(-4 * 3600).offsetFromUtc() - second.offsetFromUtc();
+    if (change <= 0)
+        return false;
+    const QDateTime first = second.addSecs(-change);
+    return first.date() == day && first.time() == minute && first < now;
+}
+
+bool earlierToday(const QDate& day, const QString& time, const QString& minute, const TimeFormats& formats,
+                  const QDate& today, const QDateTime& now)
+{
+    const QTime current = TimeTexts::readTime(minute, formats);
     const QTime due = TimeTexts::readTime(time, formats);
-    return day == today && due < now;
+    return day == today && (due < current || passedInFirstPass(day, QTime(due.hour(), due.minute()), now));
 }
 
 bool anyMissed(const Cursor& list, const QString& minute, const QDate& today, const TimeFormats& formats,
-               const std::function<void(const Exception&)>& report)
+               const std::function<void(const Exception&)>& report, const QDateTime& now)
 {
     list.CheckActive();
     bool missed = false;
@@ -44,10 +59,7 @@ bool anyMissed(const Cursor& list, const QString& minute, const QDate& today, co
             continue;
         try {
             const QDate day = dueDay(list.visibleText(row, int(Column::COMPLETIONDATE)), formats, today);
-            if (day < today)
-                missed = true;
-            else if (day == today && TimeTexts::readTime(list.visibleText(row, int(Column::TIME)), formats) <
-                                         TimeTexts::readTime(minute, formats))
+            if (day < today || earlierToday(day, list.visibleText(row, int(Column::TIME)), minute, formats, today, now))
                 missed = true;
         } catch (const EConvertError& e) {
             // One unreadable record is told of once and does not hide the records after it.
@@ -58,7 +70,8 @@ bool anyMissed(const Cursor& list, const QString& minute, const QDate& today, co
 }
 
 int markMissed(Connection& connection, const QString& minute, const QDate& today, const TimeFormats& formats,
-               const std::function<void()>& marked, const std::function<void(const Exception&)>& report)
+               const std::function<void()>& marked, const std::function<void(const Exception&)>& report,
+               const QDateTime& now)
 {
     const Snapshot rows = connection.snapshot();
     int count = 0;
@@ -68,7 +81,7 @@ int markMissed(Connection& connection, const QString& minute, const QDate& today
         const RowTexts texts = rows.texts(row);
         try {
             const QDate day = dueDay(texts[int(Column::COMPLETIONDATE)], formats, today);
-            if (!(day < today || earlierToday(day, texts[int(Column::TIME)], minute, formats, today)))
+            if (!(day < today || earlierToday(day, texts[int(Column::TIME)], minute, formats, today, now)))
                 continue;
         } catch (const EConvertError& e) {
             // An unreadable record is told of and does not keep the records after it from their marks.

@@ -25,21 +25,26 @@ namespace MissedEvents {
 QDate dueDay(const QString& date, const TimeFormats& formats, const QDate& today);
 /// Part B: the due day is today and its time, read as a time of day, is earlier than the minute text (equal
 /// minutes are not earlier). Both times are read whatever the day; raises EConvertError for one that is no time.
+/// now, when valid, is the current moment: in the second pass of the repeated autumn hour, a minute of that
+/// hour passed in its first pass already, so it is earlier too (it fires on its first pass only).
 bool earlierToday(const QDate& day, const QString& time, const QString& minute, const TimeFormats& formats,
-                  const QDate& today);
+                  const QDate& today, const QDateTime& now = {});
+/// Whether the wall-clock minute has a first pass (the repeated autumn hour) that lay before now.
+bool passedInFirstPass(const QDate& day, const QTime& minute, const QDateTime& now);
 
 /// The start-up check over the visible once-rows of the ListCursor, which it does not move (a row being entered
 /// stays as it is). A record whose date or time cannot be read is reported once and the walk goes on; the
 /// minute text is read only for records of today. True when at least one record is missed.
 bool anyMissed(const Cursor& list, const QString& minute, const QDate& today, const TimeFormats& formats,
-               const std::function<void(const Exception&)>& report);
+               const std::function<void(const Exception&)>& report, const QDateTime& now = {});
 
 /// The mark command: "TRUE" into COMPLETE of every missed once-record of the file as it is now, each one guarded
 /// write; marked() runs for each missed record (also one marked already). A record whose date or time cannot be
 /// read is reported and the walk goes on; one that another program deleted or marked meanwhile is left as it is.
 /// Returns how many records were missed and are marked now.
 int markMissed(Connection& connection, const QString& minute, const QDate& today, const TimeFormats& formats,
-               const std::function<void()>& marked, const std::function<void(const Exception&)>& report);
+               const std::function<void()>& marked, const std::function<void(const Exception&)>& report,
+               const QDateTime& now = {});
 
 /// The start-up catch-up: every repeating record whose moment passed before the current minute of now moves to
 /// its next occurrence at or after that minute (one guarded write each); told() gets the alert text of the

@@ -848,7 +848,8 @@ void TForm4::Timer1Timer()
         m_startupChecked ? Recurrence::MissedWhile::ClockJumped : Recurrence::MissedWhile::NotRunning);
     if (moved > 0)
         m_refresh->wrote();
-    const bool missed = MissedEvents::anyMissed(*m_list, clock.Edit3.text(), clock.today(), clock.formats(), report);
+    const bool missed =
+        MissedEvents::anyMissed(*m_list, clock.Edit3.text(), clock.today(), clock.formats(), report, clock.current());
     Timer1.stop();
     m_startupChecked = true;
     trace("missed-check");

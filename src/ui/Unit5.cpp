@@ -176,7 +176,7 @@ void TForm5::RzToolButton4Click()
                 Edit1->setText(kMarked);
                 m_marksToShow = true;
             },
-            report);
+            report, m_clock.current());
     } catch (const Exception& e) {
         // The marks made so far stay and show; the user learns why the others are not.
         told(tr("The events could not be marked: %1").arg(e.message()));
