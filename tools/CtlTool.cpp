@@ -111,11 +111,14 @@ The current minute counts as not yet passed; an earlier minute is refused.
 
 Options:
   -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command's LC_TIME texts, not in those
+                           of the program that runs in the folder
   -h, --help               show this help and exit
   --version                show the version and exit
 
 The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
-the formats of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG), which the running kelvory must share.
+the formats the running kelvory compares with, which it records in the folder's clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
 Every write waits up to 3 s for another program's lock, is one transaction, and only changes an event
 that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
 was removed.
@@ -856,6 +859,7 @@ int run(const QStringList& args, const Context& context, Output* output)
     try {
         qsizetype i = 0;
         QString directory;
+        bool ownFormats = false;
         for (; i < args.size(); ++i) {
             const QString& arg = args[i];
             if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
@@ -866,7 +870,9 @@ int run(const QStringList& args, const Context& context, Output* output)
                 output->out += QStringLiteral("kelvory-ctl %1\n").arg(QLatin1String(KELVORY_VERSION));
                 return Done;
             }
-            if (arg == QLatin1String("-C") || arg == QLatin1String("--directory")) {
+            if (arg == QLatin1String("--own-formats")) {
+                ownFormats = true;
+            } else if (arg == QLatin1String("-C") || arg == QLatin1String("--directory")) {
                 if (i + 1 >= args.size())
                     throw UsageError(QStringLiteral("%1 needs a folder").arg(arg));
                 directory = args[++i];
@@ -901,6 +907,17 @@ int run(const QStringList& args, const Context& context, Output* output)
             here.callerDir = QDir::currentPath();
         if (!directory.isEmpty() && !QDir::setCurrent(directory))
             throw Refusal(QStringLiteral("cannot change into %1").arg(directory));
+        // The texts the program running in the folder compares rows with, whatever this command's locale.
+        if (QFile recorded(QStringLiteral("clock-formats")); !ownFormats && recorded.open(QIODevice::ReadOnly)) {
+            const QByteArray name = recorded.readLine(256).trimmed();
+            TimeFormats formats;
+            if (!name.isEmpty() && TimeFormats::fromLocale(name, &formats))
+                here.formats = formats;
+            else
+                output->err += QStringLiteral("kelvory-ctl: the program's formats recorded in clock-formats (%1) "
+                                              "are not installed here; this command's own are used\n")
+                                   .arg(QString::fromLocal8Bit(name));
+        }
 
         try {
             if (command == QLatin1String("add"))

@@ -71,6 +71,13 @@
     </message>
 </context>
 <context>
+    <name>NeverDueNotes</name>
+    <message>
+        <source>&quot;%1&quot; (%2 %3): %4</source>
+        <translation>„%1“ (%2 %3): %4</translation>
+    </message>
+</context>
+<context>
     <name>Project1</name>
     <message>
         <source>The event file %1 was replaced by another file: its events are the ones that fire from now on.</source>
@@ -79,6 +86,10 @@
     <message>
         <source>The event file %1 is gone (deleted, or its folder moved or renamed): the events read before go on; a file put back in its place is read at once.</source>
         <translation>Die Termindatei %1 ist nicht mehr da (gelöscht, oder ihr Ordner wurde verschoben oder umbenannt): Die bisher gelesenen Termine gelten weiter; eine Datei, die wieder an ihre Stelle kommt, wird sofort gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 more events will not fire either; the list marks them.</source>
+        <translation>%1 weitere Termine werden auch nicht ausgelöst; die Liste markiert sie.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "app/Project1.h"
 
 #include "core/Quitting.h"
+#include "core/SaveWhole.h"
+#include "core/Warnings.h"
 #include "host/Artwork.h"
 #include "host/ExceptionLog.h"
 #include "host/Startup.h"
@@ -16,8 +18,11 @@
 #include "ui/Unit5.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace kelvory {
 
@@ -126,6 +131,38 @@ void Project1::finishStart()
         return;
     }
     m_form4->startTray();
+    recordClockFormats();
+    // What stood in the file at start is the start-up check's and the list's to tell; what appears later is told.
+    m_neverDue.newOnes(m_form1->ADOTable1, m_clock->formats(), m_clock->today());
+}
+
+void Project1::recordClockFormats()
+{
+    // kelvory-ctl, import and sync run by others (cron with LANG=C) write in these texts unless told otherwise.
+    const QByteArray name = TimeFormats::environmentName() + '\n';
+    QFile recorded(m_folder.clockFormatsFile());
+    if (recorded.open(QIODevice::ReadOnly) && recorded.read(256) == name)
+        return;
+    recorded.close();
+    if (const QString why = saveWhole(m_folder.clockFormatsFile(), name); !why.isEmpty())
+        warn(QStringLiteral("cannot record the clock's formats in %1: %2").arg(m_folder.clockFormatsFile(), why));
+}
+
+void Project1::tellNeverDue()
+{
+    // Told where the user looks, once each: the list's mark alone is seen only by whoever looks at the list.
+    const QStringList rows = m_neverDue.newOnes(m_form1->ADOTable1, m_clock->formats(), m_clock->today());
+    constexpr int kTold = 5;
+    for (int i = 0; i < std::min<int>(rows.size(), kTold); ++i) {
+        reportError({QStringLiteral("ENeverDue"), rows[i]});
+        m_form3->AddAlertNote(rows[i]);
+    }
+    if (rows.size() > kTold)
+        m_form3->AddAlertNote(
+            QCoreApplication::translate("Project1", "%1 more events will not fire either; the list marks them.")
+                .arg(rows.size() - kTold));
+    if (!rows.isEmpty())
+        m_form3->ShowAlert();
 }
 
 void Project1::wireWindows()
@@ -147,8 +184,13 @@ void Project1::wireWindows()
     QObject::connect(main, &TForm4::missedEventsFound, main, [this] { dialog().showMissed(); });
 
     // Rows other programs wrote reach the list.
-    QObject::connect(m_form1.get(), &TForm1::storeChangedElsewhere, m_refresh.get(),
-                     [this] { guarded([this] { m_refresh->wrote(); }); });
+    QObject::connect(m_form1.get(), &TForm1::storeChangedElsewhere, m_refresh.get(), [this] {
+        guarded([this] {
+            m_refresh->wrote();
+            if (m_startFinished)
+                tellNeverDue();
+        });
+    });
     // A file moved into the event file's place is the one whose events fire; one gone is told at once.
     QObject::connect(m_form1.get(), &TForm1::storeReplaced, m_refresh.get(), [this](const QString& path) {
         guarded([this, &path] {

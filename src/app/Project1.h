@@ -2,6 +2,7 @@
 
 #include "core/Guard.h"
 #include "core/WorkFolder.h"
+#include "events/NeverDue.h"
 #include "platform/InstanceLock.h"
 
 #include <memory>
@@ -61,6 +62,8 @@ class Project1
     Outcome create(Start start = Start::Whole);
     /// Makes what a Start::MainWindowFirst left for later; nothing once done.
     void finishStart();
+    void recordClockFormats();
+    void tellNeverDue();
     /// Shows the main window and runs the message loop; returns its exit code.
     int run();
     /// Ends the program as the main window's close button does (SIGTERM and its kin come here).
@@ -80,6 +83,7 @@ class Project1
     void destroyWindows();
 
     WorkFolder m_folder;
+    NeverDueNotes m_neverDue;
     InstanceLock m_lock{QStringLiteral("PROGRAMADI"), m_folder.path()};
     std::unique_ptr<ExceptionLog> m_log;
     std::unique_ptr<ClockTexts> m_clock;

@@ -18,6 +18,8 @@ class WorkFolder
     const QString& path() const { return m_path; }
     QString eventFile() const { return file(QStringLiteral("qrd.mdb")); }
     QString alarmSound() const { return file(QStringLiteral("alarm.wav")); }
+    /// The LC_TIME locale whose texts the running program compares rows with, for other writers to follow.
+    QString clockFormatsFile() const { return file(QStringLiteral("clock-formats")); }
     QString placementFile() const { return file(QStringLiteral("FORM.INI")); }
 
   private:

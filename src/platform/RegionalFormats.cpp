@@ -94,6 +94,16 @@ TimeFormats TimeFormats::fromEnvironment()
     return read(locale);
 }
 
+QByteArray TimeFormats::environmentName()
+{
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const QByteArray name = qgetenv(variable);
+        if (!name.isEmpty())
+            return TimeLocale::open(name.constData()) ? name : QByteArrayLiteral("C");
+    }
+    return QByteArrayLiteral("C");
+}
+
 bool TimeFormats::fromLocale(const QByteArray& name, TimeFormats* out)
 {
     const std::shared_ptr<const TimeLocale> locale = TimeLocale::open(name.constData());

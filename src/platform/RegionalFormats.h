@@ -60,6 +60,9 @@ struct TimeFormats
 
     /// The formats of the locale the environment selects for LC_TIME (LC_ALL, then LC_TIME, then LANG).
     static TimeFormats fromEnvironment();
+    /// The name of that locale as the environment gives it ("en_US.UTF-8"), "C" when none is given or it is not
+    /// installed.
+    static QByteArray environmentName();
     /// The formats of a named locale, e.g. "de_DE.UTF-8"; false when the locale is not installed.
     static bool fromLocale(const QByteArray& name, TimeFormats* out);
 };

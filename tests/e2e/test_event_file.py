@@ -74,6 +74,26 @@ class EventFileTest(k.KelvoryTestCase):
             os.rename(moved, self.workdir)
         self.assertTrue(p.running(), p.stderr_tail())
 
+    def test_a_row_from_another_locale_fires_and_one_no_clock_writes_is_told(self):
+        env = dict(k.faketime_env(f"{DAY} 09:04:40", mt=True), LC_ALL="en_US.UTF-8")
+        p = self.start(extra_env=env)
+        k.wait_window("Main", pid=p.pid, timeout=10)
+        with open(os.path.join(self.workdir, "clock-formats")) as f:
+            self.assertEqual(f.read(), "en_US.UTF-8\n")
+        # A script run by cron under LANG=C adds one: it is written in the program's texts.
+        ctl = os.path.join(os.path.dirname(k.kelvory_bin()), "kelvory-ctl")
+        cron = dict(k.faketime_env(f"{DAY} 09:04:45"), LC_ALL="C", LANG="C")
+        k.run_tool([ctl, "-C", self.workdir, "add", "from cron", "--at", f"{DAY} 09:05", "--run",
+                    f"{self.script} {self.mark('cron')}"], env=k.tool_env(cron))
+        # Another program writes a row in texts no clock writes: the user is told at once, not only in the list.
+        k.insert_row(self.workdir, SUBJECT="unreadable", COMPLETIONDATE="22.12.2026", TIME="soon", EVENT="Only Alarm")
+        k.wait_until(lambda: "ENeverDue" in p.stderr_text(), 5, "the never-due row to be told")
+        self.assertIn('"unreadable"', p.stderr_text())
+        k.wait_until(lambda: os.path.exists(self.mark("cron")), 30, "the row cron added to fire")
+        time.sleep(2.5)
+        self.assertEqual(p.stderr_text().count("ENeverDue"), 1, "told once")
+        self.assertTrue(p.running(), p.stderr_tail())
+
 
 if __name__ == "__main__":
     k.main()

@@ -552,3 +552,16 @@ TEST_F(CtlTool, FileArgumentsAreRelativeToTheCallerNotToTheFolder)
     EXPECT_EQ(ctl({"-C", other.path(), "import", "rel.ics"}), 0) << err();
     QDir::setCurrent(folder);
 }
+
+TEST_F(CtlTool, WritesInTheFormatsTheProgramInTheFolderRecorded)
+{
+    // The program runs under en_US and recorded it; this command runs under de_DE (cron with another LANG).
+    QFile recorded(path("clock-formats"));
+    ASSERT_TRUE(recorded.open(QIODevice::WriteOnly));
+    recorded.write("en_US.UTF-8\n");
+    recorded.close();
+    ASSERT_EQ(ctl({"add", "Theirs", "--at", "2026-12-22 10:22"}), 0) << err();
+    ASSERT_EQ(ctl({"--own-formats", "add", "Own", "--at", "2026-12-22 10:23"}), 0) << err();
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"12/22/2026", "22.12.2026"}));
+    EXPECT_EQ(columnInFile("TIME"), QStringList({"10:22 AM", "10:23"}));
+}
