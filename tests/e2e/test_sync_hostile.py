@@ -17,7 +17,9 @@ import hostile_dav
 import kelvory_e2e as k
 import test_sync as ts
 
-PEAK_LIMIT_KB = 200 * 1024
+# Under AddressSanitizer (KELVORY_SANITIZE=1 scripts/test.sh) the allocator keeps freed memory in quarantine and
+# shadows every byte: the same bounded client peaks higher there.
+PEAK_LIMIT_KB = (450 if "ASAN_OPTIONS" in os.environ else 200) * 1024
 DAY = "2026-12-22"
 
 
