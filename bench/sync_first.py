@@ -19,7 +19,6 @@ import sqlite3
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 import uuid
 
@@ -31,14 +30,7 @@ os.environ.setdefault("KELVORY_STACK_ENV", os.path.join(ROOT, "build", "e2e-stac
 
 import kelvory_e2e as k  # noqa: E402
 import test_sync as s  # noqa: E402
-
-
-class Folders:
-    def __init__(self):
-        self.tmp = tempfile.mkdtemp(prefix="kelvory-first-sync-")
-
-    def new_workdir(self):
-        return k.fresh_workdir(parent=self.tmp)
+from sync_propagation import Folders  # noqa: E402
 
 
 def fill(workdir, n):

@@ -20,6 +20,7 @@ import tempfile
 import time
 import unittest
 import wave
+import uuid
 
 STACK_VARS = (
     "KELVORY_STACK_DIR", "DISPLAY", "PULSE_SERVER", "KELVORY_NULL_SINK",
@@ -871,6 +872,16 @@ def faketime_env(at, mt=False):
         # font folders and rewrites the caches, and the next program on the real clock does the same again.
         "NO_FAKE_STAT": "1",
     }
+
+
+def marking_program(folder):
+    """A program of the test's own, uniquely named, that touches the file its argument names: "it ran" is then
+    seen, not assumed."""
+    path = os.path.join(folder, f"kelvory-mark-{uuid.uuid4().hex[:8]}")
+    with open(path, "w") as f:
+        f.write('#!/bin/sh\ntouch "$1"\n')
+    os.chmod(path, 0o755)
+    return path
 
 
 def clear_faketime_leftovers(pids=None):

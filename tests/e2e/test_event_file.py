@@ -6,7 +6,6 @@ file gone is told at once."""
 import os
 import shutil
 import time
-import uuid
 
 import kelvory_e2e as k
 
@@ -17,10 +16,7 @@ class EventFileTest(k.KelvoryTestCase):
 
     def setUp(self):
         super().setUp()
-        self.script = os.path.join(self.tmp, f"kelvory-mark-{uuid.uuid4().hex[:8]}")
-        with open(self.script, "w") as f:
-            f.write('#!/bin/sh\ntouch "$1"\n')
-        os.chmod(self.script, 0o755)
+        self.script = k.marking_program(self.tmp)
 
     def mark(self, name):
         return os.path.join(self.tmp, f"mark-{name}")
@@ -78,7 +74,9 @@ class EventFileTest(k.KelvoryTestCase):
         env = dict(k.faketime_env(f"{DAY} 09:04:40", mt=True), LC_ALL="en_US.UTF-8")
         p = self.start(extra_env=env)
         k.wait_window("Main", pid=p.pid, timeout=10)
-        with open(os.path.join(self.workdir, "clock-formats")) as f:
+        recorded = os.path.join(self.workdir, "clock-formats")
+        k.wait_until(lambda: os.path.exists(recorded), 5, "the program to record its formats")
+        with open(recorded) as f:
             self.assertEqual(f.read(), "en_US.UTF-8\n")
         # A script run by cron under LANG=C adds one: it is written in the program's texts.
         ctl = os.path.join(os.path.dirname(k.kelvory_bin()), "kelvory-ctl")

@@ -135,6 +135,41 @@ def port_answers(url):
         return False
 
 
+def travel_both_ways(test, a, b, members, text):
+    """Events added, changed and deleted on either machine reach the other through test.collection, whose
+    resources members(collection) lists and text(collection, member) reads."""
+    a.ctl("add", "from A", "--at", "+30m", "--notes", "notes of A")
+    b.ctl("add", "from B", "--at", "+40m", "--priority", "high")
+    a.sync()
+    b.sync()
+    a.sync()
+    test.assertEqual(a.subjects(), ["from A", "from B"])
+    test.assertEqual(b.subjects(), ["from A", "from B"])
+    columns = ("SUBJECT", "COMPLETIONDATE", "TIME", "EVENT", "PRIORITY", "NOTES", "COMPLETE")
+    # A column ctl add leaves NULL reads as the empty text, COMPLETE as FALSE.
+    pick = lambda rows: sorted(tuple(r[c] or ("FALSE" if c == "COMPLETE" else "") for c in columns)
+                               for r in rows)
+    test.assertEqual(pick(a.rows()), pick(b.rows()))
+    test.assertEqual(len(members(test.collection)), 2)
+
+    # A change here is sent; the other side writes it.
+    a.ctl("refuse", a.id_of("from B"))
+    a.sync()
+    b.sync()
+    test.assertEqual({r["SUBJECT"]: r["COMPLETE"] for r in b.rows()}, {"from A": "FALSE", "from B": "TRUE"})
+    test.assertTrue(any("X-KELVORY-REFUSED:TRUE" in text(test.collection, m) for m in members(test.collection)))
+
+    # A deletion here deletes there, and on the other machine.
+    b.ctl("remove", b.id_of("from A"))
+    b.sync()
+    test.assertEqual(len(members(test.collection)), 1)
+    a.sync()
+    test.assertEqual(a.subjects(), ["from B"])
+    # Nothing more to do: a further round changes nothing.
+    test.assertIn("sent 0, received 0", a.sync().stdout)
+    test.assertIn("sent 0, received 0", b.sync().stdout)
+
+
 class SyncTest(k.KelvoryTestCase):
 
     def setUp(self):
@@ -147,36 +182,7 @@ class SyncTest(k.KelvoryTestCase):
         return Machine(self, "a", self.collection), Machine(self, "b", self.collection)
 
     def test_added_deleted_and_changed_events_travel_both_ways(self):
-        a, b = self.machines()
-        a.ctl("add", "from A", "--at", "+30m", "--notes", "notes of A")
-        b.ctl("add", "from B", "--at", "+40m", "--priority", "high")
-        a.sync()
-        b.sync()
-        a.sync()
-        self.assertEqual(a.subjects(), ["from A", "from B"])
-        self.assertEqual(b.subjects(), ["from A", "from B"])
-        columns = ("SUBJECT", "COMPLETIONDATE", "TIME", "EVENT", "PRIORITY", "NOTES", "COMPLETE")
-        # A column ctl add leaves NULL reads as the empty text, COMPLETE as FALSE.
-        pick = lambda rows: sorted(tuple(r[c] or ("FALSE" if c == "COMPLETE" else "") for c in columns)
-                                   for r in rows)
-        self.assertEqual(pick(a.rows()), pick(b.rows()))
-        self.assertEqual(len(resources(self.collection)), 2)
-
-        # A change here is sent; the other side writes it.
-        a.ctl("refuse", a.id_of("from B"))
-        a.sync()
-        b.sync()
-        self.assertEqual({r["SUBJECT"]: r["COMPLETE"] for r in b.rows()}, {"from A": "FALSE", "from B": "TRUE"})
-
-        # A deletion here deletes there, and on the other machine.
-        a.ctl("remove", a.id_of("from A"))
-        a.sync()
-        self.assertEqual(len(resources(self.collection)), 1)
-        b.sync()
-        self.assertEqual(b.subjects(), ["from B"])
-        # Nothing more to do: a further round changes nothing.
-        self.assertIn("sent 0, received 0", a.sync().stdout)
-        self.assertIn("sent 0, received 0", b.sync().stdout)
+        travel_both_ways(self, *self.machines(), resources, resource_text)
 
     def test_an_event_changed_on_both_machines_keeps_both(self):
         a, b = self.machines()
@@ -365,34 +371,8 @@ class XandikosSyncTest(k.KelvoryTestCase):
         make_calendar(self.collection, "alice")
 
     def test_added_deleted_and_changed_events_travel_both_ways(self):
-        a, b = Machine(self, "a", self.collection), Machine(self, "b", self.collection)
-        a.ctl("add", "from A", "--at", "+30m", "--notes", "notes of A")
-        b.ctl("add", "from B", "--at", "+40m", "--priority", "high")
-        a.sync()
-        b.sync()
-        a.sync()
-        self.assertEqual(a.subjects(), ["from A", "from B"])
-        self.assertEqual(b.subjects(), ["from A", "from B"])
-        columns = ("SUBJECT", "COMPLETIONDATE", "TIME", "EVENT", "PRIORITY", "NOTES", "COMPLETE")
-        pick = lambda rows: sorted(tuple(r[c] or ("FALSE" if c == "COMPLETE" else "") for c in columns)
-                                   for r in rows)
-        self.assertEqual(pick(a.rows()), pick(b.rows()))
-        self.assertEqual(len(dav_members(self.collection)), 2)
-
-        a.ctl("refuse", a.id_of("from B"))
-        a.sync()
-        b.sync()
-        self.assertEqual({r["SUBJECT"]: r["COMPLETE"] for r in b.rows()}, {"from A": "FALSE", "from B": "TRUE"})
-        self.assertTrue(any("X-KELVORY-REFUSED:TRUE" in dav_text(self.collection, h)
-                            for h in dav_members(self.collection)))
-
-        b.ctl("remove", b.id_of("from A"))
-        b.sync()
-        self.assertEqual(len(dav_members(self.collection)), 1)
-        a.sync()
-        self.assertEqual(a.subjects(), ["from B"])
-        self.assertIn("sent 0, received 0", a.sync().stdout)
-        self.assertIn("sent 0, received 0", b.sync().stdout)
+        travel_both_ways(self, Machine(self, "a", self.collection), Machine(self, "b", self.collection), dav_members,
+                         dav_text)
 
     def test_discovery_from_the_server_address(self):
         # From the server's address: the principal, its calendar home, and a calendar there.

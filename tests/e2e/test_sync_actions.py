@@ -33,10 +33,7 @@ class SyncActionsTest(k.KelvoryTestCase):
         self.collection = f"{s.env_of()['KELVORY_CALDAV_URL']}alice/{uuid.uuid4().hex}/"
         s.make_calendar(self.collection, "alice")
         # A program of the test's own that leaves a mark, so that "it ran" is seen, not assumed.
-        self.script = os.path.join(self.tmp, f"kelvory-mark-{uuid.uuid4().hex[:8]}")
-        with open(self.script, "w") as f:
-            f.write('#!/bin/sh\ntouch "$1"\n')
-        os.chmod(self.script, 0o755)
+        self.script = k.marking_program(self.tmp)
 
     def mark(self, name):
         return os.path.join(self.tmp, f"mark-{name}")
