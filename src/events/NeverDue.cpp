@@ -28,8 +28,7 @@ QStringList NeverDueNotes::newOnes(const Cursor& rows, const TimeFormats& format
         if (m_told.contains(subject + u'\x1f' + key))
             continue;
         m_told.insert(subject + u'\x1f' + key);
-        out << QCoreApplication::translate("NeverDueNotes", "\"%1\" (%2 %3): %4")
-                   .arg(subject, date, time, *checked);
+        out << QCoreApplication::translate("NeverDueNotes", "\"%1\" (%2 %3): %4").arg(subject, date, time, *checked);
     }
     return out;
 }
