@@ -335,7 +335,9 @@ class Clock:
         """The program's own clock at a monotonic moment: from its last reading before it (it reads the clock at
         every tick, alert and sound), else from the segments."""
         i = bisect.bisect_right(traces, (mono, float("inf"))) - 1
-        if i >= 0 and mono - traces[i][0] < 3:
+        # A reading from before the clock was set again (a jump) says nothing of the time after it.
+        set_since = any(traces[i][0] < seg[0] <= mono for seg in self.segments) if i >= 0 else True
+        if i >= 0 and mono - traces[i][0] < 3 and not set_since:
             return traces[i][1] + self.speed * (mono - traces[i][0])
         for n in range(len(self.segments) - 1, -1, -1):
             seg = self.segments[n]
