@@ -335,9 +335,7 @@ class Clock:
         """The program's own clock at a monotonic moment: from its last reading before it (it reads the clock at
         every tick, alert and sound), else from the segments."""
         i = bisect.bisect_right(traces, (mono, float("inf"))) - 1
-        # A reading from before the clock was set again (a jump) says nothing of the time after it.
-        set_since = any(traces[i][0] < seg[0] <= mono for seg in self.segments) if i >= 0 else True
-        if i >= 0 and mono - traces[i][0] < 3 and not set_since:
+        if i >= 0 and mono - traces[i][0] < 3:
             return traces[i][1] + self.speed * (mono - traces[i][0])
         for n in range(len(self.segments) - 1, -1, -1):
             seg = self.segments[n]
@@ -347,6 +345,8 @@ class Clock:
 
 
 TRACE = re.compile(r"^kelvory-trace (\S+) wall=(-?\d+) mono=(\d+)$", re.M)
+# The program's own clock when it took a row: the firing's moment, whatever the recorder's latency.
+ROW_FIRED = re.compile(r"^kelvory-trace row-fired wall=(-?\d+) mono=\d+ id=(\d+)$", re.M)
 
 
 class Player:
@@ -367,10 +367,12 @@ class Player:
     def write_rows(self):
         z = self.s.zone
         self.rows = {}
+        self.rowids = {}
         values = []
 
         def add(tag, wall, repeat="", subject=None):
             self.rows[tag] = dict(wall=wall, repeat=repeat, date=z.date_text(wall.date()), time=z.time_text(wall.time()))
+            self.rowids[tag] = len(values) + 1  # the table is empty: rows take the ids 1, 2, ... in this order
             cols = [subject or tag, self.rows[tag]["date"], self.rows[tag]["time"], "Run Program",
                     self.recorder.command(tag), "", "2", "", "", "", "", repeat]
             values.append("(" + ", ".join("'" + c.replace("'", "''") + "'" for c in cols) + ")")
@@ -463,9 +465,17 @@ class Player:
             self.end = min(self.end, readings[-1][1])
         offered_at = [w for e, w, _ in traces if e == "missed-offered"]
         told_at = [w for e, w, _ in traces if e == "missed-told"]
+        # Each firing at the moment the program took its row, where it traced it; else from its nearest reading.
+        taken = {}
+        for p in self.programs:
+            for m in ROW_FIRED.finditer(p.stderr_text()):
+                taken.setdefault(int(m.group(2)), []).append(int(m.group(1)) / 1000)
         fired = {}
         for tag, mono in self.recorder.firings():
-            fired.setdefault(tag, []).append((self.clock.fake_at(mono, readings), mono))
+            n = len(fired.get(tag, []))
+            own = taken.get(self.rowids.get(tag), [])
+            at = own[n] if n < len(own) else self.clock.fake_at(mono, readings)
+            fired.setdefault(tag, []).append((at, mono))
         table = {r["SUBJECT"]: r for r in k.read_table(self.workdir)}
         t = dict(expected=0, once=0, twice=0, late=0, worst=0.0, offered=0, lost=0, wrong=0)
         problems = []
