@@ -414,6 +414,10 @@ Connection::FileState Connection::fileState() const
 {
     if (!m_db)
         return FileState::Same;
+    // Only when the kernel told of something in the folder (a rename into place, a deletion, the folder moved);
+    // a folder it does not watch is looked at every time.
+    if (m_watch && !m_watch->lookDue())
+        return FileState::Same;
     struct stat st
     {
     };

@@ -79,7 +79,8 @@ class Connection
 
     /// What stands at the path now, beside the file the connection reads: the same file, another one moved
     /// into its place (rsync, a restore, a sync tool write a new file and rename it), or none (deleted, or its
-    /// folder moved or renamed). One stat of the path; Same when not connected.
+    /// folder moved or renamed). One stat of the path where the change watch told of something; Same when not
+    /// connected.
     enum class FileState
     {
         Same,

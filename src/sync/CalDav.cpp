@@ -33,18 +33,21 @@ QString memberPath(const QUrl& collection, const QString& href)
     const QUrl url = collection.resolved(QUrl(href));
     if (!url.isValid() || !sameOrigin(url, collection) || url.hasQuery() || url.hasFragment())
         return {};
+    // Decoded, so that %2e%2e and %2f are seen for what they name.
+    const QString path = url.path(QUrl::FullyDecoded);
+    return insideCollection(collection, path) ? path : QString();
+}
+
+bool insideCollection(const QUrl& collection, const QString& decodedPath)
+{
     QString base = collection.path(QUrl::FullyDecoded);
     if (!base.endsWith(u'/'))
         base += u'/';
-    // Decoded, so that %2e%2e and %2f are seen for what they name.
-    const QString path = url.path(QUrl::FullyDecoded);
-    if (!path.startsWith(base))
-        return {};
-    const QString name = path.mid(base.size());
-    if (name.isEmpty() || name.contains(u'/') || name == QLatin1String(".") || name == QLatin1String("..") ||
-        name.contains(QChar(0)))
-        return {};
-    return path;
+    if (!decodedPath.startsWith(base))
+        return false;
+    const QString name = decodedPath.mid(base.size());
+    return !name.isEmpty() && !name.contains(u'/') && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QChar(0));
 }
 
 DavClient::DavClient(QUrl origin, QString user, QString password, QByteArray fingerprint, int timeoutMs,

@@ -59,6 +59,8 @@ bool sameOrigin(const QUrl& a, const QUrl& b);
 /// The path of href (relative to the collection, or absolute) where it names a resource directly inside the
 /// collection on the collection's own server; empty otherwise (another server, a parent, a deeper folder).
 QString memberPath(const QUrl& collection, const QString& href);
+/// Whether a decoded path names a resource directly inside the collection (no parent, no deeper folder).
+bool insideCollection(const QUrl& collection, const QString& decodedPath);
 
 /// CalDAV (RFC 4791) requests over QtNetwork, each one waited for in the calling thread's own event loop: a
 /// client lives in the thread that syncs, never in the windows' one. Every request goes to the origin (scheme,

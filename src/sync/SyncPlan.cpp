@@ -8,8 +8,6 @@ namespace kelvory::sync {
 
 namespace {
 
-const QString kDueFormat = QStringLiteral("yyyy-MM-ddTHH:mm");
-
 QHash<QString, QString> uidsByHref(const PlanInput& in)
 {
     QHash<QString, QString> out;

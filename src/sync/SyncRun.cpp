@@ -35,8 +35,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("kelvory::sync", text);
 }
 
-const QString kDueFormat = QStringLiteral("yyyy-MM-ddTHH:mm");
-
 /// How many events one calendar-multiget asks for.
 constexpr int kBatch = 50;
 
@@ -111,13 +109,7 @@ class Runner
 
 bool Runner::inside(const QString& href) const
 {
-    QString base = m_collection.path(QUrl::FullyDecoded);
-    if (!base.endsWith(u'/'))
-        base += u'/';
-    if (!href.startsWith(base))
-        return false;
-    const QString name = href.mid(base.size());
-    return !name.isEmpty() && !name.contains(u'/') && name != QLatin1String(".") && name != QLatin1String("..");
+    return insideCollection(m_collection, href);
 }
 
 QString Runner::stampOf(const QString& machine) const

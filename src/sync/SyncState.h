@@ -16,6 +16,9 @@ namespace kelvory::sync {
 /// What the last sync left of one event, in the table KELVORY_SYNC of the event file (a table of its own:
 /// QRD keeps its shape, and a program that knows nothing of syncing never reads it). Written in the same
 /// transaction as the row it stands for, so the row and its record never disagree.
+/// How Record::due writes a once-event's moment.
+inline const QString kDueFormat = QStringLiteral("yyyy-MM-ddTHH:mm");
+
 struct Record
 {
     QString uid;
