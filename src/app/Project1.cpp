@@ -26,7 +26,7 @@
 
 namespace kelvory {
 
-Project1::Project1(WorkFolder folder) : m_folder(std::move(folder)) {}
+Project1::Project1(WorkFolder folder, EarlyRead* early) : m_folder(std::move(folder)), m_early(early) {}
 
 Project1::~Project1()
 {
@@ -62,7 +62,7 @@ void Project1::createWindows(Start start)
     m_form4 = std::make_unique<TForm4>(m_lock, m_folder.placementFile(),
                                        start == Start::Whole ? TForm4::Tray::WithWindow : TForm4::Tray::Later);
     windows.Form4 = m_form4.get();
-    m_form1 = std::make_unique<TForm1>(m_folder.eventFile());
+    m_form1 = std::make_unique<TForm1>(m_folder.eventFile(), m_early);
     windows.Form1 = m_form1.get();
     m_controllerCursor = std::make_unique<Cursor>(m_form1->ADOConnection1, QStringLiteral("ADOTable1"));
     m_refresh = std::make_unique<StoreRefresh>(m_form1->ADOConnection1, m_form1->ADOTable1, *m_controllerCursor);

@@ -10,6 +10,7 @@
 namespace kelvory {
 
 class ClockTexts;
+class EarlyRead;
 class Cursor;
 class ExceptionLog;
 class StoreRefresh;
@@ -56,7 +57,8 @@ class Project1
     };
 
     /// The program works in folder: its event file, alarm sound and placement file.
-    explicit Project1(WorkFolder folder = WorkFolder::current());
+    /// early: the event file read while the program started, which the data host's connection takes over.
+    explicit Project1(WorkFolder folder = WorkFolder::current(), EarlyRead* early = nullptr);
     ~Project1();
 
     Outcome create(Start start = Start::Whole);
@@ -83,6 +85,7 @@ class Project1
     void destroyWindows();
 
     WorkFolder m_folder;
+    EarlyRead* m_early;
     NeverDueNotes m_neverDue;
     InstanceLock m_lock{QStringLiteral("PROGRAMADI"), m_folder.path()};
     std::unique_ptr<ExceptionLog> m_log;

@@ -7,9 +7,9 @@
 
 namespace kelvory {
 
-TForm1::TForm1(const QString& eventFile, QWidget* parent)
+TForm1::TForm1(const QString& eventFile, EarlyRead* early, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      ADOConnection1(eventFile), ADOTable1(ADOConnection1, QStringLiteral("ADOTable1"), this)
+      ADOConnection1(eventFile, early), ADOTable1(ADOConnection1, QStringLiteral("ADOTable1"), this)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kelvory"));

@@ -16,8 +16,8 @@ class TForm1 : public QWidget
     Q_OBJECT
 
   public:
-    /// Connects to the event file and opens the ListCursor.
-    explicit TForm1(const QString& eventFile, QWidget* parent = nullptr);
+    /// Connects to the event file and opens the ListCursor; early: the file read while the program started.
+    explicit TForm1(const QString& eventFile, EarlyRead* early = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
 
     Connection ADOConnection1;

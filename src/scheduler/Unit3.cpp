@@ -1,5 +1,7 @@
 #include "scheduler/Unit3.h"
 
+#include "store/EventWrites.h"
+
 #include "core/Exceptions.h"
 #include "core/Guard.h"
 #include "core/Trace.h"
@@ -232,7 +234,7 @@ void TForm3::snooze(const AlertEvent& event, int minutes)
 {
     const QDateTime at = Clock.source().now().addSecs(60 * qint64(minutes));
     try {
-        insertSnoozed(ADOTable1.connection(), event, at, Clock.formats());
+        EventWrites::insert(ADOTable1.connection(), snoozeDraft(event, at, Clock.formats()));
     } catch (const Exception& e) {
         // The alert says so: a snooze that was not written would never ring.
         AddAlertNote(QStringLiteral("\"%1\" could not be put off: %2").arg(event.subject, e.message()));

@@ -5,7 +5,6 @@
 #include "events/EventKinds.h"
 #include "events/Recurrence.h"
 #include "store/Connection.h"
-#include "store/Cursor.h"
 #include "store/EventDraft.h"
 #include "store/EventUids.h"
 #include "store/EventWrites.h"
@@ -197,7 +196,7 @@ bool Runner::sendNew(const QString& uid, const Local& local)
     if (!r.ok())
         return fail(tr("sending \"%1\"").arg(local.texts[int(Column::SUBJECT)]), r);
     wroteServer();
-    sql::WriteTransaction tx(m_connection.requireHandle());
+    sql::WriteTransaction tx(m_connection);
     // Its action is the one this machine gave it, where none other was recorded (a row made here).
     State::keepAction(m_connection, uid, &local.texts);
     State::put(m_connection,
@@ -218,7 +217,7 @@ bool Runner::sendChange(Record record, const Local& local)
         return fetchAndMerge(record.href, again.etag, record);
     }
     if (r.status == 404) {
-        sql::WriteTransaction tx(m_connection.requireHandle());
+        sql::WriteTransaction tx(m_connection);
         State::drop(m_connection, record.uid);
         tx.commit();
         return sendNew(record.uid, local);
@@ -230,7 +229,7 @@ bool Runner::sendChange(Record record, const Local& local)
     record.machine = stampOf(record.machine);
     record.hash = contentHash(local.texts);
     record.due = due(local.texts);
-    sql::WriteTransaction tx(m_connection.requireHandle());
+    sql::WriteTransaction tx(m_connection);
     State::put(m_connection, record);
     tx.commit();
     ++m_result.sent;
@@ -239,13 +238,12 @@ bool Runner::sendChange(Record record, const Local& local)
 
 void Runner::deleteHere(const Record& record, const Local& local)
 {
-    sql::WriteTransaction tx(m_connection.requireHandle());
+    sql::WriteTransaction tx(m_connection);
     if (EventWrites::remove(m_connection, local.rowid, local.texts)) {
         State::drop(m_connection, record.uid);
         ++m_result.deletedHere;
     }
     tx.commit();
-    m_connection.noteWrite();
 }
 
 bool Runner::deleteThere(const Record& record)
@@ -261,7 +259,7 @@ bool Runner::deleteThere(const Record& record)
     if (!r.ok() && r.status != 404)
         return fail(tr("deleting %1").arg(record.href), r);
     wroteServer();
-    sql::WriteTransaction tx(m_connection.requireHandle());
+    sql::WriteTransaction tx(m_connection);
     State::drop(m_connection, record.uid);
     tx.commit();
     ++m_result.deletedThere;
@@ -272,7 +270,7 @@ bool Runner::acknowledgeThere(Record record)
 {
     const Response r = get(record.href);
     if (r.status == 404) {
-        sql::WriteTransaction tx(m_connection.requireHandle());
+        sql::WriteTransaction tx(m_connection);
         State::drop(m_connection, record.uid);
         tx.commit();
         return true;
@@ -292,7 +290,7 @@ bool Runner::acknowledgeThere(Record record)
     record.etag = put.etag;
     record.hash.clear();
     record.acknowledged = true;
-    sql::WriteTransaction tx(m_connection.requireHandle());
+    sql::WriteTransaction tx(m_connection);
     State::put(m_connection, record);
     tx.commit();
     ++m_result.acknowledged;
@@ -315,7 +313,6 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
             break;
         }
     }
-    sqlite3* db = m_connection.requireHandle();
     if (!event || (!event->unsupported.isEmpty())) {
         // Named, so that nothing stays out unseen.
         QString summary, why;
@@ -339,7 +336,7 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
         skipped.href = href;
         skipped.etag = etag;
         skipped.hash.clear();
-        sql::WriteTransaction tx(db);
+        sql::WriteTransaction tx(m_connection);
         State::put(m_connection, skipped);
         tx.commit();
         return true;
@@ -363,7 +360,7 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
     const Merge how = sync::merge({done, passed, local.has_value(), local ? contentHash(local->texts) : QByteArray(),
                                    record->hash, contentHash(texts)});
 
-    sql::WriteTransaction tx(db);
+    sql::WriteTransaction tx(m_connection);
     if (how == Merge::Retire) {
         // Shown already on another machine, or passed before it came here: not an alarm here any more.
         if (local && !changedHere && EventWrites::remove(m_connection, local->rowid, local->texts))
@@ -376,27 +373,18 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
         record->due = due(texts);
     } else if (how == Merge::KeepBoth) {
         // Changed on both sides: the server's version stands in the row, this machine's beside it, refused.
-        EventDraft copy = EventDraft::forNew();
         RowTexts kept = local->texts;
         kept[int(Column::COMPLETE)] = QStringLiteral("TRUE");
         const QString why = tr("Kept from this computer: \"%1\" was changed here and in the calendar since the "
                                "last sync; the calendar's version is the other event.")
                                 .arg(local->texts[int(Column::SUBJECT)]);
         kept[int(Column::NOTES)] = kept[int(Column::NOTES)].isEmpty() ? why : why + u'\n' + kept[int(Column::NOTES)];
-        for (int c = 0; c < kColumnCount; ++c) {
-            if (c == int(Column::REPEAT) && kept[c].isEmpty())
-                continue;
-            copy.set(Column(c), kept[c]);
-        }
         // The copy is an event of its own, with the authority over its action that the row had here.
         const QString copyUid = EventUids::newUid();
-        EventUids::set(m_connection, EventWrites::insert(m_connection, copy), copyUid);
+        EventWrites::upsert(m_connection, copyUid, kept, nullptr, -1);
         State::copyAction(m_connection, uid, copyUid, local->texts);
         State::keepAction(m_connection, uid, &local->texts);
-        std::array<bool, kColumnCount> changed{};
-        for (int c = 0; c < kColumnCount; ++c)
-            changed[c] = c != int(Column::DATE) && c != int(Column::RESOURCE) && local->texts[c] != texts[c];
-        EventWrites::update(m_connection, local->rowid, local->texts, texts, changed);
+        EventWrites::upsert(m_connection, uid, texts, &local->texts, local->rowid);
         record->hash = contentHash(texts);
         record->due = due(texts);
         ++m_result.conflicts;
@@ -405,24 +393,14 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
                                 .arg(local->texts[int(Column::SUBJECT)]);
     } else if (how == Merge::Update) {
         State::keepAction(m_connection, uid, &local->texts);
-        std::array<bool, kColumnCount> changed{};
-        for (int c = 0; c < kColumnCount; ++c)
-            changed[c] = c != int(Column::DATE) && c != int(Column::RESOURCE) && local->texts[c] != texts[c];
-        const EventWrites::Update u = EventWrites::update(m_connection, local->rowid, local->texts, texts, changed);
-        if (u.result == EventWrites::Update::Result::Saved) {
+        const EventWrites::Upserted u = EventWrites::upsert(m_connection, uid, texts, &local->texts, local->rowid);
+        if (u != EventWrites::Upserted::Changed) {
             record->hash = contentHash(texts);
             record->due = due(texts);
             ++m_result.received;
         }
     } else {
-        EventDraft draft = EventDraft::forNew();
-        for (int c = 0; c < kColumnCount; ++c) {
-            if (c == int(Column::REPEAT) && texts[c].isEmpty())
-                continue;
-            draft.set(Column(c), texts[c]);
-        }
-        const qint64 rowid = EventWrites::insert(m_connection, draft);
-        EventUids::set(m_connection, rowid, uid);
+        EventWrites::upsert(m_connection, uid, texts, nullptr, -1);
         // Made here by the calendar: whatever it does, it was not given here.
         State::keepAction(m_connection, uid, nullptr);
         record->hash = contentHash(texts);
@@ -431,7 +409,6 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
     }
     State::put(m_connection, *record);
     tx.commit();
-    m_connection.noteWrite();
     m_records.insert(uid, *record);
     return true;
 }
@@ -442,7 +419,7 @@ bool Runner::perform(const Action& a)
     const std::optional<Local> local = localRow(a.uid);
     switch (a.step) {
     case Step::Forget: {
-        sql::WriteTransaction tx(m_connection.requireHandle());
+        sql::WriteTransaction tx(m_connection);
         State::drop(m_connection, a.uid);
         tx.commit();
         return true;
@@ -465,7 +442,7 @@ bool Runner::perform(const Action& a)
         m_result.notices << tr("\"%1\" was deleted in the calendar but changed on this computer: it is kept and "
                                "sent again.")
                                 .arg(local->texts[int(Column::SUBJECT)]);
-        sql::WriteTransaction tx(m_connection.requireHandle());
+        sql::WriteTransaction tx(m_connection);
         State::drop(m_connection, a.uid);
         tx.commit();
         return sendNew(a.uid, *local);
@@ -516,13 +493,9 @@ RunResult Runner::run()
     }
     m_connection.setBusyTimeout(m_in.busyTimeoutMs);
     m_connection.setConnected(true);
+    m_connection.checkTable();
     {
-        Cursor check(m_connection);
-        check.Open();
-    }
-    sqlite3* db = m_connection.requireHandle();
-    {
-        sql::WriteTransaction tx(db);
+        sql::WriteTransaction tx(m_connection);
         State::prepare(m_connection);
         State::migrateActions(m_connection, m_ownIds);
         tx.commit();
@@ -540,7 +513,7 @@ RunResult Runner::run()
             m_result.error = error;
             return m_result;
         }
-        sql::WriteTransaction tx(db);
+        sql::WriteTransaction tx(m_connection);
         State::setValue(m_connection, QStringLiteral("url"), m_in.config.url.toUtf8());
         State::setValue(m_connection, QStringLiteral("collection"), m_collection.toString().toUtf8());
         State::setValue(m_connection, QStringLiteral("token"), {});
@@ -561,7 +534,7 @@ RunResult Runner::run()
     for (auto i = m_records.begin(); i != m_records.end();) {
         if (!i->href.isEmpty() && !inside(i->href)) {
             m_result.notices << tr("The record of %1 lies outside the calendar: forgotten.").arg(i->href);
-            sql::WriteTransaction tx(db);
+            sql::WriteTransaction tx(m_connection);
             State::drop(m_connection, i.key());
             tx.commit();
             i = m_records.erase(i);
@@ -608,7 +581,7 @@ RunResult Runner::run()
                                    "deletes them here.")
                                     .arg(plan.held)
                                     .arg(plan.synced);
-        sql::WriteTransaction tx(db);
+        sql::WriteTransaction tx(m_connection);
         State::setValue(m_connection, QStringLiteral("held"), told);
         tx.commit();
     }
@@ -626,7 +599,7 @@ RunResult Runner::run()
             return m_result;
     // The token goes last: a run cut off before lists everything again; so do deletions held.
     if (!listing.syncToken.isEmpty() && !m_holdDeletions) {
-        sql::WriteTransaction tx(db);
+        sql::WriteTransaction tx(m_connection);
         State::setValue(m_connection, QStringLiteral("token"), listing.syncToken);
         tx.commit();
     }

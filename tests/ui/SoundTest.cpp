@@ -1,11 +1,11 @@
 // Sound through the real sound server: the test stack's PulseAudio null sink, recorded from its monitor.
 
-#include "Chime.h"
 #include "UiFixture.h"
 #include "app/Project1.h"
 #include "core/Exceptions.h"
 #include "host/ExceptionLog.h"
 #include "host/Unit1.h"
+#include "platform/Chime.h"
 #include "scheduler/MediaPlayer.h"
 #include "scheduler/SoundOutput.h"
 #include "scheduler/Unit3.h"

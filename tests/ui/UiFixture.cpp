@@ -1,11 +1,11 @@
 #include "UiFixture.h"
 
-#include "InitTool.h"
 #include "app/Project1.h"
 #include "host/MessageBox.h"
 #include "host/Translations.h"
 #include "host/Unit1.h"
 #include "scheduler/Unit3.h"
+#include "store/WorkFolderInit.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,8 @@
 #include "TestSupport.h"
 
 #include "core/Exceptions.h"
-#include "store/ChangeWatch.h"
+#include "platform/ChangeWatch.h"
+#include "store/EarlyRead.h"
 #include "store/StoreOps.h"
 
 #include <QDir>
@@ -350,7 +351,7 @@ TEST_F(ConnectionTest, TheConnectTakesTheEarlyReadOverWithTheRowsAConnectWouldRe
         plain.setConnected(false);
 
         EarlyRead early(eventFile());
-        Connection file;
+        Connection file(QStringLiteral("qrd.mdb"), &early);
         file.setConnected(true);
         EXPECT_TRUE(early.taken());
         EXPECT_EQ(readThrough(file), expected);
@@ -366,7 +367,7 @@ TEST_F(ConnectionTest, ACommitAfterTheEarlyReadIsSeenAtTheFirstOpen)
     EarlyRead early(eventFile());
     early.wait();
     otherExec("INSERT INTO QRD (SUBJECT) VALUES ('written meanwhile')");
-    Connection file;
+    Connection file(QStringLiteral("qrd.mdb"), &early);
     file.setConnected(true);
     EXPECT_TRUE(early.taken());
     Cursor cursor(file);
@@ -401,7 +402,7 @@ TEST_F(ConnectionTest, AFileTheEarlyReadCannotUseGivesTheConnectsOwnError)
         SetUp();
         c.arrange(this);
         EarlyRead early(eventFile());
-        Connection file;
+        Connection file(QStringLiteral("qrd.mdb"), &early);
         Cursor cursor(file);
         const QString error = raised([&] {
             file.setConnected(true);

@@ -3,11 +3,11 @@
 #include "sync/SyncRun.h"
 #include "CtlTool.h"
 #include "FakeDav.h"
-#include "InitTool.h"
 #include "StoreFixture.h"
 #include "events/TimeTexts.h"
 #include "store/Connection.h"
 #include "store/EventRecord.h"
+#include "store/WorkFolderInit.h"
 #include "sync/CalDav.h"
 #include "sync/SyncState.h"
 
