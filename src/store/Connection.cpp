@@ -124,6 +124,8 @@ void Connection::setConnected(bool on)
 void Connection::watchWrites()
 {
     m_statements->setHandle(m_db);
+    m_changesBefore = sqlite3_total_changes64(m_db);
+    m_changesTold = 0;
     sqlite3_update_hook(m_db, &Connection::onUpdate, this);
     sqlite3_commit_hook(m_db, &Connection::onCommit, this);
     sqlite3_rollback_hook(m_db, &Connection::onRollback, this);
@@ -131,9 +133,10 @@ void Connection::watchWrites()
 
 void Connection::onUpdate(void* self, int operation, const char* database, const char* table, long long rowid)
 {
+    auto* connection = static_cast<Connection*>(self);
+    ++connection->m_changesTold;
     if (std::strcmp(database, "main") != 0 || sqlite3_stricmp(table, "QRD") != 0)
         return;
-    auto* connection = static_cast<Connection*>(self);
     if (operation == SQLITE_INSERT)
         connection->m_inserting = true;
     else if (connection->m_touching.size() <= kMostPatched)
@@ -206,7 +209,14 @@ Snapshot Connection::snapshot(const std::function<void()>& beforeRead)
     sql::exec(*m_statements, "BEGIN");
     try {
         const qint64 version = dataVersion(*m_statements);
-        bool readAgain = !m_cacheValid || version != m_cacheVersion || m_inserted || m_touched.size() > kMostPatched;
+        // A change the hook was not told of (a DELETE without WHERE empties the table at once) leaves the rows
+        // unknown; the engine counts it all the same.
+        const qint64 changes = sqlite3_total_changes64(db);
+        const bool untold = changes - m_changesBefore > m_changesTold;
+        m_changesBefore = changes;
+        m_changesTold = 0;
+        bool readAgain =
+            !m_cacheValid || version != m_cacheVersion || m_inserted || untold || m_touched.size() > kMostPatched;
         if (!readAgain && !m_touched.empty())
             readAgain = !patchOwnCommits();
         if (readAgain) {
@@ -272,7 +282,9 @@ std::optional<Snapshot> Connection::currentSnapshot()
 {
     qint64 version = 0;
     // Own commits not patched in yet need a read.
-    if (!m_cacheValid || m_inserted || !m_touched.empty() || !currentDataVersion(&version) || version != m_cacheVersion)
+    if (!m_cacheValid || m_inserted || !m_touched.empty() ||
+        sqlite3_total_changes64(m_db) - m_changesBefore > m_changesTold || !currentDataVersion(&version) ||
+        version != m_cacheVersion)
         return std::nullopt;
     return m_cache;
 }

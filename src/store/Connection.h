@@ -126,7 +126,11 @@ class Connection
     std::unique_ptr<sql::StatementCache> m_statements;
     /// QRD rows the open transaction changed, and those committed since the shared read was patched.
     std::set<qint64> m_touching, m_touched;
+    /// An insert (or a change no hook told of) in the open transaction, and since the shared read: the file
+    /// is read again.
     bool m_inserting = false, m_inserted = false;
+    /// The engine's count of changed rows at the last snapshot, and the hook's count since.
+    qint64 m_changesBefore = 0, m_changesTold = 0;
     std::chrono::milliseconds m_slowLook{10000};
     mutable qint64 m_lookedVersion = -1;
 };
