@@ -51,31 +51,42 @@ void Project1::destroyWindows()
     m_log.reset();
 }
 
-void Project1::createWindows(Start start)
+void Project1::failStart(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (...) {
+        failure = reportFromCurrentException();
+    }
+    if (failure.className.isEmpty())
+        failure = {QStringLiteral("EAbort"), QStringLiteral("Operation aborted")};
+    // Windows that go here write no FORM.INI: a failed start leaves it as it was.
+    const PlacementWritesHeld placementHeld;
+    // Nothing of a half-made start may run behind the box: the timers of windows made so far stop here.
+    destroyWindows();
+    // The lock stays held behind the box: a copy started meanwhile is still the second one.
+    showApplicationError(failure.className, failure.message);
+}
+
+void Project1::createWindows()
 {
     m_log = std::make_unique<ExceptionLog>();
     windows.log = m_log.get();
 
     // The order is the program's: main window (which takes the single-instance lock), data host (connection,
-    // ListCursor, clock timer), wizard, controller (ControllerCursor, alarm.wav), missed-events dialog.
+    // ListCursor, clock timer), controller (ControllerCursor, alarm.wav). The wizard and the missed-events dialog,
+    // hidden until Add or Edit and the start-up check, follow the main window's first paint.
     m_clock = std::make_unique<ClockTexts>();
-    m_form4 = std::make_unique<TForm4>(m_lock, m_folder.placementFile(),
-                                       start == Start::Whole ? TForm4::Tray::WithWindow : TForm4::Tray::Later);
+    m_form4 = std::make_unique<TForm4>(m_lock, m_folder.placementFile(), TForm4::Tray::Later);
     windows.Form4 = m_form4.get();
     m_form1 = std::make_unique<TForm1>(m_folder.eventFile(), m_early);
     windows.Form1 = m_form1.get();
     m_controllerCursor = std::make_unique<Cursor>(m_form1->ADOConnection1, QStringLiteral("ADOTable1"));
     m_refresh = std::make_unique<StoreRefresh>(m_form1->ADOConnection1, m_form1->ADOTable1, *m_controllerCursor);
     windows.refresh = m_refresh.get();
-    // The wizard and the dialog are hidden until Add or Edit and the start-up check; a start that shows the
-    // main window first makes them after.
-    if (start == Start::Whole)
-        createWizard();
     m_form3 = std::make_unique<TForm3>(*m_refresh, *m_clock, m_folder.alarmSound());
     windows.Form3 = m_form3.get();
-    if (start == Start::Whole)
-        createDialog();
-    // Once every window stands, an error that escapes a handler lands in the log: two lines, nothing shown.
+    // Once the first windows stand, an error that escapes a handler lands in the log: two lines, nothing shown.
     // Before, the start-up boxes show it.
     setErrorHandler([log = m_log.get()](const ErrorReport& report) { log->add(report.className, report.message); });
 }
@@ -118,14 +129,10 @@ void Project1::finishStart()
         wizard();
         dialog();
     } catch (...) {
-        // As when a window cannot be made at start: the box, with nothing running behind it, and exit code 1.
-        failure = reportFromCurrentException();
-        if (failure.className.isEmpty())
-            failure = {QStringLiteral("EAbort"), QStringLiteral("Operation aborted")};
-        QTimer::singleShot(0, qApp, [this] {
-            const PlacementWritesHeld placementHeld;
-            destroyWindows();
-            showApplicationError(failure.className, failure.message);
+        // The loop runs and the main window's handler that called here is still on the stack: the windows go
+        // once it has returned, and the loop ends as a failed create() ends the program.
+        QTimer::singleShot(0, qApp, [this, error = std::current_exception()] {
+            failStart(error);
             QApplication::exit(1);
         });
         return;
@@ -242,35 +249,25 @@ void Project1::wireWindows()
     m_sync->start();
 }
 
-Project1::Outcome Project1::create(Start start)
+Project1::Outcome Project1::create()
 {
     installStartupErrorHandler();
-    // Until every window exists, windows that go write no FORM.INI: a failed start leaves it as it was.
+    // Until the first windows exist, windows that go write no FORM.INI: a failed start leaves it as it was.
     const PlacementWritesHeld placementHeld;
     try {
-        createWindows(start);
+        createWindows();
     } catch (const SecondCopy&) {
         destroyWindows();
         return Outcome::SecondCopy;
     } catch (...) {
-        failure = reportFromCurrentException();
-        if (failure.className.isEmpty())
-            failure = {QStringLiteral("EAbort"), QStringLiteral("Operation aborted")};
-        // Nothing of a half-made start may run behind the box: the timers of windows made so far stop here.
-        destroyWindows();
-        // The lock stays held behind the box: a copy started meanwhile is still the second one.
-        showApplicationError(failure.className, failure.message);
+        failStart(std::current_exception());
         return Outcome::Failed;
     }
     wireWindows();
-    if (start == Start::Whole) {
-        finishStart();
-    } else {
-        // After the main window's first paint, or a second from now should no paint come.
-        QObject::connect(
-            m_form4.get(), &TForm4::firstPaintDone, m_form4.get(), [this] { finishStart(); }, Qt::QueuedConnection);
-        QTimer::singleShot(1000, m_form4.get(), [this] { finishStart(); });
-    }
+    // After the main window's first paint, or a second from now should no paint come.
+    QObject::connect(
+        m_form4.get(), &TForm4::firstPaintDone, m_form4.get(), [this] { finishStart(); }, Qt::QueuedConnection);
+    QTimer::singleShot(1000, m_form4.get(), [this] { finishStart(); });
     return Outcome::Running;
 }
 

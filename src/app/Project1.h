@@ -5,6 +5,7 @@
 #include "events/NeverDue.h"
 #include "platform/InstanceLock.h"
 
+#include <exception>
 #include <memory>
 
 namespace kelvory {
@@ -36,24 +37,17 @@ struct Windows
 };
 
 /// The program's frame: creates the five windows in their fixed order, hands each the objects it works on,
-/// wires the calls between them, and destroys them in reverse.
+/// wires the calls between them, and destroys them in reverse. The main window, the data host and the
+/// controller come first; the wizard, the missed-events dialog, the tray icon and the windows' icon follow once
+/// the main window's first paint is done (or at once when one of the windows is asked for before).
 class Project1
 {
   public:
     enum class Outcome
     {
-        Running,    ///< every window exists; the message loop may start
+        Running,    ///< the main window, the data host and the controller exist; the message loop may start
         SecondCopy, ///< another copy runs; the user has seen the message; exit code 0
         Failed,     ///< a window could not be created; the user has seen "Application Error"; exit code 1
-    };
-
-    /// What create() makes: every window, or first what the main window's first paint needs; the wizard, the
-    /// missed-events dialog, the tray icon and the windows' icon follow once that paint is done (or at once
-    /// when one of the windows is asked for before).
-    enum class Start
-    {
-        Whole,
-        MainWindowFirst,
     };
 
     /// The program works in folder: its event file, alarm sound and placement file.
@@ -61,8 +55,9 @@ class Project1
     explicit Project1(WorkFolder folder = WorkFolder::current(), EarlyRead* early = nullptr);
     ~Project1();
 
-    Outcome create(Start start = Start::Whole);
-    /// Makes what a Start::MainWindowFirst left for later; nothing once done.
+    Outcome create();
+    /// Makes what follows the main window's first paint; nothing once done. A window that fails ends the
+    /// message loop with exit code 1, after the same box as a failure in create().
     void finishStart();
     void recordClockFormats();
     void tellNeverDue();
@@ -76,13 +71,15 @@ class Project1
     ErrorReport failure;
 
   private:
-    void createWindows(Start start);
+    void createWindows();
     void createWizard();
     TForm2& wizard();
     void createDialog();
     TForm5& dialog();
     void wireWindows();
     void destroyWindows();
+    /// Ends a start that error stopped: the report in failure, no window left running, "Application Error".
+    void failStart(const std::exception_ptr& error);
 
     WorkFolder m_folder;
     EarlyRead* m_early;

@@ -181,7 +181,7 @@ int main(int argc, char** argv)
     kelvory::QuitSignals quitSignals;
     kelvory::Project1 project(kelvory::WorkFolder::current(), earlyRead ? &*earlyRead : nullptr);
     QObject::connect(&quitSignals, &kelvory::QuitSignals::received, &app, [&project] { project.quit(); });
-    switch (project.create(kelvory::Project1::Start::MainWindowFirst)) {
+    switch (project.create()) {
     case kelvory::Project1::Outcome::SecondCopy:
         return 0;
     case kelvory::Project1::Outcome::Failed:

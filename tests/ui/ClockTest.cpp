@@ -149,7 +149,7 @@ class ClockTest : public QObject
     {
         UiFixture fx;
         Project1 project;
-        QCOMPARE(project.create(), Project1::Outcome::Running);
+        QCOMPARE(startAsUsers(project), Project1::Outcome::Running);
         QLabel* line = project.windows.Form4->Label2;
         QTRY_VERIFY_WITH_TIMEOUT(line->text() != QStringLiteral("Loading..."), 3000);
         QVERIFY(line->text().contains(QStringLiteral(",  ")));
@@ -161,7 +161,7 @@ class ClockTest : public QObject
     {
         UiFixture fx;
         Project1 project;
-        QCOMPARE(project.create(), Project1::Outcome::Running);
+        QCOMPARE(startAsUsers(project), Project1::Outcome::Running);
         project.windows.Form1->Timer1.stop(); // the lines below are the only ones written
         TForm4* main = project.windows.Form4;
         QLabel* label = main->Label2;

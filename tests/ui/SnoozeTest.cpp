@@ -98,7 +98,7 @@ class SnoozeTest : public QObject
     {
         UiFixture fx;
         Project1 project;
-        QCOMPARE(project.create(), Project1::Outcome::Running);
+        QCOMPARE(startAsUsers(project), Project1::Outcome::Running);
         TForm3* controller = project.windows.Form3;
         controller->AdvAlertWindow1.setFadeInterval(0);
         const QString text = QStringLiteral("Subject: backup Event: Run Program Time: 09:05,08.12.2026; "

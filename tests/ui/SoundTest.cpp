@@ -391,7 +391,7 @@ class SoundTest : public QObject
                               "('tea', '22.12.2026', '09:05', 'Only Alarm', '%1')")
                    .arg(QString(file).replace('\'', "''")));
         Project1 project;
-        QCOMPARE(project.create(), Project1::Outcome::Running);
+        QCOMPARE(startAsUsers(project), Project1::Outcome::Running);
         project.windows.log->setEchoToStderr(false);
         TForm3* controller = project.windows.Form3;
         project.windows.Form1->Timer1.stop(); // this test ticks by hand

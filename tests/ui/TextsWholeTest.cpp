@@ -193,7 +193,7 @@ struct Started
     {
         if (!rowsSql.isEmpty())
             fx.sql(rowsSql);
-        if (project.create() != Project1::Outcome::Running)
+        if (startAsUsers(project) != Project1::Outcome::Running)
             qFatal("the program did not start");
         w = &project.windows;
         w->Form1->Timer1.stop();
