@@ -12,14 +12,17 @@
 #include "store/StoreRefresh.h"
 #include "sync/SyncState.h"
 #include "sync/SyncTimer.h"
+#include "ui/AlertWindow.h"
 #include "ui/FormSize.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
+#include "ui/WebCopy.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
@@ -39,6 +42,8 @@ void Project1::destroyWindows()
     m_sync.reset();
     m_form5.reset();
     m_form3.reset();
+    m_downloads.reset();
+    m_alert.reset();
     m_form2.reset();
     m_refresh.reset();
     m_controllerCursor.reset();
@@ -76,6 +81,7 @@ void Project1::createWindows()
     // The order is the program's: main window (which takes the single-instance lock), data host (connection,
     // ListCursor, clock timer), controller (ControllerCursor, alarm.wav). The wizard and the missed-events dialog,
     // hidden until Add or Edit and the start-up check, follow the main window's first paint.
+    m_settings = Settings::load();
     m_clock = std::make_unique<ClockTexts>();
     m_form4 = std::make_unique<TForm4>(m_lock, m_folder.placementFile(), TForm4::Tray::Later);
     windows.Form4 = m_form4.get();
@@ -84,7 +90,12 @@ void Project1::createWindows()
     m_controllerCursor = std::make_unique<Cursor>(m_form1->ADOConnection1, QStringLiteral("ADOTable1"));
     m_refresh = std::make_unique<StoreRefresh>(m_form1->ADOConnection1, m_form1->ADOTable1, *m_controllerCursor);
     windows.refresh = m_refresh.get();
-    m_form3 = std::make_unique<TForm3>(*m_refresh, *m_clock, m_folder.alarmSound());
+    m_alert = std::make_unique<AlertWindow>();
+    windows.alert = m_alert.get();
+    m_downloads = std::make_unique<WebCopy>();
+    m_downloads->setDownloadFolder(m_settings.downloadFolder);
+    windows.downloads = m_downloads.get();
+    m_form3 = std::make_unique<TForm3>(*m_refresh, *m_clock, m_folder.alarmSound(), m_settings, *m_alert, *m_downloads);
     windows.Form3 = m_form3.get();
     // Once the first windows stand, an error that escapes a handler lands in the log: two lines, nothing shown.
     // Before, the start-up boxes show it.
@@ -224,6 +235,16 @@ void Project1::wireWindows()
         });
     });
 
+    // The alert's snooze and the downloads' failures go to the controller and the log.
+    QObject::connect(m_alert.get(), &AlertWindow::snoozeRequested, m_form3.get(),
+                     [form3 = m_form3.get()](const AlertEvent& event, int minutes) {
+                         guarded([&] { form3->snooze(event, minutes); });
+                     });
+    QObject::connect(m_downloads.get(), &WebCopy::failed, [](const QString& className, const QString& reason) {
+        reportError({className, reason});
+    });
+    main->setHomePage(m_settings.homePage);
+
     // Repeating events whose occurrences passed unseen move on at the start-up check; the alert tells which.
     QObject::connect(main, &TForm4::occurrencesMissed, m_form3.get(), &TForm3::reportMissed);
 
@@ -237,7 +258,12 @@ void Project1::wireWindows()
     });
 
     // The calendar sync runs on its own timer and thread; what it tells goes to the alert and the log.
-    m_sync = std::make_unique<sync::SyncTimer>(m_form3->settings().sync, m_folder.path());
+    QSettings settingsFile(Settings::filePath(), QSettings::IniFormat);
+    QString syncProblem;
+    const sync::Config syncConfig = sync::Config::read(settingsFile, &syncProblem);
+    if (!syncProblem.isEmpty())
+        warn(QStringLiteral("%1: %2").arg(Settings::filePath(), syncProblem));
+    m_sync = std::make_unique<sync::SyncTimer>(syncConfig, m_folder.path());
     QObject::connect(m_sync.get(), &sync::SyncTimer::logLine, [](const QString& className, const QString& text) {
         reportError({className, text});
     });

@@ -3,6 +3,7 @@
 #include "core/Guard.h"
 #include "core/WorkFolder.h"
 #include "events/NeverDue.h"
+#include "host/Settings.h"
 #include "platform/InstanceLock.h"
 
 #include <exception>
@@ -17,7 +18,9 @@ class ExceptionLog;
 class StoreRefresh;
 class TForm1;
 class TForm2;
+class AlertWindow;
 class TForm3;
+class WebCopy;
 class TForm4;
 class TForm5;
 namespace sync {
@@ -34,6 +37,8 @@ struct Windows
     TForm5* Form5 = nullptr;         ///< missed-events dialog
     ExceptionLog* log = nullptr;     ///< the ExceptionLog: every error that escaped a handler
     StoreRefresh* refresh = nullptr; ///< the owner of the cursors' reopening
+    AlertWindow* alert = nullptr;    ///< the desktop alert, which the controller tells what fired
+    WebCopy* downloads = nullptr;    ///< the download windows
 };
 
 /// The program's frame: creates the five windows in their fixed order, hands each the objects it works on,
@@ -93,6 +98,10 @@ class Project1
     std::unique_ptr<Cursor> m_controllerCursor;
     std::unique_ptr<StoreRefresh> m_refresh;
     std::unique_ptr<TForm2> m_form2;
+    /// The settings, read once at start and handed to the windows that use them.
+    Settings m_settings;
+    std::unique_ptr<AlertWindow> m_alert;
+    std::unique_ptr<WebCopy> m_downloads;
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm5> m_form5;
     std::unique_ptr<sync::SyncTimer> m_sync;

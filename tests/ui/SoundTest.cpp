@@ -6,9 +6,10 @@
 #include "host/ExceptionLog.h"
 #include "host/Unit1.h"
 #include "platform/Chime.h"
-#include "scheduler/MediaPlayer.h"
-#include "scheduler/SoundOutput.h"
+#include "platform/MediaPlayer.h"
+#include "platform/SoundOutput.h"
 #include "scheduler/Unit3.h"
+#include "ui/AlertWindow.h"
 #include "ui/Unit5.h"
 
 #include <QDir>
@@ -398,7 +399,7 @@ class SoundTest : public QObject
         auto clock = std::make_shared<FakeClock>();
         controller->Clock.setSource(clock);
         controller->Clock.setFormats(german());
-        controller->AdvAlertWindow1.setFadeInterval(0);
+        project.windows.alert->setFadeInterval(0);
 
         clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 5, 1));
         Recorder recorder;
@@ -408,10 +409,10 @@ class SoundTest : public QObject
         const auto w = recorder.stop();
         QVERIFY2(peak(w) > 0.05, qPrintable(QString::number(peak(w))));
         QCOMPARE(controller->MediaPlayer1.fileName(), fx.path("alarm.wav"));
-        QCOMPARE(controller->AdvAlertWindow1.messages(),
+        QCOMPARE(project.windows.alert->messages(),
                  QStringList({"Subject: tea Event: Only Alarm Time: 09:05,22.12.2026",
                               QStringLiteral("Sound not played: %1 (%2); alarm.wav instead.").arg(file, reason)}));
-        QVERIFY(controller->AdvAlertWindow1.isOnScreen());
+        QVERIFY(project.windows.alert->isOnScreen());
         QCOMPARE(column(fx, "SUBJECT"), QStringList());
     }
 };

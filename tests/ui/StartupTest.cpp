@@ -6,8 +6,8 @@
 #include "host/Startup.h"
 #include "host/Unit1.h"
 #include "platform/InstanceLock.h"
-#include "scheduler/AlertWindow.h"
 #include "scheduler/Unit3.h"
+#include "ui/AlertWindow.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
@@ -484,7 +484,7 @@ class StartupTest : public QObject
             project.windows.log->setEchoToStderr(false);
             project.windows.Form1->Timer1.stop();
             project.windows.Form4->Timer1.stop();
-            AlertWindow& alert = project.windows.Form3->AdvAlertWindow1;
+            AlertWindow& alert = *project.windows.alert;
             QTRY_COMPARE(alert.messages().size(), 1);
             QVERIFY(alert.messages().at(0).contains("fired events cannot be removed from it"));
             QVERIFY(alert.isOnScreen());
