@@ -1,5 +1,7 @@
 #include "sync/SyncRun.h"
 
+#include "events/StoredEvent.h"
+
 #include "core/Exceptions.h"
 #include "events/DueTexts.h"
 #include "events/EventKinds.h"
@@ -37,11 +39,7 @@ QString tr(const char* text)
 /// How many events one calendar-multiget asks for.
 constexpr int kBatch = 50;
 
-struct Local
-{
-    qint64 rowid = -1;
-    RowTexts texts{};
-};
+using Local = StoredEvent;
 
 class Runner
 {
@@ -65,9 +63,11 @@ class Runner
     bool acknowledgeThere(Record record);
     void deleteHere(const Record& record, const Local& local);
     std::optional<Local> localRow(const QString& uid);
-    QByteArray body(const QString& uid, const RowTexts& texts, const QString& machine);
+    QByteArray body(const QString& uid, const StoredEvent& event, const QString& machine);
     QString hrefFor(const QString& uid) const;
-    QString due(const RowTexts& texts) const;
+    QString due(const StoredEvent& event) const;
+    /// The rows that hold a UID, each read once.
+    void readLocal();
     QString stampOf(const QString& machine) const;
     bool inside(const QString& href) const;
     void prefetch(const QStringList& hrefs);
@@ -98,7 +98,7 @@ class Runner
     QUrl m_collection;
     QHash<QString, Record> m_records;
     QHash<QString, QByteArray> m_server; ///< href -> ETag as the server has it now
-    QHash<QString, EventUids::Known> m_local;
+    QHash<QString, StoredEvent> m_local;
     QHash<QString, Fetched> m_fetched; ///< href -> what a multiget brought, taken by get()
     bool m_multiget = true;            ///< the server answers calendar-multiget
     bool m_holdDeletions = false;
@@ -131,7 +131,15 @@ std::optional<Local> Runner::localRow(const QString& uid)
     const auto i = m_local.constFind(uid);
     if (i == m_local.constEnd())
         return std::nullopt;
-    return Local{i->rowid, i->texts};
+    return *i;
+}
+
+void Runner::readLocal()
+{
+    m_local.clear();
+    const QHash<QString, EventUids::Known> rows = EventUids::rowsByUid(m_connection);
+    for (auto i = rows.cbegin(); i != rows.cend(); ++i)
+        m_local.insert(i.key(), StoredEvent::read(i->rowid, i->texts, m_in.formats, m_in.now.date()));
 }
 
 QString Runner::hrefFor(const QString& uid) const
@@ -145,25 +153,21 @@ QString Runner::hrefFor(const QString& uid) const
     return path + name + QStringLiteral(".ics");
 }
 
-QString Runner::due(const RowTexts& texts) const
+QString Runner::due(const StoredEvent& event) const
 {
-    if (Recurrence::repeats(texts[int(Column::REPEAT)]))
+    if (event.repeats)
         return {};
-    const DueTexts d =
-        DueTexts::check(texts[int(Column::COMPLETIONDATE)], texts[int(Column::TIME)], m_in.formats, m_in.now.date());
-    return d.canFallDue() ? d.moment().toString(kDueFormat) : QString();
+    return event.due.canFallDue() ? event.due.moment().toString(kDueFormat) : QString();
 }
 
-QByteArray Runner::body(const QString& uid, const RowTexts& texts, const QString& machine)
+QByteArray Runner::body(const QString& uid, const StoredEvent& event, const QString& machine)
 {
-    const DueTexts d =
-        DueTexts::check(texts[int(Column::COMPLETIONDATE)], texts[int(Column::TIME)], m_in.formats, m_in.now.date());
     ical::OutEvent e;
     e.uid = uid;
-    e.texts = texts;
-    e.date = d.day;
-    e.minute = d.minute;
-    e.series = Recurrence::parse(texts[int(Column::REPEAT)]).value_or(Recurrence::Series{});
+    e.texts = event.texts;
+    e.date = event.due.day;
+    e.minute = event.due.minute;
+    e.series = event.series;
     e.machine = stampOf(machine);
     return ical::write({e}, QTimeZone::systemTimeZoneId(), m_in.now);
 }
@@ -184,8 +188,7 @@ Response Runner::get(const QString& href)
 bool Runner::sendNew(const QString& uid, const Local& local)
 {
     const QString href = hrefFor(uid);
-    const Response r =
-        m_client.send("PUT", urlOf(href), body(uid, local.texts, m_in.machine), {{"If-None-Match", "*"}});
+    const Response r = m_client.send("PUT", urlOf(href), body(uid, local, m_in.machine), {{"If-None-Match", "*"}});
     if (r.status == 412) {
         // There already (a run cut off after sending it, or the same UID made elsewhere): merged.
         const Response again = get(href);
@@ -199,8 +202,7 @@ bool Runner::sendNew(const QString& uid, const Local& local)
     sql::WriteTransaction tx(m_connection);
     // Its action is the one this machine gave it, where none other was recorded (a row made here).
     State::keepAction(m_connection, uid, &local.texts);
-    State::put(m_connection,
-               Record{uid, href, r.etag, contentHash(local.texts), due(local.texts), m_in.machine, false});
+    State::put(m_connection, Record{uid, href, r.etag, contentHash(local.texts), due(local), m_in.machine, false});
     tx.commit();
     ++m_result.sent;
     return true;
@@ -208,8 +210,8 @@ bool Runner::sendNew(const QString& uid, const Local& local)
 
 bool Runner::sendChange(Record record, const Local& local)
 {
-    const Response r = m_client.send("PUT", urlOf(record.href), body(record.uid, local.texts, record.machine),
-                                     {{"If-Match", record.etag}});
+    const Response r =
+        m_client.send("PUT", urlOf(record.href), body(record.uid, local, record.machine), {{"If-Match", record.etag}});
     if (r.status == 412) {
         const Response again = get(record.href);
         if (!again.ok())
@@ -228,7 +230,7 @@ bool Runner::sendChange(Record record, const Local& local)
     record.etag = r.etag;
     record.machine = stampOf(record.machine);
     record.hash = contentHash(local.texts);
-    record.due = due(local.texts);
+    record.due = due(local);
     sql::WriteTransaction tx(m_connection);
     State::put(m_connection, record);
     tx.commit();
@@ -352,6 +354,7 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
     record->machine = event->machine; // who sent it, as the calendar says: information only
     bool passed = false;
     RowTexts texts = ical::importTexts(*event, m_in.now, m_in.formats, &passed);
+    const StoredEvent incoming = StoredEvent::read(-1, texts, m_in.formats, m_in.now.date());
     // A once-event whose alarm somebody saw at or after its minute; a series' next alarm is still to come.
     const bool done = event->series.rule == Recurrence::Rule::Once && event->acknowledged.isValid() &&
                       event->minute <= event->acknowledged.addSecs(60);
@@ -370,7 +373,7 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
     } else if (how == Merge::Same) {
         // The same on both sides (a run cut off after sending it): only the record was missing.
         record->hash = contentHash(texts);
-        record->due = due(texts);
+        record->due = due(incoming);
     } else if (how == Merge::KeepBoth) {
         // Changed on both sides: the server's version stands in the row, this machine's beside it, refused.
         RowTexts kept = local->texts;
@@ -386,7 +389,7 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
         State::keepAction(m_connection, uid, &local->texts);
         EventWrites::upsert(m_connection, uid, texts, &local->texts, local->rowid);
         record->hash = contentHash(texts);
-        record->due = due(texts);
+        record->due = due(incoming);
         ++m_result.conflicts;
         m_result.notices << tr("\"%1\" was changed on this computer and in the calendar: the calendar's version "
                                "is kept, this computer's stands beside it, refused.")
@@ -396,7 +399,7 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
         const EventWrites::Upserted u = EventWrites::upsert(m_connection, uid, texts, &local->texts, local->rowid);
         if (u != EventWrites::Upserted::Changed) {
             record->hash = contentHash(texts);
-            record->due = due(texts);
+            record->due = due(incoming);
             ++m_result.received;
         }
     } else {
@@ -404,7 +407,7 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
         // Made here by the calendar: whatever it does, it was not given here.
         State::keepAction(m_connection, uid, nullptr);
         record->hash = contentHash(texts);
-        record->due = due(texts);
+        record->due = due(incoming);
         ++m_result.received;
     }
     State::put(m_connection, *record);
@@ -464,11 +467,8 @@ PlanInput Runner::planInput() const
     in.machine = m_in.machine;
     in.ownIds = m_ownIds;
     in.acceptDeletions = m_in.acceptDeletions;
-    for (auto i = m_local.cbegin(); i != m_local.cend(); ++i) {
-        const DueTexts d = DueTexts::check(i->texts[int(Column::COMPLETIONDATE)], i->texts[int(Column::TIME)],
-                                           m_in.formats, m_in.now.date());
-        in.local.insert(i.key(), LocalState{contentHash(i->texts), d.canFallDue()});
-    }
+    for (auto i = m_local.cbegin(); i != m_local.cend(); ++i)
+        in.local.insert(i.key(), LocalState{contentHash(i->texts), i->due.canFallDue()});
     return in;
 }
 
@@ -556,7 +556,7 @@ RunResult Runner::run()
 
     // Rows without a UID get one now, so they travel.
     EventUids::fillMissing(m_connection);
-    m_local = EventUids::rowsByUid(m_connection);
+    readLocal();
 
     // The calendar's resources no record knows: one may be a row here that never synced.
     {
@@ -567,7 +567,7 @@ RunResult Runner::run()
             if (!fetchAndMerge(href, m_server.value(href), std::nullopt))
                 return m_result;
     }
-    m_local = EventUids::rowsByUid(m_connection);
+    readLocal();
     const Plan plan = sync::plan(planInput());
     // Only a calendar that still lists most of what was synced deletes here: a listing that lost most of it
     // (a server restored empty, a wrong calendar) waits for the user.
