@@ -798,7 +798,7 @@ int change(Change what, const QString& command, const QStringList& args, const C
         EventWrites::Cells asRead;
         RowTexts texts;
         for (int c = 0; c < kColumnCount; ++c) {
-            asRead[c] = cursor.visibleCell(index, c).toByteArray();
+            asRead[c] = cursor.visibleCell(index, c);
             texts[c] = cursor.visibleText(index, c);
         }
         EventWrites::Exact result = EventWrites::Exact::Written;

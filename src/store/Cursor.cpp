@@ -318,7 +318,10 @@ void Cursor::writeUpdate()
     // came between the edit and its post.
     const qint64 rowid = m_editRowId;
     RowTexts written;
-    switch (EventWrites::updateExact(m_connection, rowid, m_editOriginal, m_pending, m_changed, &written)) {
+    EventWrites::Cells asRead;
+    for (int c = 0; c < kColumnCount; ++c)
+        asRead[c] = m_editOriginal[c];
+    switch (EventWrites::updateExact(m_connection, rowid, asRead, m_pending, m_changed, &written)) {
     case EventWrites::Exact::Changed:
         throw EOleException(kRowChanged);
     case EventWrites::Exact::Gone:
@@ -349,7 +352,7 @@ void Cursor::Delete()
     const qint64 rowid = m_snapshot.slotRowid(slot);
     EventWrites::Cells asRead;
     for (int c = 0; c < kColumnCount; ++c)
-        asRead[c] = m_snapshot.slotCell(slot, c).toByteArray();
+        asRead[c] = m_snapshot.slotCell(slot, c);
     // A row that is gone already is what the caller wanted; a row changed meanwhile is kept.
     if (EventWrites::removeExact(m_connection, rowid, asRead) == EventWrites::Exact::Changed)
         throw EOleException(kRowChanged);

@@ -2,6 +2,7 @@
 
 #include "store/EventDraft.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
@@ -43,8 +44,9 @@ Update update(Connection& connection, const EventDraft& draft);
 /// another program deleted it first), false when another program changed it meanwhile, which keeps it.
 bool remove(Connection& connection, qint64 rowid, const RowTexts& asRead);
 
-/// A row's cells as the file held them when it was read, byte for byte (whatever their encoding).
-using Cells = std::array<QByteArray, kColumnCount>;
+/// A row's cells as the file held them when it was read, byte for byte (whatever their encoding); views into a
+/// snapshot or an edit's copy, which outlive the write.
+using Cells = std::array<QByteArrayView, kColumnCount>;
 
 /// What a write guarded by every cell found.
 enum class Exact
