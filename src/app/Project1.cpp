@@ -1,5 +1,6 @@
 #include "app/Project1.h"
 
+#include "core/Clock.h"
 #include "core/Quitting.h"
 #include "core/SaveWhole.h"
 #include "core/Warnings.h"
@@ -58,11 +59,13 @@ void Project1::createWindows(Start start)
 
     // The order is the program's: main window (which takes the single-instance lock), data host (connection,
     // ListCursor, clock timer), wizard, controller (ControllerCursor, alarm.wav), missed-events dialog.
-    m_clock = std::make_unique<ClockTexts>();
+    // Everything made here reads the time from the program's clock.
+    const Clock& clock = programClock();
+    m_clock = std::make_unique<ClockTexts>(clock);
     m_form4 = std::make_unique<TForm4>(m_lock, m_folder.placementFile(),
                                        start == Start::Whole ? TForm4::Tray::WithWindow : TForm4::Tray::Later);
     windows.Form4 = m_form4.get();
-    m_form1 = std::make_unique<TForm1>(m_folder.eventFile());
+    m_form1 = std::make_unique<TForm1>(m_folder.eventFile(), clock);
     windows.Form1 = m_form1.get();
     m_controllerCursor = std::make_unique<Cursor>(m_form1->ADOConnection1, QStringLiteral("ADOTable1"));
     m_refresh = std::make_unique<StoreRefresh>(m_form1->ADOConnection1, m_form1->ADOTable1, *m_controllerCursor);
@@ -230,7 +233,7 @@ void Project1::wireWindows()
     });
 
     // The calendar sync runs on its own timer and thread; what it tells goes to the alert and the log.
-    m_sync = std::make_unique<sync::SyncTimer>(m_form3->settings().sync, m_folder.path());
+    m_sync = std::make_unique<sync::SyncTimer>(m_form3->settings().sync, m_folder.path(), m_clock->clock());
     QObject::connect(m_sync.get(), &sync::SyncTimer::logLine, [](const QString& className, const QString& text) {
         reportError({className, text});
     });

@@ -28,7 +28,7 @@ constexpr int kKillGraceMs = 3000;
 TForm3::TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSound, QWidget* parent)
     : QWidget(parent), ADOTable1(refresh.controllerCursor()), MediaPlayer1(this), defaultSoundFile(alarmSound),
       Clock(clock), WebCopy1(this), WinExit1(this), WinExit2(this),
-      dispatcher(refresh, *this, Timer1, defaultSoundFile, this), m_refresh(refresh),
+      dispatcher(refresh, *this, Timer1, defaultSoundFile, clock.clock(), this), m_refresh(refresh),
       m_processes(std::make_unique<LinuxProcessTable>()), m_programs(std::make_unique<LinuxProgramStart>()),
       m_shell(std::make_unique<XdgShellOpen>())
 {
@@ -50,7 +50,6 @@ TForm3::TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSou
     WinExit2.setExitWinType(TWinExit::ewReboot);
     WebCopy1.setDownloadFolder(m_settings.downloadFolder);
     dispatcher.setFormats(Clock.formats());
-    dispatcher.setClock([this] { return Clock.source().now(); });
     connect(&dispatcher, &Dispatcher::longGap, this, &TForm3::longGap);
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     connect(&Clock.Edit3, &TextField::changed, this, [this] { guarded([this] { Edit3Change(); }); });
@@ -230,7 +229,7 @@ QString TForm3::Restart()
 
 void TForm3::snooze(const AlertEvent& event, int minutes)
 {
-    const QDateTime at = Clock.source().now().addSecs(60 * qint64(minutes));
+    const QDateTime at = Clock.clock().now().addSecs(60 * qint64(minutes));
     try {
         insertSnoozed(ADOTable1.connection(), event, at, Clock.formats());
     } catch (const Exception& e) {

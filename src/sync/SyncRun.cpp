@@ -50,7 +50,8 @@ class Runner
     explicit Runner(const RunInput& in)
         : m_in(in), m_client(QUrl(in.config.url), in.config.user, in.password, in.config.fingerprint,
                              in.requestTimeoutMs, in.stop, in.requestLimitMs),
-          m_connection(in.filePath), m_ownIds(in.ownIds.isEmpty() ? QStringList{in.machine} : in.ownIds)
+          m_connection(in.filePath), m_ownIds(in.ownIds.isEmpty() ? QStringList{in.machine} : in.ownIds),
+          m_now(in.clock->now())
     {
     }
 
@@ -104,6 +105,7 @@ class Runner
     bool m_multiget = true;            ///< the server answers calendar-multiget
     bool m_holdDeletions = false;
     QStringList m_ownIds;
+    const QDateTime m_now; ///< one moment for the whole run
     RunResult m_result;
 };
 
@@ -151,14 +153,14 @@ QString Runner::due(const RowTexts& texts) const
     if (Recurrence::repeats(texts[int(Column::REPEAT)]))
         return {};
     const DueTexts d =
-        DueTexts::check(texts[int(Column::COMPLETIONDATE)], texts[int(Column::TIME)], m_in.formats, m_in.now.date());
+        DueTexts::check(texts[int(Column::COMPLETIONDATE)], texts[int(Column::TIME)], m_in.formats, m_now.date());
     return d.canFallDue() ? d.moment().toString(kDueFormat) : QString();
 }
 
 QByteArray Runner::body(const QString& uid, const RowTexts& texts, const QString& machine)
 {
     const DueTexts d =
-        DueTexts::check(texts[int(Column::COMPLETIONDATE)], texts[int(Column::TIME)], m_in.formats, m_in.now.date());
+        DueTexts::check(texts[int(Column::COMPLETIONDATE)], texts[int(Column::TIME)], m_in.formats, m_now.date());
     ical::OutEvent e;
     e.uid = uid;
     e.texts = texts;
@@ -166,7 +168,7 @@ QByteArray Runner::body(const QString& uid, const RowTexts& texts, const QString
     e.minute = d.minute;
     e.series = Recurrence::parse(texts[int(Column::REPEAT)]).value_or(Recurrence::Series{});
     e.machine = stampOf(machine);
-    return ical::write({e}, QTimeZone::systemTimeZoneId(), m_in.now);
+    return ical::write({e}, QTimeZone::systemTimeZoneId(), m_now);
 }
 
 Response Runner::get(const QString& href)
@@ -279,7 +281,7 @@ bool Runner::acknowledgeThere(Record record)
     }
     if (!r.ok())
         return fail(tr("fetching %1").arg(record.href), r);
-    const QByteArray marked = ical::acknowledge(r.body, m_in.now);
+    const QByteArray marked = ical::acknowledge(r.body, m_now);
     if (marked.isEmpty())
         return true; // it does not read: left as it is
     const QByteArray etag = r.etag.isEmpty() ? record.etag : r.etag;
@@ -354,7 +356,7 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
     record->etag = etag;
     record->machine = event->machine; // who sent it, as the calendar says: information only
     bool passed = false;
-    RowTexts texts = ical::importTexts(*event, m_in.now, m_in.formats, &passed);
+    RowTexts texts = ical::importTexts(*event, m_now, m_in.formats, &passed);
     // A once-event whose alarm somebody saw at or after its minute; a series' next alarm is still to come.
     const bool done = event->series.rule == Recurrence::Rule::Once && event->acknowledged.isValid() &&
                       event->minute <= event->acknowledged.addSecs(60);
@@ -483,13 +485,13 @@ PlanInput Runner::planInput() const
     PlanInput in;
     in.records = m_records;
     in.server = m_server;
-    in.now = m_in.now;
+    in.now = m_now;
     in.machine = m_in.machine;
     in.ownIds = m_ownIds;
     in.acceptDeletions = m_in.acceptDeletions;
     for (auto i = m_local.cbegin(); i != m_local.cend(); ++i) {
         const DueTexts d = DueTexts::check(i->texts[int(Column::COMPLETIONDATE)], i->texts[int(Column::TIME)],
-                                           m_in.formats, m_in.now.date());
+                                           m_in.formats, m_now.date());
         in.local.insert(i.key(), LocalState{contentHash(i->texts), d.canFallDue()});
     }
     return in;

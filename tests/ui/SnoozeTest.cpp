@@ -65,14 +65,14 @@ class SnoozeTest : public QObject
         TForm3* controller = project.windows.Form3;
         controller->AdvAlertWindow1.setFadeInterval(0);
 
-        clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 5, 1));
+        clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 1)));
         controller->Clock.tick();
         controller->Timer1Timer();
         QCOMPARE(controller->AdvAlertWindow1.messages(),
                  QStringList{"Subject: stand-up Event: Only Alarm Time: 09:05,22.12.2026"});
         QCOMPARE(rows(fx.path("qrd.mdb"), "SUBJECT,COMPLETIONDATE,TIME,REPEAT"), before);
 
-        clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 5, 20));
+        clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 20)));
         auto* snooze = controller->AdvAlertWindow1.findChild<QAbstractButton*>(QStringLiteral("snoozeButton"));
         QVERIFY(snooze && snooze->isEnabled());
         QTest::mouseClick(snooze, Qt::LeftButton);
@@ -86,7 +86,7 @@ class SnoozeTest : public QObject
         // The list shows it at once.
         QCOMPARE(project.windows.Form1->ADOTable1.visibleCount(), before.size() + 1);
 
-        clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 10, 1));
+        clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 10, 1)));
         controller->Clock.tick();
         controller->Timer1Timer();
         QCOMPARE(controller->AdvAlertWindow1.messages(),

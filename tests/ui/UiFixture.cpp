@@ -68,13 +68,12 @@ TimeFormats german()
     return f;
 }
 
-std::shared_ptr<FakeClock> startHandClocked(Project1& project)
+std::shared_ptr<ScopedClock> startHandClocked(Project1& project)
 {
     if (project.create() != Project1::Outcome::Running)
         return nullptr;
     project.windows.Form1->Timer1.stop();
-    auto clock = std::make_shared<FakeClock>();
-    project.windows.Form3->Clock.setSource(clock);
+    auto clock = std::make_shared<ScopedClock>();
     project.windows.Form3->Clock.setFormats(german());
     return clock;
 }
