@@ -2,11 +2,11 @@
 // but count. Includes every RefreshCursors of the run.
 
 #include "BenchTables.h"
-#include "InitTool.h"
 #include "scheduler/Dispatcher.h"
 #include "store/Connection.h"
 #include "store/Cursor.h"
 #include "store/StoreRefresh.h"
+#include "store/WorkFolderInit.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,11 +2,11 @@
 // tables of 10,000 and 100,000 rows; and painting the visible rows.
 
 #include "BenchTables.h"
-#include "InitTool.h"
 #include "platform/RegionalFormats.h"
 #include "store/Connection.h"
 #include "store/Cursor.h"
 #include "store/StoreOps.h"
+#include "store/WorkFolderInit.h"
 #include "ui/EventListModel.h"
 
 #include <QApplication>
@@ -51,7 +51,7 @@ void ListRebuild(benchmark::State& state)
     QPixmap canvas(view.size());
     for (auto _ : state) {
         state.PauseTiming();
-        connection.noteWrite(); // as after the write that precedes every refresh
+        connection.forgetSharedRead(); // as after the write that precedes every refresh
         state.ResumeTiming();
         RefreshCursors(list, controller);
         view.render(&canvas); // lays out and paints the visible rows

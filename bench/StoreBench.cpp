@@ -1,10 +1,10 @@
 // Store operations on tables of 1,000, 10,000 and 100,000 rows, on a real qrd.mdb in a temporary folder.
 
 #include "BenchTables.h"
-#include "InitTool.h"
 #include "store/Connection.h"
 #include "store/Cursor.h"
 #include "store/StoreOps.h"
+#include "store/WorkFolderInit.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -58,7 +58,7 @@ void OpenListCursor(benchmark::State& state)
         benchmark::DoNotOptimize(list.RecordCount());
         state.PauseTiming();
         list.Close();
-        connection.noteWrite(); // as after a write: the next open reads the file
+        connection.forgetSharedRead(); // as after a write: the next open reads the file
         state.ResumeTiming();
     }
 }
@@ -72,7 +72,7 @@ void Refresh(benchmark::State& state)
     for (auto _ : state) {
         // Every refresh in the program follows a write, so the first open reads the file again.
         state.PauseTiming();
-        store.connection.noteWrite();
+        store.connection.forgetSharedRead();
         state.ResumeTiming();
         RefreshCursors(store.list, store.controller);
     }

@@ -325,25 +325,24 @@ int add(const QStringList& args, const Context& context, Output* output)
         throw Refusal(when.error);
 
     Store store(context);
-    Cursor& cursor = store.cursor;
-    cursor.Insert();
-    cursor.setFieldText(int(Column::SUBJECT), subject);
-    cursor.setFieldText(int(Column::COMPLETIONDATE), when.date);
-    cursor.setFieldText(int(Column::TIME), when.minute);
-    cursor.setFieldText(int(Column::EVENT), kind);
-    cursor.setFieldText(int(Column::EVENTPATH), path);
-    cursor.setFieldText(int(Column::SOUNDPATH), sound);
+    EventDraft draft = EventDraft::forNew();
+    draft.set(Column::SUBJECT, subject);
+    draft.set(Column::COMPLETIONDATE, when.date);
+    draft.set(Column::TIME, when.minute);
+    draft.set(Column::EVENT, kind);
+    draft.set(Column::EVENTPATH, path);
+    draft.set(Column::SOUNDPATH, sound);
     if (!priority.isEmpty())
-        cursor.setFieldText(int(Column::PRIORITY), priority);
+        draft.set(Column::PRIORITY, priority);
     if (options.values.contains(QStringLiteral("--notes")))
-        cursor.setFieldText(int(Column::NOTES), options.values.value(QStringLiteral("--notes")));
+        draft.set(Column::NOTES, options.values.value(QStringLiteral("--notes")));
     // Only a repeating event names REPEAT: a once-event leaves a file made before the column as it is.
     if (!repeat.isEmpty())
-        cursor.setFieldText(int(Column::REPEAT), repeat);
-    cursor.Post();
+        draft.set(Column::REPEAT, repeat);
+    const qint64 id = EventWrites::insert(store.connection, draft);
     output->out +=
         QStringLiteral("added %1: fires %2 %3 (%4, %5)%6\n")
-            .arg(cursor.currentRowId())
+            .arg(id)
             .arg(when.date, when.minute, when.moment.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
                  untilText(now, when.moment), repeat.isEmpty() ? QString() : QStringLiteral(", then %1").arg(repeat));
     return Done;
@@ -634,13 +633,9 @@ int importCalendar(const QStringList& args, const Context& context, Output* outp
     Connection connection(kFileName);
     connection.setBusyTimeout(context.busyTimeoutMs);
     connection.setConnected(true);
-    {
-        // The columns every file has must be there, as for the other commands.
-        Cursor check(connection);
-        check.Open();
-    }
-    sqlite3* db = connection.requireHandle();
-    sql::WriteTransaction whole(db);
+    // The columns every file has must be there, as for the other commands.
+    connection.checkTable();
+    sql::WriteTransaction whole(connection);
     QHash<QString, EventUids::Known> known = EventUids::rowsByUid(connection);
 
     const QDateTime now = programClock().now();
@@ -688,49 +683,31 @@ int importCalendar(const QStringList& args, const Context& context, Output* outp
         }
 
         const auto found = e.uid.isEmpty() ? known.constEnd() : known.constFind(e.uid);
-        if (found == known.constEnd()) {
-            EventDraft draft = EventDraft::forNew();
-            for (int c = 0; c < kColumnCount; ++c) {
-                // Only a repeating event names REPEAT: a file made before the column keeps its shape for others.
-                if (c == int(Column::REPEAT) && texts[c].isEmpty())
-                    continue;
-                draft.set(Column(c), texts[c]);
-            }
-            const qint64 rowid = EventWrites::insert(connection, draft);
-            if (!e.uid.isEmpty())
-                EventUids::set(connection, rowid, e.uid);
-            else
+        const bool isKnown = found != known.constEnd();
+        qint64 rowid = -1;
+        switch (EventWrites::upsert(connection, e.uid, texts, isKnown ? &found->texts : nullptr,
+                                    isKnown ? found->rowid : -1, &rowid)) {
+        case EventWrites::Upserted::Added:
+            if (e.uid.isEmpty())
                 output->err +=
                     QStringLiteral("kelvory-ctl: %1 has no UID: importing it again adds it again\n").arg(described(e));
             ++added;
-            continue;
-        }
-        const EventUids::Known& row = *found;
-        std::array<bool, kColumnCount> changed{};
-        bool any = false;
-        for (int c = 0; c < kColumnCount; ++c) {
-            QString stored = row.texts[c];
-            if (c == int(Column::COMPLETE))
-                stored = readsTrue(stored) ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-            changed[c] = stored != texts[c];
-            any = any || changed[c];
-        }
-        if (!any) {
+            break;
+        case EventWrites::Upserted::Updated:
+            ++updated;
+            break;
+        case EventWrites::Upserted::Same:
             ++same;
-            continue;
-        }
-        const EventWrites::Update result = EventWrites::update(connection, row.rowid, row.texts, texts, changed);
-        if (result.result != EventWrites::Update::Result::Saved) {
+            break;
+        case EventWrites::Upserted::Changed:
             output->err += QStringLiteral("kelvory-ctl: %1: event %2 changed meanwhile; left as it is\n")
                                .arg(described(e))
-                               .arg(row.rowid);
+                               .arg(rowid);
             ++skipped;
-            continue;
+            break;
         }
-        ++updated;
     }
     whole.commit();
-    connection.noteWrite();
     output->out += QStringLiteral("imported %1 new, %2 updated, %3 unchanged; skipped %4 passed (--all imports "
                                   "them), %5 others\n")
                        .arg(added)
@@ -811,40 +788,44 @@ int change(Change what, const QString& command, const QStringList& args, const C
     }
 
     Store store(context);
-    Cursor& cursor = store.cursor;
+    const Cursor& cursor = store.cursor;
     int exit = Done;
     static const char* const done[] = {"removed", "refused", "unrefused"};
+    QSet<qint64> written;
     for (qint64 id : ids) {
         const int index = cursor.visibleIndexOf(id);
-        if (index < 0) {
+        if (index < 0 || written.contains(id)) {
             output->err += QStringLiteral("kelvory-ctl: no event with id %1\n").arg(id);
             exit = Refused;
             continue;
         }
-        try {
-            cursor.setRecNo(index + 1);
-            if (what == Change::Remove) {
-                cursor.Delete();
-            } else {
-                cursor.Edit();
-                cursor.setFieldText(int(Column::COMPLETE),
-                                    what == Change::Refuse ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
-                cursor.Post();
-            }
-        } catch (const EOleException& e) {
-            if (!e.message().startsWith(QLatin1String("Row cannot be located")))
-                throw;
+        EventWrites::Cells asRead;
+        RowTexts texts;
+        for (int c = 0; c < kColumnCount; ++c) {
+            asRead[c] = cursor.visibleCell(index, c).toByteArray();
+            texts[c] = cursor.visibleText(index, c);
+        }
+        EventWrites::Exact result = EventWrites::Exact::Written;
+        if (what == Change::Remove) {
+            // A row another program deleted first is gone, as asked.
+            if (EventWrites::removeExact(store.connection, id, asRead) == EventWrites::Exact::Changed)
+                result = EventWrites::Exact::Changed;
+        } else {
+            std::array<bool, kColumnCount> changed{};
+            changed[int(Column::COMPLETE)] = true;
+            texts[int(Column::COMPLETE)] = what == Change::Refuse ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+            RowTexts now;
+            result = EventWrites::updateExact(store.connection, id, asRead, texts, changed, &now);
+        }
+        if (result != EventWrites::Exact::Written) {
             // The optimistic guard: another program changed the row since it was read; it stays as it is.
-            if (cursor.state() != Cursor::State::Browse) {
-                cursor.Close();
-                cursor.Open();
-            }
             output->err += QStringLiteral("kelvory-ctl: event %1 was changed by another program meanwhile; left as "
                                           "it is\n")
                                .arg(id);
             exit = Refused;
             continue;
         }
+        written.insert(id);
         output->out += QStringLiteral("%1 %2\n").arg(QLatin1String(done[int(what)])).arg(id);
     }
     return exit;

@@ -1,4 +1,4 @@
-#include "InitTool.h"
+#include "store/WorkFolderInit.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

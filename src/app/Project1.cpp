@@ -13,21 +13,24 @@
 #include "store/StoreRefresh.h"
 #include "sync/SyncState.h"
 #include "sync/SyncTimer.h"
+#include "ui/AlertWindow.h"
 #include "ui/FormSize.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
+#include "ui/WebCopy.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace kelvory {
 
-Project1::Project1(WorkFolder folder) : m_folder(std::move(folder)) {}
+Project1::Project1(WorkFolder folder, EarlyRead* early) : m_folder(std::move(folder)), m_early(early) {}
 
 Project1::~Project1()
 {
@@ -40,6 +43,8 @@ void Project1::destroyWindows()
     m_sync.reset();
     m_form5.reset();
     m_form3.reset();
+    m_downloads.reset();
+    m_alert.reset();
     m_form2.reset();
     m_refresh.reset();
     m_controllerCursor.reset();
@@ -52,33 +57,50 @@ void Project1::destroyWindows()
     m_log.reset();
 }
 
-void Project1::createWindows(Start start)
+void Project1::failStart(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (...) {
+        failure = reportFromCurrentException();
+    }
+    if (failure.className.isEmpty())
+        failure = {QStringLiteral("EAbort"), QStringLiteral("Operation aborted")};
+    // Windows that go here write no FORM.INI: a failed start leaves it as it was.
+    const PlacementWritesHeld placementHeld;
+    // Nothing of a half-made start may run behind the box: the timers of windows made so far stop here.
+    destroyWindows();
+    // The lock stays held behind the box: a copy started meanwhile is still the second one.
+    showApplicationError(failure.className, failure.message);
+}
+
+void Project1::createWindows()
 {
     m_log = std::make_unique<ExceptionLog>();
     windows.log = m_log.get();
 
     // The order is the program's: main window (which takes the single-instance lock), data host (connection,
-    // ListCursor, clock timer), wizard, controller (ControllerCursor, alarm.wav), missed-events dialog.
+    // ListCursor, clock timer), controller (ControllerCursor, alarm.wav). The wizard and the missed-events dialog,
+    // hidden until Add or Edit and the start-up check, follow the main window's first paint.
+    m_settings = Settings::load();
     // Everything made here reads the time from the program's clock.
     const Clock& clock = programClock();
     m_clock = std::make_unique<ClockTexts>(clock);
-    m_form4 = std::make_unique<TForm4>(m_lock, m_folder.placementFile(),
-                                       start == Start::Whole ? TForm4::Tray::WithWindow : TForm4::Tray::Later);
+    m_form4 = std::make_unique<TForm4>(m_lock, m_folder.placementFile(), TForm4::Tray::Later);
     windows.Form4 = m_form4.get();
-    m_form1 = std::make_unique<TForm1>(m_folder.eventFile(), clock);
+    m_form1 = std::make_unique<TForm1>(m_folder.eventFile(), clock, m_early);
     windows.Form1 = m_form1.get();
     m_controllerCursor = std::make_unique<Cursor>(m_form1->ADOConnection1, QStringLiteral("ADOTable1"));
     m_refresh = std::make_unique<StoreRefresh>(m_form1->ADOConnection1, m_form1->ADOTable1, *m_controllerCursor);
     windows.refresh = m_refresh.get();
-    // The wizard and the dialog are hidden until Add or Edit and the start-up check; a start that shows the
-    // main window first makes them after.
-    if (start == Start::Whole)
-        createWizard();
-    m_form3 = std::make_unique<TForm3>(*m_refresh, *m_clock, m_folder.alarmSound());
+    m_alert = std::make_unique<AlertWindow>();
+    windows.alert = m_alert.get();
+    m_downloads = std::make_unique<WebCopy>();
+    m_downloads->setDownloadFolder(m_settings.downloadFolder);
+    windows.downloads = m_downloads.get();
+    m_form3 = std::make_unique<TForm3>(*m_refresh, *m_clock, m_folder.alarmSound(), m_settings, *m_alert, *m_downloads);
     windows.Form3 = m_form3.get();
-    if (start == Start::Whole)
-        createDialog();
-    // Once every window stands, an error that escapes a handler lands in the log: two lines, nothing shown.
+    // Once the first windows stand, an error that escapes a handler lands in the log: two lines, nothing shown.
     // Before, the start-up boxes show it.
     setErrorHandler([log = m_log.get()](const ErrorReport& report) { log->add(report.className, report.message); });
 }
@@ -121,14 +143,10 @@ void Project1::finishStart()
         wizard();
         dialog();
     } catch (...) {
-        // As when a window cannot be made at start: the box, with nothing running behind it, and exit code 1.
-        failure = reportFromCurrentException();
-        if (failure.className.isEmpty())
-            failure = {QStringLiteral("EAbort"), QStringLiteral("Operation aborted")};
-        QTimer::singleShot(0, qApp, [this] {
-            const PlacementWritesHeld placementHeld;
-            destroyWindows();
-            showApplicationError(failure.className, failure.message);
+        // The loop runs and the main window's handler that called here is still on the stack: the windows go
+        // once it has returned, and the loop ends as a failed create() ends the program.
+        QTimer::singleShot(0, qApp, [this, error = std::current_exception()] {
+            failStart(error);
             QApplication::exit(1);
         });
         return;
@@ -220,6 +238,16 @@ void Project1::wireWindows()
         });
     });
 
+    // The alert's snooze and the downloads' failures go to the controller and the log.
+    QObject::connect(m_alert.get(), &AlertWindow::snoozeRequested, m_form3.get(),
+                     [form3 = m_form3.get()](const AlertEvent& event, int minutes) {
+                         guarded([&] { form3->snooze(event, minutes); });
+                     });
+    QObject::connect(m_downloads.get(), &WebCopy::failed, [](const QString& className, const QString& reason) {
+        reportError({className, reason});
+    });
+    main->setHomePage(m_settings.homePage);
+
     // Repeating events whose occurrences passed unseen move on at the start-up check; the alert tells which.
     QObject::connect(main, &TForm4::occurrencesMissed, m_form3.get(), &TForm3::reportMissed);
 
@@ -233,7 +261,12 @@ void Project1::wireWindows()
     });
 
     // The calendar sync runs on its own timer and thread; what it tells goes to the alert and the log.
-    m_sync = std::make_unique<sync::SyncTimer>(m_form3->settings().sync, m_folder.path(), m_clock->clock());
+    QSettings settingsFile(Settings::filePath(), QSettings::IniFormat);
+    QString syncProblem;
+    const sync::Config syncConfig = sync::Config::read(settingsFile, &syncProblem);
+    if (!syncProblem.isEmpty())
+        warn(QStringLiteral("%1: %2").arg(Settings::filePath(), syncProblem));
+    m_sync = std::make_unique<sync::SyncTimer>(syncConfig, m_folder.path(), m_clock->clock());
     QObject::connect(m_sync.get(), &sync::SyncTimer::logLine, [](const QString& className, const QString& text) {
         reportError({className, text});
     });
@@ -245,35 +278,25 @@ void Project1::wireWindows()
     m_sync->start();
 }
 
-Project1::Outcome Project1::create(Start start)
+Project1::Outcome Project1::create()
 {
     installStartupErrorHandler();
-    // Until every window exists, windows that go write no FORM.INI: a failed start leaves it as it was.
+    // Until the first windows exist, windows that go write no FORM.INI: a failed start leaves it as it was.
     const PlacementWritesHeld placementHeld;
     try {
-        createWindows(start);
+        createWindows();
     } catch (const SecondCopy&) {
         destroyWindows();
         return Outcome::SecondCopy;
     } catch (...) {
-        failure = reportFromCurrentException();
-        if (failure.className.isEmpty())
-            failure = {QStringLiteral("EAbort"), QStringLiteral("Operation aborted")};
-        // Nothing of a half-made start may run behind the box: the timers of windows made so far stop here.
-        destroyWindows();
-        // The lock stays held behind the box: a copy started meanwhile is still the second one.
-        showApplicationError(failure.className, failure.message);
+        failStart(std::current_exception());
         return Outcome::Failed;
     }
     wireWindows();
-    if (start == Start::Whole) {
-        finishStart();
-    } else {
-        // After the main window's first paint, or a second from now should no paint come.
-        QObject::connect(
-            m_form4.get(), &TForm4::firstPaintDone, m_form4.get(), [this] { finishStart(); }, Qt::QueuedConnection);
-        QTimer::singleShot(1000, m_form4.get(), [this] { finishStart(); });
-    }
+    // After the main window's first paint, or a second from now should no paint come.
+    QObject::connect(
+        m_form4.get(), &TForm4::firstPaintDone, m_form4.get(), [this] { finishStart(); }, Qt::QueuedConnection);
+    QTimer::singleShot(1000, m_form4.get(), [this] { finishStart(); });
     return Outcome::Running;
 }
 

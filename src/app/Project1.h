@@ -3,19 +3,24 @@
 #include "core/Guard.h"
 #include "core/WorkFolder.h"
 #include "events/NeverDue.h"
+#include "host/Settings.h"
 #include "platform/InstanceLock.h"
 
+#include <exception>
 #include <memory>
 
 namespace kelvory {
 
 class ClockTexts;
+class EarlyRead;
 class Cursor;
 class ExceptionLog;
 class StoreRefresh;
 class TForm1;
 class TForm2;
+class AlertWindow;
 class TForm3;
+class WebCopy;
 class TForm4;
 class TForm5;
 namespace sync {
@@ -32,35 +37,32 @@ struct Windows
     TForm5* Form5 = nullptr;         ///< missed-events dialog
     ExceptionLog* log = nullptr;     ///< the ExceptionLog: every error that escaped a handler
     StoreRefresh* refresh = nullptr; ///< the owner of the cursors' reopening
+    AlertWindow* alert = nullptr;    ///< the desktop alert, which the controller tells what fired
+    WebCopy* downloads = nullptr;    ///< the download windows
 };
 
 /// The program's frame: creates the five windows in their fixed order, hands each the objects it works on,
-/// wires the calls between them, and destroys them in reverse.
+/// wires the calls between them, and destroys them in reverse. The main window, the data host and the
+/// controller come first; the wizard, the missed-events dialog, the tray icon and the windows' icon follow once
+/// the main window's first paint is done (or at once when one of the windows is asked for before).
 class Project1
 {
   public:
     enum class Outcome
     {
-        Running,    ///< every window exists; the message loop may start
+        Running,    ///< the main window, the data host and the controller exist; the message loop may start
         SecondCopy, ///< another copy runs; the user has seen the message; exit code 0
         Failed,     ///< a window could not be created; the user has seen "Application Error"; exit code 1
     };
 
-    /// What create() makes: every window, or first what the main window's first paint needs; the wizard, the
-    /// missed-events dialog, the tray icon and the windows' icon follow once that paint is done (or at once
-    /// when one of the windows is asked for before).
-    enum class Start
-    {
-        Whole,
-        MainWindowFirst,
-    };
-
     /// The program works in folder: its event file, alarm sound and placement file.
-    explicit Project1(WorkFolder folder = WorkFolder::current());
+    /// early: the event file read while the program started, which the data host's connection takes over.
+    explicit Project1(WorkFolder folder = WorkFolder::current(), EarlyRead* early = nullptr);
     ~Project1();
 
-    Outcome create(Start start = Start::Whole);
-    /// Makes what a Start::MainWindowFirst left for later; nothing once done.
+    Outcome create();
+    /// Makes what follows the main window's first paint; nothing once done. A window that fails ends the
+    /// message loop with exit code 1, after the same box as a failure in create().
     void finishStart();
     void recordClockFormats();
     void tellNeverDue();
@@ -74,15 +76,18 @@ class Project1
     ErrorReport failure;
 
   private:
-    void createWindows(Start start);
+    void createWindows();
     void createWizard();
     TForm2& wizard();
     void createDialog();
     TForm5& dialog();
     void wireWindows();
     void destroyWindows();
+    /// Ends a start that error stopped: the report in failure, no window left running, "Application Error".
+    void failStart(const std::exception_ptr& error);
 
     WorkFolder m_folder;
+    EarlyRead* m_early;
     NeverDueNotes m_neverDue;
     InstanceLock m_lock{QStringLiteral("PROGRAMADI"), m_folder.path()};
     std::unique_ptr<ExceptionLog> m_log;
@@ -93,6 +98,10 @@ class Project1
     std::unique_ptr<Cursor> m_controllerCursor;
     std::unique_ptr<StoreRefresh> m_refresh;
     std::unique_ptr<TForm2> m_form2;
+    /// The settings, read once at start and handed to the windows that use them.
+    Settings m_settings;
+    std::unique_ptr<AlertWindow> m_alert;
+    std::unique_ptr<WebCopy> m_downloads;
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm5> m_form5;
     std::unique_ptr<sync::SyncTimer> m_sync;

@@ -1,14 +1,14 @@
 // Project1: the program entry. Names the application, creates the five windows in their fixed order and
 // runs the message loop until the main window closes.
 
-#include "InitTool.h"
 #include "app/Application.h"
 #include "app/Project1.h"
 #include "core/Warnings.h"
 #include "host/Startup.h"
 #include "host/Translations.h"
 #include "platform/QuitSignals.h"
-#include "store/Connection.h"
+#include "store/EarlyRead.h"
+#include "store/WorkFolderInit.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -179,9 +179,9 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     // Declared before the windows, so a second signal during their destruction is caught, not fatal.
     kelvory::QuitSignals quitSignals;
-    kelvory::Project1 project(kelvory::WorkFolder::current());
+    kelvory::Project1 project(kelvory::WorkFolder::current(), earlyRead ? &*earlyRead : nullptr);
     QObject::connect(&quitSignals, &kelvory::QuitSignals::received, &app, [&project] { project.quit(); });
-    switch (project.create(kelvory::Project1::Start::MainWindowFirst)) {
+    switch (project.create()) {
     case kelvory::Project1::Outcome::SecondCopy:
         return 0;
     case kelvory::Project1::Outcome::Failed:

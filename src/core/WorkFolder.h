@@ -1,9 +1,17 @@
 #pragma once
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QString>
 
 namespace kelvory {
+
+/// The user's settings file, one for every working folder: $XDG_CONFIG_HOME/kelvory/kelvory.conf.
+inline QString settingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/kelvory/kelvory.conf");
+}
 
 /// The folder the program works in, and the files it keeps there: the events, the alarm sound and the
 /// windows' places. Made once at start; the process also changes into it, because the programs events start

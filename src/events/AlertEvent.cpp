@@ -1,5 +1,7 @@
 #include "events/AlertEvent.h"
 
+#include "events/TimeTexts.h"
+
 #include "events/EventKinds.h"
 #include "store/EventRecord.h"
 
@@ -18,6 +20,20 @@ AlertEvent alertEventFromRow(const RowTexts& row)
     auto text = [&row](Column c) { return row[int(c)]; };
     return {text(Column::SUBJECT),   text(Column::EVENT),     text(Column::TIME),     text(Column::COMPLETIONDATE),
             text(Column::EVENTPATH), text(Column::SOUNDPATH), text(Column::PRIORITY), text(Column::NOTES)};
+}
+
+EventDraft snoozeDraft(const AlertEvent& event, const QDateTime& at, const TimeFormats& formats)
+{
+    EventDraft draft = EventDraft::forNew();
+    draft.set(Column::SUBJECT, event.subject);
+    draft.set(Column::COMPLETIONDATE, TimeTexts::dateText(at.date(), formats));
+    draft.set(Column::TIME, TimeTexts::minuteText(at.date(), at.time(), formats));
+    draft.set(Column::EVENT, event.kind);
+    draft.set(Column::EVENTPATH, event.path);
+    draft.set(Column::SOUNDPATH, event.sound);
+    draft.set(Column::PRIORITY, event.priority);
+    draft.set(Column::NOTES, event.notes);
+    return draft;
 }
 
 } // namespace kelvory

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/RegionalFormats.h"
+#include "store/EventDraft.h"
 #include "store/Snapshot.h"
+
+#include <QDateTime>
 
 #include <QMetaType>
 #include <QString>
@@ -25,6 +29,10 @@ struct AlertEvent
 
 /// The alert's event of a row of the table.
 AlertEvent alertEventFromRow(const RowTexts& row);
+
+/// The once-row a snooze writes (EventWrites::insert): the event's subject, kind, path, sound, priority and
+/// notes, due at the minute of `at`.
+EventDraft snoozeDraft(const AlertEvent& event, const QDateTime& at, const TimeFormats& formats);
 
 } // namespace kelvory
 

@@ -24,6 +24,12 @@ QDateTime DueTexts::moment() const
     return at;
 }
 
+DueTexts::Earlier DueTexts::earlierTexts(const QDate& day, const QTime& time, const TimeFormats& formats)
+{
+    return {{LegacyTexts::dateText(day, formats)},
+            {LegacyTexts::fiveCharacterMinute(time, formats), LegacyTexts::minuteText(day, time, formats)}};
+}
+
 DueTexts DueTexts::check(const QString& date, const QString& time, const TimeFormats& formats, const QDate& today)
 {
     DueTexts out;
@@ -41,7 +47,7 @@ DueTexts DueTexts::check(const QString& date, const QString& time, const TimeFor
                            "DueTexts", "the day \"%1\" does not read as a date (the clock writes days like \"%2\")")
                            .arg(date, TimeTexts::dateText(today, formats));
         } else if (const QString clock = TimeTexts::dateText(out.day, formats);
-                   clock != date && LegacyTexts::dateText(out.day, formats) != date) {
+                   clock != date && !earlierTexts(out.day, QTime(0, 0), formats).dates.contains(date)) {
             reasons << QCoreApplication::translate("DueTexts",
                                                    "the day \"%1\" is not written as the clock writes it (\"%2\")")
                            .arg(date, clock);
@@ -67,8 +73,7 @@ DueTexts DueTexts::check(const QString& date, const QString& time, const TimeFor
             const QDate day = out.day.isValid() ? out.day : today;
             if (const QString clock = TimeTexts::minuteText(day, out.minute, formats);
                 clock != time && TimeTexts::minuteText(today, out.minute, formats) != time &&
-                LegacyTexts::minuteText(today, out.minute, formats) != time &&
-                LegacyTexts::fiveCharacterMinute(out.minute, formats) != time)
+                !earlierTexts(today, out.minute, formats).minutes.contains(time))
                 reasons << QCoreApplication::translate(
                                "DueTexts", "the minute \"%1\" is not written as the clock writes it (\"%2\")")
                                .arg(time, clock);

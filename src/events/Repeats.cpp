@@ -8,20 +8,6 @@
 
 namespace kelvory {
 
-qint64 insertSnoozed(Connection& connection, const AlertEvent& event, const QDateTime& at, const TimeFormats& formats)
-{
-    EventDraft draft = EventDraft::forNew();
-    draft.set(Column::SUBJECT, event.subject);
-    draft.set(Column::COMPLETIONDATE, TimeTexts::dateText(at.date(), formats));
-    draft.set(Column::TIME, TimeTexts::minuteText(at.date(), at.time(), formats));
-    draft.set(Column::EVENT, event.kind);
-    draft.set(Column::EVENTPATH, event.path);
-    draft.set(Column::SOUNDPATH, event.sound);
-    draft.set(Column::PRIORITY, event.priority);
-    draft.set(Column::NOTES, event.notes);
-    return EventWrites::insert(connection, draft);
-}
-
 std::optional<MissedOccurrences> missedOccurrences(const RowTexts& row, const QDateTime& now,
                                                    const TimeFormats& formats, Recurrence::MissedWhile why)
 {

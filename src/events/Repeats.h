@@ -15,11 +15,6 @@ namespace kelvory {
 class Connection;
 class Cursor;
 
-/// Writes the once-row of a snoozed event: its subject, kind, path, sound, priority and notes, due at the
-/// minute of `at`, in one insert of its own.
-/// Returns the new row's identity.
-qint64 insertSnoozed(Connection& connection, const AlertEvent& event, const QDateTime& at, const TimeFormats& formats);
-
 /// A repeating row whose occurrences passed unseen.
 struct MissedOccurrences
 {

@@ -1,6 +1,7 @@
 #include "host/Settings.h"
 
 #include "core/Warnings.h"
+#include "core/WorkFolder.h"
 
 #include <QDir>
 #include <QSettings>
@@ -10,7 +11,7 @@ namespace kelvory {
 
 QString Settings::filePath()
 {
-    return sync::Config::defaultFile();
+    return settingsFile();
 }
 
 Settings Settings::load()
@@ -28,10 +29,6 @@ Settings Settings::load()
     if (!known)
         warn(QStringLiteral("%1: Alerts=%2 is none of window, notification, both; alerts show in the window")
                  .arg(filePath(), alerts));
-    QString syncProblem;
-    s.sync = sync::Config::read(file, &syncProblem);
-    if (!syncProblem.isEmpty())
-        warn(QStringLiteral("%1: %2").arg(filePath(), syncProblem));
     return s;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "sync/SyncConfig.h"
-
 #include <QString>
 
 namespace kelvory {
@@ -12,7 +10,7 @@ namespace kelvory {
 ///   HomePage=...         the address the main window's web button opens
 ///   Alerts=window|notification|both   where alerts show: Kelvory's own window (default), the desktop's
 ///                        notifications, or both
-/// and a [Sync] section for the calendar sync (sync::Config).
+/// A [Sync] section in the same file is the calendar sync's (sync::Config).
 class Settings
 {
   public:
@@ -36,7 +34,6 @@ class Settings
 
     static bool inWindow(Alerts a) { return a != Alerts::Notification; }
     static bool asNotifications(Alerts a) { return a != Alerts::Window; }
-    sync::Config sync;
 };
 
 } // namespace kelvory

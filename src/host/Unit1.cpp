@@ -5,9 +5,9 @@
 
 namespace kelvory {
 
-TForm1::TForm1(const QString& eventFile, const Clock& clock, QWidget* parent)
+TForm1::TForm1(const QString& eventFile, const Clock& clock, EarlyRead* early, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      ADOConnection1(eventFile), ADOTable1(ADOConnection1, QStringLiteral("ADOTable1"), this), m_clock(clock)
+      ADOConnection1(eventFile, early), ADOTable1(ADOConnection1, QStringLiteral("ADOTable1"), this), m_clock(clock)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kelvory"));

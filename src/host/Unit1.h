@@ -17,8 +17,9 @@ class TForm1 : public QWidget
     Q_OBJECT
 
   public:
-    /// Connects to the event file and opens the ListCursor; the ticks keep in step with clock's seconds.
-    TForm1(const QString& eventFile, const Clock& clock, QWidget* parent = nullptr);
+    /// Connects to the event file and opens the ListCursor; early: the file read while the program started. The
+    /// ticks keep in step with clock's seconds.
+    TForm1(const QString& eventFile, const Clock& clock, EarlyRead* early = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
 
     Connection ADOConnection1;

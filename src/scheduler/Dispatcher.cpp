@@ -4,8 +4,8 @@
 #include "core/Guard.h"
 #include "core/Quitting.h"
 #include "core/Trace.h"
+#include "events/DueTexts.h"
 #include "events/EventKinds.h"
-#include "events/LegacyTexts.h"
 #include "events/Recurrence.h"
 #include "events/Repeats.h"
 #include "events/TimeTexts.h"
@@ -119,13 +119,10 @@ void Dispatcher::queueMinute(const DueMinute& due, const QDate& day, const QTime
     // Rows written by earlier versions keep those versions' texts where they differ from the C library's (era
     // years, native digits): the minute also runs with them, in every mix, since a series moved on by this
     // version has a new date beside its old time. The clock's own texts run last, so a recheck finds them.
-    // The described program's five characters of the long time ("10:28" at 10:28 AM and PM) run as well.
-    const QString oldDate = LegacyTexts::dateText(day, m_formats);
-    const QString oldMinute = LegacyTexts::minuteText(time, m_formats);
-    const QString fiveCharacters = LegacyTexts::fiveCharacterMinute(time, m_formats);
+    const DueTexts::Earlier earlier = DueTexts::earlierTexts(day, time, m_formats);
     std::vector<std::pair<QString, QString>> texts;
-    for (const QString& date : {oldDate, due.date}) {
-        for (const QString& minute : {fiveCharacters, oldMinute, due.minute}) {
+    for (const QString& date : earlier.dates + QStringList{due.date}) {
+        for (const QString& minute : earlier.minutes + QStringList{due.minute}) {
             const std::pair<QString, QString> pair{date, minute};
             if (pair != std::pair{due.date, due.minute} && std::find(texts.begin(), texts.end(), pair) == texts.end())
                 texts.push_back(pair);

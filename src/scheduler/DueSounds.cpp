@@ -1,8 +1,8 @@
 #include "scheduler/DueSounds.h"
 
 #include "store/Connection.h"
+#include "store/EventReads.h"
 #include "store/EventRecord.h"
-#include "store/EventWrites.h"
 
 #include <algorithm>
 
@@ -34,7 +34,7 @@ std::vector<QString> dueSoundFiles(Connection& connection, const std::deque<DueM
             return out;
         }
         for (const DueMinute& minute : minutes) {
-            for (const QString& sound : EventWrites::soundPathsDue(connection, minute.date, minute.minute))
+            for (const QString& sound : EventReads::soundPathsDue(connection, minute.date, minute.minute))
                 add(sound);
         }
     } catch (const std::exception&) {

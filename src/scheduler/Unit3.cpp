@@ -1,5 +1,7 @@
 #include "scheduler/Unit3.h"
 
+#include "store/EventWrites.h"
+
 #include "core/Exceptions.h"
 #include "core/Guard.h"
 #include "core/Trace.h"
@@ -25,15 +27,15 @@ constexpr int kKillGraceMs = 3000;
 
 } // namespace
 
-TForm3::TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSound, QWidget* parent)
-    : QWidget(parent), ADOTable1(refresh.controllerCursor()), MediaPlayer1(this), defaultSoundFile(alarmSound),
-      Clock(clock), WebCopy1(this), WinExit1(this), WinExit2(this),
+TForm3::TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSound, const Settings& settings,
+               AlertList& alerts, Downloads& downloads, QWidget* parent)
+    : QWidget(parent), ADOTable1(refresh.controllerCursor()), MediaPlayer1(this), AdvAlertWindow1(alerts),
+      defaultSoundFile(alarmSound), Clock(clock), WebCopy1(downloads), WinExit1(this), WinExit2(this),
       dispatcher(refresh, *this, Timer1, defaultSoundFile, clock.clock(), this), m_refresh(refresh),
       m_processes(std::make_unique<LinuxProcessTable>()), m_programs(std::make_unique<LinuxProgramStart>()),
       m_shell(std::make_unique<XdgShellOpen>())
 {
-    m_settings = Settings::load();
-    m_alerts = m_settings.alerts;
+    m_alerts = settings.alerts;
     setNotifications(std::make_unique<DesktopNotifications>());
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Controller"));
@@ -48,7 +50,6 @@ TForm3::TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSou
     WinExit1.setExitWinType(TWinExit::ewpowshut);
     WinExit2.setObjectName(QStringLiteral("WinExit2"));
     WinExit2.setExitWinType(TWinExit::ewReboot);
-    WebCopy1.setDownloadFolder(m_settings.downloadFolder);
     dispatcher.setFormats(Clock.formats());
     connect(&dispatcher, &Dispatcher::longGap, this, &TForm3::longGap);
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
@@ -57,13 +58,8 @@ TForm3::TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSou
         // A row written into the current minute after its run still fires in it.
         guarded([this] { dispatcher.recheck(Clock.Edit2.text(), Clock.Edit3.text()); });
     });
-    connect(&WebCopy1, &WebCopy::failed, this, [](const QString& className, const QString& reason) {
-        reportError({className, reason});
-    });
     // Once the event loop runs, the exception log is in place.
     QTimer::singleShot(0, this, [this] { guarded([this] { dispatcher.checkWritable(); }); });
-    connect(&AdvAlertWindow1, &AlertWindow::snoozeRequested, this,
-            [this](const AlertEvent& event, int minutes) { guarded([&] { snooze(event, minutes); }); });
 
     MediaPlayer1.Open(defaultSoundFile);
     MediaPlayer1.reportMissingOutput();
@@ -88,7 +84,7 @@ void TForm3::setNotifications(std::unique_ptr<DesktopNotifications> notification
             return;
         const Pending pending = *it;
         m_sent.erase(it);
-        guarded([&] { snooze(pending.event, AlertWindow::snoozeChoices().first()); });
+        guarded([&] { snooze(pending.event, snoozeChoices().first()); });
     });
 }
 
@@ -210,7 +206,7 @@ bool TForm3::KillProgram(const QString& name)
 
 void TForm3::DownloadFile(const QString& address)
 {
-    WebCopy1.DownloadFile(address);
+    WebCopy1.startDownload(address);
 }
 
 QString TForm3::Shutdown()
@@ -231,7 +227,7 @@ void TForm3::snooze(const AlertEvent& event, int minutes)
 {
     const QDateTime at = Clock.clock().now().addSecs(60 * qint64(minutes));
     try {
-        insertSnoozed(ADOTable1.connection(), event, at, Clock.formats());
+        EventWrites::insert(ADOTable1.connection(), snoozeDraft(event, at, Clock.formats()));
     } catch (const Exception& e) {
         // The alert says so: a snooze that was not written would never ring.
         AddAlertNote(QStringLiteral("\"%1\" could not be put off: %2").arg(event.subject, e.message()));

@@ -2,11 +2,10 @@
 
 #include "host/Settings.h"
 #include "platform/DesktopNotifications.h"
-#include "scheduler/AlertWindow.h"
+#include "platform/MediaPlayer.h"
+#include "scheduler/AlertSurfaces.h"
 #include "scheduler/ClockTexts.h"
 #include "scheduler/Dispatcher.h"
-#include "scheduler/MediaPlayer.h"
-#include "scheduler/WebCopy.h"
 #include "scheduler/WinExit.h"
 #include "store/Cursor.h"
 
@@ -30,8 +29,10 @@ class TForm3 : public QWidget, public DispatchActions
     Q_OBJECT
 
   public:
-    /// Works on the ControllerCursor, which it opens; writes are told to the store's refresh.
-    TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSound, QWidget* parent = nullptr);
+    /// Works on the ControllerCursor, which it opens; writes are told to the store's refresh. What fires is
+    /// told in alerts (the alert window) and downloads go to downloads, both the ui's.
+    TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSound, const Settings& settings,
+           AlertList& alerts, Downloads& downloads, QWidget* parent = nullptr);
     ~TForm3() override;
 
     /// The ControllerCursor, on the data host's connection.
@@ -40,14 +41,14 @@ class TForm3 : public QWidget, public DispatchActions
     QTimer Timer1;
     MediaPlayer MediaPlayer1;
     /// The desktop alert and its message list, which lives as long as the program.
-    AlertWindow AdvAlertWindow1;
+    AlertList& AdvAlertWindow1;
     /// alarm.wav of the working folder.
     QString defaultSoundFile;
     /// Edit1, Edit2, Edit3: the clock texts.
     ClockTexts& Clock;
 
     /// The download component; its folder is the download folder setting.
-    WebCopy WebCopy1;
+    Downloads& WebCopy1;
     /// Power off, for "Shutdown".
     TWinExit WinExit1;
     /// Restart, for "Restart".
@@ -85,8 +86,6 @@ class TForm3 : public QWidget, public DispatchActions
     /// Where alerts show: the window, the desktop's notifications, or both (the Alerts setting).
     void setAlerts(Settings::Alerts alerts) { m_alerts = alerts; }
     Settings::Alerts alerts() const { return m_alerts; }
-    /// The settings as read at start.
-    const Settings& settings() const { return m_settings; }
     DesktopNotifications& notifications() { return *m_notifications; }
     /// Tests talk to a server of their own.
     void setNotifications(std::unique_ptr<DesktopNotifications> notifications);
@@ -120,7 +119,6 @@ class TForm3 : public QWidget, public DispatchActions
     void addToWindow(const Pending& pending);
 
     StoreRefresh& m_refresh;
-    Settings m_settings;
     Settings::Alerts m_alerts = Settings::Alerts::Window;
     std::unique_ptr<DesktopNotifications> m_notifications;
     QList<Pending> m_unsent;

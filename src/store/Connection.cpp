@@ -3,6 +3,8 @@
 #include "core/Exceptions.h"
 #include "core/Trace.h"
 #include "store/Cursor.h"
+#include "store/EarlyRead.h"
+#include "store/Schema.h"
 #include "store/Sql.h"
 
 #include <QDir>
@@ -10,330 +12,34 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <map>
-#include <mutex>
-#include <string>
+#include <cstring>
 
 #include <sys/stat.h>
 
 namespace kelvory {
 
-namespace sql {
-
-void throwEngineError(sqlite3* db, const QString& context)
-{
-    QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("database not open");
-    if (!context.isEmpty())
-        message = context + QStringLiteral(": ") + message;
-    throw EOleException(message);
-}
-
 namespace {
-
-// Kept statements by connection and text; one in use is taken out, so two of the same text never share.
-std::mutex keptMutex;
-std::map<std::pair<sqlite3*, std::string>, sqlite3_stmt*> kept;
-
-} // namespace
-
-Statement::Statement(sqlite3* db, const char* sqlText, Keep keep) : m_db(db)
-{
-    if (keep == Keep::Yes) {
-        m_text = sqlText;
-        std::lock_guard lock(keptMutex);
-        const auto it = kept.find({db, std::string(sqlText)});
-        if (it != kept.end()) {
-            m_stmt = it->second;
-            kept.erase(it);
-            return;
-        }
-    }
-    const unsigned flags = keep == Keep::Yes ? SQLITE_PREPARE_PERSISTENT : 0;
-    if (sqlite3_prepare_v3(db, sqlText, -1, flags, &m_stmt, nullptr) != SQLITE_OK)
-        throwEngineError(db);
-}
-
-Statement::~Statement()
-{
-    if (!m_text || !m_stmt) {
-        sqlite3_finalize(m_stmt);
-        return;
-    }
-    sqlite3_reset(m_stmt);
-    sqlite3_clear_bindings(m_stmt);
-    std::lock_guard lock(keptMutex);
-    if (!kept.emplace(std::pair{m_db, std::string(m_text)}, m_stmt).second)
-        sqlite3_finalize(m_stmt);
-}
-
-void forgetKept(sqlite3* db)
-{
-    std::lock_guard lock(keptMutex);
-    for (auto it = kept.lower_bound({db, std::string()}); it != kept.end() && it->first.first == db;) {
-        sqlite3_finalize(it->second);
-        it = kept.erase(it);
-    }
-}
-
-void Statement::bind(int index, const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    if (sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) != SQLITE_OK)
-        throwEngineError(m_db);
-}
-
-void Statement::bindBytes(int index, QByteArrayView bytes)
-{
-    if (sqlite3_bind_text(m_stmt, index, bytes.data() ? bytes.data() : "", int(bytes.size()), SQLITE_TRANSIENT) !=
-        SQLITE_OK)
-        throwEngineError(m_db);
-}
-
-void Statement::bind(int index, qint64 value)
-{
-    if (sqlite3_bind_int64(m_stmt, index, value) != SQLITE_OK)
-        throwEngineError(m_db);
-}
-
-bool Statement::step()
-{
-    const int rc = sqlite3_step(m_stmt);
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc == SQLITE_DONE)
-        return false;
-    throwEngineError(m_db);
-}
-
-void exec(sqlite3* db, const char* sqlText, Statement::Keep keep)
-{
-    Statement statement(db, sqlText, keep);
-    while (statement.step()) {
-    }
-}
-
-int storedColumns(sqlite3* db, Statement::Keep keep)
-{
-    Statement statement(db, "SELECT 1 FROM pragma_table_info('QRD') WHERE upper(name) = 'REPEAT'", keep);
-    return statement.step() ? kColumnCount : kRequiredColumnCount;
-}
-
-QByteArray selectList(int storedColumns)
-{
-    QByteArray text;
-    for (int c = 0; c < kColumnCount; ++c)
-        text += (c ? ", " : "") + (c < storedColumns ? '"' + columnNames()[c].toLatin1() + '"' : QByteArray("NULL"));
-    return text;
-}
-
-void addRepeatColumn(sqlite3* db)
-{
-    exec(db, "ALTER TABLE QRD ADD COLUMN REPEAT TEXT");
-}
-
-WriteTransaction::WriteTransaction(sqlite3* db, Statement::Keep keep)
-    : m_db(db), m_keep(keep), m_nested(sqlite3_get_autocommit(db) == 0)
-{
-    // Inside a caller's transaction (an import writes many events as one) a write is a savepoint of it, so
-    // a write that gives up undoes only itself and the whole still commits or rolls back as one.
-    if (m_nested) {
-        exec(db, "SAVEPOINT kelvory_write");
-        return;
-    }
-    // IMMEDIATE takes the write lock up front, so the checks inside see what the write will change.
-    exec(db, "BEGIN IMMEDIATE", keep);
-}
-
-WriteTransaction::~WriteTransaction()
-{
-    if (!m_open)
-        return;
-    if (m_nested) {
-        sqlite3_exec(m_db, "ROLLBACK TO kelvory_write", nullptr, nullptr, nullptr);
-        sqlite3_exec(m_db, "RELEASE kelvory_write", nullptr, nullptr, nullptr);
-        return;
-    }
-    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-void WriteTransaction::commit()
-{
-    exec(m_db, m_nested ? "RELEASE kelvory_write" : "COMMIT", m_keep);
-    m_open = false;
-}
-
-} // namespace sql
-
-namespace {
-
-EarlyRead* g_earlyRead = nullptr;
-
-// Reading the schema proves the file is a database and that QRD is in it.
-bool holdsEventTable(sqlite3* db)
-{
-    sql::Statement probe(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='QRD' COLLATE NOCASE");
-    probe.step();
-    return sqlite3_column_int(probe.get(), 0) != 0;
-}
 
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-// A connect's own, which the connection sets again once it takes the handle over.
-constexpr int kDefaultBusyTimeoutMs = 3000;
 
-// The columns a cursor checks before it reads: an early read of a file without them is left to the connect.
-bool hasRequiredColumns(sqlite3* db)
+qint64 dataVersion(sql::StatementCache& statements)
 {
-    sql::Statement statement(db, "SELECT upper(name) FROM pragma_table_info('QRD')");
-    QList<QByteArray> present;
-    while (statement.step())
-        present << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
-    for (int c = 0; c < kRequiredColumnCount; ++c) {
-        if (!present.contains(columnNames()[c].toLatin1()))
-            return false;
-    }
-    return true;
+    sql::Statement statement(statements, "PRAGMA data_version");
+    statement.step();
+    return sqlite3_column_int64(statement.get(), 0);
 }
 
-qint64 dataVersion(sqlite3* db, sql::Statement::Keep keep = sql::Statement::Keep::No);
-
-qint64 single(sqlite3* db, const char* text)
-{
-    sql::Statement statement(db, text);
-    return statement.step() ? sqlite3_column_int64(statement.get(), 0) : 0;
-}
-
-// A large table is read in parts, each on a handle and a thread of its own, while db's read transaction holds
-// the file's shared lock: no commit can come between the parts, so together they are one read as of db's.
-// A write-ahead log gives each handle a view of its own, so such a file is read in one; and a part that cannot
-// have the lock at once (a writer is waiting for it) leaves the whole read to db.
-Snapshot readRows(sqlite3* db, const QString& path)
-{
-    constexpr qint64 kRowsPerPart = 12500;
-    constexpr qint64 kMostParts = 8;
-    sql::Statement span(db, "SELECT min(rowid), max(rowid) FROM QRD");
-    span.step(); // takes the shared lock, which the transaction keeps
-    const qint64 first = sqlite3_column_int64(span.get(), 0);
-    const qint64 rowids = sqlite3_column_int64(span.get(), 1) - first + 1;
-    const qint64 cores = std::max(1u, std::thread::hardware_concurrency());
-    const qint64 parts = std::min({rowids / kRowsPerPart, kMostParts, cores});
-    sql::Statement journal(db, "PRAGMA journal_mode");
-    const bool shared =
-        journal.step() && qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0)), "wal") != 0;
-    Snapshot whole;
-    if (parts < 2 || !shared) {
-        whole.load(db);
-        return whole;
-    }
-    const qint64 perPart = (rowids + parts - 1) / parts;
-    const qint64 bytesPerPart = single(db, "SELECT page_count * page_size FROM pragma_page_count(), "
-                                           "pragma_page_size()") /
-                                parts;
-    std::vector<Snapshot> pieces{size_t(parts)};
-    std::vector<char> read(size_t(parts), char(0));
-    const auto readPart = [&](qint64 part, sqlite3* handle) {
-        const qint64 from = first + part * perPart;
-        pieces[size_t(part)].load(handle, from, from + perPart - 1, bytesPerPart);
-        read[size_t(part)] = 1;
-    };
-    std::vector<std::thread> threads;
-    for (qint64 part = 1; part < parts; ++part) {
-        threads.emplace_back([&, part] {
-            sqlite3* handle = nullptr;
-            if (sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, kOpenFlags, nullptr) == SQLITE_OK) {
-                sqlite3_busy_timeout(handle, 0);
-                try {
-                    readPart(part, handle);
-                } catch (...) {
-                }
-            }
-            sqlite3_close_v2(handle);
-        });
-    }
-    try {
-        readPart(0, db);
-    } catch (...) {
-    }
-    for (std::thread& thread : threads)
-        thread.join();
-    if (std::find(read.begin(), read.end(), 0) != read.end()) {
-        whole.load(db);
-        return whole;
-    }
-    return Snapshot::joined(pieces);
-}
+// Past this many rows changed by one commit, reading the file again costs less than reading each row back.
+constexpr size_t kMostPatched = 4096;
 
 } // namespace
 
-EarlyRead::EarlyRead(QString path) : m_path(std::move(path))
-{
-    if (!g_earlyRead) {
-        g_earlyRead = this;
-        m_thread = std::thread([this] { run(); });
-    }
-}
+Connection::Connection(QString fileName) : Connection(std::move(fileName), nullptr) {}
 
-EarlyRead::~EarlyRead()
+Connection::Connection(QString fileName, EarlyRead* early)
+    : m_fileName(std::move(fileName)), m_early(early), m_statements(std::make_unique<sql::StatementCache>())
 {
-    wait();
-    if (m_result.db)
-        sqlite3_close_v2(m_result.db);
-    if (g_earlyRead == this)
-        g_earlyRead = nullptr;
 }
-
-void EarlyRead::run()
-{
-    // The same steps as a connect and a cursor's first read, on a handle of its own.
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db, kOpenFlags, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(db);
-        return;
-    }
-    sqlite3_busy_timeout(db, kDefaultBusyTimeoutMs);
-    sqlite3_extended_result_codes(db, 1);
-    try {
-        if (!holdsEventTable(db))
-            throw EOleException(QString());
-        sql::exec(db, "PRAGMA synchronous=FULL");
-        sql::exec(db, "BEGIN");
-        try {
-            m_result.version = dataVersion(db);
-            if (!hasRequiredColumns(db))
-                throw EOleException(QString());
-            m_result.rows = readRows(db, m_path);
-            sql::exec(db, "COMMIT");
-        } catch (...) {
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
-    } catch (...) {
-        m_result = {};
-        sqlite3_close_v2(db);
-        return;
-    }
-    m_result.db = db;
-    m_ok = true;
-}
-
-void EarlyRead::wait()
-{
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
-std::optional<EarlyRead::Result> EarlyRead::take(const QString& path)
-{
-    EarlyRead* early = g_earlyRead;
-    if (!early || early->m_taken || early->m_path != path)
-        return std::nullopt;
-    early->m_taken = true;
-    early->wait();
-    if (!early->m_ok)
-        return std::nullopt;
-    return std::exchange(early->m_result, {});
-}
-
-Connection::Connection(QString fileName) : m_fileName(std::move(fileName)) {}
 
 Connection::~Connection()
 {
@@ -348,12 +54,15 @@ void Connection::setConnected(bool on)
     if (!on) {
         for (Cursor* cursor : std::vector<Cursor*>(m_cursors))
             cursor->Close();
-        sql::forgetKept(m_db);
+        m_statements->setHandle(nullptr);
         sqlite3_close_v2(m_db);
         m_db = nullptr;
         m_watch.reset();
         m_cacheValid = false;
         m_cache.clear();
+        m_touching.clear();
+        m_touched.clear();
+        m_inserting = m_inserted = false;
         return;
     }
 
@@ -371,7 +80,7 @@ void Connection::setConnected(bool on)
         m_fileInode = st.st_ino;
     }
 
-    auto early = EarlyRead::take(m_path);
+    auto early = m_early ? m_early->take(m_path) : std::nullopt;
     if (early) {
         // The file as it was read while the program started; a commit since then changes the data version
         // this handle reports, so the first snapshot reads the file again.
@@ -380,6 +89,7 @@ void Connection::setConnected(bool on)
         m_cache = std::move(early->rows);
         m_cacheVersion = early->version;
         m_cacheValid = true;
+        watchWrites();
         return;
     }
 
@@ -394,7 +104,7 @@ void Connection::setConnected(bool on)
     sqlite3_busy_timeout(db, m_busyTimeoutMs);
     sqlite3_extended_result_codes(db, 1);
     try {
-        if (!holdsEventTable(db))
+        if (!schema::holdsTable(db))
             throw EOleException(QStringLiteral("The table 'QRD' does not exist in '%1'.").arg(m_path));
         sql::exec(db, "PRAGMA synchronous=FULL");
     } catch (const EOleException& e) {
@@ -408,6 +118,53 @@ void Connection::setConnected(bool on)
         throw EOleException(QStringLiteral("Cannot open '%1': %2").arg(m_path, e.message()));
     }
     m_db = db;
+    watchWrites();
+}
+
+void Connection::watchWrites()
+{
+    m_statements->setHandle(m_db);
+    m_changesBefore = sqlite3_total_changes64(m_db);
+    m_changesTold = 0;
+    sqlite3_update_hook(m_db, &Connection::onUpdate, this);
+    sqlite3_commit_hook(m_db, &Connection::onCommit, this);
+    sqlite3_rollback_hook(m_db, &Connection::onRollback, this);
+}
+
+void Connection::onUpdate(void* self, int operation, const char* database, const char* table, long long rowid)
+{
+    auto* connection = static_cast<Connection*>(self);
+    ++connection->m_changesTold;
+    if (std::strcmp(database, "main") != 0 || sqlite3_stricmp(table, "QRD") != 0)
+        return;
+    if (operation == SQLITE_INSERT)
+        connection->m_inserting = true;
+    else if (connection->m_touching.size() <= kMostPatched)
+        connection->m_touching.insert(rowid);
+}
+
+int Connection::onCommit(void* self)
+{
+    // Only a commit that wrote comes here; the engine may not be used until it is done.
+    auto* connection = static_cast<Connection*>(self);
+    ++connection->m_ownCommits;
+    connection->m_touched.merge(connection->m_touching);
+    connection->m_touching.clear();
+    connection->m_inserted = connection->m_inserted || connection->m_inserting;
+    connection->m_inserting = false;
+    return 0;
+}
+
+void Connection::onRollback(void* self)
+{
+    auto* connection = static_cast<Connection*>(self);
+    connection->m_touching.clear();
+    connection->m_inserting = false;
+}
+
+void Connection::checkTable()
+{
+    schema::check(requireHandle(), m_path);
 }
 
 Connection::FileState Connection::fileState() const
@@ -440,17 +197,6 @@ sqlite3* Connection::requireHandle() const
     return m_db;
 }
 
-namespace {
-
-qint64 dataVersion(sqlite3* db, sql::Statement::Keep keep)
-{
-    sql::Statement statement(db, "PRAGMA data_version", keep);
-    statement.step();
-    return sqlite3_column_int64(statement.get(), 0);
-}
-
-} // namespace
-
 Snapshot Connection::snapshot()
 {
     return snapshot({});
@@ -460,22 +206,34 @@ Snapshot Connection::snapshot(const std::function<void()>& beforeRead)
 {
     sqlite3* db = requireHandle();
     // One read transaction: the version read belongs to exactly the rows read.
-    sql::exec(db, "BEGIN", sql::Statement::Keep::Yes);
+    sql::exec(*m_statements, "BEGIN");
     try {
-        const qint64 version = dataVersion(db, sql::Statement::Keep::Yes);
-        if (!m_cacheValid || version != m_cacheVersion) {
+        const qint64 version = dataVersion(*m_statements);
+        // A change the hook was not told of (a DELETE without WHERE empties the table at once) leaves the rows
+        // unknown; the engine counts it all the same.
+        const qint64 changes = sqlite3_total_changes64(db);
+        const bool untold = changes - m_changesBefore > m_changesTold;
+        m_changesBefore = changes;
+        m_changesTold = 0;
+        bool readAgain =
+            !m_cacheValid || version != m_cacheVersion || m_inserted || untold || m_touched.size() > kMostPatched;
+        if (!readAgain && !m_touched.empty())
+            readAgain = !patchOwnCommits();
+        if (readAgain) {
             m_cacheValid = false;
             if (beforeRead)
                 beforeRead();
             m_cache.load(db);
             m_cacheVersion = version;
             m_cacheValid = true;
+            m_touched.clear();
+            m_inserted = false;
         } else if (m_cache.changeCount() > std::max(256, m_cache.slotCount() / 32)) {
             // The changes noted since the read grow every copy; once they are many, they become a base of
             // their own (in memory: nobody else wrote the file).
             m_cache.compact();
         }
-        sql::exec(db, "COMMIT", sql::Statement::Keep::Yes);
+        sql::exec(*m_statements, "COMMIT");
     } catch (...) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
@@ -504,7 +262,7 @@ bool Connection::currentDataVersion(qint64* version) const
     sqlite3_busy_timeout(m_db, 0);
     bool ok = false;
     try {
-        sql::Statement statement(m_db, "PRAGMA data_version", sql::Statement::Keep::Yes);
+        sql::Statement statement(*m_statements, "PRAGMA data_version");
         ok = sqlite3_step(statement.get()) == SQLITE_ROW;
         if (ok)
             *version = sqlite3_column_int64(statement.get(), 0);
@@ -523,7 +281,10 @@ bool Connection::currentDataVersion(qint64* version) const
 std::optional<Snapshot> Connection::currentSnapshot()
 {
     qint64 version = 0;
-    if (!m_cacheValid || !currentDataVersion(&version) || version != m_cacheVersion)
+    // Own commits not patched in yet need a read.
+    if (!m_cacheValid || m_inserted || !m_touched.empty() ||
+        sqlite3_total_changes64(m_db) - m_changesBefore > m_changesTold || !currentDataVersion(&version) ||
+        version != m_cacheVersion)
         return std::nullopt;
     return m_cache;
 }
@@ -537,32 +298,31 @@ std::optional<Connection::ChangeStamp> Connection::changeStamp()
     return ChangeStamp{version, m_ownCommits};
 }
 
-void Connection::noteUpdated(qint64 rowid, const RowTexts& texts)
+bool Connection::patchOwnCommits()
 {
-    ++m_ownCommits;
-    const int slot = m_cacheValid ? m_cache.slotOf(rowid) : -1;
-    if (slot >= 0)
-        m_cache.replaceSlot(slot, texts);
-    else
-        m_cacheValid = false;
-}
-
-void Connection::noteDeleted(qint64 rowid)
-{
-    ++m_ownCommits;
-    if (!m_cacheValid)
-        return;
-    const int slot = m_cache.slotOf(rowid);
-    if (slot >= 0)
-        m_cache.removeSlot(slot);
-}
-
-void Connection::noteDeleted(qint64 rowid, const Snapshot& before, const Snapshot& after)
-{
-    if (m_cacheValid && m_cache.sharesRowsWith(before))
-        m_cache = after;
-    else
-        noteDeleted(rowid);
+    // Nobody else wrote since the shared read (the data version says so): each row this connection changed is
+    // read back as it stands, and a row it deleted leaves the read.
+    const QByteArray text =
+        "SELECT " + schema::selectList(schema::storedColumns(*m_statements)) + " FROM QRD WHERE rowid = ?";
+    sql::Statement statement(*m_statements, text.constData());
+    for (const qint64 rowid : m_touched) {
+        const int slot = m_cache.slotOf(rowid);
+        statement.bind(1, rowid);
+        if (statement.step()) {
+            RowTexts texts;
+            for (int c = 0; c < kColumnCount; ++c)
+                texts[c] = statement.text(c);
+            // A row the read does not know (its id given again) needs the file read again.
+            if (slot < 0)
+                return false;
+            m_cache.replaceSlot(slot, texts);
+        } else if (slot >= 0) {
+            m_cache.removeSlot(slot);
+        }
+        sqlite3_reset(statement.get());
+    }
+    m_touched.clear();
+    return true;
 }
 
 void Connection::attach(Cursor* cursor)

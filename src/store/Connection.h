@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/ChangeWatch.h"
+#include "platform/ChangeWatch.h"
 #include "store/Snapshot.h"
 
 #include <QString>
@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
+#include <set>
 #include <vector>
 
 struct sqlite3;
@@ -17,43 +17,10 @@ struct sqlite3;
 namespace kelvory {
 
 class Cursor;
-
-/// The event file read on a thread of its own while the windows are being made: the first connect to the same
-/// file takes over its handle and its read, so the rows are there when the first cursor opens. Whatever goes
-/// wrong there is left to that connect, which opens the file itself and reports as ever.
-class EarlyRead
-{
-  public:
-    /// Starts reading path (absolute); at most one exists at a time.
-    explicit EarlyRead(QString path);
-    /// Waits for the thread; a handle nobody took over is closed.
-    ~EarlyRead();
-    EarlyRead(const EarlyRead&) = delete;
-    EarlyRead& operator=(const EarlyRead&) = delete;
-
-    /// Waits until the read is done (for tests, which write the file after it).
-    void wait();
-    /// Whether a connect took the read over.
-    bool taken() const { return m_taken && m_ok; }
-
-  private:
-    friend class Connection;
-    struct Result
-    {
-        sqlite3* db = nullptr;
-        Snapshot rows;
-        qint64 version = -1;
-    };
-    void run();
-    /// The read of path, once: waits for the thread; nothing when it failed or was taken already.
-    static std::optional<Result> take(const QString& path);
-
-    QString m_path;
-    Result m_result;
-    bool m_ok = false;
-    bool m_taken = false;
-    std::thread m_thread;
-};
+class EarlyRead;
+namespace sql {
+class StatementCache;
+}
 
 /// The one connection to the event file. The file is opened shared and is never created here: another
 /// process may write it meanwhile, and the program sees such changes at its next snapshot.
@@ -62,6 +29,8 @@ class Connection
   public:
     /// fileName is looked up in the working directory at each connect.
     explicit Connection(QString fileName = QStringLiteral("qrd.mdb"));
+    /// early: a read of the same file begun before; the first connect takes its handle and rows over.
+    Connection(QString fileName, EarlyRead* early);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -91,6 +60,11 @@ class Connection
     sqlite3* handle() const { return m_db; }
     /// Raises "Connection closed" style errors when not connected.
     sqlite3* requireHandle() const;
+    /// The statements this connection keeps compiled (see sql::Statement).
+    sql::StatementCache& statements() { return *m_statements; }
+    /// Raises the error a cursor's read would meet in a file without QRD or one of the columns every file
+    /// has: what a tool checks before it writes.
+    void checkTable();
 
     void attach(Cursor* cursor);
     void detach(Cursor* cursor);
@@ -101,10 +75,6 @@ class Connection
     /// The same; beforeRead runs inside the read transaction whenever the file is read again (the shared
     /// read no longer stands), so what it checks holds for exactly the rows read.
     Snapshot snapshot(const std::function<void()>& beforeRead);
-    /// Every commit through this connection reports what it changed (the texts as read back from the file),
-    /// since the engine tells only of other connections' commits; the shared read is patched, not read again.
-    void noteUpdated(qint64 rowid, const RowTexts& texts);
-    void noteDeleted(qint64 rowid);
     /// The shared read while it still stands for the file, without reading the file; nothing when a write
     /// since (or a busy file) leaves it behind.
     std::optional<Snapshot> currentSnapshot();
@@ -118,14 +88,8 @@ class Connection
     void setSlowLook(std::chrono::milliseconds interval);
     /// Whether writes to the file are watched (false on a network filesystem: every look reads the file).
     bool watched() const { return m_watch && m_watch->active(); }
-    /// A cursor deleted a row from a snapshot that was the shared read: its rows become the shared read.
-    void noteDeleted(qint64 rowid, const Snapshot& before, const Snapshot& after);
-    /// Forgets the shared read: the next snapshot reads the file.
-    void noteWrite()
-    {
-        m_cacheValid = false;
-        ++m_ownCommits;
-    }
+    /// Drops the shared read: the next snapshot reads the file (what benchmarks of a read start from).
+    void forgetSharedRead() { m_cacheValid = false; }
 
     /// Whether anybody wrote the file since an earlier stamp: the engine's data_version counts the other
     /// connections' commits, ownCommits this one's. Nothing while another process holds the file locked;
@@ -139,7 +103,16 @@ class Connection
     std::optional<ChangeStamp> changeStamp();
 
   private:
+    static void onUpdate(void* self, int operation, const char* database, const char* table, long long rowid);
+    static int onCommit(void* self);
+    static void onRollback(void* self);
+    void watchWrites();
+    /// Brings the shared read up to this connection's own commits, inside the read transaction; false when
+    /// the file must be read again instead.
+    bool patchOwnCommits();
+
     QString m_fileName;
+    EarlyRead* m_early = nullptr;
     QString m_path;
     quint64 m_fileDevice = 0, m_fileInode = 0; ///< the file the connection opened
     sqlite3* m_db = nullptr;
@@ -150,6 +123,14 @@ class Connection
     bool m_cacheValid = false;
     quint64 m_ownCommits = 0;
     std::unique_ptr<ChangeWatch> m_watch;
+    std::unique_ptr<sql::StatementCache> m_statements;
+    /// QRD rows the open transaction changed, and those committed since the shared read was patched.
+    std::set<qint64> m_touching, m_touched;
+    /// An insert (or a change no hook told of) in the open transaction, and since the shared read: the file
+    /// is read again.
+    bool m_inserting = false, m_inserted = false;
+    /// The engine's count of changed rows at the last snapshot, and the hook's count since.
+    qint64 m_changesBefore = 0, m_changesTold = 0;
     std::chrono::milliseconds m_slowLook{10000};
     mutable qint64 m_lookedVersion = -1;
 };

@@ -3,7 +3,7 @@
 #include "core/Exceptions.h"
 #include "store/Connection.h"
 #include "store/EventWrites.h"
-#include "store/Sql.h"
+#include "store/Schema.h"
 
 #include <QSet>
 
@@ -24,52 +24,6 @@ const QString kRowDeleted =
     QStringLiteral("Row cannot be located for updating. It was deleted by another program since it was last read.");
 const QString kNoCurrentRecord = QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
                                                 "Requested operation requires a current record.");
-
-QByteArray quoted(const QString& column)
-{
-    return '"' + column.toLatin1() + '"';
-}
-
-// Compares a column's text form with a bound text; NULL reads as the empty text, as in the snapshot.
-QByteArray textEquals(const QString& column)
-{
-    return "COALESCE(CAST(" + quoted(column) + " AS TEXT),'') = ?";
-}
-
-// The row as the file holds it now, inside the write transaction that changed it.
-RowTexts readRow(sqlite3* db, qint64 rowid)
-{
-    const QByteArray text = "SELECT " + sql::selectList(sql::storedColumns(db)) + " FROM QRD WHERE rowid = ?";
-    sql::Statement statement(db, text.constData());
-    statement.bind(1, rowid);
-    RowTexts out;
-    if (statement.step()) {
-        for (int c = 0; c < kColumnCount; ++c) {
-            const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), c));
-            out[c] = data ? QString::fromUtf8(data, sqlite3_column_bytes(statement.get(), c)) : QString();
-        }
-    }
-    return out;
-}
-
-// The columns a write may name, inside its transaction: a repeating row written into a file made before
-// REPEAT adds the column first; an empty REPEAT needs no column, so such a file stays as it was.
-int columnsForWrite(sqlite3* db, const RowTexts& pending, const std::array<bool, kColumnCount>& changed)
-{
-    const int stored = sql::storedColumns(db);
-    const int repeat = int(Column::REPEAT);
-    if (stored > repeat || !changed[repeat] || pending[repeat].isEmpty())
-        return stored;
-    sql::addRepeatColumn(db);
-    return kColumnCount;
-}
-
-bool rowExists(sqlite3* db, qint64 rowid)
-{
-    sql::Statement statement(db, "SELECT 1 FROM QRD WHERE rowid = ?", sql::Statement::Keep::Yes);
-    statement.bind(1, rowid);
-    return statement.step();
-}
 
 } // namespace
 
@@ -110,17 +64,11 @@ void Cursor::setActive(bool on)
 
 void Cursor::checkSchema()
 {
-    sql::Statement statement(m_connection.requireHandle(), "SELECT name FROM pragma_table_info('QRD')");
-    QSet<QString> present;
-    while (statement.step())
-        present.insert(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0))).toUpper());
-    if (present.isEmpty())
+    sqlite3* db = m_connection.requireHandle();
+    if (!schema::holdsTable(db))
         throw EOleException(QStringLiteral("The table 'QRD' does not exist in '%1'.").arg(m_connection.path()));
-    for (int c = 0; c < kRequiredColumnCount; ++c) {
-        if (!present.contains(columnNames()[c]))
-            fail(QStringLiteral("Field '%1' not found").arg(columnNames()[c]));
-    }
+    if (const QString column = schema::missingColumn(db); !column.isEmpty())
+        fail(QStringLiteral("Field '%1' not found").arg(column));
 }
 
 void Cursor::Open()
@@ -365,46 +313,21 @@ void Cursor::writeUpdate()
             m_current = 0;
         return;
     }
-    sqlite3* db = m_connection.requireHandle();
-    sql::WriteTransaction transaction(db);
-    const int columns = columnsForWrite(db, m_pending, m_changed);
-    std::vector<int> set;
-    for (int c = 0; c < columns; ++c) {
-        if (m_changed[c])
-            set.push_back(c);
-    }
-    if (set.empty()) {
-        if (m_current < 0 && !m_visible.empty())
-            m_current = 0;
-        return;
-    }
-
     // The row is written only where the file still holds every text read when the edit began: a row another
     // program changed, deleted, or replaced under the same row id is never overwritten, also when a refresh
     // came between the edit and its post.
-    QByteArray assignments;
-    QByteArray conditions;
-    for (int c : set)
-        assignments += (assignments.isEmpty() ? "" : ", ") + quoted(columnNames()[c]) + " = ?";
-    for (int c = 0; c < columns; ++c)
-        conditions += " AND " + textEquals(columnNames()[c]);
-    const QByteArray text = "UPDATE QRD SET " + assignments + " WHERE rowid = ?" + conditions;
     const qint64 rowid = m_editRowId;
-    sql::Statement statement(db, text.constData());
-    int index = 1;
-    for (int c : set)
-        statement.bind(index++, m_pending[c]);
-    statement.bind(index++, rowid);
-    for (int c = 0; c < columns; ++c)
-        statement.bindBytes(index++, m_editOriginal[c]);
-    statement.step();
-    if (sqlite3_changes(db) == 0)
-        throw EOleException(rowExists(db, rowid) ? kRowChanged : kRowDeleted);
-    const RowTexts written = readRow(db, rowid);
-    transaction.commit();
+    RowTexts written;
+    switch (EventWrites::updateExact(m_connection, rowid, m_editOriginal, m_pending, m_changed, &written)) {
+    case EventWrites::Exact::Changed:
+        throw EOleException(kRowChanged);
+    case EventWrites::Exact::Gone:
+        throw EOleException(kRowDeleted);
+    case EventWrites::Exact::Written:
+        break;
+    }
     if (const int slot = m_snapshot.slotOf(rowid); slot >= 0)
         m_snapshot.replaceSlot(slot, written);
-    m_connection.noteUpdated(rowid, written);
     m_current = visibleIndexOf(rowid);
     if (m_current < 0 && !m_visible.empty())
         m_current = 0;
@@ -424,32 +347,13 @@ void Cursor::Delete()
 
     const int slot = m_visible[size_t(m_current)];
     const qint64 rowid = m_snapshot.slotRowid(slot);
-    sqlite3* db = m_connection.requireHandle();
-    sql::WriteTransaction transaction(db, sql::Statement::Keep::Yes);
-    const int columns = sql::storedColumns(db, sql::Statement::Keep::Yes);
-    static const std::array<QByteArray, 2> texts = [] {
-        std::array<QByteArray, 2> out;
-        for (int i = 0; i < 2; ++i) {
-            out[size_t(i)] = "DELETE FROM QRD WHERE rowid = ?";
-            for (int c = 0; c < (i ? kColumnCount : kRequiredColumnCount); ++c)
-                out[size_t(i)] += " AND " + textEquals(columnNames()[c]);
-        }
-        return out;
-    }();
-    sql::Statement statement(db, texts[columns == kColumnCount ? 1 : 0].constData(), sql::Statement::Keep::Yes);
-    statement.bind(1, rowid);
-    for (int c = 0; c < columns; ++c)
-        statement.bindBytes(c + 2, m_snapshot.slotCell(slot, c));
-    statement.step();
+    EventWrites::Cells asRead;
+    for (int c = 0; c < kColumnCount; ++c)
+        asRead[c] = m_snapshot.slotCell(slot, c).toByteArray();
     // A row that is gone already is what the caller wanted; a row changed meanwhile is kept.
-    if (sqlite3_changes(db) == 0 && rowExists(db, rowid))
+    if (EventWrites::removeExact(m_connection, rowid, asRead) == EventWrites::Exact::Changed)
         throw EOleException(kRowChanged);
-    transaction.commit();
-
-    // Taken from the shared read, this cursor's rows become the shared read; slots stay where they are.
-    const Snapshot before = m_snapshot;
     m_snapshot.removeSlot(slot);
-    m_connection.noteDeleted(rowid, before, m_snapshot);
     m_visible.erase(m_visible.begin() + m_current);
     if (m_current >= int(m_visible.size()))
         m_current = int(m_visible.size()) - 1;

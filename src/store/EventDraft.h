@@ -20,6 +20,17 @@ struct EventDraft
 
     static EventDraft forNew() { return {}; }
     static EventDraft forRow(qint64 rowid, const RowTexts& row) { return {rowid, row, row, {}}; }
+    /// A new event of these texts, every column set; an empty REPEAT is left out, so a file made before the
+    /// column keeps its shape for the programs that read it.
+    static EventDraft fromTexts(const RowTexts& texts)
+    {
+        EventDraft draft;
+        for (int c = 0; c < kColumnCount; ++c) {
+            if (c != int(Column::REPEAT) || !texts[c].isEmpty())
+                draft.set(Column(c), texts[c]);
+        }
+        return draft;
+    }
 
     bool isNew() const { return rowid < 0; }
     const QString& text(Column column) const { return texts[int(column)]; }

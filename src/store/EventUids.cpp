@@ -1,6 +1,7 @@
 #include "store/EventUids.h"
 
 #include "store/Connection.h"
+#include "store/Schema.h"
 #include "store/Sql.h"
 
 #include <QUuid>
@@ -32,7 +33,7 @@ QHash<QString, Known> rowsByUid(Connection& connection)
     if (!hasColumn(connection))
         return out;
     sqlite3* db = connection.requireHandle();
-    const QByteArray text = "SELECT rowid, CAST(UID AS TEXT), " + sql::selectList(sql::storedColumns(db)) +
+    const QByteArray text = "SELECT rowid, CAST(UID AS TEXT), " + schema::selectList(schema::storedColumns(db)) +
                             " FROM QRD WHERE COALESCE(CAST(UID AS TEXT),'') <> '' ORDER BY rowid";
     sql::Statement statement(db, text.constData());
     while (statement.step()) {
@@ -63,7 +64,7 @@ QHash<qint64, QString> uidsByRow(Connection& connection)
 void set(Connection& connection, qint64 rowid, const QString& uid)
 {
     sqlite3* db = connection.requireHandle();
-    sql::WriteTransaction transaction(db);
+    sql::WriteTransaction transaction(connection);
     if (!hasColumn(connection))
         sql::exec(db, "ALTER TABLE QRD ADD COLUMN UID TEXT");
     sql::Statement statement(db, "UPDATE QRD SET UID = ? WHERE rowid = ?");
@@ -71,7 +72,6 @@ void set(Connection& connection, qint64 rowid, const QString& uid)
     statement.bind(2, rowid);
     statement.step();
     transaction.commit();
-    connection.noteWrite();
 }
 
 QString newUid()
@@ -89,7 +89,7 @@ QString derived(const QString& filePath, qint64 rowid)
 void fillMissing(Connection& connection)
 {
     sqlite3* db = connection.requireHandle();
-    sql::WriteTransaction transaction(db);
+    sql::WriteTransaction transaction(connection);
     const bool first = !hasColumn(connection);
     if (first)
         sql::exec(db, "ALTER TABLE QRD ADD COLUMN UID TEXT");
@@ -107,8 +107,6 @@ void fillMissing(Connection& connection)
         sqlite3_reset(write.get());
     }
     transaction.commit();
-    if (!rows.empty() || first)
-        connection.noteWrite();
 }
 
 } // namespace kelvory::EventUids

@@ -3,6 +3,7 @@
 #include "core/Exceptions.h"
 #include "store/Connection.h"
 #include "store/EventUids.h"
+#include "store/Schema.h"
 #include "store/Sql.h"
 
 namespace kelvory {
@@ -11,44 +12,51 @@ namespace EventWrites {
 
 namespace {
 
-QByteArray quoted(const QString& column)
+// Compares a column's text form with a bound text; NULL reads as the empty text, as in the snapshot.
+QByteArray textEquals(int column)
 {
-    return '"' + column.toLatin1() + '"';
+    return "COALESCE(CAST(" + schema::quoted(Column(column)) + " AS TEXT),'') = ?";
 }
 
 // The columns a write may name: a repeating event written into a file made before REPEAT adds the column
 // first; an empty REPEAT needs no column, so such a file stays as it was.
 int columnsForWrite(sqlite3* db, const RowTexts& texts, const std::array<bool, kColumnCount>& changed)
 {
-    const int stored = sql::storedColumns(db);
+    const int stored = schema::storedColumns(db);
     const int repeat = int(Column::REPEAT);
     if (stored > repeat || !changed[repeat] || texts[repeat].isEmpty())
         return stored;
-    sql::addRepeatColumn(db);
+    schema::addRepeatColumn(db);
     return kColumnCount;
 }
 
+// The row as the file holds it now, inside the write transaction that reads or changed it.
 std::optional<RowTexts> readRow(sqlite3* db, qint64 rowid, int columns)
 {
-    const QByteArray text = "SELECT " + sql::selectList(columns) + " FROM QRD WHERE rowid = ?";
+    const QByteArray text = "SELECT " + schema::selectList(columns) + " FROM QRD WHERE rowid = ?";
     sql::Statement statement(db, text.constData());
     statement.bind(1, rowid);
     if (!statement.step())
         return std::nullopt;
     RowTexts out;
-    for (int c = 0; c < kColumnCount; ++c) {
-        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), c));
-        out[c] = data ? QString::fromUtf8(data, sqlite3_column_bytes(statement.get(), c)) : QString();
-    }
+    for (int c = 0; c < kColumnCount; ++c)
+        out[c] = statement.text(c);
     return out;
+}
+
+bool rowExists(Connection& connection, qint64 rowid)
+{
+    sql::Statement statement(connection.statements(), "SELECT 1 FROM QRD WHERE rowid = ?");
+    statement.bind(1, rowid);
+    return statement.step();
 }
 
 } // namespace
 
 qint64 insert(Connection& connection, const EventDraft& draft)
 {
+    sql::WriteTransaction transaction(connection);
     sqlite3* db = connection.requireHandle();
-    sql::WriteTransaction transaction(db);
     const int columns = columnsForWrite(db, draft.texts, draft.changed);
     QByteArray names;
     QByteArray marks;
@@ -56,7 +64,7 @@ qint64 insert(Connection& connection, const EventDraft& draft)
     for (int c = 0; c < columns; ++c) {
         if (!draft.changed[c])
             continue;
-        names += (set.empty() ? "" : ", ") + quoted(columnNames()[c]);
+        names += (set.empty() ? "" : ", ") + schema::quoted(Column(c));
         marks += set.empty() ? "?" : ", ?";
         set.push_back(c);
     }
@@ -75,15 +83,14 @@ qint64 insert(Connection& connection, const EventDraft& draft)
         uid.step();
     }
     transaction.commit();
-    connection.noteWrite();
     return rowid;
 }
 
 Update update(Connection& connection, qint64 rowid, const RowTexts& asRead, const RowTexts& texts,
               const std::array<bool, kColumnCount>& changed)
 {
+    sql::WriteTransaction transaction(connection);
     sqlite3* db = connection.requireHandle();
-    sql::WriteTransaction transaction(db);
     const int columns = columnsForWrite(db, texts, changed);
     Update out;
     const std::optional<RowTexts> stored = readRow(db, rowid, columns);
@@ -122,7 +129,7 @@ Update update(Connection& connection, qint64 rowid, const RowTexts& asRead, cons
         return out;
     QByteArray assignments;
     for (int c : set)
-        assignments += (assignments.isEmpty() ? "" : ", ") + quoted(columnNames()[c]) + " = ?";
+        assignments += (assignments.isEmpty() ? "" : ", ") + schema::quoted(Column(c)) + " = ?";
     const QByteArray text = "UPDATE QRD SET " + assignments + " WHERE rowid = ?";
     sql::Statement statement(db, text.constData());
     int index = 1;
@@ -132,7 +139,6 @@ Update update(Connection& connection, qint64 rowid, const RowTexts& asRead, cons
     statement.step();
     out.now = readRow(db, rowid, columns).value_or(out.now);
     transaction.commit();
-    connection.noteUpdated(rowid, out.now);
     return out;
 }
 
@@ -143,12 +149,12 @@ Update update(Connection& connection, const EventDraft& draft)
 
 bool remove(Connection& connection, qint64 rowid, const RowTexts& asRead)
 {
+    sql::WriteTransaction transaction(connection);
     sqlite3* db = connection.requireHandle();
-    sql::WriteTransaction transaction(db);
-    const int columns = sql::storedColumns(db);
+    const int columns = schema::storedColumns(db);
     QByteArray text = "DELETE FROM QRD WHERE rowid = ?";
     for (int c = 0; c < columns; ++c)
-        text += " AND COALESCE(CAST(" + quoted(columnNames()[c]) + " AS TEXT),'') = ?";
+        text += " AND " + textEquals(c);
     sql::Statement statement(db, text.constData());
     statement.bind(1, rowid);
     for (int c = 0; c < columns; ++c)
@@ -157,24 +163,101 @@ bool remove(Connection& connection, qint64 rowid, const RowTexts& asRead)
     const bool deleted = sqlite3_changes(db) > 0;
     const bool gone = deleted || !readRow(db, rowid, columns);
     transaction.commit();
-    if (deleted)
-        connection.noteDeleted(rowid);
     return gone;
 }
 
-std::vector<QString> soundPathsDue(Connection& connection, const QString& date, const QString& minute)
+Exact updateExact(Connection& connection, qint64 rowid, const Cells& asRead, const RowTexts& texts,
+                  const std::array<bool, kColumnCount>& changed, RowTexts* written)
 {
-    std::vector<QString> out;
+    sql::WriteTransaction transaction(connection);
     sqlite3* db = connection.requireHandle();
-    sql::Statement statement(db, "SELECT COALESCE(CAST(SOUNDPATH AS TEXT),'') FROM QRD "
-                                 "WHERE CAST(COMPLETIONDATE AS TEXT) = ? AND CAST(TIME AS TEXT) = ? ORDER BY rowid");
-    statement.bind(1, date);
-    statement.bind(2, minute);
-    while (statement.step()) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
-        out.push_back(text ? QString::fromUtf8(text) : QString());
+    const int columns = columnsForWrite(db, texts, changed);
+    QByteArray assignments;
+    QByteArray conditions;
+    for (int c = 0; c < columns; ++c) {
+        if (changed[c])
+            assignments += (assignments.isEmpty() ? "" : ", ") + schema::quoted(Column(c)) + " = ?";
+        conditions += " AND " + textEquals(c);
+    }
+    if (assignments.isEmpty()) {
+        *written = readRow(db, rowid, columns).value_or(texts);
+        return Exact::Written;
+    }
+    const QByteArray text = "UPDATE QRD SET " + assignments + " WHERE rowid = ?" + conditions;
+    sql::Statement statement(db, text.constData());
+    int index = 1;
+    for (int c = 0; c < columns; ++c) {
+        if (changed[c])
+            statement.bind(index++, texts[c]);
+    }
+    statement.bind(index++, rowid);
+    for (int c = 0; c < columns; ++c)
+        statement.bindBytes(index++, asRead[c]);
+    statement.step();
+    if (sqlite3_changes(db) == 0)
+        return rowExists(connection, rowid) ? Exact::Changed : Exact::Gone;
+    *written = readRow(db, rowid, columns).value_or(texts);
+    transaction.commit();
+    return Exact::Written;
+}
+
+Exact removeExact(Connection& connection, qint64 rowid, const Cells& asRead)
+{
+    // Run for every fired row: its statements stay compiled.
+    sql::WriteTransaction transaction(connection);
+    const int columns = schema::storedColumns(connection.statements());
+    static const std::array<QByteArray, 2> texts = [] {
+        std::array<QByteArray, 2> out;
+        for (int i = 0; i < 2; ++i) {
+            out[size_t(i)] = "DELETE FROM QRD WHERE rowid = ?";
+            for (int c = 0; c < (i ? kColumnCount : kRequiredColumnCount); ++c)
+                out[size_t(i)] += " AND " + textEquals(c);
+        }
+        return out;
+    }();
+    sql::Statement statement(connection.statements(), texts[columns == kColumnCount ? 1 : 0].constData());
+    statement.bind(1, rowid);
+    for (int c = 0; c < columns; ++c)
+        statement.bindBytes(c + 2, asRead[c]);
+    statement.step();
+    const bool deleted = sqlite3_changes(connection.requireHandle()) > 0;
+    if (!deleted)
+        return rowExists(connection, rowid) ? Exact::Changed : Exact::Gone;
+    transaction.commit();
+    return Exact::Written;
+}
+
+std::array<bool, kColumnCount> differing(const RowTexts& stored, const RowTexts& incoming)
+{
+    std::array<bool, kColumnCount> out{};
+    for (int c = 0; c < kColumnCount; ++c) {
+        if (c == int(Column::DATE) || c == int(Column::RESOURCE))
+            continue;
+        out[c] = c == int(Column::COMPLETE) ? readsTrue(stored[c]) != readsTrue(incoming[c]) : stored[c] != incoming[c];
     }
     return out;
+}
+
+Upserted upsert(Connection& connection, const QString& uid, const RowTexts& texts, const RowTexts* stored,
+                qint64 storedRowid, qint64* rowid)
+{
+    if (!stored) {
+        sql::WriteTransaction transaction(connection);
+        const qint64 made = insert(connection, EventDraft::fromTexts(texts));
+        if (!uid.isEmpty())
+            EventUids::set(connection, made, uid);
+        transaction.commit();
+        if (rowid)
+            *rowid = made;
+        return Upserted::Added;
+    }
+    if (rowid)
+        *rowid = storedRowid;
+    const std::array<bool, kColumnCount> changed = differing(*stored, texts);
+    if (std::none_of(changed.begin(), changed.end(), [](bool c) { return c; }))
+        return Upserted::Same;
+    return update(connection, storedRowid, *stored, texts, changed).result == Update::Result::Saved ? Upserted::Updated
+                                                                                                    : Upserted::Changed;
 }
 
 } // namespace EventWrites

@@ -43,8 +43,41 @@ Update update(Connection& connection, const EventDraft& draft);
 /// another program deleted it first), false when another program changed it meanwhile, which keeps it.
 bool remove(Connection& connection, qint64 rowid, const RowTexts& asRead);
 
-/// The SOUNDPATH texts of the rows due at this date and minute text, in row order, as the file holds them now.
-std::vector<QString> soundPathsDue(Connection& connection, const QString& date, const QString& minute);
+/// A row's cells as the file held them when it was read, byte for byte (whatever their encoding).
+using Cells = std::array<QByteArray, kColumnCount>;
+
+/// What a write guarded by every cell found.
+enum class Exact
+{
+    Written, ///< the row held every cell read, and is written (or deleted)
+    Changed, ///< another program changed the row meanwhile: nothing written
+    Gone,    ///< the row is gone: nothing written
+};
+/// Writes the changed columns of the row where the file still holds every cell read, so a row another program
+/// changed, deleted, or replaced under the same row id is never overwritten; written receives the row as the
+/// file holds it afterwards. A cursor's Post.
+Exact updateExact(Connection& connection, qint64 rowid, const Cells& asRead, const RowTexts& texts,
+                  const std::array<bool, kColumnCount>& changed, RowTexts* written);
+/// Deletes the row where the file still holds every cell read: what fired is what goes. A cursor's Delete.
+Exact removeExact(Connection& connection, qint64 rowid, const Cells& asRead);
+
+/// The columns where incoming texts differ from a stored row, as an import or a sync sees them: COMPLETE
+/// compared as a truth value, and DATE and RESOURCE (this computer's own) never.
+std::array<bool, kColumnCount> differing(const RowTexts& stored, const RowTexts& incoming);
+
+/// What an upsert did.
+enum class Upserted
+{
+    Added,
+    Updated,
+    Same,
+    Changed, ///< the stored row changed meanwhile (another program): left as it is
+};
+/// The event of that UID written from texts: a new row with the UID where stored is null, else the columns
+/// that differ from stored (as read in the caller's transaction) where nobody changed them since.
+/// rowid receives the row written.
+Upserted upsert(Connection& connection, const QString& uid, const RowTexts& texts, const RowTexts* stored,
+                qint64 storedRowid, qint64* rowid = nullptr);
 
 } // namespace EventWrites
 

@@ -1,5 +1,6 @@
 #include "store/Snapshot.h"
 
+#include "store/Schema.h"
 #include "store/Sql.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace {
 
 QByteArray selectText(int storedColumns, const char* where = "")
 {
-    return "SELECT rowid, " + sql::selectList(storedColumns) + " FROM QRD" + where + " ORDER BY rowid";
+    return "SELECT rowid, " + schema::selectList(storedColumns) + " FROM QRD" + where + " ORDER BY rowid";
 }
 
 qint64 fileBytes(sqlite3* db)
@@ -36,7 +37,7 @@ void Snapshot::load(sqlite3* db)
     // A file made before REPEAT reads it as empty; another program may add it at any time.
     static const QByteArray all = selectText(kColumnCount);
     static const QByteArray required = selectText(kRequiredColumnCount);
-    sql::Statement statement(db, (sql::storedColumns(db) == kColumnCount ? all : required).constData());
+    sql::Statement statement(db, (schema::storedColumns(db) == kColumnCount ? all : required).constData());
     read(statement, std::max<qint64>(m_base ? m_base->bytes.size() : 0, fileBytes(db)));
 }
 
@@ -44,7 +45,7 @@ void Snapshot::load(sqlite3* db, qint64 first, qint64 last, qint64 expectedBytes
 {
     static const QByteArray all = selectText(kColumnCount, " WHERE rowid BETWEEN ? AND ?");
     static const QByteArray required = selectText(kRequiredColumnCount, " WHERE rowid BETWEEN ? AND ?");
-    sql::Statement statement(db, (sql::storedColumns(db) == kColumnCount ? all : required).constData());
+    sql::Statement statement(db, (schema::storedColumns(db) == kColumnCount ? all : required).constData());
     statement.bind(1, first);
     statement.bind(2, last);
     read(statement, expectedBytes);

@@ -5,23 +5,50 @@
 
 #include <sqlite3.h>
 
+#include <map>
+#include <string>
+
+namespace kelvory {
+class Connection;
+}
+
 namespace kelvory::sql {
 
 /// Raises EOleException with the engine's message for the last failure on db.
 [[noreturn]] void throwEngineError(sqlite3* db, const QString& context = {});
 
-/// One prepared statement; finalised when it goes out of scope. A kept one is reset instead and kept for the
-/// next statement of the same text on that connection, so a statement run for every fired row is compiled
-/// once: only for connections that call forgetKept() before they close.
+/// The statements one connection runs for every fired row (the delete, BEGIN and COMMIT, the data version),
+/// compiled once and finalised when the connection closes.
+class StatementCache
+{
+  public:
+    StatementCache() = default;
+    ~StatementCache() { clear(); }
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+
+    /// The handle the statements are for; setting another finalises those kept for the last.
+    void setHandle(sqlite3* db);
+    sqlite3* handle() const { return m_db; }
+    void clear();
+
+  private:
+    friend class Statement;
+    sqlite3_stmt* take(const char* text);
+    void give(const char* text, sqlite3_stmt* statement);
+
+    sqlite3* m_db = nullptr;
+    // One in use is taken out, so two of the same text never share.
+    std::map<std::string, sqlite3_stmt*> m_kept;
+};
+
+/// One prepared statement; finalised when it goes out of scope, or given back to the cache it came from.
 class Statement
 {
   public:
-    enum class Keep
-    {
-        No,
-        Yes,
-    };
-    Statement(sqlite3* db, const char* sqlText, Keep keep = Keep::No);
+    Statement(sqlite3* db, const char* sqlText);
+    /// A statement of the cache's connection, kept there for the next statement of the same text.
+    Statement(StatementCache& cache, const char* sqlText);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -33,40 +60,34 @@ class Statement
     /// True while a row is available; raises on failure.
     bool step();
     sqlite3_stmt* get() const { return m_stmt; }
+    /// Column c as a text; NULL reads as the empty text.
+    QString text(int c) const;
 
   private:
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
-    const char* m_text = nullptr; ///< set for a kept statement
+    StatementCache* m_cache = nullptr;
+    const char* m_text = nullptr;
 };
 
-/// Finalises the kept statements of a connection; before it closes.
-void forgetKept(sqlite3* db);
-
 /// Runs one statement that returns no rows.
-void exec(sqlite3* db, const char* sqlText, Statement::Keep keep = Statement::Keep::No);
+void exec(sqlite3* db, const char* sqlText);
+void exec(StatementCache& cache, const char* sqlText);
 
-/// How many of the program's columns the file's QRD holds: kColumnCount, or kRequiredColumnCount for a file
-/// made before REPEAT.
-int storedColumns(sqlite3* db, Statement::Keep keep = Statement::Keep::No);
-/// The columns of QRD for a SELECT, in the program's order; a column the file lacks reads as NULL.
-QByteArray selectList(int storedColumns);
-/// Adds REPEAT to a file without it; call inside the write transaction that first needs it.
-void addRepeatColumn(sqlite3* db);
-
-/// A write transaction that rolls back unless committed. Begun inside an open transaction it is a savepoint
-/// of that one: commit keeps its changes for the outer transaction to commit.
+/// A write transaction on the connection that rolls back unless committed. Begun inside an open transaction
+/// it is a savepoint of that one: commit keeps its changes for the outer transaction to commit.
 class WriteTransaction
 {
   public:
-    /// keep: the connection's statements may be kept (see Statement).
-    explicit WriteTransaction(sqlite3* db, Statement::Keep keep = Statement::Keep::No);
+    explicit WriteTransaction(Connection& connection);
     ~WriteTransaction();
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
     void commit();
 
   private:
+    StatementCache& m_cache;
     sqlite3* m_db;
-    Statement::Keep m_keep;
     bool m_nested;
     bool m_open = true;
 };

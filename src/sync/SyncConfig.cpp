@@ -1,6 +1,7 @@
 #include "sync/SyncConfig.h"
 
 #include "core/SaveWhole.h"
+#include "core/WorkFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -21,8 +22,7 @@ namespace kelvory::sync {
 
 QString Config::defaultFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/kelvory/kelvory.conf");
+    return settingsFile();
 }
 
 QByteArray parseFingerprint(const QString& text)

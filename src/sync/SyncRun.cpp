@@ -1,11 +1,12 @@
 #include "sync/SyncRun.h"
 
+#include "events/StoredEvent.h"
+
 #include "core/Exceptions.h"
 #include "events/DueTexts.h"
 #include "events/EventKinds.h"
 #include "events/Recurrence.h"
 #include "store/Connection.h"
-#include "store/Cursor.h"
 #include "store/EventDraft.h"
 #include "store/EventUids.h"
 #include "store/EventWrites.h"
@@ -38,11 +39,7 @@ QString tr(const char* text)
 /// How many events one calendar-multiget asks for.
 constexpr int kBatch = 50;
 
-struct Local
-{
-    qint64 rowid = -1;
-    RowTexts texts{};
-};
+using Local = StoredEvent;
 
 class Runner
 {
@@ -67,9 +64,11 @@ class Runner
     bool acknowledgeThere(Record record);
     void deleteHere(const Record& record, const Local& local);
     std::optional<Local> localRow(const QString& uid);
-    QByteArray body(const QString& uid, const RowTexts& texts, const QString& machine);
+    QByteArray body(const QString& uid, const StoredEvent& event, const QString& machine);
     QString hrefFor(const QString& uid) const;
-    QString due(const RowTexts& texts) const;
+    QString due(const StoredEvent& event) const;
+    /// The rows that hold a UID, each read once.
+    void readLocal();
     QString stampOf(const QString& machine) const;
     bool inside(const QString& href) const;
     void prefetch(const QStringList& hrefs);
@@ -100,7 +99,7 @@ class Runner
     QUrl m_collection;
     QHash<QString, Record> m_records;
     QHash<QString, QByteArray> m_server; ///< href -> ETag as the server has it now
-    QHash<QString, EventUids::Known> m_local;
+    QHash<QString, StoredEvent> m_local;
     QHash<QString, Fetched> m_fetched; ///< href -> what a multiget brought, taken by get()
     bool m_multiget = true;            ///< the server answers calendar-multiget
     bool m_holdDeletions = false;
@@ -134,7 +133,15 @@ std::optional<Local> Runner::localRow(const QString& uid)
     const auto i = m_local.constFind(uid);
     if (i == m_local.constEnd())
         return std::nullopt;
-    return Local{i->rowid, i->texts};
+    return *i;
+}
+
+void Runner::readLocal()
+{
+    m_local.clear();
+    const QHash<QString, EventUids::Known> rows = EventUids::rowsByUid(m_connection);
+    for (auto i = rows.cbegin(); i != rows.cend(); ++i)
+        m_local.insert(i.key(), StoredEvent::read(i->rowid, i->texts, m_in.formats, m_now.date()));
 }
 
 QString Runner::hrefFor(const QString& uid) const
@@ -148,25 +155,21 @@ QString Runner::hrefFor(const QString& uid) const
     return path + name + QStringLiteral(".ics");
 }
 
-QString Runner::due(const RowTexts& texts) const
+QString Runner::due(const StoredEvent& event) const
 {
-    if (Recurrence::repeats(texts[int(Column::REPEAT)]))
+    if (event.repeats)
         return {};
-    const DueTexts d =
-        DueTexts::check(texts[int(Column::COMPLETIONDATE)], texts[int(Column::TIME)], m_in.formats, m_now.date());
-    return d.canFallDue() ? d.moment().toString(kDueFormat) : QString();
+    return event.due.canFallDue() ? event.due.moment().toString(kDueFormat) : QString();
 }
 
-QByteArray Runner::body(const QString& uid, const RowTexts& texts, const QString& machine)
+QByteArray Runner::body(const QString& uid, const StoredEvent& event, const QString& machine)
 {
-    const DueTexts d =
-        DueTexts::check(texts[int(Column::COMPLETIONDATE)], texts[int(Column::TIME)], m_in.formats, m_now.date());
     ical::OutEvent e;
     e.uid = uid;
-    e.texts = texts;
-    e.date = d.day;
-    e.minute = d.minute;
-    e.series = Recurrence::parse(texts[int(Column::REPEAT)]).value_or(Recurrence::Series{});
+    e.texts = event.texts;
+    e.date = event.due.day;
+    e.minute = event.due.minute;
+    e.series = event.series;
     e.machine = stampOf(machine);
     return ical::write({e}, QTimeZone::systemTimeZoneId(), m_now);
 }
@@ -187,8 +190,7 @@ Response Runner::get(const QString& href)
 bool Runner::sendNew(const QString& uid, const Local& local)
 {
     const QString href = hrefFor(uid);
-    const Response r =
-        m_client.send("PUT", urlOf(href), body(uid, local.texts, m_in.machine), {{"If-None-Match", "*"}});
+    const Response r = m_client.send("PUT", urlOf(href), body(uid, local, m_in.machine), {{"If-None-Match", "*"}});
     if (r.status == 412) {
         // There already (a run cut off after sending it, or the same UID made elsewhere): merged.
         const Response again = get(href);
@@ -199,11 +201,10 @@ bool Runner::sendNew(const QString& uid, const Local& local)
     if (!r.ok())
         return fail(tr("sending \"%1\"").arg(local.texts[int(Column::SUBJECT)]), r);
     wroteServer();
-    sql::WriteTransaction tx(m_connection.requireHandle());
+    sql::WriteTransaction tx(m_connection);
     // Its action is the one this machine gave it, where none other was recorded (a row made here).
     State::keepAction(m_connection, uid, &local.texts);
-    State::put(m_connection,
-               Record{uid, href, r.etag, contentHash(local.texts), due(local.texts), m_in.machine, false});
+    State::put(m_connection, Record{uid, href, r.etag, contentHash(local.texts), due(local), m_in.machine, false});
     tx.commit();
     ++m_result.sent;
     return true;
@@ -211,8 +212,8 @@ bool Runner::sendNew(const QString& uid, const Local& local)
 
 bool Runner::sendChange(Record record, const Local& local)
 {
-    const Response r = m_client.send("PUT", urlOf(record.href), body(record.uid, local.texts, record.machine),
-                                     {{"If-Match", record.etag}});
+    const Response r =
+        m_client.send("PUT", urlOf(record.href), body(record.uid, local, record.machine), {{"If-Match", record.etag}});
     if (r.status == 412) {
         const Response again = get(record.href);
         if (!again.ok())
@@ -220,7 +221,7 @@ bool Runner::sendChange(Record record, const Local& local)
         return fetchAndMerge(record.href, again.etag, record);
     }
     if (r.status == 404) {
-        sql::WriteTransaction tx(m_connection.requireHandle());
+        sql::WriteTransaction tx(m_connection);
         State::drop(m_connection, record.uid);
         tx.commit();
         return sendNew(record.uid, local);
@@ -231,8 +232,8 @@ bool Runner::sendChange(Record record, const Local& local)
     record.etag = r.etag;
     record.machine = stampOf(record.machine);
     record.hash = contentHash(local.texts);
-    record.due = due(local.texts);
-    sql::WriteTransaction tx(m_connection.requireHandle());
+    record.due = due(local);
+    sql::WriteTransaction tx(m_connection);
     State::put(m_connection, record);
     tx.commit();
     ++m_result.sent;
@@ -241,13 +242,12 @@ bool Runner::sendChange(Record record, const Local& local)
 
 void Runner::deleteHere(const Record& record, const Local& local)
 {
-    sql::WriteTransaction tx(m_connection.requireHandle());
+    sql::WriteTransaction tx(m_connection);
     if (EventWrites::remove(m_connection, local.rowid, local.texts)) {
         State::drop(m_connection, record.uid);
         ++m_result.deletedHere;
     }
     tx.commit();
-    m_connection.noteWrite();
 }
 
 bool Runner::deleteThere(const Record& record)
@@ -263,7 +263,7 @@ bool Runner::deleteThere(const Record& record)
     if (!r.ok() && r.status != 404)
         return fail(tr("deleting %1").arg(record.href), r);
     wroteServer();
-    sql::WriteTransaction tx(m_connection.requireHandle());
+    sql::WriteTransaction tx(m_connection);
     State::drop(m_connection, record.uid);
     tx.commit();
     ++m_result.deletedThere;
@@ -274,7 +274,7 @@ bool Runner::acknowledgeThere(Record record)
 {
     const Response r = get(record.href);
     if (r.status == 404) {
-        sql::WriteTransaction tx(m_connection.requireHandle());
+        sql::WriteTransaction tx(m_connection);
         State::drop(m_connection, record.uid);
         tx.commit();
         return true;
@@ -294,7 +294,7 @@ bool Runner::acknowledgeThere(Record record)
     record.etag = put.etag;
     record.hash.clear();
     record.acknowledged = true;
-    sql::WriteTransaction tx(m_connection.requireHandle());
+    sql::WriteTransaction tx(m_connection);
     State::put(m_connection, record);
     tx.commit();
     ++m_result.acknowledged;
@@ -317,7 +317,6 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
             break;
         }
     }
-    sqlite3* db = m_connection.requireHandle();
     if (!event || (!event->unsupported.isEmpty())) {
         // Named, so that nothing stays out unseen.
         QString summary, why;
@@ -341,7 +340,7 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
         skipped.href = href;
         skipped.etag = etag;
         skipped.hash.clear();
-        sql::WriteTransaction tx(db);
+        sql::WriteTransaction tx(m_connection);
         State::put(m_connection, skipped);
         tx.commit();
         return true;
@@ -357,6 +356,7 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
     record->machine = event->machine; // who sent it, as the calendar says: information only
     bool passed = false;
     RowTexts texts = ical::importTexts(*event, m_now, m_in.formats, &passed);
+    const StoredEvent incoming = StoredEvent::read(-1, texts, m_in.formats, m_now.date());
     // A once-event whose alarm somebody saw at or after its minute; a series' next alarm is still to come.
     const bool done = event->series.rule == Recurrence::Rule::Once && event->acknowledged.isValid() &&
                       event->minute <= event->acknowledged.addSecs(60);
@@ -365,7 +365,7 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
     const Merge how = sync::merge({done, passed, local.has_value(), local ? contentHash(local->texts) : QByteArray(),
                                    record->hash, contentHash(texts)});
 
-    sql::WriteTransaction tx(db);
+    sql::WriteTransaction tx(m_connection);
     if (how == Merge::Retire) {
         // Shown already on another machine, or passed before it came here: not an alarm here any more.
         if (local && !changedHere && EventWrites::remove(m_connection, local->rowid, local->texts))
@@ -375,65 +375,45 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
     } else if (how == Merge::Same) {
         // The same on both sides (a run cut off after sending it): only the record was missing.
         record->hash = contentHash(texts);
-        record->due = due(texts);
+        record->due = due(incoming);
     } else if (how == Merge::KeepBoth) {
         // Changed on both sides: the server's version stands in the row, this machine's beside it, refused.
-        EventDraft copy = EventDraft::forNew();
         RowTexts kept = local->texts;
         kept[int(Column::COMPLETE)] = QStringLiteral("TRUE");
         const QString why = tr("Kept from this computer: \"%1\" was changed here and in the calendar since the "
                                "last sync; the calendar's version is the other event.")
                                 .arg(local->texts[int(Column::SUBJECT)]);
         kept[int(Column::NOTES)] = kept[int(Column::NOTES)].isEmpty() ? why : why + u'\n' + kept[int(Column::NOTES)];
-        for (int c = 0; c < kColumnCount; ++c) {
-            if (c == int(Column::REPEAT) && kept[c].isEmpty())
-                continue;
-            copy.set(Column(c), kept[c]);
-        }
         // The copy is an event of its own, with the authority over its action that the row had here.
         const QString copyUid = EventUids::newUid();
-        EventUids::set(m_connection, EventWrites::insert(m_connection, copy), copyUid);
+        EventWrites::upsert(m_connection, copyUid, kept, nullptr, -1);
         State::copyAction(m_connection, uid, copyUid, local->texts);
         State::keepAction(m_connection, uid, &local->texts);
-        std::array<bool, kColumnCount> changed{};
-        for (int c = 0; c < kColumnCount; ++c)
-            changed[c] = c != int(Column::DATE) && c != int(Column::RESOURCE) && local->texts[c] != texts[c];
-        EventWrites::update(m_connection, local->rowid, local->texts, texts, changed);
+        EventWrites::upsert(m_connection, uid, texts, &local->texts, local->rowid);
         record->hash = contentHash(texts);
-        record->due = due(texts);
+        record->due = due(incoming);
         ++m_result.conflicts;
         m_result.notices << tr("\"%1\" was changed on this computer and in the calendar: the calendar's version "
                                "is kept, this computer's stands beside it, refused.")
                                 .arg(local->texts[int(Column::SUBJECT)]);
     } else if (how == Merge::Update) {
         State::keepAction(m_connection, uid, &local->texts);
-        std::array<bool, kColumnCount> changed{};
-        for (int c = 0; c < kColumnCount; ++c)
-            changed[c] = c != int(Column::DATE) && c != int(Column::RESOURCE) && local->texts[c] != texts[c];
-        const EventWrites::Update u = EventWrites::update(m_connection, local->rowid, local->texts, texts, changed);
-        if (u.result == EventWrites::Update::Result::Saved) {
+        const EventWrites::Upserted u = EventWrites::upsert(m_connection, uid, texts, &local->texts, local->rowid);
+        if (u != EventWrites::Upserted::Changed) {
             record->hash = contentHash(texts);
-            record->due = due(texts);
+            record->due = due(incoming);
             ++m_result.received;
         }
     } else {
-        EventDraft draft = EventDraft::forNew();
-        for (int c = 0; c < kColumnCount; ++c) {
-            if (c == int(Column::REPEAT) && texts[c].isEmpty())
-                continue;
-            draft.set(Column(c), texts[c]);
-        }
-        const qint64 rowid = EventWrites::insert(m_connection, draft);
-        EventUids::set(m_connection, rowid, uid);
+        EventWrites::upsert(m_connection, uid, texts, nullptr, -1);
         // Made here by the calendar: whatever it does, it was not given here.
         State::keepAction(m_connection, uid, nullptr);
         record->hash = contentHash(texts);
-        record->due = due(texts);
+        record->due = due(incoming);
         ++m_result.received;
     }
     State::put(m_connection, *record);
     tx.commit();
-    m_connection.noteWrite();
     m_records.insert(uid, *record);
     return true;
 }
@@ -444,7 +424,7 @@ bool Runner::perform(const Action& a)
     const std::optional<Local> local = localRow(a.uid);
     switch (a.step) {
     case Step::Forget: {
-        sql::WriteTransaction tx(m_connection.requireHandle());
+        sql::WriteTransaction tx(m_connection);
         State::drop(m_connection, a.uid);
         tx.commit();
         return true;
@@ -467,7 +447,7 @@ bool Runner::perform(const Action& a)
         m_result.notices << tr("\"%1\" was deleted in the calendar but changed on this computer: it is kept and "
                                "sent again.")
                                 .arg(local->texts[int(Column::SUBJECT)]);
-        sql::WriteTransaction tx(m_connection.requireHandle());
+        sql::WriteTransaction tx(m_connection);
         State::drop(m_connection, a.uid);
         tx.commit();
         return sendNew(a.uid, *local);
@@ -489,11 +469,8 @@ PlanInput Runner::planInput() const
     in.machine = m_in.machine;
     in.ownIds = m_ownIds;
     in.acceptDeletions = m_in.acceptDeletions;
-    for (auto i = m_local.cbegin(); i != m_local.cend(); ++i) {
-        const DueTexts d = DueTexts::check(i->texts[int(Column::COMPLETIONDATE)], i->texts[int(Column::TIME)],
-                                           m_in.formats, m_now.date());
-        in.local.insert(i.key(), LocalState{contentHash(i->texts), d.canFallDue()});
-    }
+    for (auto i = m_local.cbegin(); i != m_local.cend(); ++i)
+        in.local.insert(i.key(), LocalState{contentHash(i->texts), i->due.canFallDue()});
     return in;
 }
 
@@ -518,13 +495,9 @@ RunResult Runner::run()
     }
     m_connection.setBusyTimeout(m_in.busyTimeoutMs);
     m_connection.setConnected(true);
+    m_connection.checkTable();
     {
-        Cursor check(m_connection);
-        check.Open();
-    }
-    sqlite3* db = m_connection.requireHandle();
-    {
-        sql::WriteTransaction tx(db);
+        sql::WriteTransaction tx(m_connection);
         State::prepare(m_connection);
         State::migrateActions(m_connection, m_ownIds);
         tx.commit();
@@ -542,7 +515,7 @@ RunResult Runner::run()
             m_result.error = error;
             return m_result;
         }
-        sql::WriteTransaction tx(db);
+        sql::WriteTransaction tx(m_connection);
         State::setValue(m_connection, QStringLiteral("url"), m_in.config.url.toUtf8());
         State::setValue(m_connection, QStringLiteral("collection"), m_collection.toString().toUtf8());
         State::setValue(m_connection, QStringLiteral("token"), {});
@@ -563,7 +536,7 @@ RunResult Runner::run()
     for (auto i = m_records.begin(); i != m_records.end();) {
         if (!i->href.isEmpty() && !inside(i->href)) {
             m_result.notices << tr("The record of %1 lies outside the calendar: forgotten.").arg(i->href);
-            sql::WriteTransaction tx(db);
+            sql::WriteTransaction tx(m_connection);
             State::drop(m_connection, i.key());
             tx.commit();
             i = m_records.erase(i);
@@ -585,7 +558,7 @@ RunResult Runner::run()
 
     // Rows without a UID get one now, so they travel.
     EventUids::fillMissing(m_connection);
-    m_local = EventUids::rowsByUid(m_connection);
+    readLocal();
 
     // The calendar's resources no record knows: one may be a row here that never synced.
     {
@@ -596,7 +569,7 @@ RunResult Runner::run()
             if (!fetchAndMerge(href, m_server.value(href), std::nullopt))
                 return m_result;
     }
-    m_local = EventUids::rowsByUid(m_connection);
+    readLocal();
     const Plan plan = sync::plan(planInput());
     // Only a calendar that still lists most of what was synced deletes here: a listing that lost most of it
     // (a server restored empty, a wrong calendar) waits for the user.
@@ -610,7 +583,7 @@ RunResult Runner::run()
                                    "deletes them here.")
                                     .arg(plan.held)
                                     .arg(plan.synced);
-        sql::WriteTransaction tx(db);
+        sql::WriteTransaction tx(m_connection);
         State::setValue(m_connection, QStringLiteral("held"), told);
         tx.commit();
     }
@@ -628,7 +601,7 @@ RunResult Runner::run()
             return m_result;
     // The token goes last: a run cut off before lists everything again; so do deletions held.
     if (!listing.syncToken.isEmpty() && !m_holdDeletions) {
-        sql::WriteTransaction tx(db);
+        sql::WriteTransaction tx(m_connection);
         State::setValue(m_connection, QStringLiteral("token"), listing.syncToken);
         tx.commit();
     }

@@ -811,7 +811,7 @@ void TForm4::RzToolButton2Click()
 
 void TForm4::RzToolButton5Click()
 {
-    m_shell->open(Settings::load().homePage);
+    m_shell->open(m_homePage);
 }
 
 void TForm4::RzTrayIcon1LButtonDblClick()

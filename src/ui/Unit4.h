@@ -51,6 +51,8 @@ class TForm4 : public QWidget
     /// Binds the event list to the ListCursor and takes what the window works with; called once the data host
     /// and the controller exist, which are created after this window.
     void bindStore(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixmap>& images);
+    /// The address the web button opens (the HomePage setting).
+    void setHomePage(const QString& address) { m_homePage = address; }
 
     /// The start-up check timer, 2000 ms, armed at creation.
     QTimer Timer1;
@@ -157,6 +159,7 @@ class TForm4 : public QWidget
     bool m_startupChecked = false;
     RowTexts m_selectedTexts; ///< the selected row as it was read: a reused row id is another event
     std::unique_ptr<ShellOpen> m_shell;
+    QString m_homePage;
     WindowDrag* m_drag = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "scheduler/AlertWindow.h"
+#include "ui/AlertWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "host/Unit1.h"
 #include "scheduler/Unit3.h"
 #include "store/StoreRefresh.h"
+#include "ui/AlertWindow.h"
 #include "ui/DatePicker.h"
 #include "ui/EventListModel.h"
 #include "ui/Unit2.h"
@@ -124,7 +125,7 @@ class ClockTest : public QObject
         TForm3* controller = project.windows.Form3;
         TForm4* main = project.windows.Form4;
         main->Timer1.stop(); // no missed-events check in between
-        controller->AdvAlertWindow1.setFadeInterval(0);
+        project.windows.alert->setFadeInterval(0);
         const TimeFormats listFormats = TimeFormats::fromEnvironment(); // the list's, taken at the start
         const auto ctl = [](const QStringList& args) {
             ctl::Context context;
@@ -185,17 +186,17 @@ class ClockTest : public QObject
             controller->Clock.tick();
             main->Timer1.stop();
             const int gapsBefore = int(gaps.count());
-            const QStringList alerts = controller->AdvAlertWindow1.messages();
+            const QStringList alerts = project.windows.alert->messages();
             if (m.runLate)
                 clock->advance(11 * 60);
             controller->Timer1Timer();
             main->Timer1.stop();
             if (m.runLate) {
-                QCOMPARE(controller->AdvAlertWindow1.messages(), alerts);
+                QCOMPARE(project.windows.alert->messages(), alerts);
                 QCOMPARE(int(gaps.count()), gapsBefore + 1);
                 QVERIFY(column(fx, "SUBJECT").contains("tea"));
             } else {
-                QCOMPARE(controller->AdvAlertWindow1.messages(),
+                QCOMPARE(project.windows.alert->messages(),
                          alerts + QStringList{"Subject: tea Event: Only Alarm Time: " + minute + "," + day});
                 QCOMPARE(int(gaps.count()), gapsBefore);
                 QVERIFY(!column(fx, "SUBJECT").contains("tea"));
@@ -248,7 +249,7 @@ class ClockTest : public QObject
     {
         UiFixture fx;
         Project1 project;
-        QCOMPARE(project.create(), Project1::Outcome::Running);
+        QCOMPARE(startAsUsers(project), Project1::Outcome::Running);
         QLabel* line = project.windows.Form4->Label2;
         QTRY_VERIFY_WITH_TIMEOUT(line->text() != QStringLiteral("Loading..."), 3000);
         QVERIFY(line->text().contains(QStringLiteral(",  ")));
@@ -260,7 +261,7 @@ class ClockTest : public QObject
     {
         UiFixture fx;
         Project1 project;
-        QCOMPARE(project.create(), Project1::Outcome::Running);
+        QCOMPARE(startAsUsers(project), Project1::Outcome::Running);
         project.windows.Form1->Timer1.stop(); // the lines below are the only ones written
         TForm4* main = project.windows.Form4;
         QLabel* label = main->Label2;

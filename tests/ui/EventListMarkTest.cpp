@@ -168,7 +168,7 @@ class EventListMarkTest : public QObject
         insert(fx, "good", "24.12.2026", "08:39");
         insert(fx, "bad", "24.12.2026", "8:39");
         Project1 project;
-        QVERIFY(project.create() == Project1::Outcome::Running);
+        QCOMPARE(startAsUsers(project), Project1::Outcome::Running);
         project.windows.Form4->Timer1.stop();
         project.windows.Form1->Timer1.stop();
         QTableView* view = project.windows.Form4->DBTodoList1;

@@ -63,7 +63,7 @@ struct Started
             fx.sql(QStringLiteral("INSERT INTO QRD (SUBJECT, EVENT, TIME, COMPLETIONDATE, COMPLETE) VALUES "
                                   "('%1', 'Only Alarm', '09:05', '%2', %3)")
                        .arg(r[0], r[1], r[2] == "NULL" ? "NULL" : "'" + r[2] + "'"));
-        if (project.create() != Project1::Outcome::Running)
+        if (startAsUsers(project) != Project1::Outcome::Running)
             qFatal("the program did not start");
         w = project.windows.Form4;
         list = &project.windows.Form1->ADOTable1;

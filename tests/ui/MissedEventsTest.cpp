@@ -5,8 +5,8 @@
 #include "events/TimeTexts.h"
 #include "host/ExceptionLog.h"
 #include "host/Unit1.h"
-#include "scheduler/AlertWindow.h"
 #include "scheduler/Unit3.h"
+#include "ui/AlertWindow.h"
 #include "ui/EventListModel.h"
 #include "ui/PageControl.h"
 #include "ui/Unit2.h"
@@ -378,7 +378,7 @@ class MissedEventsTest : public QObject
         UiFixture fx;
         Started s(fx, rows);
         Cursor& list = s.w->Form1->ADOTable1;
-        AlertWindow& alert = s.w->Form3->AdvAlertWindow1;
+        AlertWindow& alert = *s.w->alert;
         alert.setFadeInterval(0);
         if (pending) {
             QTest::mouseClick(s.w->Form4->RzToolButton3, Qt::LeftButton);
@@ -413,7 +413,7 @@ class MissedEventsTest : public QObject
     {
         UiFixture fx;
         Started s(fx, {{"tea", kYesterday, "09:30", "", "daily"}});
-        AlertWindow& alert = s.w->Form3->AdvAlertWindow1;
+        AlertWindow& alert = *s.w->alert;
         alert.setFadeInterval(0);
         s.w->Form3->Timer1Timer(); // the start minute's run, before the check: nothing of today is due yet
         QVERIFY(alert.messages().isEmpty());
@@ -480,7 +480,7 @@ class MissedEventsTest : public QObject
     {
         UiFixture fx;
         Started s(fx, {{"tea", kToday, "10:00", "", "daily"}});
-        AlertWindow& alert = s.w->Form3->AdvAlertWindow1;
+        AlertWindow& alert = *s.w->alert;
         alert.setFadeInterval(0);
         s.w->Form4->Timer1Timer(); // the start-up check: the series is still to come
         QVERIFY(alert.messages().isEmpty());

@@ -5,6 +5,7 @@
 #include "host/Settings.h"
 #include "platform/DesktopNotifications.h"
 #include "scheduler/Unit3.h"
+#include "ui/AlertWindow.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -134,7 +135,7 @@ class NotificationTest : public QObject
                                 const QDBusConnection& client)
     {
         TForm3* controller = project.windows.Form3;
-        controller->AdvAlertWindow1.setFadeInterval(0);
+        project.windows.alert->setFadeInterval(0);
         controller->setAlerts(alerts);
         controller->setNotifications(std::make_unique<DesktopNotifications>(client, 300));
         clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 1)));
@@ -203,13 +204,13 @@ class NotificationTest : public QObject
         Project1 project;
         const auto clock = startHandClocked(project);
         QVERIFY(clock);
-        TForm3* controller = controllerOf(project, clock, alerts, client);
-        QTRY_COMPARE(controller->AdvAlertWindow1.messages().size(), 2 * inWindow);
+        controllerOf(project, clock, alerts, client);
+        QTRY_COMPARE(project.windows.alert->messages().size(), 2 * inWindow);
         QTRY_COMPARE(server.shown.size(), 2 * notified);
         if (silent) {
             // Both alerts waited for the one unanswered question: the log says it once.
             QTRY_COMPARE(warnings.filter(QStringLiteral("no desktop notification server answered")).size(), 1);
-            QTRY_COMPARE(controller->AdvAlertWindow1.messages().size(), 2);
+            QTRY_COMPARE(project.windows.alert->messages().size(), 2);
             QCOMPARE(warnings.filter(QStringLiteral("no desktop notification server answered")).size(), 1);
         } else {
             QCOMPARE(warnings.filter(QStringLiteral("notification")), QStringList{});
@@ -292,7 +293,7 @@ class NotificationTest : public QObject
         QTRY_COMPARE(server.closedByClient, QList<uint>{41});
         QCOMPARE(column(fx, "SUBJECT"), QStringList{"tea <b>"});
         QCOMPARE(column(fx, "NOTES"), QStringList{"green"});
-        QVERIFY(controller->AdvAlertWindow1.messages().isEmpty());
+        QVERIFY(project.windows.alert->messages().isEmpty());
 
         // Dismiss closes it and writes nothing.
         clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 11, 1)));

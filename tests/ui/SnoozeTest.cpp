@@ -4,6 +4,7 @@
 #include "host/Unit1.h"
 #include "scheduler/Unit3.h"
 #include "store/EventRecord.h"
+#include "ui/AlertWindow.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -63,20 +64,20 @@ class SnoozeTest : public QObject
         const auto clock = startHandClocked(project);
         QVERIFY(clock);
         TForm3* controller = project.windows.Form3;
-        controller->AdvAlertWindow1.setFadeInterval(0);
+        project.windows.alert->setFadeInterval(0);
 
         clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 1)));
         controller->Clock.tick();
         controller->Timer1Timer();
-        QCOMPARE(controller->AdvAlertWindow1.messages(),
+        QCOMPARE(project.windows.alert->messages(),
                  QStringList{"Subject: stand-up Event: Only Alarm Time: 09:05,22.12.2026"});
         QCOMPARE(rows(fx.path("qrd.mdb"), "SUBJECT,COMPLETIONDATE,TIME,REPEAT"), before);
 
         clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 20)));
-        auto* snooze = controller->AdvAlertWindow1.findChild<QAbstractButton*>(QStringLiteral("snoozeButton"));
+        auto* snooze = project.windows.alert->findChild<QAbstractButton*>(QStringLiteral("snoozeButton"));
         QVERIFY(snooze && snooze->isEnabled());
         QTest::mouseClick(snooze, Qt::LeftButton);
-        QVERIFY(controller->AdvAlertWindow1.messages().isEmpty());
+        QVERIFY(project.windows.alert->messages().isEmpty());
         // A once-row at +5 minutes with the event's texts; a repeating row's series stays as it stands.
         QCOMPARE(rows(fx.path("qrd.mdb"), "SUBJECT,COMPLETIONDATE,TIME,EVENT,EVENTPATH,PRIORITY,NOTES,REPEAT"),
                  QStringList(before.isEmpty() ? QStringList{}
@@ -89,7 +90,7 @@ class SnoozeTest : public QObject
         clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 10, 1)));
         controller->Clock.tick();
         controller->Timer1Timer();
-        QCOMPARE(controller->AdvAlertWindow1.messages(),
+        QCOMPARE(project.windows.alert->messages(),
                  QStringList{"Subject: stand-up Event: Only Alarm Time: 09:10,22.12.2026"});
         QCOMPARE(rows(fx.path("qrd.mdb"), "SUBJECT,COMPLETIONDATE,TIME,REPEAT"), before);
     }
@@ -98,18 +99,18 @@ class SnoozeTest : public QObject
     {
         UiFixture fx;
         Project1 project;
-        QCOMPARE(project.create(), Project1::Outcome::Running);
+        QCOMPARE(startAsUsers(project), Project1::Outcome::Running);
         TForm3* controller = project.windows.Form3;
-        controller->AdvAlertWindow1.setFadeInterval(0);
+        project.windows.alert->setFadeInterval(0);
         const QString text = QStringLiteral("Subject: backup Event: Run Program Time: 09:05,08.12.2026; "
                                             "09:05,15.12.2026 missed while Kelvory was not running");
         controller->reportMissed(text);
-        QCOMPARE(controller->AdvAlertWindow1.messages(), QStringList{text});
-        QVERIFY(controller->AdvAlertWindow1.isOnScreen());
-        auto* snooze = controller->AdvAlertWindow1.findChild<QAbstractButton*>(QStringLiteral("snoozeButton"));
+        QCOMPARE(project.windows.alert->messages(), QStringList{text});
+        QVERIFY(project.windows.alert->isOnScreen());
+        auto* snooze = project.windows.alert->findChild<QAbstractButton*>(QStringLiteral("snoozeButton"));
         QVERIFY(!snooze->isEnabled());
-        controller->AdvAlertWindow1.snoozeShown(5);
-        QCOMPARE(controller->AdvAlertWindow1.messages(), QStringList{text});
+        project.windows.alert->snoozeShown(5);
+        QCOMPARE(project.windows.alert->messages(), QStringList{text});
     }
 };
 

@@ -1,14 +1,15 @@
 // Sound through the real sound server: the test stack's PulseAudio null sink, recorded from its monitor.
 
-#include "Chime.h"
 #include "UiFixture.h"
 #include "app/Project1.h"
 #include "core/Exceptions.h"
 #include "host/ExceptionLog.h"
 #include "host/Unit1.h"
-#include "scheduler/MediaPlayer.h"
-#include "scheduler/SoundOutput.h"
+#include "platform/Chime.h"
+#include "platform/MediaPlayer.h"
+#include "platform/SoundOutput.h"
 #include "scheduler/Unit3.h"
+#include "ui/AlertWindow.h"
 #include "ui/Unit5.h"
 
 #include <QDir>
@@ -391,13 +392,13 @@ class SoundTest : public QObject
                               "('tea', '22.12.2026', '09:05', 'Only Alarm', '%1')")
                    .arg(QString(file).replace('\'', "''")));
         Project1 project;
-        QCOMPARE(project.create(), Project1::Outcome::Running);
+        QCOMPARE(startAsUsers(project), Project1::Outcome::Running);
         project.windows.log->setEchoToStderr(false);
         TForm3* controller = project.windows.Form3;
         project.windows.Form1->Timer1.stop(); // this test ticks by hand
         auto clock = std::make_shared<ScopedClock>();
         controller->Clock.setFormats(german());
-        controller->AdvAlertWindow1.setFadeInterval(0);
+        project.windows.alert->setFadeInterval(0);
 
         clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 1)));
         Recorder recorder;
@@ -407,10 +408,10 @@ class SoundTest : public QObject
         const auto w = recorder.stop();
         QVERIFY2(peak(w) > 0.05, qPrintable(QString::number(peak(w))));
         QCOMPARE(controller->MediaPlayer1.fileName(), fx.path("alarm.wav"));
-        QCOMPARE(controller->AdvAlertWindow1.messages(),
+        QCOMPARE(project.windows.alert->messages(),
                  QStringList({"Subject: tea Event: Only Alarm Time: 09:05,22.12.2026",
                               QStringLiteral("Sound not played: %1 (%2); alarm.wav instead.").arg(file, reason)}));
-        QVERIFY(controller->AdvAlertWindow1.isOnScreen());
+        QVERIFY(project.windows.alert->isOnScreen());
         QCOMPARE(column(fx, "SUBJECT"), QStringList());
     }
 };

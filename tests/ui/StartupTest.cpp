@@ -6,8 +6,8 @@
 #include "host/Startup.h"
 #include "host/Unit1.h"
 #include "platform/InstanceLock.h"
-#include "scheduler/AlertWindow.h"
 #include "scheduler/Unit3.h"
+#include "ui/AlertWindow.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
@@ -20,7 +20,11 @@
 #include <QProcess>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
+
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +63,47 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+/// Makes the window whose texts are context's fail as it is made: its first text asked for raises the error, or
+/// a silent EAbort. Nothing in the working folder stops the windows made after the first paint.
+class FailingWindow : public QTranslator
+{
+  public:
+    FailingWindow(QByteArray context, bool silent) : m_context(std::move(context)), m_silent(silent)
+    {
+        QCoreApplication::installTranslator(this);
+    }
+    ~FailingWindow() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (m_thrown || m_context != context)
+            return {};
+        m_thrown = true;
+        if (m_silent)
+            throw EAbort(QString());
+        throw EInOutError(QStringLiteral("cannot make the window \"%1\"").arg(QString::fromUtf8(sourceText)));
+    }
+
+  private:
+    QByteArray m_context;
+    bool m_silent;
+    mutable bool m_thrown = false;
+};
+
+/// Starts the program as main does and runs it; the exit code main returns.
+int runAsMain(Project1& project)
+{
+    switch (project.create()) {
+    case Project1::Outcome::SecondCopy:
+        return 0;
+    case Project1::Outcome::Failed:
+        return 1;
+    case Project1::Outcome::Running:
+        break;
+    }
+    return project.run();
+}
+
 } // namespace
 
 class StartupTest : public QObject
@@ -70,7 +115,7 @@ class StartupTest : public QObject
     {
         UiFixture fx;
         Project1 project;
-        QCOMPARE(project.create(), Project1::Outcome::Running);
+        QCOMPARE(startAsUsers(project), Project1::Outcome::Running);
         QVERIFY(fx.boxes.empty());
         const Windows& w = project.windows;
 
@@ -139,7 +184,7 @@ class StartupTest : public QObject
         QFETCH(bool, addFirst);
         UiFixture fx;
         Project1 project;
-        QCOMPARE(project.create(Project1::Start::MainWindowFirst), Project1::Outcome::Running);
+        QCOMPARE(project.create(), Project1::Outcome::Running);
         const Windows& w = project.windows;
         // What runs from the start does: the clock, the start-up check and the controller.
         QVERIFY(w.Form1->Timer1.isActive());
@@ -178,7 +223,7 @@ class StartupTest : public QObject
         QCOMPARE(running.acquire(), InstanceLock::Result::Acquired);
 
         Project1 project;
-        QCOMPARE(project.create(), Project1::Outcome::SecondCopy);
+        QCOMPARE(startAsUsers(project), Project1::Outcome::SecondCopy);
         QCOMPARE(fx.boxes.size(), size_t(1));
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Kelvory"));
         QCOMPARE(fx.boxes[0].text, QStringLiteral("Program still running..."));
@@ -230,7 +275,7 @@ class StartupTest : public QObject
         QVERIFY(::arrange(fx, arrange));
 
         Project1 project;
-        QCOMPARE(project.create(), Project1::Outcome::Failed);
+        QCOMPARE(startAsUsers(project), Project1::Outcome::Failed);
         QCOMPARE(project.failure.className, className);
         QVERIFY2(project.failure.message.startsWith(message), qPrintable(project.failure.message));
         QCOMPARE(fx.boxes.size(), size_t(1));
@@ -251,7 +296,7 @@ class StartupTest : public QObject
         QTest::addColumn<QString>("arrange");
         QTest::addColumn<QByteArray>("formIni"); // empty: there is none
         const QByteArray placed = "; left by an earlier run\n[Form4]\nLeft=0x64\nTop=150\n\n[Form2]\nLeft=7\nTop=8\n";
-        // The main window exists when the data host fails, and the wizard too when the controller does.
+        // The main window exists when the data host fails, and the data host too when the controller does.
         for (const char* how : {"rm qrd.mdb", "garbage qrd.mdb", "sql ALTER TABLE QRD DROP COLUMN EVENTPATH",
                                 "rm alarm.wav", "garbage alarm.wav"}) {
             QTest::addRow("%s, no FORM.INI", how) << how << QByteArray();
@@ -277,7 +322,7 @@ class StartupTest : public QObject
         }
         {
             Project1 project;
-            QCOMPARE(project.create(), Project1::Outcome::Failed);
+            QCOMPARE(startAsUsers(project), Project1::Outcome::Failed);
         } // and its end writes nothing either
         if (formIni.isEmpty()) {
             QVERIFY(!QFile::exists(ini));
@@ -287,12 +332,70 @@ class StartupTest : public QObject
         }
     }
 
+    void aWindowMadeAfterTheFirstPaintFailsAsOneMadeBefore_data()
+    {
+        QTest::addColumn<QString>("arrange");   // the folder's damage, for a window made before the main one shows
+        QTest::addColumn<QByteArray>("window"); // or the window made after its first paint that fails
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("controller, before") << "rm alarm.wav" << QByteArray() << false << "EMCIDeviceError"
+                                            << "Cannot open the sound file '";
+        QTest::newRow("wizard, after") << "" << QByteArray("kelvory::TForm2") << false << "EInOutError"
+                                       << "cannot make the window \"Add Event\"";
+        QTest::newRow("dialog, after the wizard") << "" << QByteArray("kelvory::TForm5") << false << "EInOutError"
+                                                  << "cannot make the window \"Incomplete Work\"";
+        QTest::newRow("wizard, silent") << "" << QByteArray("kelvory::TForm2") << true << "EAbort"
+                                        << "Operation aborted";
+    }
+
+    void aWindowMadeAfterTheFirstPaintFailsAsOneMadeBefore()
+    {
+        QFETCH(QString, arrange);
+        QFETCH(QByteArray, window);
+        QFETCH(bool, silent);
+        QFETCH(QString, className);
+        QFETCH(QString, message);
+        UiFixture fx;
+        QVERIFY(arrange.isEmpty() || ::arrange(fx, arrange));
+        const QString ini = fx.path("FORM.INI");
+        const QByteArray placed = "[Form4]\nLeft=100\nTop=150\n\n[Form2]\nLeft=7\nTop=8\n";
+        {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(placed);
+        }
+        std::optional<FailingWindow> failing;
+        if (!window.isEmpty())
+            failing.emplace(window, silent);
+        // Should the failure not end the loop, the test does.
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        QObject::connect(&stuck, &QTimer::timeout, qApp, [] { QApplication::exit(99); });
+        stuck.start(10000);
+
+        Project1 project;
+        QCOMPARE(runAsMain(project), 1);
+        QCOMPARE(project.failure.className, className);
+        QVERIFY2(project.failure.message.startsWith(message), qPrintable(project.failure.message));
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Application Error"));
+        QCOMPARE(fx.boxes[0].icon, QMessageBox::Critical);
+        QVERIFY(fx.boxes[0].text.contains(className));
+        QVERIFY(fx.boxes[0].text.contains(project.failure.message));
+        const Windows& w = project.windows;
+        QVERIFY(!w.Form4 && !w.Form1 && !w.Form2 && !w.Form3 && !w.Form5 && !w.log);
+        InstanceLock other(QStringLiteral("PROGRAMADI"));
+        QCOMPARE(other.acquire(), InstanceLock::Result::HeldElsewhere);
+        QCOMPARE(readAll(ini), placed);
+    }
+
     void aStartedProgramWritesItsPlacementAtItsEnd()
     {
         UiFixture fx;
         {
             Project1 project;
-            QCOMPARE(project.create(), Project1::Outcome::Running);
+            QCOMPARE(startAsUsers(project), Project1::Outcome::Running);
             project.windows.Form4->move(100, 150);
         }
         const QByteArray ini = readAll(fx.path("FORM.INI"));
@@ -311,7 +414,7 @@ class StartupTest : public QObject
         QCOMPARE(fx.boxes[0].icon, QMessageBox::Critical);
 
         Project1 project;
-        QCOMPARE(project.create(), Project1::Outcome::Running);
+        QCOMPARE(startAsUsers(project), Project1::Outcome::Running);
         project.windows.log->setEchoToStderr(false);
         guarded([] { throw EConvertError(QStringLiteral("'25:61' is not a valid time")); });
         guarded([] { throw EAbort(QStringLiteral("silent")); });
@@ -324,7 +427,7 @@ class StartupTest : public QObject
     {
         UiFixture fx;
         Project1 project;
-        QCOMPARE(project.create(), Project1::Outcome::Running);
+        QCOMPARE(startAsUsers(project), Project1::Outcome::Running);
         TForm1* host = project.windows.Form1;
         project.windows.log->setEchoToStderr(false);
         // A clock handler that fails on every tick, as a conversion error would.
@@ -344,7 +447,7 @@ class StartupTest : public QObject
         const bool immutable = ::geteuid() == 0 && QProcess::execute("chattr", {"+i", fx.path("qrd.mdb")}) == 0;
         {
             Project1 project;
-            QCOMPARE(project.create(), Project1::Outcome::Running);
+            QCOMPARE(startAsUsers(project), Project1::Outcome::Running);
             ExceptionLog& log = (*project.windows.log);
             log.setEchoToStderr(false);
             Cursor& list = project.windows.Form1->ADOTable1;
@@ -377,11 +480,11 @@ class StartupTest : public QObject
         const bool immutable = ::geteuid() == 0 && QProcess::execute("chattr", {"+i", fx.path("qrd.mdb")}) == 0;
         {
             Project1 project;
-            QCOMPARE(project.create(), Project1::Outcome::Running);
+            QCOMPARE(startAsUsers(project), Project1::Outcome::Running);
             project.windows.log->setEchoToStderr(false);
             project.windows.Form1->Timer1.stop();
             project.windows.Form4->Timer1.stop();
-            AlertWindow& alert = project.windows.Form3->AdvAlertWindow1;
+            AlertWindow& alert = *project.windows.alert;
             QTRY_COMPARE(alert.messages().size(), 1);
             QVERIFY(alert.messages().at(0).contains("fired events cannot be removed from it"));
             QVERIFY(alert.isOnScreen());
@@ -411,7 +514,7 @@ class StartupTest : public QObject
     {
         UiFixture fx;
         Project1 project;
-        QCOMPARE(project.create(), Project1::Outcome::Running);
+        QCOMPARE(startAsUsers(project), Project1::Outcome::Running);
         for (QWidget* w :
              {static_cast<QWidget*>(project.windows.Form2), static_cast<QWidget*>(project.windows.Form5)}) {
             w->show();

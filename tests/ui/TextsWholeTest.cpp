@@ -5,10 +5,10 @@
 #include "events/Recurrence.h"
 #include "events/TimeTexts.h"
 #include "host/Unit1.h"
-#include "scheduler/AlertWindow.h"
 #include "scheduler/Unit3.h"
 #include "store/StoreOps.h"
 #include "store/StoreRefresh.h"
+#include "ui/AlertWindow.h"
 #include "ui/DatePicker.h"
 #include "ui/EventListModel.h"
 #include "ui/GradientPanel.h"
@@ -193,7 +193,7 @@ struct Started
     {
         if (!rowsSql.isEmpty())
             fx.sql(rowsSql);
-        if (project.create() != Project1::Outcome::Running)
+        if (startAsUsers(project) != Project1::Outcome::Running)
             qFatal("the program did not start");
         w = &project.windows;
         w->Form1->Timer1.stop();
@@ -389,7 +389,7 @@ class TextsWholeTest : public QObject
         Locale chosen(locale);
         UiFixture fx;
         Started s(fx);
-        AlertWindow& alert = s.w->Form3->AdvAlertWindow1;
+        AlertWindow& alert = *s.w->alert;
         alert.AddAlertMessage(QStringLiteral("Stand-up meeting with the team"), QStringLiteral("Open Website"),
                               widest(minuteTexts(s.formats), &alert), widest(dateTexts(s.formats), &alert));
         alert.AddAlertMessage(QStringLiteral("Tea"), QStringLiteral("Only Alarm"), s.w->Form3->Clock.Edit3.text(),

@@ -1,11 +1,11 @@
 #include "UiFixture.h"
 
-#include "InitTool.h"
 #include "app/Project1.h"
 #include "host/MessageBox.h"
 #include "host/Translations.h"
 #include "host/Unit1.h"
 #include "scheduler/Unit3.h"
+#include "store/WorkFolderInit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,9 +68,18 @@ TimeFormats german()
     return f;
 }
 
+Project1::Outcome startAsUsers(Project1& project)
+{
+    if (const Project1::Outcome outcome = project.create(); outcome != Project1::Outcome::Running)
+        return outcome;
+    project.finishStart();
+    // A later window that failed ends the start as well; its box follows once the loop runs.
+    return project.windows.Form5 ? Project1::Outcome::Running : Project1::Outcome::Failed;
+}
+
 std::shared_ptr<ScopedClock> startHandClocked(Project1& project)
 {
-    if (project.create() != Project1::Outcome::Running)
+    if (startAsUsers(project) != Project1::Outcome::Running)
         return nullptr;
     project.windows.Form1->Timer1.stop();
     auto clock = std::make_shared<ScopedClock>();

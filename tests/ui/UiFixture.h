@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Project1.h"
 #include "core/Clock.h"
 #include "platform/RegionalFormats.h"
 #include "scheduler/ClockTexts.h"
@@ -11,10 +12,6 @@
 
 #include <memory>
 #include <vector>
-
-namespace kelvory {
-class Project1;
-}
 
 namespace kelvory::test {
 
@@ -63,9 +60,13 @@ class Translated
 /// The formats of a German desktop: 22.12.2026 and 09:05:00.
 TimeFormats german();
 
-/// Starts the program's windows on the current folder with the data host's once-a-second tick stopped and the
-/// program's clock standing where the test puts it, in German formats, so the test ticks by hand; null when the
-/// program did not start.
+/// Starts the program on the current folder as main starts it, then makes what follows the main window's first
+/// paint as that paint makes it, the windows staying hidden: every window exists when it is Running.
+Project1::Outcome startAsUsers(Project1& project);
+
+/// Starts the program's windows on the current folder as startAsUsers does, with the data host's once-a-second tick
+/// stopped and the program's clock standing where the test puts it, in German formats, so the test ticks by hand;
+/// null when the program did not start.
 std::shared_ptr<ScopedClock> startHandClocked(Project1& project);
 
 /// One column of every row of the fixture's qrd.mdb, in rowid order; NULL reads as nullText.

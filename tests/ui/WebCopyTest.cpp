@@ -1,4 +1,4 @@
-#include "scheduler/WebCopy.h"
+#include "ui/WebCopy.h"
 #include "core/Exceptions.h"
 
 #include <QDir>

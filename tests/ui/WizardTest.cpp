@@ -59,7 +59,7 @@ struct Started
     {
         if (!rowsSql.isEmpty())
             fx.sql(rowsSql);
-        if (project.create() != Project1::Outcome::Running)
+        if (startAsUsers(project) != Project1::Outcome::Running)
             qFatal("the program did not start");
         main = project.windows.Form4;
         wizard = project.windows.Form2;

@@ -2,7 +2,9 @@
 #include "TestSupport.h"
 
 #include "core/Exceptions.h"
-#include "store/ChangeWatch.h"
+#include "platform/ChangeWatch.h"
+#include "store/EarlyRead.h"
+#include "store/EventWrites.h"
 #include "store/StoreOps.h"
 
 #include <QDir>
@@ -350,7 +352,7 @@ TEST_F(ConnectionTest, TheConnectTakesTheEarlyReadOverWithTheRowsAConnectWouldRe
         plain.setConnected(false);
 
         EarlyRead early(eventFile());
-        Connection file;
+        Connection file(QStringLiteral("qrd.mdb"), &early);
         file.setConnected(true);
         EXPECT_TRUE(early.taken());
         EXPECT_EQ(readThrough(file), expected);
@@ -366,7 +368,7 @@ TEST_F(ConnectionTest, ACommitAfterTheEarlyReadIsSeenAtTheFirstOpen)
     EarlyRead early(eventFile());
     early.wait();
     otherExec("INSERT INTO QRD (SUBJECT) VALUES ('written meanwhile')");
-    Connection file;
+    Connection file(QStringLiteral("qrd.mdb"), &early);
     file.setConnected(true);
     EXPECT_TRUE(early.taken());
     Cursor cursor(file);
@@ -401,7 +403,7 @@ TEST_F(ConnectionTest, AFileTheEarlyReadCannotUseGivesTheConnectsOwnError)
         SetUp();
         c.arrange(this);
         EarlyRead early(eventFile());
-        Connection file;
+        Connection file(QStringLiteral("qrd.mdb"), &early);
         Cursor cursor(file);
         const QString error = raised([&] {
             file.setConnected(true);
@@ -410,5 +412,91 @@ TEST_F(ConnectionTest, AFileTheEarlyReadCannotUseGivesTheConnectsOwnError)
         EXPECT_TRUE(error.startsWith(c.error)) << error.toStdString();
         EXPECT_FALSE(early.taken());
         EXPECT_FALSE(QString(c.name) == "missing" && QFile::exists(path("qrd.mdb")));
+    }
+}
+
+TEST_F(ConnectionTest, EveryOwnWriteReachesTheNextOpenWithoutAReportAndARollbackLeavesNoTrace)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ConnectionTest*)> write;
+        QStringList after;
+        bool readAgain;  ///< whether the next open reads the file rather than patching the shared read
+        bool stampMoves; ///< whether the change stamp tells of a write
+    };
+    const auto sqlOnHandle = [](ConnectionTest* t, const char* text) {
+        sqlite3_exec(t->connection->requireHandle(), text, nullptr, nullptr, nullptr);
+    };
+    const Case cases[] = {
+        {"a cursor's delete", [](ConnectionTest* t) { t->controller->Delete(); }, {"B", "C"}, false, true},
+        {"a guarded update",
+         [](ConnectionTest* t) {
+             RowTexts asRead = t->list->snapshot().slotTexts(1);
+             RowTexts texts = asRead;
+             texts[int(Column::SUBJECT)] = "B2";
+             std::array<bool, kColumnCount> changed{};
+             changed[int(Column::SUBJECT)] = true;
+             EventWrites::update(*t->connection, t->list->visibleRowId(1), asRead, texts, changed);
+         },
+         {"A", "B2", "C"},
+         false,
+         true},
+        {"plain SQL on the handle, reported by nobody",
+         [sqlOnHandle](ConnectionTest* t) { sqlOnHandle(t, "UPDATE QRD SET SUBJECT = 'raw' WHERE SUBJECT = 'C'"); },
+         {"A", "B", "raw"},
+         false,
+         true},
+        {"a delete by plain SQL",
+         [sqlOnHandle](ConnectionTest* t) { sqlOnHandle(t, "DELETE FROM QRD WHERE SUBJECT = 'B'"); },
+         {"A", "C"},
+         false,
+         true},
+        {"every row deleted at once, which no hook tells of",
+         [sqlOnHandle](ConnectionTest* t) { sqlOnHandle(t, "DELETE FROM QRD"); },
+         {},
+         true,
+         true},
+        {"an insert",
+         [](ConnectionTest* t) { EventWrites::insert(*t->connection, EventDraft::fromTexts({"D"})); },
+         {"A", "B", "C", "D"},
+         true,
+         true},
+        {"a write rolled back",
+         [sqlOnHandle](ConnectionTest* t) {
+             sqlOnHandle(t, "BEGIN");
+             sqlOnHandle(t, "UPDATE QRD SET SUBJECT = 'gone' WHERE SUBJECT = 'A'");
+             sqlOnHandle(t, "DELETE FROM QRD WHERE SUBJECT = 'B'");
+             sqlOnHandle(t, "ROLLBACK");
+         },
+         {"A", "B", "C"},
+         false,
+         false},
+        {"an own write, then another program's",
+         [sqlOnHandle](ConnectionTest* t) {
+             sqlOnHandle(t, "UPDATE QRD SET SUBJECT = 'mine' WHERE SUBJECT = 'A'");
+             t->otherExec("UPDATE QRD SET SUBJECT = 'theirs' WHERE SUBJECT = 'C'");
+         },
+         {"mine", "B", "theirs"},
+         true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        seed({{{"SUBJECT", "A"}}, {{"SUBJECT", "B"}}, {{"SUBJECT", "C"}}});
+        openStore();
+        connection->setSlowLook(std::chrono::milliseconds(0));
+        const quint64 base = list->snapshot().baseSerial();
+        const auto stamp = connection->changeStamp();
+        c.write(this);
+        list->Close();
+        list->Open();
+        EXPECT_EQ(subjects(*list), c.after);
+        EXPECT_EQ(list->snapshot().baseSerial() != base, c.readAgain);
+        EXPECT_EQ(connection->changeStamp() != stamp, c.stampMoves);
+        // What the shared read says is what the file says.
+        EXPECT_EQ(subjectsInFile(), c.after);
     }
 }

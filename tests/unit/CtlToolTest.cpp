@@ -1,6 +1,6 @@
 #include "CtlFixture.h"
-#include "InitTool.h"
 #include "TestSupport.h"
+#include "store/WorkFolderInit.h"
 
 #include <QDir>
 #include <QFile>

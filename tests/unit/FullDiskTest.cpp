@@ -1,9 +1,9 @@
 // Writes on a full filesystem keep the earlier file: a small tmpfs of the test's own, in a mount namespace of
 // its own, so nothing of the machine's is touched.
 #include "CtlTool.h"
-#include "InitTool.h"
 #include "core/Exceptions.h"
 #include "core/SaveWhole.h"
+#include "store/WorkFolderInit.h"
 #include "ui/IniFile.h"
 
 #include <QDir>

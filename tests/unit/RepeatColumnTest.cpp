@@ -177,6 +177,7 @@ TEST_F(RepeatColumnTest, AGuardedWriteSeesAChangedRepeat)
 } // namespace
 
 #include "events/Repeats.h"
+#include "store/EventWrites.h"
 
 namespace {
 
@@ -219,7 +220,8 @@ TEST_F(RepeatColumnTest, ASnoozedRowIntoAFileWithoutRepeatLeavesItWithout)
     dropRepeatColumn();
     openStore();
     AlertEvent event{"tea", "Only Alarm", "09:05", "22.12.2026", "", "/snd/tea.ogg", "2", "green"};
-    insertSnoozed(*connection, event, QDateTime(QDate(2026, 12, 22), QTime(23, 58, 30)).addSecs(600), germanFormats());
+    EventWrites::insert(*connection, snoozeDraft(event, QDateTime(QDate(2026, 12, 22), QTime(23, 58, 30)).addSecs(600),
+                                                 germanFormats()));
     EXPECT_FALSE(fileHasRepeat());
     EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"23.12.2026"}));
     EXPECT_EQ(columnInFile("TIME"), QStringList({"00:08"}));

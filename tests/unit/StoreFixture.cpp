@@ -1,6 +1,6 @@
 #include "StoreFixture.h"
 
-#include "InitTool.h"
+#include "store/WorkFolderInit.h"
 
 #include <QDir>
 

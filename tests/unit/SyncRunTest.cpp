@@ -3,12 +3,12 @@
 #include "sync/SyncRun.h"
 #include "CtlTool.h"
 #include "FakeDav.h"
-#include "InitTool.h"
 #include "StoreFixture.h"
 #include "core/Clock.h"
 #include "events/TimeTexts.h"
 #include "store/Connection.h"
 #include "store/EventRecord.h"
+#include "store/WorkFolderInit.h"
 #include "sync/CalDav.h"
 #include "sync/SyncState.h"
 

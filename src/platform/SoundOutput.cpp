@@ -1,4 +1,4 @@
-#include "scheduler/SoundOutput.h"
+#include "platform/SoundOutput.h"
 
 #include "core/Warnings.h"
 

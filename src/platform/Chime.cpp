@@ -1,4 +1,4 @@
-#include "Chime.h"
+#include "platform/Chime.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,4 @@
-#include "scheduler/AlertWindow.h"
+#include "ui/AlertWindow.h"
 
 #include "host/Artwork.h"
 
@@ -260,11 +260,6 @@ void AlertWindow::AddAlertNote(const QString& text)
     m_entries.append(std::move(entry));
     if (isOnScreen())
         updateView();
-}
-
-QList<int> AlertWindow::snoozeChoices()
-{
-    return {5, 10, 30, 60};
 }
 
 void AlertWindow::snoozeShown(int minutes)

@@ -1,6 +1,7 @@
-#include "InitTool.h"
+#include "store/WorkFolderInit.h"
 
-#include "Chime.h"
+#include "platform/Chime.h"
+#include "store/Schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +16,6 @@
 namespace kelvory {
 
 namespace {
-
-const char* const kCreateTable =
-    "CREATE TABLE QRD ("
-    "SUBJECT TEXT, COMPLETIONDATE TEXT, TIME TEXT, EVENT TEXT, EVENTPATH TEXT, "
-    "SOUNDPATH TEXT, PRIORITY TEXT, NOTES TEXT, COMPLETE TEXT, DATE TEXT, RESOURCE TEXT, REPEAT TEXT)";
 
 // Creates the file exclusively with the given mode, so an existing file (or a planted link) is never touched.
 int createExclusive(const QString& path, mode_t mode)
@@ -50,7 +46,7 @@ bool createEventFile(const QString& path, QStringList* report)
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     char* error = nullptr;
     if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, &error);
+        rc = sqlite3_exec(db, schema::createTable().constData(), nullptr, nullptr, &error);
     const QString reason = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errstr(rc));
     sqlite3_free(error);
     sqlite3_close(db);

@@ -1,4 +1,4 @@
-#include "scheduler/MediaPlayer.h"
+#include "platform/MediaPlayer.h"
 
 #include "core/Exceptions.h"
 #include "core/Warnings.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/AlertEvent.h"
+#include "scheduler/AlertSurfaces.h"
 
 #include <QByteArray>
 #include <QList>
@@ -20,7 +21,7 @@ namespace kelvory {
 
 /// The desktop alert: a frameless popup above other windows that never takes the keyboard focus. It holds a list
 /// of messages for the object's whole life and shows one of them at a time.
-class AlertWindow : public QWidget
+class AlertWindow : public QWidget, public AlertList
 {
     Q_OBJECT
 
@@ -49,14 +50,14 @@ class AlertWindow : public QWidget
     /// Appends "Subject: <subject> Event: <kind> Time: <time>,<date>"; an alert on screen takes it in at once.
     void AddAlertMessage(const QString& subject, const QString& kind, const QString& time, const QString& date);
     /// Appends a text of its own (why an action failed), shown as it is.
-    void AddAlertNote(const QString& text);
+    void AddAlertNote(const QString& text) override;
     /// Notes are no due events (why an action failed, occurrences missed while the program was not running):
     /// nothing to snooze.
     /// The same message, keeping the event's other texts for a snooze.
-    void AddAlertMessage(const AlertEvent& event);
+    void AddAlertMessage(const AlertEvent& event) override;
     /// Opens the alert on its first message, or, when it is already on screen, goes back to the first message
     /// and restarts the display time. Does nothing while the list is empty.
-    void ShowAlert();
+    void ShowAlert() override;
 
     /// The alert list, oldest first.
     QStringList messages() const;
@@ -76,8 +77,6 @@ class AlertWindow : public QWidget
     int fadeInterval() const { return m_fadeTimer.interval(); }
     void setFadeInterval(int ms);
 
-    /// The snooze menu's choices, in minutes; a click on the button takes the first.
-    static QList<int> snoozeChoices();
     /// Puts the shown message's event off: snoozeRequested, and the message leaves the list.
     void snoozeShown(int minutes);
     QMenu* snoozeMenu() const { return m_snoozeMenu; }

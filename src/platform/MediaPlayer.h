@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scheduler/SoundOutput.h"
+#include "platform/SoundOutput.h"
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "InitTool.h"
-#include "Chime.h"
+#include "store/WorkFolderInit.h"
+#include "platform/Chime.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,7 @@
 
 using namespace kelvory;
 
-TEST(InitTool, CreatesTheEventFileAndTheChime)
+TEST(WorkFolderInit, CreatesTheEventFileAndTheChime)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath("new/working folder");
@@ -53,7 +53,7 @@ TEST(InitTool, CreatesTheEventFileAndTheChime)
     EXPECT_TRUE(QFile::exists(folder + "/alarm.wav"));
 }
 
-TEST(InitTool, NeverOverwritesAnExistingFile)
+TEST(WorkFolderInit, NeverOverwritesAnExistingFile)
 {
     QTemporaryDir dir;
     for (const char* name : {"qrd.mdb", "alarm.wav"}) {

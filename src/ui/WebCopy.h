@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scheduler/AlertSurfaces.h"
+
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMargins>
@@ -128,7 +130,7 @@ class Download : public QObject
 /// Starts downloads of addresses into the download folder, fetching each anew from the server. Each runs in its
 /// own window, cascaded from the last one still open; ending the program (destroying this object) cancels those
 /// still running.
-class WebCopy : public QObject
+class WebCopy : public QObject, public Downloads
 {
     Q_OBJECT
 
@@ -152,6 +154,7 @@ class WebCopy : public QObject
     /// it and its window stays with the reason. A cancelled or failed transfer leaves an earlier file of that
     /// name as it was.
     Download* DownloadFile(const QString& address);
+    void startDownload(const QString& address) override { DownloadFile(address); }
 
     /// The downloads still running or whose failure is still shown.
     std::vector<Download*> downloads() const;

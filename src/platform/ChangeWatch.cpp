@@ -1,4 +1,4 @@
-#include "store/ChangeWatch.h"
+#include "platform/ChangeWatch.h"
 
 #include <QFile>
 #include <QFileInfo>
