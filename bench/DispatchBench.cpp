@@ -50,7 +50,7 @@ void DispatchRun(benchmark::State& state)
     CountingActions actions;
     QTimer timer;
     StoreRefresh refresh(store.connection, list, controller);
-    Dispatcher dispatcher(refresh, actions, timer, "alarm.wav");
+    Dispatcher dispatcher(refresh, actions, timer, "alarm.wav", programClock());
     for (auto _ : state) {
         state.PauseTiming();
         bench::fillTable(dir.filePath("qrd.mdb"), int(state.range(1)), "22.12.2026", "09:05");

@@ -42,7 +42,7 @@ void ListRebuild(benchmark::State& state)
     Connection& connection = store.connection;
     Cursor& list = store.list;
     Cursor& controller = store.controller;
-    EventListModel model(list, german());
+    EventListModel model(list, german(), programClock());
     QTableView view;
     view.resize(450, 221);
     view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -1,6 +1,7 @@
 #include "CtlTool.h"
 
 #include "WhenParser.h"
+#include "core/Clock.h"
 #include "core/SaveWhole.h"
 #include "sync/ICalendar.h"
 #include "sync/SyncConfig.h"
@@ -316,7 +317,8 @@ int add(const QStringList& args, const Context& context, Output* output)
                                  ? priorityText(options.values.value(QStringLiteral("--priority")))
                                  : QString();
 
-    const When when = parseWhen(options.values.value(QStringLiteral("--at")), context.now, context.formats);
+    const QDateTime now = programClock().now();
+    const When when = parseWhen(options.values.value(QStringLiteral("--at")), now, context.formats);
     if (when.outcome == When::Outcome::Malformed)
         throw UsageError(QStringLiteral("--at %1").arg(when.error));
     if (!when.ok())
@@ -338,11 +340,11 @@ int add(const QStringList& args, const Context& context, Output* output)
     if (!repeat.isEmpty())
         draft.set(Column::REPEAT, repeat);
     const qint64 id = EventWrites::insert(store.connection, draft);
-    output->out += QStringLiteral("added %1: fires %2 %3 (%4, %5)%6\n")
-                       .arg(id)
-                       .arg(when.date, when.minute, when.moment.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                            untilText(context.now, when.moment),
-                            repeat.isEmpty() ? QString() : QStringLiteral(", then %1").arg(repeat));
+    output->out +=
+        QStringLiteral("added %1: fires %2 %3 (%4, %5)%6\n")
+            .arg(id)
+            .arg(when.date, when.minute, when.moment.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                 untilText(now, when.moment), repeat.isEmpty() ? QString() : QStringLiteral(", then %1").arg(repeat));
     return Done;
 }
 
@@ -440,8 +442,9 @@ int list(const QStringList& args, const Context& context, Output* output)
 
     Store store(context);
     const Cursor& cursor = store.cursor;
-    const QDate today = context.now.date();
-    const QTime t = context.now.time();
+    const QDateTime now = programClock().now();
+    const QDate today = now.date();
+    const QTime t = now.time();
     const QDateTime nowMinute(today, QTime(t.hour(), t.minute()));
     std::vector<Entry> entries;
     entries.reserve(size_t(cursor.visibleCount()));
@@ -544,8 +547,9 @@ int exportCalendar(const QStringList& args, const Context& context, Output* outp
                            .arg(store.connection.path(), e.message());
     }
     const QHash<qint64, QString> uids = EventUids::uidsByRow(store.connection);
-    const QDate today = context.now.date();
-    const QTime t = context.now.time();
+    const QDateTime now = programClock().now();
+    const QDate today = now.date();
+    const QTime t = now.time();
     const QDateTime nowMinute(today, QTime(t.hour(), t.minute()));
     std::vector<ical::OutEvent> events;
     for (int row = 0; row < cursor.visibleCount(); ++row) {
@@ -569,7 +573,7 @@ int exportCalendar(const QStringList& args, const Context& context, Output* outp
         events.push_back(std::move(e));
     }
     const QByteArray zone = QTimeZone::systemTimeZoneId();
-    const QByteArray calendar = ical::write(events, zone, context.now);
+    const QByteArray calendar = ical::write(events, zone, now);
     if (target.isEmpty() || target == QLatin1String("-")) {
         output->data += calendar;
         output->err += QStringLiteral("kelvory-ctl: exported %1 events\n").arg(events.size());
@@ -634,8 +638,9 @@ int importCalendar(const QStringList& args, const Context& context, Output* outp
     sql::WriteTransaction whole(connection);
     QHash<QString, EventUids::Known> known = EventUids::rowsByUid(connection);
 
-    const QDate today = context.now.date();
-    const QTime t = context.now.time();
+    const QDateTime now = programClock().now();
+    const QDate today = now.date();
+    const QTime t = now.time();
     const QDateTime nowMinute(today, QTime(t.hour(), t.minute()));
     int added = 0, updated = 0, same = 0, passed = 0, skipped = 0;
     QSet<QString> seen;
@@ -663,7 +668,7 @@ int importCalendar(const QStringList& args, const Context& context, Output* outp
         if (!e.unsupported.isEmpty())
             output->err += QStringLiteral("kelvory-ctl: %1 imported once: %2\n").arg(described(e), e.unsupported);
         bool passedNow = false;
-        RowTexts texts = ical::importTexts(e, context.now, context.formats, &passedNow);
+        RowTexts texts = ical::importTexts(e, now, context.formats, &passedNow);
         if (passedNow && !all) {
             ++passed;
             continue;
@@ -744,7 +749,6 @@ int syncCalendar(const QStringList& args, const Context& context, Output* output
     input.machine = sync::machineId(QDir::currentPath());
     input.ownIds = sync::ownMachineIds(QDir::currentPath());
     input.acceptDeletions = options.flags.contains(QStringLiteral("--accept-deletions"));
-    input.now = context.now;
     input.formats = context.formats;
     input.busyTimeoutMs = context.busyTimeoutMs;
     const sync::RunResult result = sync::runOnce(input);

@@ -3,7 +3,6 @@
 #include "platform/RegionalFormats.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -19,10 +18,9 @@ enum Exit
     Usage = 2,   ///< a command line that is not understood
 };
 
-/// What a run reads from its surroundings; tests give their own.
+/// What a run reads from its surroundings; tests give their own. The time is the program's clock's.
 struct Context
 {
-    QDateTime now = QDateTime::currentDateTime();
     TimeFormats formats = TimeFormats::fromEnvironment();
     int busyTimeoutMs = 3000;        ///< as long as the program itself waits for another process's lock
     std::optional<QByteArray> input; ///< what "-" reads; unset: standard input

@@ -1,5 +1,6 @@
 #include "app/Project1.h"
 
+#include "core/Clock.h"
 #include "core/Quitting.h"
 #include "core/SaveWhole.h"
 #include "core/Warnings.h"
@@ -82,10 +83,12 @@ void Project1::createWindows()
     // ListCursor, clock timer), controller (ControllerCursor, alarm.wav). The wizard and the missed-events dialog,
     // hidden until Add or Edit and the start-up check, follow the main window's first paint.
     m_settings = Settings::load();
-    m_clock = std::make_unique<ClockTexts>();
+    // Everything made here reads the time from the program's clock.
+    const Clock& clock = programClock();
+    m_clock = std::make_unique<ClockTexts>(clock);
     m_form4 = std::make_unique<TForm4>(m_lock, m_folder.placementFile(), TForm4::Tray::Later);
     windows.Form4 = m_form4.get();
-    m_form1 = std::make_unique<TForm1>(m_folder.eventFile(), m_early);
+    m_form1 = std::make_unique<TForm1>(m_folder.eventFile(), clock, m_early);
     windows.Form1 = m_form1.get();
     m_controllerCursor = std::make_unique<Cursor>(m_form1->ADOConnection1, QStringLiteral("ADOTable1"));
     m_refresh = std::make_unique<StoreRefresh>(m_form1->ADOConnection1, m_form1->ADOTable1, *m_controllerCursor);
@@ -263,7 +266,7 @@ void Project1::wireWindows()
     const sync::Config syncConfig = sync::Config::read(settingsFile, &syncProblem);
     if (!syncProblem.isEmpty())
         warn(QStringLiteral("%1: %2").arg(Settings::filePath(), syncProblem));
-    m_sync = std::make_unique<sync::SyncTimer>(syncConfig, m_folder.path());
+    m_sync = std::make_unique<sync::SyncTimer>(syncConfig, m_folder.path(), m_clock->clock());
     QObject::connect(m_sync.get(), &sync::SyncTimer::logLine, [](const QString& className, const QString& text) {
         reportError({className, text});
     });

@@ -1,8 +1,8 @@
 #include "core/Trace.h"
 
+#include "core/Clock.h"
 #include "core/Warnings.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QtGlobal>
 
@@ -20,7 +20,7 @@ QByteArray traceLine(const char* event)
 {
     QElapsedTimer mono;
     mono.start();
-    return QByteArray("kelvory-trace ") + event + " wall=" + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) +
+    return QByteArray("kelvory-trace ") + event + " wall=" + QByteArray::number(programClock().msecsSinceEpoch()) +
            " mono=" + QByteArray::number(mono.msecsSinceReference());
 }
 

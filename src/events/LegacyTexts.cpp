@@ -1,5 +1,6 @@
 #include "events/LegacyTexts.h"
 
+#include "core/Clock.h"
 #include "core/Exceptions.h"
 #include "events/PatternTokens.h"
 #include "events/TimeTexts.h"
@@ -390,12 +391,12 @@ QString dateText(const QDate& day, const TimeFormats& formats)
 
 QString timeText(const QTime& time, const TimeFormats& formats)
 {
-    return render(formats.timeFormat, QDateTime(QDate::currentDate(), time), formats);
+    return render(formats.timeFormat, QDateTime(programClock().today(), time), formats);
 }
 
 QString minuteText(const QTime& time, const TimeFormats& formats)
 {
-    return minuteText(QDate::currentDate(), time, formats);
+    return minuteText(programClock().today(), time, formats);
 }
 
 QString minuteText(const QDate& day, const QTime& time, const TimeFormats& formats)
@@ -411,7 +412,7 @@ QStringList minuteTexts(const TimeFormats& formats)
     const bool zoned = std::any_of(pattern.begin(), pattern.end(), [](const Token& t) {
         return t.field && (t.conversion == u'Z' || t.conversion == u'z' || t.conversion == u's');
     });
-    const QDate today = QDate::currentDate();
+    const QDate today = programClock().today();
     QStringList out;
     out.reserve(24 * 60);
     for (int minute = 0; minute < 24 * 60; ++minute) {

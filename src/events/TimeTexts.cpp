@@ -1,5 +1,6 @@
 #include "events/TimeTexts.h"
 
+#include "core/Clock.h"
 #include "core/Exceptions.h"
 #include "events/LegacyTexts.h"
 #include "events/PatternTokens.h"
@@ -587,12 +588,12 @@ QString dateText(const QDate& day, const TimeFormats& formats)
 
 QString timeText(const QTime& time, const TimeFormats& formats)
 {
-    return renderAt(formats.timeFormat, QDate::currentDate(), time, formats);
+    return renderAt(formats.timeFormat, programClock().today(), time, formats);
 }
 
 QString minuteText(const QTime& time, const TimeFormats& formats)
 {
-    return minuteText(QDate::currentDate(), time, formats);
+    return minuteText(programClock().today(), time, formats);
 }
 
 QString minuteText(const QDate& day, const QTime& time, const TimeFormats& formats)
@@ -604,7 +605,7 @@ QStringList minuteTexts(const TimeFormats& formats)
 {
     const QByteArray pattern = minutePatternOf(formats).toUtf8();
     const bool withZone = zoned(QString::fromUtf8(pattern));
-    const QDate today = QDate::currentDate();
+    const QDate today = programClock().today();
     QStringList out;
     out.reserve(24 * 60);
     for (int minute = 0; minute < 24 * 60; ++minute)

@@ -18,14 +18,14 @@ QString render(const QString& pattern, const QDateTime& moment, const TimeFormat
 bool twelveHourClock(const TimeFormats& formats);
 /// The short-date text of a day.
 QString dateText(const QDate& day, const TimeFormats& formats);
-/// The long-time text of a time of day.
+/// The long-time text of a time of today (the program's clock's day: a zone name in the pattern is today's).
 QString timeText(const QTime& time, const TimeFormats& formats);
 /// The minute text: the long-time text without its seconds field (hour, separator, minutes, and the marker
-/// where the format has one). Every TIME the program writes comes from here.
+/// where the format has one), of a time of today. Every TIME the program writes comes from here.
 QString minuteText(const QTime& time, const TimeFormats& formats);
 /// The minute text at a moment of that day: a zone name in the pattern is the one in force then.
 QString minuteText(const QDate& day, const QTime& time, const TimeFormats& formats);
-/// Every minute text of the day, 00:00 to 23:59, each as minuteText writes it.
+/// Every minute text of today, 00:00 to 23:59, each as minuteText writes it.
 QStringList minuteTexts(const TimeFormats& formats);
 /// The long-time pattern without its seconds field, e.g. "%I:%M:%S %p" -> "%I:%M %p"; %r, %X and %x are
 /// spelled out as the formats' locale spells them.

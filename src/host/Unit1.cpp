@@ -3,13 +3,11 @@
 #include "core/Guard.h"
 #include "host/Artwork.h"
 
-#include <QDateTime>
-
 namespace kelvory {
 
-TForm1::TForm1(const QString& eventFile, EarlyRead* early, QWidget* parent)
+TForm1::TForm1(const QString& eventFile, const Clock& clock, EarlyRead* early, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      ADOConnection1(eventFile, early), ADOTable1(ADOConnection1, QStringLiteral("ADOTable1"), this)
+      ADOConnection1(eventFile, early), ADOTable1(ADOConnection1, QStringLiteral("ADOTable1"), this), m_clock(clock)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kelvory"));
@@ -37,7 +35,7 @@ void TForm1::Timer1Timer()
     // Ticks fall just after each second begins, so a new minute is seen within a few milliseconds: one
     // shortened interval pulls a drifting clock back, then the interval is 1000 ms again.
     // The UTC clock has the same milliseconds and needs no look at the time zone.
-    const int intoSecond = int(QDateTime::currentMSecsSinceEpoch() % 1000);
+    const int intoSecond = int(m_clock.msecsSinceEpoch() % 1000);
     const int wanted = intoSecond > kTickLateMs ? 1000 - intoSecond + kTickOffsetMs : 1000;
     if (Timer1.interval() != wanted)
         Timer1.setInterval(wanted);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "store/Connection.h"
 #include "store/Cursor.h"
 
@@ -16,8 +17,9 @@ class TForm1 : public QWidget
     Q_OBJECT
 
   public:
-    /// Connects to the event file and opens the ListCursor; early: the file read while the program started.
-    explicit TForm1(const QString& eventFile, EarlyRead* early = nullptr, QWidget* parent = nullptr);
+    /// Connects to the event file and opens the ListCursor; early: the file read while the program started. The
+    /// ticks keep in step with clock's seconds.
+    TForm1(const QString& eventFile, const Clock& clock, EarlyRead* early = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
 
     Connection ADOConnection1;
@@ -42,6 +44,7 @@ class TForm1 : public QWidget
   private:
     void Timer1Timer();
 
+    const Clock& m_clock;
     bool m_goneTold = false;
 
     static constexpr int kTickOffsetMs = 1; ///< where in the second a tick aims to fall

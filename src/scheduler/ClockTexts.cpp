@@ -12,19 +12,19 @@ void TextField::setText(const QString& text)
     emit changed(m_text);
 }
 
-ClockTexts::ClockTexts(QObject* parent)
-    : QObject(parent), m_source(std::make_shared<SystemClock>()), m_formats(TimeFormats::fromEnvironment())
+ClockTexts::ClockTexts(const Clock& clock, QObject* parent)
+    : QObject(parent), m_clock(clock), m_formats(TimeFormats::fromEnvironment())
 {
 }
 
 void ClockTexts::tick()
 {
-    const QDateTime now = m_source->now();
+    const QDateTime now = m_clock.now();
     m_previousTick = m_lastTick;
     m_lastTick = now;
     Edit2.setText(TimeTexts::render(m_formats.dateFormat, now, m_formats));
     Edit1.setText(TimeTexts::render(m_formats.timeFormat, now, m_formats));
-    const QDateTime again = m_source->now();
+    const QDateTime again = m_clock.now();
     emit clockLine(TimeTexts::render(m_formats.timeFormat, again, m_formats) + QStringLiteral(",  ") +
                    TimeTexts::render(m_formats.dateFormat, again, m_formats));
     Edit3.setText(TimeTexts::minuteText(now.date(), now.time(), m_formats));

@@ -1,28 +1,13 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "platform/RegionalFormats.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
 namespace kelvory {
-
-/// Where the clock reads the time; tests drive minutes, midnight and clock jumps through their own.
-class ClockSource
-{
-  public:
-    virtual ~ClockSource() = default;
-    virtual QDateTime now() const = 0;
-};
-
-class SystemClock : public ClockSource
-{
-  public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
-};
 
 /// A text shared between windows: setting the value it holds changes nothing; a different value notifies.
 class TextField : public QObject
@@ -48,14 +33,14 @@ class ClockTexts : public QObject
     Q_OBJECT
 
   public:
-    explicit ClockTexts(QObject* parent = nullptr);
+    explicit ClockTexts(const Clock& clock, QObject* parent = nullptr);
 
     TextField Edit1{QStringLiteral("Edit1")}; ///< time text
     TextField Edit2{QStringLiteral("Edit2")}; ///< date text
     TextField Edit3{QStringLiteral("Edit3")}; ///< minute text
 
-    void setSource(std::shared_ptr<ClockSource> source) { m_source = std::move(source); }
-    const ClockSource& source() const { return *m_source; }
+    /// Where the texts read the time.
+    const Clock& clock() const { return m_clock; }
     void setFormats(const TimeFormats& formats) { m_formats = formats; }
     const TimeFormats& formats() const { return m_formats; }
 
@@ -65,7 +50,7 @@ class ClockTexts : public QObject
     const QDateTime& previousTick() const { return m_previousTick; }
     const QDateTime& lastTick() const { return m_lastTick; }
     /// The moment the minute text belongs to: the last tick's, or now before the first tick.
-    QDateTime current() const { return m_lastTick.isValid() ? m_lastTick : m_source->now(); }
+    QDateTime current() const { return m_lastTick.isValid() ? m_lastTick : m_clock.now(); }
     /// The day the minute text belongs to.
     QDate today() const { return current().date(); }
 
@@ -76,7 +61,7 @@ class ClockTexts : public QObject
     void ticked();
 
   private:
-    std::shared_ptr<ClockSource> m_source;
+    const Clock& m_clock;
     TimeFormats m_formats;
     QDateTime m_previousTick;
     QDateTime m_lastTick;

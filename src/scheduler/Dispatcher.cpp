@@ -54,9 +54,9 @@ void retire(Cursor& cursor, const RowTexts& row, const QDateTime& now, const Tim
 } // namespace
 
 Dispatcher::Dispatcher(StoreRefresh& refresh, DispatchActions& actions, QTimer& timer, QString defaultSoundFile,
-                       QObject* parent)
+                       const Clock& clock, QObject* parent)
     : QObject(parent), m_refresh(refresh), m_list(refresh.listCursor()), m_controller(refresh.controllerCursor()),
-      m_actions(actions), m_timer(timer), m_defaultSound(std::move(defaultSoundFile))
+      m_actions(actions), m_timer(timer), m_defaultSound(std::move(defaultSoundFile)), m_clock(clock)
 {
 }
 
@@ -159,7 +159,7 @@ void Dispatcher::run()
         m_queue.pop_front();
         // A minute that waited longer than the grace (the file was locked, the thread was busy) is not fired
         // late; the missed-events check tells of it instead.
-        const QDateTime now = m_now();
+        const QDateTime now = m_clock.now();
         if (minute.at.isValid() && minute.at.secsTo(now) > 60 * kGraceMinutes) {
             gap = true;
             continue;
@@ -276,7 +276,7 @@ bool Dispatcher::deleteRow(qint64 rowid, const RowTexts& row)
         }
         // A row that another program removed meanwhile has nothing left to delete.
         if (m_controller.currentRowId() == rowid)
-            retire(m_controller, row, m_now(), m_formats);
+            retire(m_controller, row, m_clock.now(), m_formats);
     } catch (...) {
         troubleStarts(Trouble::Write, QStringLiteral("the fired event \"%1\" stays in the table and is not fired again")
                                           .arg(row[int(Column::SUBJECT)]));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "events/AlertEvent.h"
 #include "platform/RegionalFormats.h"
 #include "store/Connection.h"
@@ -66,12 +67,11 @@ class Dispatcher : public QObject
     /// Minutes skipped by the clock are dispatched late when the gap is at most this long.
     static constexpr int kGraceMinutes = 10;
 
+    /// clock: what a run compares queued minutes with.
     Dispatcher(StoreRefresh& refresh, DispatchActions& actions, QTimer& timer, QString defaultSoundFile,
-               QObject* parent = nullptr);
+               const Clock& clock, QObject* parent = nullptr);
 
     void setFormats(const TimeFormats& formats) { m_formats = formats; }
-    /// The clock a run compares queued minutes with.
-    void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
     /// Whether this computer lets the row perform its action (a calendar never chooses one); unset: every row may.
     void setActionCheck(std::function<bool(qint64 rowid, const RowTexts& texts)> check)
     {
@@ -141,7 +141,7 @@ class Dispatcher : public QObject
     QString m_defaultSound;
     std::function<bool(qint64, const RowTexts&)> m_actionAllowed;
     QSet<QString> m_toldNotAllowed; ///< the events whose held action the alert told of already
-    std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };
+    const Clock& m_clock;
     TimeFormats m_formats;
     std::deque<DueMinute> m_queue;
     bool m_running = false;

@@ -31,7 +31,7 @@ TForm3::TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSou
                AlertList& alerts, Downloads& downloads, QWidget* parent)
     : QWidget(parent), ADOTable1(refresh.controllerCursor()), MediaPlayer1(this), AdvAlertWindow1(alerts),
       defaultSoundFile(alarmSound), Clock(clock), WebCopy1(downloads), WinExit1(this), WinExit2(this),
-      dispatcher(refresh, *this, Timer1, defaultSoundFile, this), m_refresh(refresh),
+      dispatcher(refresh, *this, Timer1, defaultSoundFile, clock.clock(), this), m_refresh(refresh),
       m_processes(std::make_unique<LinuxProcessTable>()), m_programs(std::make_unique<LinuxProgramStart>()),
       m_shell(std::make_unique<XdgShellOpen>())
 {
@@ -51,7 +51,6 @@ TForm3::TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSou
     WinExit2.setObjectName(QStringLiteral("WinExit2"));
     WinExit2.setExitWinType(TWinExit::ewReboot);
     dispatcher.setFormats(Clock.formats());
-    dispatcher.setClock([this] { return Clock.source().now(); });
     connect(&dispatcher, &Dispatcher::longGap, this, &TForm3::longGap);
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     connect(&Clock.Edit3, &TextField::changed, this, [this] { guarded([this] { Edit3Change(); }); });
@@ -226,7 +225,7 @@ QString TForm3::Restart()
 
 void TForm3::snooze(const AlertEvent& event, int minutes)
 {
-    const QDateTime at = Clock.source().now().addSecs(60 * qint64(minutes));
+    const QDateTime at = Clock.clock().now().addSecs(60 * qint64(minutes));
     try {
         EventWrites::insert(ADOTable1.connection(), snoozeDraft(event, at, Clock.formats()));
     } catch (const Exception& e) {

@@ -191,7 +191,7 @@ QByteArray write(const std::vector<OutEvent>& events, const QByteArray& zoneId, 
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(kProductId));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
 
-    int firstYear = QDate::currentDate().year();
+    int firstYear = stamp.date().year();
     for (const OutEvent& e : events)
         firstYear = std::min(firstYear, e.date.year());
     const icaltimezone* zone = nullptr;

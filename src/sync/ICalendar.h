@@ -29,7 +29,8 @@ struct OutEvent
 };
 
 /// The calendar of these events. zoneId names the user's time zone ("Europe/Berlin"): DTSTART carries it as
-/// TZID with its VTIMEZONE; empty or unknown to libical, DTSTART is floating local time. stamp is DTSTAMP.
+/// TZID with its VTIMEZONE; empty or unknown to libical, DTSTART is floating local time. stamp is DTSTAMP, the
+/// moment of writing: the VTIMEZONE's rules start the year before it or before the earliest event.
 QByteArray write(const std::vector<OutEvent>& events, const QByteArray& zoneId, const QDateTime& stamp);
 
 /// One VEVENT or VTODO read.

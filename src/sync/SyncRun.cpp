@@ -47,7 +47,8 @@ class Runner
     explicit Runner(const RunInput& in)
         : m_in(in), m_client(QUrl(in.config.url), in.config.user, in.password, in.config.fingerprint,
                              in.requestTimeoutMs, in.stop, in.requestLimitMs),
-          m_connection(in.filePath), m_ownIds(in.ownIds.isEmpty() ? QStringList{in.machine} : in.ownIds)
+          m_connection(in.filePath), m_ownIds(in.ownIds.isEmpty() ? QStringList{in.machine} : in.ownIds),
+          m_now(in.clock->now())
     {
     }
 
@@ -103,6 +104,7 @@ class Runner
     bool m_multiget = true;            ///< the server answers calendar-multiget
     bool m_holdDeletions = false;
     QStringList m_ownIds;
+    const QDateTime m_now; ///< one moment for the whole run
     RunResult m_result;
 };
 
@@ -139,7 +141,7 @@ void Runner::readLocal()
     m_local.clear();
     const QHash<QString, EventUids::Known> rows = EventUids::rowsByUid(m_connection);
     for (auto i = rows.cbegin(); i != rows.cend(); ++i)
-        m_local.insert(i.key(), StoredEvent::read(i->rowid, i->texts, m_in.formats, m_in.now.date()));
+        m_local.insert(i.key(), StoredEvent::read(i->rowid, i->texts, m_in.formats, m_now.date()));
 }
 
 QString Runner::hrefFor(const QString& uid) const
@@ -169,7 +171,7 @@ QByteArray Runner::body(const QString& uid, const StoredEvent& event, const QStr
     e.minute = event.due.minute;
     e.series = event.series;
     e.machine = stampOf(machine);
-    return ical::write({e}, QTimeZone::systemTimeZoneId(), m_in.now);
+    return ical::write({e}, QTimeZone::systemTimeZoneId(), m_now);
 }
 
 Response Runner::get(const QString& href)
@@ -279,7 +281,7 @@ bool Runner::acknowledgeThere(Record record)
     }
     if (!r.ok())
         return fail(tr("fetching %1").arg(record.href), r);
-    const QByteArray marked = ical::acknowledge(r.body, m_in.now);
+    const QByteArray marked = ical::acknowledge(r.body, m_now);
     if (marked.isEmpty())
         return true; // it does not read: left as it is
     const QByteArray etag = r.etag.isEmpty() ? record.etag : r.etag;
@@ -353,8 +355,8 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
     record->etag = etag;
     record->machine = event->machine; // who sent it, as the calendar says: information only
     bool passed = false;
-    RowTexts texts = ical::importTexts(*event, m_in.now, m_in.formats, &passed);
-    const StoredEvent incoming = StoredEvent::read(-1, texts, m_in.formats, m_in.now.date());
+    RowTexts texts = ical::importTexts(*event, m_now, m_in.formats, &passed);
+    const StoredEvent incoming = StoredEvent::read(-1, texts, m_in.formats, m_now.date());
     // A once-event whose alarm somebody saw at or after its minute; a series' next alarm is still to come.
     const bool done = event->series.rule == Recurrence::Rule::Once && event->acknowledged.isValid() &&
                       event->minute <= event->acknowledged.addSecs(60);
@@ -463,7 +465,7 @@ PlanInput Runner::planInput() const
     PlanInput in;
     in.records = m_records;
     in.server = m_server;
-    in.now = m_in.now;
+    in.now = m_now;
     in.machine = m_in.machine;
     in.ownIds = m_ownIds;
     in.acceptDeletions = m_in.acceptDeletions;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "platform/RegionalFormats.h"
 #include "store/Snapshot.h"
 #include "sync/CalDav.h"
@@ -24,7 +25,7 @@ struct RunInput
     QString machine;              ///< the id this machine stamps what it sends with (machineId()): information only
     QStringList ownIds;           ///< every id this machine stamped with (ownMachineIds()); machine when empty
     bool acceptDeletions = false; ///< deletions in the calendar are followed here even when they are many
-    QDateTime now = QDateTime::currentDateTime();
+    const Clock* clock = &programClock(); ///< read once, as the run begins
     TimeFormats formats = TimeFormats::fromEnvironment();
     int busyTimeoutMs = 3000;
     int requestTimeoutMs = 30000;                 ///< a request gives up when no byte came for that long

@@ -8,8 +8,8 @@
 
 namespace kelvory::sync {
 
-SyncTimer::SyncTimer(Config config, QString folder, QObject* parent)
-    : QObject(parent), m_config(std::move(config)), m_folder(std::move(folder))
+SyncTimer::SyncTimer(Config config, QString folder, const Clock& clock, QObject* parent)
+    : QObject(parent), m_config(std::move(config)), m_folder(std::move(folder)), m_clock(clock)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &SyncTimer::runNow);
@@ -50,6 +50,7 @@ void SyncTimer::runNow()
     input.filePath = QDir(m_folder).filePath(QStringLiteral("qrd.mdb"));
     input.requestTimeoutMs = 20000;
     input.stop = m_stop;
+    input.clock = &m_clock;
     const QString folder = m_folder;
     m_thread = QThread::create([this, input, folder]() mutable {
         RunResult result;
@@ -60,7 +61,6 @@ void SyncTimer::runNow()
             input.password = password.secret;
             input.machine = machineId(folder);
             input.ownIds = ownMachineIds(folder);
-            input.now = QDateTime::currentDateTime();
             result = runOnce(input);
         }
         QMetaObject::invokeMethod(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "sync/SyncConfig.h"
 #include "sync/SyncRun.h"
 
@@ -21,8 +22,8 @@ class SyncTimer : public QObject
     Q_OBJECT
 
   public:
-    /// folder: the working folder, whose qrd.mdb is synced.
-    SyncTimer(Config config, QString folder, QObject* parent = nullptr);
+    /// folder: the working folder, whose qrd.mdb is synced; clock: what each run reads the time from.
+    SyncTimer(Config config, QString folder, const Clock& clock, QObject* parent = nullptr);
     ~SyncTimer() override;
 
     /// The first sync now; nothing when the settings name no calendar.
@@ -43,6 +44,7 @@ class SyncTimer : public QObject
 
     Config m_config;
     QString m_folder;
+    const Clock& m_clock;
     QTimer m_timer;
     QThread* m_thread = nullptr;
     std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);

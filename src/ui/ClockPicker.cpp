@@ -13,10 +13,11 @@
 
 namespace kelvory {
 
-ClockPicker::ClockPicker(const TimeFormats& formats, QWidget* parent) : QWidget(parent), m_formats(formats)
+ClockPicker::ClockPicker(const TimeFormats& formats, const Clock& clock, QWidget* parent)
+    : QWidget(parent), m_formats(formats)
 {
     m_twelveHours = TimeTexts::twelveHourClock(m_formats);
-    const QTime now = QTime::currentTime();
+    const QTime now = clock.time();
     m_time = QTime(now.hour(), now.minute());
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);

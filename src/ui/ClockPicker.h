@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "platform/RegionalFormats.h"
 
 #include <QTime>
@@ -19,7 +20,8 @@ class ClockPicker : public QWidget
     Q_OBJECT
 
   public:
-    explicit ClockPicker(const TimeFormats& formats, QWidget* parent = nullptr);
+    /// Holds clock's time until set.
+    ClockPicker(const TimeFormats& formats, const Clock& clock, QWidget* parent = nullptr);
 
     QTime time() const { return m_time; }
     /// Sets the time from code; emits nothing.

@@ -47,7 +47,8 @@ QLocale timeLocale()
 
 } // namespace
 
-DatePicker::DatePicker(const TimeFormats& formats, QWidget* parent) : QWidget(parent), m_formats(formats)
+DatePicker::DatePicker(const TimeFormats& formats, const Clock& clock, QWidget* parent)
+    : QWidget(parent), m_formats(formats), m_clock(clock)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -185,10 +186,11 @@ void DatePicker::showPopup()
 {
     buildPopup();
     // The calendar opens on the field's day, or on today when the text is no day.
-    QDate day = QDate::currentDate();
+    const QDate today = m_clock.today();
+    QDate day = today;
     try {
         if (!m_edit->text().isEmpty())
-            day = TimeTexts::readDate(m_edit->text(), m_formats, QDate::currentDate());
+            day = TimeTexts::readDate(m_edit->text(), m_formats, today);
     } catch (const EConvertError&) {
     }
     m_calendar->setSelectedDate(day);

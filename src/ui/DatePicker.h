@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "platform/RegionalFormats.h"
 
 #include <QDate>
@@ -21,7 +22,8 @@ class DatePicker : public QWidget
     Q_OBJECT
 
   public:
-    explicit DatePicker(const TimeFormats& formats, QWidget* parent = nullptr);
+    /// clock: the day the calendar opens on for a field that holds no day.
+    DatePicker(const TimeFormats& formats, const Clock& clock, QWidget* parent = nullptr);
 
     QString text() const;
     /// Sets the field's text from code; emits nothing.
@@ -54,6 +56,7 @@ class DatePicker : public QWidget
     void showMonth();
 
     TimeFormats m_formats;
+    const Clock& m_clock;
     QLineEdit* m_edit;
     QToolButton* m_button;
     QWidget* m_popup = nullptr;

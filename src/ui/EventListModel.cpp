@@ -39,8 +39,8 @@ int columnOf(int viewColumn)
 
 } // namespace
 
-EventListModel::EventListModel(Cursor& cursor, const TimeFormats& formats, QObject* parent)
-    : QAbstractTableModel(parent), m_cursor(cursor), m_formats(formats), m_bell(Artwork::bellPixmap()),
+EventListModel::EventListModel(Cursor& cursor, const TimeFormats& formats, const Clock& clock, QObject* parent)
+    : QAbstractTableModel(parent), m_cursor(cursor), m_formats(formats), m_clock(clock), m_bell(Artwork::bellPixmap()),
       m_repeatingBell(Artwork::repeatingBellPixmap()), m_ticked(Artwork::clipboardPixmap(true)),
       m_empty(Artwork::clipboardPixmap(false))
 {
@@ -260,7 +260,7 @@ QString EventListModel::problemOf(int row) const
         return *found;
     if (m_problems.size() > 512) // a few screens of rows: a long run meets every minute of the day
         m_problems.clear();
-    const QString problem = DueTexts::check(date, time, m_formats, QDate::currentDate()).problem;
+    const QString problem = DueTexts::check(date, time, m_formats, m_clock.today()).problem;
     m_problems.insert(key, problem);
     return problem;
 }
@@ -290,7 +290,7 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
         case Time:
             return text(row, columnOf(index.column()));
         case Date:
-            return dateColumnText(text(row, int(kelvory::Column::COMPLETIONDATE)), m_formats, QDate::currentDate());
+            return dateColumnText(text(row, int(kelvory::Column::COMPLETIONDATE)), m_formats, m_clock.today());
         default:
             return {};
         }

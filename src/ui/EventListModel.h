@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "platform/RegionalFormats.h"
 
 #include <QAbstractTableModel>
@@ -34,7 +35,8 @@ class EventListModel : public QAbstractTableModel
         ColumnCount
     };
 
-    EventListModel(Cursor& cursor, const TimeFormats& formats, QObject* parent = nullptr);
+    /// clock: the day two-digit years and the never-due check are read against.
+    EventListModel(Cursor& cursor, const TimeFormats& formats, const Clock& clock, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -80,6 +82,7 @@ class EventListModel : public QAbstractTableModel
 
     Cursor& m_cursor;
     TimeFormats m_formats;
+    const Clock& m_clock;
     QFont m_font;
     QFont m_completionFont;
     QPixmap m_bell;

@@ -23,8 +23,8 @@ std::optional<QTime> readable(const QString& text, const TimeFormats& formats)
 
 } // namespace
 
-TimeSpinEdit::TimeSpinEdit(const TimeFormats& formats, QWidget* parent)
-    : QAbstractSpinBox(parent), m_formats(formats), m_time(QTime::currentTime())
+TimeSpinEdit::TimeSpinEdit(const TimeFormats& formats, const Clock& clock, QWidget* parent)
+    : QAbstractSpinBox(parent), m_formats(formats), m_time(clock.time())
 {
     m_time = QTime(m_time.hour(), m_time.minute());
     setAccelerated(true);

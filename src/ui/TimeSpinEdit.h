@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "platform/RegionalFormats.h"
 
 #include <QAbstractSpinBox>
@@ -15,7 +16,8 @@ class TimeSpinEdit : public QAbstractSpinBox
     Q_OBJECT
 
   public:
-    explicit TimeSpinEdit(const TimeFormats& formats, QWidget* parent = nullptr);
+    /// Holds clock's minute until set.
+    TimeSpinEdit(const TimeFormats& formats, const Clock& clock, QWidget* parent = nullptr);
 
     QTime time() const { return m_time; }
     /// Sets the time from code; emits nothing.

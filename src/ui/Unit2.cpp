@@ -247,13 +247,13 @@ void TForm2::buildStep1()
     DBEdit1 = edit(page, "DBEdit1", {66, 12, 290, 21});
     nameField(subject, DBEdit1, tr("Subject"));
     QLabel* date = label(page, tr("Date"), 12, 44);
-    DBPlannerDatePicker2 = new DatePicker(m_clock.formats(), page);
+    DBPlannerDatePicker2 = new DatePicker(m_clock.formats(), m_clock.clock(), page);
     DBPlannerDatePicker2->setObjectName(QStringLiteral("DBPlannerDatePicker2"));
     DBPlannerDatePicker2->setGeometry(66, 42, 120, 21);
     nameField(date, DBPlannerDatePicker2, tr("Date"));
     DBPlannerDatePicker2->setFieldName(tr("Date"));
     QLabel* time = label(page, tr("Time"), 12, 74);
-    AdvSpinEdit1 = new TimeSpinEdit(m_clock.formats(), page);
+    AdvSpinEdit1 = new TimeSpinEdit(m_clock.formats(), m_clock.clock(), page);
     AdvSpinEdit1->setObjectName(QStringLiteral("AdvSpinEdit1"));
     AdvSpinEdit1->setGeometry(66, 72, 120, 21);
     nameField(time, AdvSpinEdit1, tr("Time"));
@@ -267,7 +267,7 @@ void TForm2::buildStep1()
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
     SpeedButton3->setGeometry(335, 160, 21, 21);
     SpeedButton3->hide();
-    RzTimePicker1 = new ClockPicker(m_clock.formats(), page);
+    RzTimePicker1 = new ClockPicker(m_clock.formats(), m_clock.clock(), page);
     RzTimePicker1->setObjectName(QStringLiteral("RzTimePicker1"));
     RzTimePicker1->setGeometry(212, 40, 140, 116);
     RzTimePicker1->setAccessibleName(tr("Clock face"));
@@ -376,7 +376,7 @@ void TForm2::buildQuick()
 {
     QWidget* page = TabSheet4;
     QLabel* date = label(page, tr("Date"), 12, 14);
-    DBPlannerDatePicker1 = new DatePicker(m_clock.formats(), page);
+    DBPlannerDatePicker1 = new DatePicker(m_clock.formats(), m_clock.clock(), page);
     nameField(date, DBPlannerDatePicker1, tr("Date"));
     DBPlannerDatePicker1->setFieldName(tr("Date"));
     DBPlannerDatePicker1->setObjectName(QStringLiteral("DBPlannerDatePicker1"));
@@ -394,7 +394,7 @@ void TForm2::buildQuick()
     RzToolButton2->hide();
     DBEdit7 = edit(page, "DBEdit7", {66, 0, 10, 10});
     DBEdit7->hide();
-    RzTimePicker2 = new ClockPicker(m_clock.formats(), page);
+    RzTimePicker2 = new ClockPicker(m_clock.formats(), m_clock.clock(), page);
     RzTimePicker2->setObjectName(QStringLiteral("RzTimePicker2"));
     RzTimePicker2->setGeometry(222, 8, 134, 118);
     RzTimePicker2->setAccessibleName(tr("Clock face"));
@@ -882,14 +882,14 @@ QString TForm2::todayText() const
 {
     if (m_clock.lastTick().isValid())
         return m_clock.Edit2.text();
-    return TimeTexts::dateText(m_clock.source().now().date(), m_clock.formats());
+    return TimeTexts::dateText(m_clock.clock().today(), m_clock.formats());
 }
 
 QString TForm2::nowMinuteText() const
 {
     if (m_clock.lastTick().isValid())
         return m_clock.Edit3.text();
-    return TimeTexts::minuteText(m_clock.source().now().time(), m_clock.formats());
+    return TimeTexts::minuteText(m_clock.clock().time(), m_clock.formats());
 }
 
 void TForm2::save()

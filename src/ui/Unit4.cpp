@@ -445,7 +445,7 @@ void TForm4::bindStore(StoreRefresh& refresh, const ClockTexts& clock, const QLi
     RzToolButton2->setIcon(QIcon(images.value(13)));
     RzToolButton5->setIcon(QIcon(images.value(18)));
 
-    m_model = new EventListModel(listCursor, clock.formats(), this);
+    m_model = new EventListModel(listCursor, clock.formats(), clock.clock(), this);
     DBTodoList1->setModel(m_model);
     connect(&refresh, &StoreRefresh::holdBegan, m_model, [this] { m_model->setDeferred(true); });
     connect(&refresh, &StoreRefresh::holdEnded, m_model, [this] { m_model->setDeferred(false); });

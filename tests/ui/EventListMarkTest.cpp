@@ -97,7 +97,7 @@ class EventListMarkTest : public QObject
         connection.setConnected(true);
         Cursor cursor(connection);
         cursor.Open();
-        EventListModel model(cursor, formats);
+        EventListModel model(cursor, formats, programClock());
         QCOMPARE(model.rowCount(), 1);
 
         const QString problem = model.dueProblem(0);
@@ -136,7 +136,7 @@ class EventListMarkTest : public QObject
         connection.setConnected(true);
         Cursor cursor(connection);
         cursor.Open();
-        EventListModel model(cursor, formats);
+        EventListModel model(cursor, formats, programClock());
         const QModelIndex cell = model.index(0, EventListModel::Subject);
         QVERIFY(model.data(cell, Qt::FontRole).value<QFont>().strikeOut());
         QCOMPARE(model.data(cell, Qt::ForegroundRole).value<QBrush>().color(), EventListModel::neverDueForeground());
@@ -152,7 +152,7 @@ class EventListMarkTest : public QObject
         connection.setConnected(true);
         Cursor cursor(connection);
         cursor.Open();
-        EventListModel model(cursor, formats);
+        EventListModel model(cursor, formats, programClock());
         QCOMPARE(model.dueProblem(0), QString());
         cursor.Edit();
         cursor.setFieldText(QStringLiteral("TIME"), QStringLiteral("8:39"));

@@ -50,7 +50,7 @@ struct Started
         w = &project.windows;
         w->Form4->Timer1.stop();
         w->log->setEchoToStderr(false);
-        clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 30, 20));
+        clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 30, 20)));
         w->Form3->Clock.setFormats(formats);
         w->Form3->Clock.tick();
         w->Form3->Timer1.stop(); // no dispatch here
@@ -65,7 +65,7 @@ struct Started
 
     Project1 project;
     Windows* w = nullptr;
-    std::shared_ptr<FakeClock> clock;
+    std::shared_ptr<ScopedClock> clock;
 };
 
 } // namespace
@@ -423,7 +423,7 @@ class MissedEventsTest : public QObject
                  QStringList({"Subject: tea Event: Only Alarm Time: 09:30,21.12.2026 missed while Kelvory was not "
                               "running"}));
         // The next tick of the same minute finds the row written into it, which fires and moves on to tomorrow.
-        s.clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 30, 21));
+        s.clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 30, 21)));
         s.w->Form3->Clock.tick();
         QCOMPARE(alert.messages().size(), 2);
         QCOMPARE(alert.messages().last(), QStringLiteral("Subject: tea Event: Only Alarm Time: 09:30,22.12.2026"));
@@ -462,7 +462,7 @@ class MissedEventsTest : public QObject
         s.w->Form1->ADOTable1.Close();
         s.w->Form1->ADOTable1.Open();
         fx.sql("INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME) VALUES ('skipped', '22.12.2026', '14:00')");
-        s.clock->at = QDateTime(QDate(2026, 12, 22), QTime(17, 0, 3));
+        s.clock->set(QDateTime(QDate(2026, 12, 22), QTime(17, 0, 3)));
         s.w->Form3->Clock.tick();
         QVERIFY(s.w->Form4->Timer1.isActive());
         s.w->Form1->Timer1.start(); // the clock's change check refreshes the list
@@ -486,7 +486,7 @@ class MissedEventsTest : public QObject
         QVERIFY(alert.messages().isEmpty());
 
         // The clock is set forward past the occurrence while the program runs.
-        s.clock->at = QDateTime(QDate(2026, 12, 22), QTime(17, 0, 3));
+        s.clock->set(QDateTime(QDate(2026, 12, 22), QTime(17, 0, 3)));
         s.w->Form3->Clock.tick();
         QVERIFY(s.w->Form4->Timer1.isActive());
         s.w->Form4->Timer1Timer();

@@ -131,14 +131,14 @@ class NotificationTest : public QObject
     }
 
     /// The program with its clock by hand, alerts as set, notifications on the client connection.
-    static TForm3* controllerOf(Project1& project, const std::shared_ptr<FakeClock>& clock, Settings::Alerts alerts,
+    static TForm3* controllerOf(Project1& project, const std::shared_ptr<ScopedClock>& clock, Settings::Alerts alerts,
                                 const QDBusConnection& client)
     {
         TForm3* controller = project.windows.Form3;
         project.windows.alert->setFadeInterval(0);
         controller->setAlerts(alerts);
         controller->setNotifications(std::make_unique<DesktopNotifications>(client, 300));
-        clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 5, 1));
+        clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 1)));
         controller->Clock.tick();
         controller->Timer1Timer();
         return controller;
@@ -283,7 +283,7 @@ class NotificationTest : public QObject
         TForm3* controller = controllerOf(project, clock, Settings::Alerts::Notification, client);
         QTRY_COMPARE(server.shown.size(), 1);
         QCOMPARE(column(fx, "SUBJECT"), QStringList{});
-        clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 6, 30));
+        clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 6, 30)));
 
         // Another client's notification, then ours, twice: one row, at its snooze minute.
         emit server.ActionInvoked(7, QStringLiteral("snooze"));
@@ -296,7 +296,7 @@ class NotificationTest : public QObject
         QVERIFY(project.windows.alert->messages().isEmpty());
 
         // Dismiss closes it and writes nothing.
-        clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 11, 1));
+        clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 11, 1)));
         controller->Clock.tick();
         controller->Timer1Timer();
         QTRY_COMPARE(server.shown.size(), 2);

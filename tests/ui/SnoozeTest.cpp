@@ -66,14 +66,14 @@ class SnoozeTest : public QObject
         TForm3* controller = project.windows.Form3;
         project.windows.alert->setFadeInterval(0);
 
-        clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 5, 1));
+        clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 1)));
         controller->Clock.tick();
         controller->Timer1Timer();
         QCOMPARE(project.windows.alert->messages(),
                  QStringList{"Subject: stand-up Event: Only Alarm Time: 09:05,22.12.2026"});
         QCOMPARE(rows(fx.path("qrd.mdb"), "SUBJECT,COMPLETIONDATE,TIME,REPEAT"), before);
 
-        clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 5, 20));
+        clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 20)));
         auto* snooze = project.windows.alert->findChild<QAbstractButton*>(QStringLiteral("snoozeButton"));
         QVERIFY(snooze && snooze->isEnabled());
         QTest::mouseClick(snooze, Qt::LeftButton);
@@ -87,7 +87,7 @@ class SnoozeTest : public QObject
         // The list shows it at once.
         QCOMPARE(project.windows.Form1->ADOTable1.visibleCount(), before.size() + 1);
 
-        clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 10, 1));
+        clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 10, 1)));
         controller->Clock.tick();
         controller->Timer1Timer();
         QCOMPARE(project.windows.alert->messages(),

@@ -396,12 +396,11 @@ class SoundTest : public QObject
         project.windows.log->setEchoToStderr(false);
         TForm3* controller = project.windows.Form3;
         project.windows.Form1->Timer1.stop(); // this test ticks by hand
-        auto clock = std::make_shared<FakeClock>();
-        controller->Clock.setSource(clock);
+        auto clock = std::make_shared<ScopedClock>();
         controller->Clock.setFormats(german());
         project.windows.alert->setFadeInterval(0);
 
-        clock->at = QDateTime(QDate(2026, 12, 22), QTime(9, 5, 1));
+        clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 1)));
         Recorder recorder;
         controller->Clock.tick();
         controller->Timer1Timer();

@@ -200,14 +200,13 @@ struct Started
         w->Form4->Timer1.stop();
         w->Form3->Timer1.stop();
         formats = w->Form3->Clock.formats();
-        clock->at = QDateTime(QDate(2026, 12, 28), QTime(22, 58, 48));
-        w->Form3->Clock.setSource(clock);
+        clock->set(QDateTime(QDate(2026, 12, 28), QTime(22, 58, 48)));
         w->Form3->Clock.tick();
     }
     Project1 project;
     Windows* w = nullptr;
     TimeFormats formats;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    std::shared_ptr<ScopedClock> clock = std::make_shared<ScopedClock>();
 };
 
 void locales()

@@ -78,8 +78,7 @@ struct Started
         main->Timer1.stop();
         project.windows.Form1->Timer1.stop();
         formats = project.windows.Form3->Clock.formats();
-        clock->at = QDateTime(QDate(2026, 12, 21), QTime(13, 0, 20));
-        project.windows.Form3->Clock.setSource(clock);
+        clock->set(QDateTime(QDate(2026, 12, 21), QTime(13, 0, 20)));
     }
     void choosePage(int index)
     {
@@ -119,7 +118,7 @@ struct Started
     TForm4* main = nullptr;
     TForm2* wizard = nullptr;
     TimeFormats formats;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    std::shared_ptr<ScopedClock> clock = std::make_shared<ScopedClock>();
 };
 
 } // namespace

@@ -77,13 +77,12 @@ Project1::Outcome startAsUsers(Project1& project)
     return project.windows.Form5 ? Project1::Outcome::Running : Project1::Outcome::Failed;
 }
 
-std::shared_ptr<FakeClock> startHandClocked(Project1& project)
+std::shared_ptr<ScopedClock> startHandClocked(Project1& project)
 {
     if (startAsUsers(project) != Project1::Outcome::Running)
         return nullptr;
     project.windows.Form1->Timer1.stop();
-    auto clock = std::make_shared<FakeClock>();
-    project.windows.Form3->Clock.setSource(clock);
+    auto clock = std::make_shared<ScopedClock>();
     project.windows.Form3->Clock.setFormats(german());
     return clock;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Project1.h"
+#include "core/Clock.h"
 #include "platform/RegionalFormats.h"
 #include "scheduler/ClockTexts.h"
 
@@ -56,14 +57,6 @@ class Translated
     QString m_language;
 };
 
-/// A clock that stands where the test puts it.
-class FakeClock : public ClockSource
-{
-  public:
-    QDateTime now() const override { return at; }
-    QDateTime at;
-};
-
 /// The formats of a German desktop: 22.12.2026 and 09:05:00.
 TimeFormats german();
 
@@ -72,9 +65,9 @@ TimeFormats german();
 Project1::Outcome startAsUsers(Project1& project);
 
 /// Starts the program's windows on the current folder as startAsUsers does, with the data host's once-a-second tick
-/// stopped and the clock on a FakeClock in German formats, so the test ticks by hand; null when the program did not
-/// start.
-std::shared_ptr<FakeClock> startHandClocked(Project1& project);
+/// stopped and the program's clock standing where the test puts it, in German formats, so the test ticks by hand;
+/// null when the program did not start.
+std::shared_ptr<ScopedClock> startHandClocked(Project1& project);
 
 /// One column of every row of the fixture's qrd.mdb, in rowid order; NULL reads as nullText.
 QStringList column(const UiFixture& fx, const char* name, const QString& nullText = QStringLiteral("<null>"));

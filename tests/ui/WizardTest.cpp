@@ -70,8 +70,7 @@ struct Started
         project.windows.Form1->Timer1.stop();
         formats = project.windows.Form3->Clock.formats();
         // The afternoon before the day the tests enter events for.
-        clock->at = QDateTime(QDate(2026, 12, 21), QTime(13, 0, 20));
-        project.windows.Form3->Clock.setSource(clock);
+        clock->set(QDateTime(QDate(2026, 12, 21), QTime(13, 0, 20)));
     }
     void add() { QTest::mouseClick(main->RzToolButton3, Qt::LeftButton); }
     void edit(int row)
@@ -136,7 +135,7 @@ struct Started
     Cursor* controller = nullptr;
     StoreRefresh* refresh = nullptr;
     TimeFormats formats;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    std::shared_ptr<ScopedClock> clock = std::make_shared<ScopedClock>();
 };
 
 const QDate kDay(2026, 12, 22);
@@ -357,7 +356,7 @@ class WizardTest : public QObject
         QCOMPARE(column(fx, "TIME", {}), QStringList({s.minuteText(QTime(13, 0))}));
 
         // Two minutes on, the next Add shows the minute it is then, on every clock.
-        s.clock->at = s.clock->at.addSecs(120);
+        s.clock->advance(120);
         s.add();
         QCOMPARE(s.wizard->AdvSpinEdit1->time(), QTime(13, 2));
         QCOMPARE(s.wizard->RzTimePicker1->time(), QTime(13, 2));
@@ -519,7 +518,7 @@ class WizardTest : public QObject
         QCOMPARE(s.wizard->currentPage(), 2);
         s.wizard->RzTimePicker2->setTime(QTime(16, 45)); // the clock's own time, set without a click
         s.wizard->RzToolButton3->setFocus();
-        const QString today = s.dateText(s.clock->at.date());
+        const QString today = s.dateText(s.clock->today());
         QTest::keyClick(s.wizard->RzToolButton3, Qt::Key_Return);
         QVERIFY(!s.wizard->isVisible());
         QCOMPARE(column(fx, "COMPLETIONDATE", {}), QStringList({today}));

@@ -3,6 +3,7 @@
 #include "CtlTool.h"
 
 #include "StoreFixture.h"
+#include "core/Clock.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -11,7 +12,8 @@
 
 namespace kelvory::test {
 
-/// kelvory-ctl run in the fixture's folder under German formats at a fixed moment, its output kept.
+/// kelvory-ctl run in the fixture's folder under German formats, the program's clock at a fixed moment, its
+/// output kept.
 class CtlFixture : public StoreFixture
 {
   public:
@@ -22,7 +24,6 @@ class CtlFixture : public StoreFixture
     {
         StoreFixture::SetUp();
         ASSERT_TRUE(TimeFormats::fromLocale("de_DE.UTF-8", &context.formats)) << "de_DE.UTF-8 is not installed";
-        context.now = kNow;
         context.busyTimeoutMs = 200;
     }
 
@@ -34,6 +35,7 @@ class CtlFixture : public StoreFixture
     std::string out() const { return output.out.toStdString(); }
     std::string err() const { return output.err.toStdString(); }
 
+    ScopedClock clock{kNow};
     ctl::Context context;
     ctl::Output output;
 };

@@ -367,7 +367,7 @@ class CtlSkippedHour : public CtlTool, public ::testing::WithParamInterface<GapC
 TEST_P(CtlSkippedHour, ListGivesTheFirstMinuteAfterTheGapAsDue)
 {
     const ZoneScope berlin("Europe/Berlin");
-    context.now = GetParam().now;
+    clock.set(GetParam().now);
     seed({{{"SUBJECT", "once"}, {"COMPLETIONDATE", "28.03.2027"}, {"TIME", "02:30"}},
           {{"SUBJECT", "series"}, {"COMPLETIONDATE", "28.03.2027"}, {"TIME", "02:15"}, {"REPEAT", "daily"}}});
     ASSERT_EQ(ctl({"list", "--json", "--all"}), ctl::Done) << err();

@@ -1,6 +1,7 @@
 #include "StoreFixture.h"
 
 #include "TestSupport.h"
+#include "core/Clock.h"
 #include "core/Exceptions.h"
 #include "core/Guard.h"
 #include "core/Quitting.h"
@@ -126,14 +127,13 @@ class DispatcherTest : public StoreFixture
         refresh.reset();
         openStore();
         refresh = std::make_unique<StoreRefresh>(*connection, *list, *controller);
-        dispatcher = std::make_unique<Dispatcher>(*refresh, actions, timer, "/work/alarm.wav");
+        dispatcher = std::make_unique<Dispatcher>(*refresh, actions, timer, "/work/alarm.wav", programClock());
         dispatcher->setFormats(german());
-        dispatcher->setClock([this] { return clockNow; });
     }
     /// The clock moved from one tick to the next; the minute text is that of the second tick.
     void tick(const QDateTime& previous, const QDateTime& now)
     {
-        clockNow = now;
+        clock.set(now);
         dispatcher->minuteChanged(previous, now, now.date().toString("dd.MM.yyyy"), now.time().toString("HH:mm"));
     }
     void runNow(const QDateTime& now) { tick(now.addSecs(-60), now), dispatcher->run(); }
@@ -142,7 +142,8 @@ class DispatcherTest : public StoreFixture
     /// What reached the application-wide handler.
     QStringList errors;
     QTimer timer;
-    QDateTime clockNow;
+    /// Unset until a tick sets it.
+    ScopedClock clock{QDateTime()};
     std::unique_ptr<StoreRefresh> refresh;
     std::unique_ptr<Dispatcher> dispatcher;
 };
@@ -793,8 +794,9 @@ TEST_F(DispatcherTest, ADailySeriesInAZoneShowingLocaleFiresAcrossTheClockChange
             start();
             dispatcher->setFormats(f);
             for (const QDate& day : {before, c.day, c.day.addDays(1)}) {
-                clockNow = QDateTime(day, QTime(9, 5));
-                dispatcher->minuteChanged(clockNow.addSecs(-60), clockNow, TimeTexts::dateText(day, f),
+                const QDateTime now(day, QTime(9, 5));
+                clock.set(now);
+                dispatcher->minuteChanged(now.addSecs(-60), now, TimeTexts::dateText(day, f),
                                           TimeTexts::minuteText(day, QTime(9, 5), f));
                 dispatcher->run();
             }
@@ -872,7 +874,7 @@ TEST_F(DispatcherTest, RowsInTheEarlierTextsOfTheirLocaleStillFire)
           due("later", "Only Alarm", LegacyTexts::minuteText(QTime(9, 6), fa), oldDate)});
     start();
     dispatcher->setFormats(fa);
-    clockNow = at(9, 5);
+    clock.set(at(9, 5));
     dispatcher->minuteChanged(at(9, 4), at(9, 5), date, minute);
     dispatcher->run();
     EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert old", "alert moved", "alert new"}));
@@ -894,8 +896,9 @@ TEST_F(DispatcherTest, FiveCharacterTimesOfTheDescribedProgramFireAtTheirFirstMi
           due("evening", "Only Alarm", TimeTexts::minuteText(QTime(22, 28), en), date)});
     start();
     dispatcher->setFormats(en);
-    clockNow = QDateTime(day, QTime(10, 28));
-    dispatcher->minuteChanged(QDateTime(day, QTime(10, 27)), clockNow, date, TimeTexts::minuteText(QTime(10, 28), en));
+    clock.set(QDateTime(day, QTime(10, 28)));
+    dispatcher->minuteChanged(QDateTime(day, QTime(10, 27)), clock.now(), date,
+                              TimeTexts::minuteText(QTime(10, 28), en));
     dispatcher->run();
     EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert five characters", "alert the clock's own"}));
     EXPECT_EQ(subjectsInFile(), QStringList({"evening"}));

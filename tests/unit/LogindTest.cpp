@@ -484,7 +484,7 @@ TEST_F(LogindBusTest, TheClockGoesOnWhileLogindDecides)
         login1Path, QStringLiteral("AddMethod"),
         {managerIface, QStringLiteral("PowerOff"), QStringLiteral("b"), QString(), QStringLiteral("time.sleep(3)")}));
     ASSERT_NO_FATAL_FAILURE(mockControl(login1Path, QStringLiteral("ClearCalls"), {}));
-    ClockTexts clock;
+    ClockTexts clock(programClock());
     QStringList lines;
     QObject::connect(&clock, &ClockTexts::clockLine, [&lines](const QString& line) { lines << line; });
     QTimer ticks;

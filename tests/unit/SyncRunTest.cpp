@@ -4,6 +4,7 @@
 #include "CtlTool.h"
 #include "FakeDav.h"
 #include "StoreFixture.h"
+#include "core/Clock.h"
 #include "events/TimeTexts.h"
 #include "store/Connection.h"
 #include "store/EventRecord.h"
@@ -136,7 +137,6 @@ class SyncRun : public ::testing::Test
         in.filePath = f.file();
         in.machine = f.machine;
         in.ownIds = f.ids;
-        in.now = kNow;
         in.formats = TimeFormats{};
         in.requestTimeoutMs = 1500;
         in.acceptDeletions = acceptDeletions;
@@ -154,6 +154,8 @@ class SyncRun : public ::testing::Test
         return out;
     }
 
+    /// Every run and kelvory-ctl read the time here.
+    ScopedClock clock{kNow};
     FakeDav dav;
     Folder a{QStringLiteral("machine-A")};
     Folder b{QStringLiteral("machine-B")};
@@ -297,7 +299,6 @@ TEST_F(SyncRun, ATricklingServerIsGivenUpAfterTheOverallLimit)
     in.password = QStringLiteral("s3cret");
     in.filePath = a.file();
     in.machine = a.machine;
-    in.now = kNow;
     in.formats = TimeFormats{};
     in.requestTimeoutMs = 1000; // a byte comes every 200 ms: the stall time never passes
     in.requestLimitMs = 2500;
@@ -451,7 +452,6 @@ TEST_F(SyncRun, ARunCutOffAfterAnyWriteIsFinishedByTheNextWithoutDoubles)
             i.password = QStringLiteral("s3cret");
             i.filePath = f.file();
             i.machine = f.machine;
-            i.now = kNow;
             i.formats = TimeFormats{};
             i.afterServerWrite = std::move(afterWrite);
             return runOnce(i);
@@ -498,7 +498,6 @@ int ctlIn(const Folder& f, const QStringList& args, QString* err = nullptr)
     const QString previous = QDir::currentPath();
     QDir::setCurrent(f.dir.path());
     ctl::Context context;
-    context.now = kNow;
     context.formats = TimeFormats{};
     ctl::Output output;
     const int exit = ctl::run(args, context, &output);
