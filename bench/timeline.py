@@ -238,10 +238,12 @@ def plan(scenario):
     return spans
 
 
-def once_minutes(scenario):
+def once_minutes(scenario, speed=1):
     """The wall minutes that get a once-row: every minute the fake clock passes while the program runs, is frozen,
     jumps or is ended for a while; none in the three minutes before a stop that ends a window, as no run follows
-    that would fire or offer them."""
+    that would fire or offer them, and none in the fake time of the program's own reaction before it: its clock
+    ticks each real second and its dispatch timer waits one more, which at speed xN are 2 N fake seconds."""
+    margin = max(180, 2.5 * speed)
     z = scenario.zone
     spans = plan(scenario)
     window_ends = [a for n, (kind, a, _) in enumerate(spans)
@@ -253,7 +255,7 @@ def once_minutes(scenario):
         t = a + (-a) % 60  # the first whole minute from a on
         while t < b:
             end = next((e for e in window_ends if e >= t), None)
-            if end is None or t < end - 180:
+            if end is None or t < end - margin:
                 wall = z.wall(t)
                 minutes.add(wall)
                 # The minutes the spring change skips have rows too: they fall due with this one.
@@ -377,7 +379,7 @@ class Player:
                     self.recorder.command(tag), "", "2", "", "", "", "", repeat]
             values.append("(" + ", ".join("'" + c.replace("'", "''") + "'" for c in cols) + ")")
 
-        for i, wall in enumerate(once_minutes(self.s)):
+        for i, wall in enumerate(once_minutes(self.s, self.speed)):
             add(f"o{i}", wall)
         for i, (rule, day, hhmm) in enumerate(self.s.series):
             add(f"r{i}", datetime.datetime.fromisoformat(f"{day} {hhmm}"), rule)
