@@ -8,6 +8,7 @@
 #include "sync/SyncRun.h"
 
 #include "core/Exceptions.h"
+#include "core/Licence.h"
 #include "events/DueTexts.h"
 #include "events/EventKinds.h"
 #include "events/Recurrence.h"
@@ -115,7 +116,7 @@ Options:
   --own-formats            write and read dates and times in this command's LC_TIME texts, not in those
                            of the program that runs in the folder
   -h, --help               show this help and exit
-  --version                show the version and exit
+  --version                show the version and licence and exit
 
 The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
 the formats the running kelvory compares with, which it records in the folder's clock-formats; without
@@ -852,7 +853,8 @@ int run(const QStringList& args, const Context& context, Output* output)
                 return Done;
             }
             if (arg == QLatin1String("--version")) {
-                output->out += QStringLiteral("kelvory-ctl %1\n").arg(QLatin1String(KELVORY_VERSION));
+                output->out += QStringLiteral("kelvory-ctl %1\n").arg(QLatin1String(KELVORY_VERSION)) +
+                               QLatin1String(kLicenceNotice);
                 return Done;
             }
             if (arg == QLatin1String("--own-formats")) {

@@ -1,3 +1,4 @@
+#include "core/Licence.h"
 #include "store/WorkFolderInit.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,7 @@ Existing files are kept as they are.
 
 Options:
   -h, --help  show this help and exit
-  --version   show the version and exit
+  --version   show the version and licence and exit
   --          ends the options: what follows is DIR, even when it begins with "-"
 
 Exit codes: 0 done (also when the files were there already), 1 a folder or file that cannot be
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     }
     if (options.version) {
         std::puts("kelvory-init " KELVORY_VERSION);
+        std::fputs(kelvory::kLicenceNotice, stdout);
         return 0;
     }
     const QString folder =

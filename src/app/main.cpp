@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 #include "app/Project1.h"
+#include "core/Licence.h"
 #include "core/Warnings.h"
 #include "host/Startup.h"
 #include "host/Translations.h"
@@ -33,7 +34,7 @@ Options:
   --default-folder         work in ~/.local/share/kelvory ($XDG_DATA_HOME/kelvory), first preparing
                            what is missing there as kelvory-init does (the menu entry starts so)
   -h, --help               show this help and exit
-  --version                show the version and exit
+  --version                show the version and licence and exit
 
 Settings: ~/.config/kelvory/kelvory.conf ([General] DownloadFolder=..., HomePage=...).
 Environment: KELVORY_TRACE=1 writes timing lines to standard error.
@@ -133,6 +134,7 @@ int main(int argc, char** argv)
     }
     if (options.version) {
         std::puts("kelvory " KELVORY_VERSION);
+        std::fputs(kelvory::kLicenceNotice, stdout);
         return 0;
     }
     QString prepared;

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""The man pages name the options and exit codes that each program's --help prints, no more and no fewer."""
+"""The man pages name the options and exit codes that each program's --help prints, no more and no fewer, and
+the licence that its --version prints."""
 
 import os
 import re
@@ -72,6 +73,17 @@ class ManPagesTest(unittest.TestCase):
                 codes = help_exit_codes(help_text(program))
                 self.assertEqual(codes, {0, 1, 2})
                 self.assertEqual(man_exit_codes(man_text(program)), codes)
+
+    def test_copyright_matches_version(self):
+        for program in PROGRAMS:
+            with self.subTest(program):
+                cp = subprocess.run([os.path.join(BIN_DIR, program), "--version"], capture_output=True, text=True,
+                                    timeout=10)
+                self.assertEqual(cp.returncode, 0, cp.stderr)
+                first, _, notice = cp.stdout.partition("\n")
+                self.assertRegex(first, rf"^{re.escape(program)} \d+\.\d+\.\d+$")
+                self.assertIn("License GPL-3.0-or-later <https://gnu.org/licenses/gpl.html>.", notice)
+                self.assertEqual(man_section(man_text(program), "COPYRIGHT").split(), notice.split())
 
     def test_page_names_its_program(self):
         for program in PROGRAMS:

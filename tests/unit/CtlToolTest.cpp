@@ -1,5 +1,6 @@
 #include "CtlFixture.h"
 #include "TestSupport.h"
+#include "core/Licence.h"
 #include "store/WorkFolderInit.h"
 
 #include <QDir>
@@ -531,7 +532,10 @@ TEST_F(CtlTool, HelpNamesEveryCommandOptionAndForm)
     ASSERT_EQ(ctl({"list", "--help"}), ctl::Done);
     EXPECT_EQ(out(), help);
     ASSERT_EQ(ctl({"--version"}), ctl::Done);
-    EXPECT_THAT(out(), ::testing::MatchesRegex("kelvory-ctl [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+    const std::string version = out();
+    const std::size_t notice = version.find('\n') + 1;
+    EXPECT_THAT(version.substr(0, notice), ::testing::MatchesRegex("kelvory-ctl [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+    EXPECT_EQ(version.substr(notice), kelvory::kLicenceNotice);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "store/WorkFolderInit.h"
+#include "core/Licence.h"
 #include "platform/Chime.h"
 
 #include <QDir>
@@ -88,9 +89,10 @@ void PrintTo(const CommandLineCase& c, std::ostream* os)
 }
 
 const char* const kUsage = "Usage: kelvory-init [DIR]\n";
+const std::string kVersion = std::string("kelvory-init " KELVORY_VERSION "\n") + kelvory::kLicenceNotice;
 
 const CommandLineCase kCommandLines[] = {
-    {"version", {"--version"}, 0, "kelvory-init " KELVORY_VERSION "\n", "", {}, nullptr},
+    {"version", {"--version"}, 0, kVersion.c_str(), "", {}, nullptr},
     {"help", {"--help"}, 0, kUsage, "", {}, nullptr},
     {"short help", {"-h"}, 0, kUsage, "", {}, nullptr},
     {"help after a folder", {"new", "--help"}, 0, kUsage, "", {}, nullptr},
