@@ -31,8 +31,9 @@ for lib in libqt6widgets6 libsqlite3-0 libc6; do
 done
 
 started=$(date +%s)
-lintian --fail-on error --display-info --tag-display-limit 0 "$deb" | tee "$out/lintian.log" ||
-  fail "lintian reports errors"
+# What lintian says beyond the explained overrides in debian/ is fixed, not lived with.
+lintian --pedantic --fail-on error,warning --display-info --tag-display-limit 0 "$deb" | tee "$out/lintian.log" ||
+  fail "lintian reports errors or warnings"
 echo "lintian took $(($(date +%s) - started)) s"
 
 root="$out/root"
@@ -44,7 +45,7 @@ grep -qx 'Exec=kelvory --default-folder' "$share/applications/$id.desktop" || fa
 grep -qx 'X-GNOME-Autostart-enabled=true' "$share/kelvory/autostart/$id.desktop" || fail "autostart flag"
 diff <(grep -v '^X-GNOME-Autostart-enabled=' "$share/kelvory/autostart/$id.desktop") \
   <(cat "$share/applications/$id.desktop") >/dev/null || fail "the autostart entry differs from the menu entry"
-appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+appstreamcli validate --pedantic --no-net "$share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 grep -q "<release version=\"$version\"" "$share/metainfo/$id.metainfo.xml" || fail "metainfo has no release $version"
 
 for size in 16 22 24 32 48 64 128 256; do
