@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // The yardstick for the start-up figure: a bare Qt Widgets window of the main window's size, titled "Main".
 // With KELVORY_TRACE=1 it writes "kelvory-trace painted wall=MS mono=MS" to standard error once its first
 // paint is done, as the program does for its list.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // One dispatch run: 100 rows due in one minute among 10,000, on a real qrd.mdb, with actions that do nothing
 // but count. Includes every RefreshCursors of the run.
 

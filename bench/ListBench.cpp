@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // Rebuilding the main window's event list: RefreshCursors with the list model and its view attached, on
 // tables of 10,000 and 100,000 rows; and painting the visible rows.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // Store operations on tables of 1,000, 10,000 and 100,000 rows, on a real qrd.mdb in a temporary folder.
 
 #include "BenchTables.h"

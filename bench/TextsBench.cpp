@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // Reading and checking 100,000 stored date and minute texts, as kelvory-ctl list and the list's sorting do at
 // start: the C library's texts through the reader, and those of the earlier renderer beside them.
 //   texts_bench                     the locales of the system (de_DE, en_US, ko_KR)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // Prints the X clipboard's text (the CLIPBOARD selection as UTF8_STRING), for the whole-process benchmarks that
 // check what a window shows by copying it.
 //

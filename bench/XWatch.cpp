@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // Watches the X server for windows of one process becoming viewable, for the whole-process benchmarks.
 //
 //   xwatch TIMEOUT_MS NAME...

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """Crash trials: SIGKILL at random moments, a restart, and a check of the file and the firings after each.
 
 Kinds of trial (--trials N of each, random moments from --seed):

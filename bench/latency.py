@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """Whole-process alarm latency on the real binary, from the start of a minute.
 
 single     one due event, once per minute for --runs minutes, each on a program started under faketime about 5 s

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """Whole-process figures of the real binary on the desktop test stack, side by side with a bare Qt window.
 
 start      exec to the main window ("Main", of this process, viewable on the X server, timed by bench's xwatch)

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """The first sync of many events, both ways, beside vdirsyncer, through the test stack's Radicale.
 
 Each round makes fresh calendars and times four whole processes, interleaved:

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """How long an event added on one machine takes to reach another through the test stack's Radicale.
 
 ctl        A: kelvory-ctl add + kelvory-ctl sync; B: kelvory-ctl sync. Times each sync and the whole way.

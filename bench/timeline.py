@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """Timeline simulator: plays scenarios of clock trouble on the real binary under libfaketime and checks every row.
 
 Each scenario runs the program on the desktop test stack with a fast faked wall clock (FAKETIME_TIMESTAMP_FILE,

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """The whole-process benchmarks' eye on the X server: bench/XWatch.cpp, which reports when a window of a
 followed process, with a given name, becomes viewable."""
 

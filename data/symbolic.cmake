@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 # Makes the symbolic icon from the full-colour one: one flat grey (what icon themes recolour), no gradients.
 #   cmake -DIN=kelvory.svg -DOUT=app-symbolic.svg -P symbolic.cmake
 file(READ ${IN} svg)

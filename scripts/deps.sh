@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 # Installs the Debian 12 packages Kelvory needs; skips what is present.
 #   scripts/deps.sh run    build and runtime packages
 #   scripts/deps.sh package  build packages and the Debian packaging tools (dpkg-buildpackage -us -uc -b)

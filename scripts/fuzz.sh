@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 # Builds the libFuzzer targets (clang, into build-fuzz/) and fuzzes the readers of outside text.
 #   scripts/fuzz.sh                 lists the targets
 #   scripts/fuzz.sh NAME [SECONDS]  fuzzes one target for SECONDS (default 60)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 # Installs what Kelvory needs on Debian 12, builds it, prepares a working folder and starts the program there.
 #   scripts/run.sh [DIR]      DIR defaults to ~/.local/share/kelvory
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """Gives every tracked source file (*.cpp, *.h, *.py, *.sh, CMakeLists.txt, *.cmake) the two SPDX lines of
 Kelvory's licence at its head, after a #! line (and a Python coding line) where there is one. A file that has
 them already is left as it is, so running it again changes nothing.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 # Installs the build and test packages on Debian 12, builds everything, starts the desktop test stack
 # (Xvfb, openbox, a tray, PulseAudio with a null sink, a private system bus with a mock logind, a loopback
 # HTTP server), runs every suite through CTest and stops what it started. Exits non-zero on any failure.

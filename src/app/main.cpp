@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // Project1: the program entry. Names the application, creates the five windows in their fixed order and
 // runs the message loop until the main window closes.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 #pragma once
 
 #include "core/Clock.h"

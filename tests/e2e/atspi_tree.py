@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """Prints, as JSON, what the accessibility tree of one process shows: each top-level window's name and every
 object under it as [role, name, description].
 

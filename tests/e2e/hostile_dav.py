@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """A CalDAV server of the tests' own (stdlib only) whose answers each test chooses: a valid small calendar
 collection, or one of the hostile answers below. It runs as a process of its own on loopback.
 

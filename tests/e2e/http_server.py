@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """Loopback HTTP server for the end-to-end tests.
 
   GET/HEAD /NAME                      file NAME from the root folder

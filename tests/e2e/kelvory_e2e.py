@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """Helpers for Kelvory's end-to-end tests (stdlib only, /usr/bin/python3).
 
 The desktop comes from tests/e2e/stack.sh; its env file is named by

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 # Makes sure the locales the end-to-end tests switch between are generated.
 #   locales.sh          generate the missing ones (needs root)
 #   locales.sh check    only report; exit 1 if one is missing

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 # Desktop stack for the end-to-end tests: X server, window manager, system
 # tray, a notification daemon (dunst), PulseAudio with a null sink, private
 # system and session D-Bus with a mocked logind and the accessibility (AT-SPI)

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """A bare desktop panel for the placement tests: a dock window along one edge of the screen that reserves a
 strip through _NET_WM_STRUT and _NET_WM_STRUT_PARTIAL, as a panel does; the window manager takes the strip out
 of the work area. It prints "ready" once the window is mapped and runs until it is terminated, which gives the

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """End-to-end: the program as keyboard and screen reader users meet it, on a real X server with the
 accessibility bus: every control that can be focused or acted on has a name in the AT-SPI tree of each
 window; the list's keys edit, refuse and delete (after a confirmation) through the real file; Escape closes the

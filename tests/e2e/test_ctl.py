@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """End-to-end: kelvory-ctl on real event files, a row the clock never matches marked in the running
 program's list, and a file another program holds locked."""
 

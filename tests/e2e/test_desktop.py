@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """End-to-end: the desktop's side of an alert on the real stack. With Alerts=notification a due event's alert
 arrives in the notification daemon (dunst) with its actions, and the daemon's own "Snooze 5 minutes" writes the
 row the alert window's snooze writes, which fires five minutes on; the alarm's stream carries the alarm role

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """End-to-end: the real program, started a few seconds before a minute boundary,
 fires every row due in that minute and leaves the others alone."""
 

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """End-to-end: the event file replaced or gone while the program runs. A file moved into its place (as rsync,
 a restore or a sync tool write one) is followed within seconds: its events fire, the old file's do not; a
 file gone is told at once."""

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """End-to-end: the main window on a real X server: its shape, dragging, minimising to the tray and back,
 and closing."""
 

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """End-to-end: the missed-events check and its dialog on a real X server: shown about two seconds after start
 for an event that passed unseen, "Show" marks, "Delete all" deletes the marked events only and closes it; a
 jump of the clock by an hour shows it again for an event of the skipped hour."""

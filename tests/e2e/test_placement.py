@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """End-to-end: window placement on a real X server with a panel that reserves a strut: the magnet pulls the
 main window onto the work area's edges, FORM.INI brings it back where it was left, hand-written hexadecimal
 values are read, a read-only FORM.INI does not stop the program's end, and a panel that comes after the start

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """End-to-end: repeating events and snooze on the real program under a faked clock. A daily row fires at its
 minute and stands at the next day's afterwards, once, also across a restart within that minute; a weekly row
 found after two weeks away moves on to its next occurrence and the alert tells the missed ones without running

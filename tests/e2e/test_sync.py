@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """End-to-end: two working folders, standing for two machines, share one calendar on the stack's Radicale
 (and on its Xandikos) through kelvory-ctl sync and the running program's own sync."""
 

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """End-to-end: what a calendar can make the running program do at an event's minute. An action runs only as
 this computer gave it: an event stamped with this machine's id by somebody else, or one whose path was changed
 in the calendar, only alerts, and the alert says so."""

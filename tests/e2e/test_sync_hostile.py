@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """End-to-end: kelvory-ctl sync of a working folder against the tests' own hostile CalDAV server
 (hostile_dav.py). What a user must be able to trust when a server misbehaves: the password goes to the
 configured server only, a broken listing deletes nothing here, nothing outside the calendar is fetched or

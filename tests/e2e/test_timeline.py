@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """End-to-end: the timeline simulator's short case on the real program under a fast faked clock: an hour of
 once-rows, one a minute, and a daily row, with a freeze of five minutes (what it holds up fires late, within the
 grace) and a jump of twenty (what it passes over is offered in the missed-events dialog). Nothing fires twice,

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """The windows speak the user's language: German under a German desktop, English without a catalogue.
 
 What is on screen is read from the running program's accessibility tree (AT-SPI on the stack's session bus)

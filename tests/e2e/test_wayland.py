@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """End-to-end: a Wayland session (weston's headless backend with Xwayland). The program runs through Xwayland
 there: its main window maps, a due event's alert shows, and the program ends cleanly."""
 

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """End-to-end: a person enters events with the wizard, by mouse and keyboard, and
 they fire at their minute."""
 

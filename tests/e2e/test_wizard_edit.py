@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """End-to-end: an edit begun with the main window's Edit keeps its row while the program and others write the
 file: a firing deletes another row and another program adds one, or the missed-events dialog marks the edited
 row; Finish then writes what was typed into that row and leaves every other text as it is."""

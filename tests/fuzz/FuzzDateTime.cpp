@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // The date and time readers, as the clock texts, the missed-events check and kelvory-ctl use them on cells of
 // the table, in several locales. The first byte chooses the locale.
 #include "FuzzSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // The filter parser: a filter text parses, or says why not; the text of a parsed filter parses back to it.
 #include "FuzzSupport.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // The iCalendar import: any stream reads, or is refused with a line; every event read has a moment or a problem.
 #include "FuzzSupport.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // The INI readers: FORM.INI through IniFile, and the settings file through the settings loader, on any bytes.
 #include "FuzzSupport.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // The REPEAT reader: a text is a rule or none; a rule's text reads back to it, and its series steps forward.
 #include "FuzzSupport.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // The command-line splitter of Run Program: words or an unclosed quote, never a word made up.
 #include "FuzzSupport.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // kelvory-ctl's WHEN reader: any text is a moment on a whole minute with the clock's texts, or says why not.
 // The first byte chooses the locale, the second the time of day it is read at.
 #include "FuzzSupport.h"

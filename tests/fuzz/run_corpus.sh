@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 # Runs a fuzz target once over every file of its corpus folder; fails on the first crash.
 #   tests/fuzz/run_corpus.sh build-fuzz/bin/fuzz_NAME tests/fuzz/corpus/NAME
 set -eu

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 # Builds the Debian package from a copy of the source tree the way a user does (dpkg-buildpackage -us -uc -b),
 # checks it with lintian, desktop-file-validate and appstreamcli, and unpacks it into OUT/root for the test
 # that starts the packaged program.

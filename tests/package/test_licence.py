@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """Kelvory is GPL-3.0-or-later throughout: every tracked source file says so at its head, LICENSE holds the
 GPL-3 text, and the Debian copyright file and the AppStream metainfo name the same licence."""
 

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """The man pages name the options and exit codes that each program's --help prints, no more and no fewer, and
 the licence that its --version prints."""
 

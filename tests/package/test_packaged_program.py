@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """End-to-end: the program unpacked from the .deb, started the way its menu entry starts it, prepares the
 default working folder, shows its windows with the theme's icon and fires an event."""
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // Sound through the real sound server: the test stack's PulseAudio null sink, recorded from its monitor.
 
 #include "UiFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // Writes on a full filesystem keep the earlier file: a small tmpfs of the test's own, in a mount namespace of
 // its own, so nothing of the machine's is touched.
 #include "CtlTool.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // The clock's texts in many locales, against the `date` program: every script, the era years and native digits
 // glibc has, and the common Latin formats. The locales are generated into a private folder (table_locales.sh,
 // run by the fixture before this test) that LOCPATH names.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // The seam tests set the time through: the program's clock follows the newest test clock that lives.
 #include "core/Clock.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // The sync's decisions, case by case: records, rows here and the calendar's listing in, steps out.
 #include "sync/SyncPlan.h"
 

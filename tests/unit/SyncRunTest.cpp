@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 // The sync run against a CalDAV server in the test's own thread, on real event files: what a server may and
 // may not make this computer do.
 #include "sync/SyncRun.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """The translation catalogues are whole and current.
 
 Each translations/kelvory_*.ts has every message translated (none unfinished, vanished or obsolete), with the

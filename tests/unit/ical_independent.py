@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 """kelvory-ctl against a second iCalendar implementation (python3-icalendar): what it writes is imported at
 the right local minutes, and Kelvory's export reads back there with the same events."""
 

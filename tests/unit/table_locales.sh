@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
+
 # Generates the locales of the clock-text table into a private folder (for LOCPATH), several at once.
 #   table_locales.sh DIR          the table's locales
 #   table_locales.sh DIR all      every UTF-8 locale of /usr/share/i18n/SUPPORTED
