@@ -244,8 +244,14 @@ void Project1::wireWindows()
     // The alert's snooze and the downloads' failures go to the controller and the log.
     QObject::connect(m_alert.get(), &AlertWindow::snoozeRequested, m_form3.get(),
                      [form3 = m_form3.get()](const AlertEvent& event, int minutes) {
-                         guarded([&] { form3->snooze(event, minutes); });
+                         guarded([&] {
+                             form3->snooze(event, minutes);
+                             form3->answeredInWindow(event);
+                         });
                      });
+    QObject::connect(
+        m_alert.get(), &AlertWindow::eventDeleted, m_form3.get(),
+        [form3 = m_form3.get()](const AlertEvent& event) { guarded([&] { form3->answeredInWindow(event); }); });
     QObject::connect(m_downloads.get(), &WebCopy::failed, [](const QString& className, const QString& reason) {
         reportError({className, reason});
     });

@@ -28,6 +28,7 @@ struct AlertEvent
 
     /// "Subject: <subject> Event: <kind> Time: <time>,<date>".
     QString message() const;
+    bool operator==(const AlertEvent&) const = default;
 };
 
 /// The alert's event of a row of the table.

@@ -114,11 +114,29 @@ void DesktopNotifications::onActionInvoked(uint id, const QString& key)
         m_shown.remove(id);
         emit snoozeInvoked(ticket);
     }
+    if (key == QLatin1String(kDismissAction)) {
+        m_shown.remove(id);
+        emit dismissInvoked(ticket);
+    }
     if (key == QLatin1String(kSnoozeAction) || key == QLatin1String(kDismissAction)) {
         QDBusMessage call =
             QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
         call << id;
         m_bus.asyncCall(call, m_timeoutMs);
+    }
+}
+
+void DesktopNotifications::close(quint64 ticket)
+{
+    for (auto it = m_shown.begin(); it != m_shown.end(); ++it) {
+        if (*it != ticket)
+            continue;
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
+        call << it.key();
+        m_shown.erase(it);
+        m_bus.asyncCall(call, m_timeoutMs);
+        return;
     }
 }
 

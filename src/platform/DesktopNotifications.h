@@ -51,6 +51,8 @@ class DesktopNotifications : public QObject
 
     /// Hands the note to the server; returns the ticket the signals name it by.
     quint64 send(const Note& note);
+    /// Takes the note off the screen (it was answered elsewhere); nothing once it has gone.
+    void close(quint64 ticket);
     /// The server's capabilities, once it told them.
     const std::optional<QStringList>& capabilities() const { return m_capabilities; }
 
@@ -61,6 +63,8 @@ class DesktopNotifications : public QObject
     void failed(quint64 ticket, const QString& reason);
     /// The user chose "Snooze 5 minutes" on the note.
     void snoozeInvoked(quint64 ticket);
+    /// The user chose "Dismiss" on the note.
+    void dismissInvoked(quint64 ticket);
     /// The note left the screen (expired, dismissed, closed).
     void closed(quint64 ticket);
 

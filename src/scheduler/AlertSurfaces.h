@@ -28,6 +28,9 @@ class AlertList
     virtual void AddAlertNote(const QString& text) = 0;
     /// Shows the alert on its oldest message; nothing when the list is empty.
     virtual void ShowAlert() = 0;
+    /// The event was answered elsewhere (its notification's snooze or dismiss): its message leaves the list, so
+    /// it cannot be put off a second time.
+    virtual void withdraw(const AlertEvent& event) = 0;
 };
 
 /// Where a Download File event's address goes: the ui's download windows.

@@ -87,8 +87,33 @@ void TForm3::setNotifications(std::unique_ptr<DesktopNotifications> notification
             return;
         const Pending pending = *it;
         m_sent.erase(it);
-        guarded([&] { snooze(pending.event, snoozeChoices().first()); });
+        guarded([&] {
+            snooze(pending.event, snoozeChoices().first());
+            // Put off once: the window's message of it goes too.
+            if (Settings::inWindow(m_alerts))
+                AdvAlertWindow1.withdraw(pending.event);
+        });
     });
+    connect(m_notifications.get(), &DesktopNotifications::dismissInvoked, this, [this](quint64 ticket) {
+        const auto it = m_sent.constFind(ticket);
+        if (it == m_sent.constEnd() || it->notice)
+            return;
+        const Pending pending = *it;
+        m_sent.erase(it);
+        if (Settings::inWindow(m_alerts))
+            AdvAlertWindow1.withdraw(pending.event);
+    });
+}
+
+void TForm3::answeredInWindow(const AlertEvent& event)
+{
+    for (auto it = m_sent.begin(); it != m_sent.end(); ++it) {
+        if (it->notice || it->event != event)
+            continue;
+        m_notifications->close(it.key());
+        m_sent.erase(it);
+        return;
+    }
 }
 
 void TForm3::AddAlertMessage(const AlertEvent& event)

@@ -82,6 +82,9 @@ class TForm3 : public QWidget, public DispatchActions
     /// Puts an alert's event off: a once-row with its texts at now + minutes, then the cursors refresh (at once,
     /// or by the dispatch run going on, which refreshes after each row).
     void snooze(const AlertEvent& event, int minutes);
+    /// The user snoozed or deleted the event's message in the alert window: its notification goes, so it cannot
+    /// be put off a second time there.
+    void answeredInWindow(const AlertEvent& event);
     /// Tells in the alert of a repeating row's occurrences that passed while the program was not running; no
     /// action runs and no sound plays for them.
     void reportMissed(const QString& text);

@@ -346,7 +346,33 @@ void AlertWindow::showNext()
 
 void AlertWindow::deleteShown()
 {
+    if (m_shown < 0 || m_shown >= m_entries.size())
+        return;
+    const bool notice = m_entries.at(m_shown).notice;
+    const AlertEvent event = notice ? AlertEvent{} : unpack(m_entries.at(m_shown));
     removeShown();
+    if (!notice)
+        emit eventDeleted(event);
+}
+
+void AlertWindow::withdraw(const AlertEvent& event)
+{
+    for (int i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i).notice || unpack(m_entries.at(i)) != event)
+            continue;
+        if (i == m_shown) {
+            removeShown();
+            return;
+        }
+        m_entries.removeAt(i);
+        if (m_shown > i)
+            --m_shown;
+        if (m_entries.isEmpty())
+            hideNow();
+        else
+            updateView();
+        return;
+    }
 }
 
 void AlertWindow::removeShown()

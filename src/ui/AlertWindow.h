@@ -61,6 +61,7 @@ class AlertWindow : public QWidget, public AlertList
     /// Opens the alert on its first message, or, when it is already on screen, goes back to the first message
     /// and restarts the display time. Does nothing while the list is empty.
     void ShowAlert() override;
+    void withdraw(const AlertEvent& event) override;
 
     /// The alert list, oldest first.
     QStringList messages() const;
@@ -87,6 +88,8 @@ class AlertWindow : public QWidget, public AlertList
   signals:
     /// The user put an event off by that many minutes.
     void snoozeRequested(const kelvory::AlertEvent& event, int minutes);
+    /// The user deleted an event's message.
+    void eventDeleted(const kelvory::AlertEvent& event);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

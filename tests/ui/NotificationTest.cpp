@@ -10,6 +10,7 @@
 #include "scheduler/Unit3.h"
 #include "ui/AlertWindow.h"
 
+#include <QAbstractButton>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
@@ -306,6 +307,60 @@ class NotificationTest : public QObject
         emit server.ActionInvoked(42, QStringLiteral("dismiss"));
         QTRY_COMPARE(server.closedByClient, QList<uint>({41, 42}));
         QCOMPARE(column(fx, "SUBJECT"), QStringList{});
+    }
+
+    void anAlarmAnsweredInOnePlaceLeavesNothingToAnswerInTheOther_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("rows"); ///< TIME of the rows afterwards
+        QTest::newRow("snoozed in the notification, then the window") << "notification snooze"
+                                                                      << "window snooze" << QStringList{"09:11"};
+        QTest::newRow("snoozed in the window, then the notification") << "window snooze"
+                                                                      << "notification snooze" << QStringList{"09:11"};
+        QTest::newRow("dismissed in the notification") << "notification dismiss"
+                                                       << "window snooze" << QStringList{};
+        QTest::newRow("deleted in the window") << "window delete"
+                                               << "notification snooze" << QStringList{};
+    }
+
+    void anAlarmAnsweredInOnePlaceLeavesNothingToAnswerInTheOther()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QStringList, rows);
+        FakeServer server;
+        auto [client, serverBus] = connect(server);
+        UiFixture fx;
+        fx.sql(priorityRow(QStringLiteral("2")));
+        Project1 project;
+        const auto clock = startHandClocked(project);
+        QVERIFY(clock);
+        controllerOf(project, clock, Settings::Alerts::Both, client);
+        AlertWindow& alert = *project.windows.alert;
+        QTRY_COMPARE(server.shown.size(), 1);
+        QCOMPARE(alert.messages().size(), 1);
+        clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 6, 30)));
+
+        const auto answer = [&](const QString& how) {
+            if (how == QLatin1String("notification snooze"))
+                emit server.ActionInvoked(41, QStringLiteral("snooze"));
+            else if (how == QLatin1String("notification dismiss"))
+                emit server.ActionInvoked(41, QStringLiteral("dismiss"));
+            else if (how == QLatin1String("window snooze"))
+                alert.snoozeShown(5);
+            else
+                alert.findChild<QAbstractButton*>(QStringLiteral("deleteButton"))->click();
+        };
+        alert.ShowAlert();
+        answer(first);
+        // The other place no longer offers it: the window's list is empty and the notification was closed.
+        QTRY_VERIFY(alert.messages().isEmpty());
+        QTRY_COMPARE(server.closedByClient, QList<uint>{41});
+        alert.ShowAlert();
+        answer(second);
+        QTest::qWait(200);
+        QCOMPARE(column(fx, "TIME"), rows);
     }
 };
 
