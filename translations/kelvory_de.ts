@@ -78,6 +78,25 @@
     </message>
 </context>
 <context>
+    <name>NextEvent</name>
+    <message>
+        <source>No events</source>
+        <translation>Keine Termine</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2 today</source>
+        <translation>Als Nächstes: %1, heute %2</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2 tomorrow</source>
+        <translation>Als Nächstes: %1, morgen %2</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2 %3</source>
+        <translation>Als Nächstes: %1, %3 %2</translation>
+    </message>
+</context>
+<context>
     <name>Project1</name>
     <message>
         <source>The event file %1 was replaced by another file: its events are the ones that fire from now on.</source>
@@ -678,10 +697,6 @@
         <translation>Das Programm läuft bereits …</translation>
     </message>
     <message>
-        <source>Kelvory v2.0</source>
-        <translation>Kelvory v2.0</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; was changed by another program meanwhile and is not refused; the list shows it as it is now.</source>
         <translation>„%1“ wurde inzwischen von einem anderen Programm geändert und ist nicht abgelehnt; die Liste zeigt den Termin, wie er jetzt ist.</translation>
     </message>
@@ -728,6 +743,18 @@
     <message>
         <source>&quot;%1&quot; could not be deleted: %2</source>
         <translation>„%1“ konnte nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Kelvory cannot be set to start at login: %1 (%2)</source>
+        <translation>Kelvory kann nicht so eingestellt werden, dass es bei der Anmeldung startet: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Kelvory still starts at login: %1 cannot be removed (%2)</source>
+        <translation>Kelvory startet weiterhin bei der Anmeldung: %1 kann nicht entfernt werden (%2)</translation>
     </message>
 </context>
 <context>

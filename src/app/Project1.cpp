@@ -33,7 +33,10 @@
 
 namespace kelvory {
 
-Project1::Project1(WorkFolder folder, EarlyRead* early) : m_folder(std::move(folder)), m_early(early) {}
+Project1::Project1(WorkFolder folder, EarlyRead* early, RaiseChannel::Request ask)
+    : m_folder(std::move(folder)), m_early(early), m_ask(ask)
+{
+}
 
 Project1::~Project1()
 {
@@ -89,7 +92,7 @@ void Project1::createWindows()
     // Everything made here reads the time from the program's clock.
     const Clock& clock = programClock();
     m_clock = std::make_unique<ClockTexts>(clock);
-    m_form4 = std::make_unique<TForm4>(m_lock, m_folder.placementFile(), TForm4::Tray::Later);
+    m_form4 = std::make_unique<TForm4>(m_lock, m_folder.placementFile(), TForm4::Tray::Later, m_ask);
     windows.Form4 = m_form4.get();
     m_form1 = std::make_unique<TForm1>(m_folder.eventFile(), clock, m_early);
     windows.Form1 = m_form1.get();
@@ -155,6 +158,8 @@ void Project1::finishStart()
         return;
     }
     m_form4->startTray();
+    if (m_ask == RaiseChannel::Request::AddEvent)
+        m_form4->addEvent();
     recordClockFormats();
     // What stood in the file at start is the start-up check's and the list's to tell; what appears later is told.
     m_neverDue.newOnes(m_form1->ADOTable1, m_clock->formats(), m_clock->today());
@@ -256,6 +261,7 @@ void Project1::wireWindows()
         reportError({className, reason});
     });
     main->setHomePage(m_settings.homePage);
+    main->setWorkFolder(m_folder.path());
 
     // Repeating events whose occurrences passed unseen move on at the start-up check; the alert tells which.
     QObject::connect(main, &TForm4::occurrencesMissed, m_form3.get(), &TForm3::reportMissed);

@@ -8,6 +8,7 @@
 #include "events/NeverDue.h"
 #include "host/Settings.h"
 #include "platform/InstanceLock.h"
+#include "platform/RaiseChannel.h"
 
 #include <exception>
 #include <memory>
@@ -60,7 +61,10 @@ class Project1
 
     /// The program works in folder: its event file, alarm sound and placement file.
     /// early: the event file read while the program started, which the data host's connection takes over.
-    explicit Project1(WorkFolder folder = WorkFolder::current(), EarlyRead* early = nullptr);
+    /// ask: AddEvent (kelvory --add) opens the wizard for a new event once the main window is shown, or in
+    /// the copy that runs already.
+    explicit Project1(WorkFolder folder = WorkFolder::current(), EarlyRead* early = nullptr,
+                      RaiseChannel::Request ask = RaiseChannel::Request::Raise);
     ~Project1();
 
     Outcome create();
@@ -91,6 +95,7 @@ class Project1
 
     WorkFolder m_folder;
     EarlyRead* m_early;
+    RaiseChannel::Request m_ask;
     NeverDueNotes m_neverDue;
     InstanceLock m_lock{QStringLiteral("PROGRAMADI"), m_folder.path()};
     std::unique_ptr<ExceptionLog> m_log;

@@ -28,7 +28,7 @@
 
 namespace {
 
-const char* const kHelp = R"(Usage: kelvory [-C DIR | --default-folder]
+const char* const kHelp = R"(Usage: kelvory [-C DIR | --default-folder] [--add]
 A desktop reminder: shows an alert, plays a sound and performs each event's action at its minute.
 
 Options:
@@ -36,6 +36,8 @@ Options:
                            qrd.mdb (the events; create it with kelvory-init), alarm.wav and FORM.INI
   --default-folder         work in ~/.local/share/kelvory ($XDG_DATA_HOME/kelvory), first preparing
                            what is missing there as kelvory-init does (the menu entry starts so)
+  --add                    open the wizard for a new event: in the copy that runs in the folder, else
+                           once the main window is shown (the menu entry's "Add event")
   -h, --help               show this help and exit
   --version                show the version and licence and exit
 
@@ -51,6 +53,7 @@ struct Options
 {
     QByteArray directory;
     bool defaultFolder = false;
+    bool add = false;
     bool help = false;
     bool version = false;
     QByteArray error;
@@ -67,6 +70,8 @@ Options parseOptions(int argc, char** argv)
             options.version = true;
         } else if (arg == "--default-folder") {
             options.defaultFolder = true;
+        } else if (arg == "--add") {
+            options.add = true;
         } else if (arg == "-C" || arg == "--directory") {
             if (i + 1 >= argc) {
                 options.error = arg + " needs a folder";
@@ -170,7 +175,8 @@ int main(int argc, char** argv)
     // Programs that events start choose their own platform.
     if (choosePlatform)
         qunsetenv("QT_QPA_PLATFORM");
-    QApplication::setApplicationName(QStringLiteral("kelvory"));
+    // Also the tray item's title, which a StatusNotifierItem host shows in its list of items.
+    QApplication::setApplicationName(QStringLiteral("Kelvory"));
     // The windows' texts in the user's language, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG as gettext reads
     // them; the option texts above and the files' texts stay as they are.
     kelvory::installTranslations(app);
@@ -184,7 +190,9 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     // Declared before the windows, so a second signal during their destruction is caught, not fatal.
     kelvory::QuitSignals quitSignals;
-    kelvory::Project1 project(kelvory::WorkFolder::current(), earlyRead ? &*earlyRead : nullptr);
+    kelvory::Project1 project(kelvory::WorkFolder::current(), earlyRead ? &*earlyRead : nullptr,
+                              options.add ? kelvory::RaiseChannel::Request::AddEvent
+                                          : kelvory::RaiseChannel::Request::Raise);
     QObject::connect(&quitSignals, &kelvory::QuitSignals::received, &app, [&project] { project.quit(); });
     switch (project.create()) {
     case kelvory::Project1::Outcome::SecondCopy:

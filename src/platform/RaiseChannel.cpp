@@ -3,10 +3,14 @@
 
 #include "platform/RaiseChannel.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
+
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/un.h>
@@ -15,6 +19,10 @@
 namespace kelvory {
 
 namespace {
+
+constexpr qsizetype kLongestRequest = 64;
+/// How long a connection may take to say what it asks; one that says nothing meanwhile asks for the window.
+constexpr int kRequestMs = 1000;
 
 /// A socket's path must fit in sockaddr_un (108 bytes). A longer one is reached through the folder's open
 /// descriptor (/proc/self/fd/N/name), which the kernel resolves as the folder itself; *fd is then held open.
@@ -53,11 +61,8 @@ bool RaiseChannel::listen(const QString& path)
         m_server = new QLocalServer(this);
         m_server->setSocketOptions(QLocalServer::UserAccessOption);
         connect(m_server, &QLocalServer::newConnection, this, [this] {
-            while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-                socket->disconnectFromServer();
-                socket->deleteLater();
-                emit raiseRequested();
-            }
+            while (QLocalSocket* socket = m_server->nextPendingConnection())
+                take(socket);
         });
     }
     if (m_folderFd >= 0)
@@ -68,18 +73,68 @@ bool RaiseChannel::listen(const QString& path)
     return m_server->listen(reachable);
 }
 
-bool RaiseChannel::request(const QString& path, int timeoutMs)
+void RaiseChannel::take(QLocalSocket* socket)
+{
+    // The request is the first line, read as it comes: a client that never writes holds nothing up.
+    auto said = std::make_shared<QByteArray>();
+    auto done = std::make_shared<bool>(false);
+    const auto finish = [this, socket, said, done] {
+        if (*done)
+            return;
+        *done = true;
+        const Request what = said->startsWith("add\n") ? Request::AddEvent : Request::Raise;
+        if (what == Request::AddEvent) {
+            socket->write("ok\n");
+            socket->flush();
+        }
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        socket->disconnectFromServer();
+        if (socket->state() == QLocalSocket::UnconnectedState)
+            socket->deleteLater();
+        emit requested(what);
+    };
+    const auto readSome = [socket, said, finish] {
+        *said += socket->read(kLongestRequest);
+        if (said->contains('\n') || said->size() >= kLongestRequest)
+            finish();
+    };
+    connect(socket, &QLocalSocket::readyRead, this, readSome);
+    connect(socket, &QLocalSocket::disconnected, this, [socket, said, finish] {
+        *said += socket->read(kLongestRequest);
+        finish();
+    });
+    QTimer::singleShot(kRequestMs, socket, finish);
+    if (socket->bytesAvailable() > 0)
+        readSome();
+    else if (socket->state() != QLocalSocket::ConnectedState)
+        finish();
+}
+
+bool RaiseChannel::request(const QString& path, Request what, int timeoutMs)
 {
     int fd = -1;
     const QString reachable = reachablePath(path, &fd);
     QLocalSocket socket;
     socket.connectToServer(reachable);
-    const bool connected = socket.waitForConnected(timeoutMs);
-    if (connected)
+    const QDeadlineTimer deadline(timeoutMs);
+    bool answered = socket.waitForConnected(timeoutMs);
+    if (answered && what == Request::AddEvent) {
+        socket.write("add\n");
+        QByteArray reply;
+        while (!reply.contains('\n') && socket.state() == QLocalSocket::ConnectedState && !deadline.hasExpired()) {
+            socket.waitForBytesWritten(int(deadline.remainingTime()));
+            if (!socket.waitForReadyRead(int(deadline.remainingTime())))
+                break;
+            reply += socket.read(kLongestRequest);
+        }
+        reply += socket.read(kLongestRequest);
+        answered = reply.startsWith("ok\n");
+    }
+    if (socket.state() == QLocalSocket::ConnectedState)
         socket.disconnectFromServer();
     if (fd >= 0)
         ::close(fd);
-    return connected;
+    return answered;
 }
 
 } // namespace kelvory

@@ -7,18 +7,26 @@
 #include <QString>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace kelvory {
 
 /// How a second start asks the running copy to bring its main window forward: a local socket beside the
 /// single-instance lock, in the same folder. It belongs to the same copy the lock does (one per session and
 /// lock folder, where a fixed name on the session bus would be shared by every copy on that bus), and the
-/// folder is the user's own. A connection is the whole request; nothing is read from it.
+/// folder is the user's own. A connection that says nothing asks for the window; one that says "add" asks for
+/// the wizard of a new event as well, and is answered "ok". Anything else is taken as the plain request.
 class RaiseChannel : public QObject
 {
     Q_OBJECT
 
   public:
+    enum class Request
+    {
+        Raise,    ///< the main window comes forward
+        AddEvent, ///< the main window comes forward and the wizard opens for a new event
+    };
+
     explicit RaiseChannel(QObject* parent = nullptr);
     ~RaiseChannel() override;
 
@@ -26,13 +34,16 @@ class RaiseChannel : public QObject
     static QString pathBeside(const QString& lockPath);
     /// The running copy (the lock's holder) listens; a socket left by a copy that died is replaced.
     bool listen(const QString& path);
-    /// The second start's request; false when no copy listens there (an older one, or none).
-    static bool request(const QString& path, int timeoutMs = 1000);
+    /// The second start's request. Raise: false when no copy listens there (an older one, or none). AddEvent:
+    /// false unless the copy answered that it opens the wizard (an older copy only raises its window).
+    static bool request(const QString& path, Request what = Request::Raise, int timeoutMs = 1000);
 
   signals:
-    void raiseRequested();
+    void requested(kelvory::RaiseChannel::Request what);
 
   private:
+    void take(QLocalSocket* socket);
+
     QLocalServer* m_server = nullptr;
     int m_folderFd = -1;
 };

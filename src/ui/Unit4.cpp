@@ -15,6 +15,7 @@
 #include "host/MessageBox.h"
 #include "host/Settings.h"
 #include "host/Startup.h"
+#include "platform/Autostart.h"
 #include "platform/RaiseChannel.h"
 #include "platform/ShellOpen.h"
 #include "platform/StatusNotifierTray.h"
@@ -30,6 +31,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -201,9 +203,10 @@ class ClockLabel : public QLabel
 
 } // namespace
 
-TForm4::TForm4(InstanceLock& lock, const QString& placementFile, Tray tray, QWidget* parent)
+TForm4::TForm4(InstanceLock& lock, const QString& placementFile, Tray tray, RaiseChannel::Request secondStart,
+               QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_lock(lock), m_trayLater(tray == Tray::Later),
-      m_shell(std::make_unique<XdgShellOpen>())
+      m_secondStart(secondStart), m_workFolder(QDir::currentPath()), m_shell(std::make_unique<XdgShellOpen>())
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(tr("Main"));
@@ -330,7 +333,12 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, Tray tray, QWid
         if (!channel->listen(RaiseChannel::pathBeside(m_lock.path())))
             warn(QStringLiteral("a second start cannot bring this window forward: %1 cannot be made")
                      .arg(RaiseChannel::pathBeside(m_lock.path())));
-        connect(channel, &RaiseChannel::raiseRequested, this, [this] {
+        connect(channel, &RaiseChannel::requested, this, [this](RaiseChannel::Request what) {
+            if (what == RaiseChannel::Request::AddEvent) {
+                trace("add-requested");
+                guarded([this] { addEvent(); });
+                return;
+            }
             trace("raise-requested");
             guarded([this] { RzTrayIcon1LButtonDblClick(); });
         });
@@ -338,8 +346,15 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, Tray tray, QWid
     }
     case InstanceLock::Result::HeldElsewhere: {
         Timer1.stop();
+        const QString channel = RaiseChannel::pathBeside(m_lock.path());
+        // Asked for a new event, the running copy opens its wizard: that is the answer, no message follows.
+        if (m_secondStart == RaiseChannel::Request::AddEvent &&
+            RaiseChannel::request(channel, RaiseChannel::Request::AddEvent, 3000)) {
+            trace("add-forwarded");
+            throw SecondCopy{};
+        }
         // The running copy comes forward first, so the user sees which window the message means.
-        if (!RaiseChannel::request(RaiseChannel::pathBeside(m_lock.path())))
+        if (!RaiseChannel::request(channel))
             trace("raise-unanswered");
         MessageBox::show(QMessageBox::NoIcon, kApplicationTitle, tr("Program still running..."));
         throw SecondCopy{};
@@ -377,7 +392,7 @@ void TForm4::setUpTray()
     // The theme's icon carries its name, which a StatusNotifierItem tray is given as IconName.
     RzTrayIcon1 = new QSystemTrayIcon(QIcon::fromTheme(QStringLiteral(KELVORY_APP_ID), Artwork::logoIcon()), this);
     RzTrayIcon1->setObjectName(QStringLiteral("RzTrayIcon1"));
-    RzTrayIcon1->setToolTip(tr("Kelvory v2.0"));
+    updateNextEvent();
     connect(RzTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         guarded([this, reason] { RzTrayIcon1Activated(reason); });
     });
@@ -389,13 +404,15 @@ void TForm4::setUpTray()
     connect(show, &QAction::triggered, this, [this] { guarded([this] { RzTrayIcon1LButtonDblClick(); }); });
     QAction* add = m_trayMenu->addAction(tr("Add event\u2026"));
     add->setObjectName(QStringLiteral("trayAdd"));
-    connect(add, &QAction::triggered, this, [this] {
-        guarded([this] {
-            // The wizard comes back to the main window when it closes, so the main window is shown first.
-            RzTrayIcon1LButtonDblClick();
-            RzToolButton3Click();
-        });
-    });
+    connect(add, &QAction::triggered, this, [this] { guarded([this] { addEvent(); }); });
+    m_startAtLogin = m_trayMenu->addAction(tr("Start at login"));
+    m_startAtLogin->setObjectName(QStringLiteral("trayStartAtLogin"));
+    m_startAtLogin->setCheckable(true);
+    connect(m_startAtLogin, &QAction::triggered, this,
+            [this](bool on) { guarded([this, on] { toggleAutostart(on); }); });
+    // Another tool may write or remove the entry meanwhile: the check is read again as the menu opens.
+    connect(m_trayMenu, &QMenu::aboutToShow, this, [this] { guarded([this] { showAutostart(); }); });
+    showAutostart();
     m_trayMenu->addSeparator();
     QAction* quit = m_trayMenu->addAction(tr("Quit"));
     quit->setObjectName(QStringLiteral("trayQuit"));
@@ -417,6 +434,47 @@ void TForm4::setUpTray()
             setSkipTaskbar(this, true);
     });
     waiting->start(5000);
+}
+
+void TForm4::addEvent()
+{
+    // The wizard comes back to the main window when it closes, so the main window is shown first.
+    RzTrayIcon1LButtonDblClick();
+    RzToolButton3Click();
+}
+
+void TForm4::showAutostart()
+{
+    if (m_startAtLogin)
+        m_startAtLogin->setChecked(Autostart::state(m_workFolder) == Autostart::State::ThisFolder);
+}
+
+void TForm4::toggleAutostart(bool on)
+{
+    // Checked over another folder's entry, the user asked for this one: it is replaced. Unchecked, only an
+    // entry that starts this folder goes.
+    const QString why = on ? Autostart::start(m_workFolder) : Autostart::stop(m_workFolder);
+    showAutostart();
+    if (why.isEmpty())
+        return;
+    warn(QStringLiteral("%1: %2").arg(Autostart::entryPath(), why));
+    MessageBox::show(QMessageBox::Warning, kApplicationTitle,
+                     (on ? tr("Kelvory cannot be set to start at login: %1 (%2)")
+                         : tr("Kelvory still starts at login: %1 cannot be removed (%2)"))
+                         .arg(Autostart::entryPath(), why));
+}
+
+void TForm4::updateNextEvent()
+{
+    if (!m_list || !m_clock) {
+        m_trayTip = NextEvent::text(std::nullopt, TimeFormats(), QDate());
+    } else {
+        const Clock& clock = m_clock->clock();
+        m_next = NextEvent::find(*m_list, m_clock->formats(), clock);
+        m_trayTip = NextEvent::text(m_next, m_clock->formats(), clock.today());
+    }
+    if (RzTrayIcon1 && RzTrayIcon1->toolTip() != m_trayTip)
+        RzTrayIcon1->setToolTip(m_trayTip);
 }
 
 void TForm4::showTrayIcon()
@@ -469,6 +527,17 @@ void TForm4::bindStore(StoreRefresh& refresh, const ClockTexts& clock, const QLi
         keepKeyboardRow();
         reselect();
     });
+    // The tray names the next event: anew when the list follows the file, and when the day changes (today,
+    // tomorrow); at a new minute only once the one it names has passed without firing.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { guarded([this] { updateNextEvent(); }); });
+    connect(m_model, &EventListModel::followed, this, [this] { guarded([this] { updateNextEvent(); }); });
+    connect(&clock.Edit2, &TextField::changed, this, [this] { guarded([this] { updateNextEvent(); }); });
+    connect(&clock.Edit3, &TextField::changed, this, [this] {
+        const QDateTime now = m_clock->clock().now();
+        if (m_next && m_next->at.secsTo(now) >= 60)
+            guarded([this] { updateNextEvent(); });
+    });
+    updateNextEvent();
     auto* header = DBTodoList1->horizontalHeader();
     header->setMinimumSectionSize(16);
     header->setSectionResizeMode(QHeaderView::Fixed);

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include "events/NextEvent.h"
 #include "host/Artwork.h"
 #include "platform/InstanceLock.h"
+#include "platform/RaiseChannel.h"
 #include "platform/RegionalFormats.h"
 #include "store/Snapshot.h"
 
@@ -46,9 +48,10 @@ class TForm4 : public QWidget
         WithWindow,
         Later,
     };
-    /// Runs the single-instance check; throws SecondCopy after the user confirmed the message.
-    /// The window's place is kept in placementFile.
-    TForm4(InstanceLock& lock, const QString& placementFile, Tray tray = Tray::WithWindow, QWidget* parent = nullptr);
+    /// Runs the single-instance check; throws SecondCopy after the user confirmed the message, or at once when
+    /// the running copy took a second start's AddEvent. The window's place is kept in placementFile.
+    TForm4(InstanceLock& lock, const QString& placementFile, Tray tray = Tray::WithWindow,
+           RaiseChannel::Request secondStart = RaiseChannel::Request::Raise, QWidget* parent = nullptr);
     ~TForm4() override;
 
     /// Binds the event list to the ListCursor and takes what the window works with; called once the data host
@@ -56,6 +59,8 @@ class TForm4 : public QWidget
     void bindStore(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixmap>& images);
     /// The address the web button opens (the HomePage setting).
     void setHomePage(const QString& address) { m_homePage = address; }
+    /// The working folder "Start at login" starts.
+    void setWorkFolder(const QString& folder) { m_workFolder = folder; }
 
     /// The start-up check timer, 2000 ms, armed at creation.
     QTimer Timer1;
@@ -84,8 +89,14 @@ class TForm4 : public QWidget
     void RzTrayIcon1LButtonDblClick();
     /// The tray icon's activation: a click or a double-click restores the window, on every kind of tray.
     void RzTrayIcon1Activated(QSystemTrayIcon::ActivationReason reason);
-    /// The tray icon's menu: Show, Add event..., Quit.
+    /// The tray icon's menu: Show, Add event..., Start at login, Quit.
     QMenu* trayMenu() const { return m_trayMenu; }
+    /// The tray menu's check of the autostart entry: checked while an entry there starts this folder.
+    QAction* startAtLogin() const { return m_startAtLogin; }
+    /// The tray icon's tool tip: the event that fires next, or that none is due.
+    QString trayToolTip() const { return m_trayTip; }
+    /// Shows the window and opens the wizard for a new event (the tray's Add event..., a start with --add).
+    void addEvent();
     /// Whether the icon sits in a StatusNotifierItem tray; found when the icon is shown, set by tests.
     bool singleActivationTray() const { return m_singleActivationTray; }
     void setSingleActivationTray(bool on) { m_singleActivationTray = on; }
@@ -140,6 +151,11 @@ class TForm4 : public QWidget
     void keepKeyboardRow();
     void setUpTray();
     void showTrayIcon();
+    /// Names the next event in the tray's tool tip; the rows changed, or the day did.
+    void updateNextEvent();
+    /// Sets the check of Start at login from the entry there now.
+    void showAutostart();
+    void toggleAutostart(bool on);
     void setColumnWidths(const TimeFormats& formats);
     /// The width a column needs to show the widest of the texts whole in every font its cells are drawn in.
     int cellWidth(const QStringList& texts) const;
@@ -155,6 +171,11 @@ class TForm4 : public QWidget
     bool m_trayLater = false;
     bool m_painted = false;
     QMenu* m_trayMenu = nullptr;
+    QAction* m_startAtLogin = nullptr;
+    RaiseChannel::Request m_secondStart;
+    std::optional<NextEvent> m_next;
+    QString m_trayTip;
+    QString m_workFolder;
     qint64 m_selectedRowId = -1;
     bool m_restoringSelection = false;
     int m_keyboardRow = -1; ///< the list's current row before a rebuild

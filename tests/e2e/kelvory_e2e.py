@@ -847,6 +847,69 @@ def http_requests():
     return [m.group(1) for m in (re.search(r'"([^"]*)"', line) for line in lines) if m]
 
 
+# ---------------------------------------------------------------- StatusNotifierItem
+
+WATCHER = "org.kde.StatusNotifierWatcher"
+
+
+class StatusNotifierBus:
+    """A session bus of a test's own with a StatusNotifierWatcher that has a host, as Plasma's or GNOME's
+    AppIndicator panel has: a program started on it (`address`) shows its tray icon as a StatusNotifierItem.
+    The stack's own bus keeps its xembed tray. Ends with the test."""
+
+    def __init__(self, test):
+        # A folder of a short name: a socket's path must fit in 108 bytes, and a test's folder names the test.
+        folder = tempfile.mkdtemp(prefix="kelvory-sni-")
+        test.addCleanup(shutil.rmtree, folder, True)
+        config = os.path.join(folder, "bus.conf")
+        with open(config, "w") as f:
+            f.write(f"""<busconfig><type>session</type><listen>unix:path={folder}/bus</listen>
+<auth>EXTERNAL</auth><policy context="default"><allow send_destination="*"/><allow receive_sender="*"/>
+<allow own="*"/></policy></busconfig>\n""")
+        daemon = subprocess.Popen(["dbus-daemon", "--nofork", "--nopidfile", f"--config-file={config}",
+                                   "--print-address"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        test.addCleanup(lambda: (daemon.terminate(), daemon.wait(10), daemon.stdout.close()))
+        self.address = daemon.stdout.readline().strip()
+        self.env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.address)
+        watcher = subprocess.Popen(["/usr/bin/python3", "-m", "dbusmock", WATCHER, "/StatusNotifierWatcher",
+                                    WATCHER], env=self.env, stdout=subprocess.DEVNULL)
+        test.addCleanup(lambda: (watcher.terminate(), watcher.wait(10)))
+        wait_until(lambda: self.mock("GetCalls").returncode == 0, 30, "the StatusNotifierWatcher mock")
+        for args in ((WATCHER, "IsStatusNotifierHostRegistered", "<true>"),
+                     (WATCHER, "ProtocolVersion", "<0>"),
+                     (WATCHER, "RegisteredStatusNotifierItems", "<@as []>")):
+            cp = self.mock("AddProperty", *args)
+            test.assertEqual(cp.returncode, 0, cp.stderr)
+        cp = self.mock("AddMethod", WATCHER, "RegisterStatusNotifierItem", "s", "", "")
+        test.assertEqual(cp.returncode, 0, cp.stderr)
+
+    def call(self, dest, path, method, *args):
+        return subprocess.run(["gdbus", "call", "--session", "--dest", dest, "--object-path", path,
+                               "--method", method, *args], env=self.env, capture_output=True, text=True, timeout=10)
+
+    def mock(self, method, *args):
+        return self.call(WATCHER, "/StatusNotifierWatcher", f"org.freedesktop.DBus.Mock.{method}", *args)
+
+    def items(self):
+        """The bus names the watcher was told of, in order."""
+        return re.findall(r"'RegisterStatusNotifierItem', \[<'([^']+)'>\]", self.mock("GetCalls").stdout)
+
+    def wait_item(self, timeout=20):
+        return wait_until(self.items, timeout, "a StatusNotifierItem to register")[-1]
+
+    def item_property(self, item, name):
+        """One property of the item, parsed."""
+        cp = self.call(item, "/StatusNotifierItem", "org.freedesktop.DBus.Properties.Get",
+                       "org.kde.StatusNotifierItem", name)
+        if cp.returncode != 0:
+            raise AssertionError(f"{name} of {item}: {cp.stderr.strip()}")
+        return parse_gvariant(cp.stdout)[0]
+
+    def tooltip(self, item):
+        """The title of the item's ToolTip (icon name, pixmaps, title, text)."""
+        return self.item_property(item, "ToolTip")[2]
+
+
 # ---------------------------------------------------------------- faked time
 
 def libfaketime_path(mt=False):

@@ -690,7 +690,7 @@ class MainWindowTest : public QObject
         QStringList texts;
         for (const QAction* action : menu->actions())
             texts << action->text();
-        QCOMPARE(texts, QStringList({"Show", "Add event\u2026", "", "Quit"}));
+        QCOMPARE(texts, QStringList({"Show", "Add event\u2026", "Start at login", "", "Quit"}));
         s.w->show();
         QVERIFY(QTest::qWaitForWindowExposed(s.w));
 
@@ -706,6 +706,60 @@ class MainWindowTest : public QObject
         QVERIFY(!s.w->isMinimized());
         QTRY_VERIFY(s.project.windows.Form2->isVisible());
         s.project.windows.Form2->close();
+    }
+
+    void startAtLoginWritesAndRemovesTheEntryAndTellsAFailure()
+    {
+        UiFixture fx;
+        const QString config = fx.path("config");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        Started s(fx, {});
+        QAction* check = s.w->startAtLogin();
+        QVERIFY(check && check->isCheckable());
+        QVERIFY(!check->isChecked());
+        const QString entry = config + "/autostart/" KELVORY_APP_ID ".desktop";
+        check->trigger();
+        QVERIFY(check->isChecked());
+        QFile written(entry);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains(("\nExec=kelvory -C \"" + QDir::currentPath() + "\"\n").toUtf8()));
+        written.close();
+        check->trigger();
+        QVERIFY(!check->isChecked());
+        QVERIFY(!QFile::exists(entry));
+        QVERIFY(fx.boxes.empty());
+
+        // The autostart folder cannot be made: the box tells why, and the check stays off.
+        QVERIFY(QDir(config + "/autostart").removeRecursively());
+        QFile blocker(config + "/autostart");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        check->trigger();
+        QVERIFY(!check->isChecked());
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QVERIFY(fx.boxes[0].text.startsWith("Kelvory cannot be set to start at login: " + entry));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    void theTrayTipNamesTheNextEvent()
+    {
+        UiFixture fx;
+        const ScopedClock clock(QDateTime(QDate(2026, 12, 22), QTime(9, 0)));
+        const TimeFormats formats = TimeFormats::fromEnvironment();
+        const QString today = TimeTexts::dateText(QDate(2026, 12, 22), formats);
+        const QString tomorrow = TimeTexts::dateText(QDate(2026, 12, 23), formats);
+        Started s(fx, {{"A", tomorrow, "FALSE"}});
+        QVERIFY(s.w->RzTrayIcon1);
+        QCOMPARE(s.w->RzTrayIcon1->toolTip(), QStringLiteral("Next: A, 09:05 tomorrow"));
+        // A row another program wrote, once the list follows the file.
+        fx.sql(QStringLiteral("INSERT INTO QRD (SUBJECT, EVENT, TIME, COMPLETIONDATE) VALUES ('B', 'Only Alarm', "
+                              "'09:05', '%1')")
+                   .arg(today));
+        s.project.windows.refresh->wrote();
+        QCOMPARE(s.w->trayToolTip(), QStringLiteral("Next: B, 09:05 today"));
+        fx.sql(QStringLiteral("DELETE FROM QRD"));
+        s.project.windows.refresh->wrote();
+        QCOMPARE(s.w->RzTrayIcon1->toolTip(), QStringLiteral("No events"));
     }
 
     void theWebButtonOpensTheHomePageSetting()
