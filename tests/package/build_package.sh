@@ -46,8 +46,12 @@ desktop-file-validate "$share/applications/$id.desktop" || fail "desktop-file-va
 desktop-file-validate "$share/kelvory/autostart/$id.desktop" || fail "desktop-file-validate (autostart entry)"
 grep -qx 'Exec=kelvory --default-folder' "$share/applications/$id.desktop" || fail "menu entry's Exec"
 grep -qx 'X-GNOME-Autostart-enabled=true' "$share/kelvory/autostart/$id.desktop" || fail "autostart flag"
+grep -qx 'Actions=add-event;' "$share/applications/$id.desktop" || fail "menu entry's Add event action"
+# The autostart entry is the menu entry without its action (an autostart entry is never shown in a menu) and
+# with the autostart flag.
 diff <(grep -v '^X-GNOME-Autostart-enabled=' "$share/kelvory/autostart/$id.desktop") \
-  <(cat "$share/applications/$id.desktop") >/dev/null || fail "the autostart entry differs from the menu entry"
+  <(sed -e '/^Actions=/d' -e '/^$/,$d' "$share/applications/$id.desktop") >/dev/null ||
+  fail "the autostart entry differs from the menu entry"
 appstreamcli validate --pedantic --no-net "$share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 grep -q "<release version=\"$version\"" "$share/metainfo/$id.metainfo.xml" || fail "metainfo has no release $version"
 
