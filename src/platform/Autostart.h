@@ -8,7 +8,7 @@
 
 namespace kelvory::Autostart {
 
-/// One argument of a desktop entry's Exec value, as the Desktop Entry Specification quotes it: in double
+/// One argument of a desktop entry's Exec value, as freedesktop.org's desktop entry format quotes it: in double
 /// quotes, with `"`, `` ` ``, `$` and `\` behind a backslash and `%` doubled, then the backslashes doubled again
 /// for the value's own escapes. A launcher's split gives the argument back unchanged.
 QString execArgument(const QString& argument);

@@ -26,7 +26,7 @@ def ctl(workdir, clock, *args):
 
 
 def launcher_split(value):
-    """An Exec value split as the Desktop Entry Specification says a launcher splits it: the value's own
+    """An Exec value split as a launcher splits it under freedesktop.org's desktop entry format: the value's own
     escapes first, then the quoting (in double quotes a backslash escapes ", `, $ and itself), then %%."""
     escapes = {"s": " ", "n": "\n", "t": "\t", "r": "\r", "\\": "\\"}
     text, i = [], 0
