@@ -27,10 +27,14 @@ QDateTime DueTexts::moment() const
     return at;
 }
 
-DueTexts::Earlier DueTexts::earlierTexts(const QDate& day, const QTime& time, const TimeFormats& formats)
+QStringList DueTexts::earlierDates(const QDate& day, const TimeFormats& formats)
 {
-    return {{LegacyTexts::dateText(day, formats)},
-            {LegacyTexts::fiveCharacterMinute(time, formats), LegacyTexts::minuteText(day, time, formats)}};
+    return {LegacyTexts::dateText(day, formats)};
+}
+
+QStringList DueTexts::earlierMinutes(const QDate& day, const QTime& time, const TimeFormats& formats)
+{
+    return {LegacyTexts::fiveCharacterMinute(time, formats), LegacyTexts::minuteText(day, time, formats)};
 }
 
 DueTexts DueTexts::check(const QString& date, const QString& time, const TimeFormats& formats, const QDate& today)
@@ -50,7 +54,7 @@ DueTexts DueTexts::check(const QString& date, const QString& time, const TimeFor
                            "DueTexts", "the day \"%1\" does not read as a date (the clock writes days like \"%2\")")
                            .arg(date, TimeTexts::dateText(today, formats));
         } else if (const QString clock = TimeTexts::dateText(out.day, formats);
-                   clock != date && !earlierTexts(out.day, QTime(0, 0), formats).dates.contains(date)) {
+                   clock != date && !earlierDates(out.day, formats).contains(date)) {
             reasons << QCoreApplication::translate("DueTexts",
                                                    "the day \"%1\" is not written as the clock writes it (\"%2\")")
                            .arg(date, clock);
@@ -76,7 +80,7 @@ DueTexts DueTexts::check(const QString& date, const QString& time, const TimeFor
             const QDate day = out.day.isValid() ? out.day : today;
             if (const QString clock = TimeTexts::minuteText(day, out.minute, formats);
                 clock != time && TimeTexts::minuteText(today, out.minute, formats) != time &&
-                !earlierTexts(today, out.minute, formats).minutes.contains(time))
+                !earlierMinutes(today, out.minute, formats).contains(time))
                 reasons << QCoreApplication::translate(
                                "DueTexts", "the minute \"%1\" is not written as the clock writes it (\"%2\")")
                                .arg(time, clock);

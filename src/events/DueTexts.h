@@ -26,15 +26,11 @@ struct DueTexts
     /// change) is due at the first minute after the gap.
     QDateTime moment() const;
 
-    /// The texts earlier versions wrote for a row due at day and time where they differ from the clock's (era
+    /// The texts earlier versions wrote for a row due on day at time where they differ from the clock's (era
     /// years, native digits, the five characters of a 12-hour time): the one place that knows them. A row
     /// holding any mix of these and the clock's texts is due at that minute.
-    struct Earlier
-    {
-        QStringList dates;
-        QStringList minutes;
-    };
-    static Earlier earlierTexts(const QDate& day, const QTime& time, const TimeFormats& formats);
+    static QStringList earlierDates(const QDate& day, const TimeFormats& formats);
+    static QStringList earlierMinutes(const QDate& day, const QTime& time, const TimeFormats& formats);
 
     /// Reads both texts and renders them again: only a text that comes back unchanged is one the clock writes.
     static DueTexts check(const QString& date, const QString& time, const TimeFormats& formats, const QDate& today);

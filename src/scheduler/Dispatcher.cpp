@@ -122,10 +122,11 @@ void Dispatcher::queueMinute(const DueMinute& due, const QDate& day, const QTime
     // Rows written by earlier versions keep those versions' texts where they differ from the C library's (era
     // years, native digits): the minute also runs with them, in every mix, since a series moved on by this
     // version has a new date beside its old time. The clock's own texts run last, so a recheck finds them.
-    const DueTexts::Earlier earlier = DueTexts::earlierTexts(day, time, m_formats);
+    const QStringList dates = DueTexts::earlierDates(day, m_formats) + QStringList{due.date};
+    const QStringList minutes = DueTexts::earlierMinutes(day, time, m_formats) + QStringList{due.minute};
     std::vector<std::pair<QString, QString>> texts;
-    for (const QString& date : earlier.dates + QStringList{due.date}) {
-        for (const QString& minute : earlier.minutes + QStringList{due.minute}) {
+    for (const QString& date : dates) {
+        for (const QString& minute : minutes) {
             const std::pair<QString, QString> pair{date, minute};
             if (pair != std::pair{due.date, due.minute} && std::find(texts.begin(), texts.end(), pair) == texts.end())
                 texts.push_back(pair);

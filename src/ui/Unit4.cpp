@@ -466,6 +466,9 @@ void TForm4::toggleAutostart(bool on)
 
 void TForm4::updateNextEvent()
 {
+    // Only the tray shows it, and the tray comes after the first paint: no pass over the rows before it.
+    if (!RzTrayIcon1)
+        return;
     if (!m_list || !m_clock) {
         m_trayTip = NextEvent::text(std::nullopt, TimeFormats(), QDate());
     } else {
@@ -473,7 +476,7 @@ void TForm4::updateNextEvent()
         m_next = NextEvent::find(*m_list, m_clock->formats(), clock);
         m_trayTip = NextEvent::text(m_next, m_clock->formats(), clock.today());
     }
-    if (RzTrayIcon1 && RzTrayIcon1->toolTip() != m_trayTip)
+    if (RzTrayIcon1->toolTip() != m_trayTip)
         RzTrayIcon1->setToolTip(m_trayTip);
 }
 
