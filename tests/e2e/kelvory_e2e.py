@@ -453,6 +453,29 @@ def close_window(wid):
     run_tool(["wmctrl", "-i", "-c", hex(wid)])
 
 
+def tray_icons(pid):
+    """The program's small mapped windows: the icon the xembed tray embeds."""
+    cp = run_tool(["xdotool", "search", "--all", "--pid", str(pid), "--class", "kelvory"], check=False)
+    icons = []
+    for wid in map(int, cp.stdout.split()):
+        g = window_geometry(wid)
+        if g.width <= 64 and g.height <= 64 and is_mapped(wid):
+            icons.append(wid)
+    return icons
+
+
+def menu_popup(pid):
+    """The program's mapped popup menu (an override-redirect window the window manager does not list)."""
+    cp = run_tool(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--class", "kelvory"],
+                  check=False)
+    managed = {w.wid for w in list_windows()}
+    for wid in map(int, cp.stdout.split()):
+        g = window_geometry(wid)
+        if wid not in managed and g.width > 64 and g.height > 40:
+            return wid
+    return None
+
+
 def screenshot(path):
     """Saves the whole screen to path (the format follows the extension)."""
     run_tool(["import", "-window", "root", path], timeout=20)

@@ -66,29 +66,6 @@ def sink_inputs():
     return k.run_tool(["pactl", "list", "sink-inputs"]).stdout
 
 
-def tray_icons(pid):
-    """The program's small mapped windows: the icon the xembed tray embeds."""
-    cp = k.run_tool(["xdotool", "search", "--all", "--pid", str(pid), "--class", "kelvory"], check=False)
-    icons = []
-    for wid in map(int, cp.stdout.split()):
-        g = k.window_geometry(wid)
-        if g.width <= 64 and g.height <= 64 and k.is_mapped(wid):
-            icons.append(wid)
-    return icons
-
-
-def menu_popup(pid):
-    """The program's mapped popup menu (an override-redirect window the window manager does not list)."""
-    cp = k.run_tool(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--class", "kelvory"],
-                    check=False)
-    managed = {w.wid for w in k.list_windows()}
-    for wid in map(int, cp.stdout.split()):
-        g = k.window_geometry(wid)
-        if wid not in managed and g.width > 64 and g.height > 40:
-            return wid
-    return None
-
-
 SILENT_SERVER = """
 import sys, time, dbus
 bus = dbus.bus.BusConnection(sys.argv[1])
@@ -204,7 +181,7 @@ class DesktopTest(k.KelvoryTestCase):
     def test_the_tray_menu_and_a_click_on_the_icon_restore_add_and_quit(self):
         p = self.start(extra_env={"KELVORY_TRACE": "1"})
         main = k.wait_main_window(p)
-        icon = k.wait_until(lambda: tray_icons(p.pid), 10, "the tray icon")[0]
+        icon = k.wait_until(lambda: k.tray_icons(p.pid), 10, "the tray icon")[0]
 
         def minimise():
             g = k.window_geometry(main)
@@ -216,7 +193,7 @@ class DesktopTest(k.KelvoryTestCase):
             for _ in range(3):
                 k.run_tool(["xdotool", "mousemove", "--window", str(icon), "8", "8", "click", "3"])
                 try:
-                    popup = k.wait_until(lambda: menu_popup(p.pid), 2, "the tray menu")
+                    popup = k.wait_until(lambda: k.menu_popup(p.pid), 2, "the tray menu")
                     break
                 except AssertionError:
                     continue

@@ -64,38 +64,18 @@ def launcher_split(value):
     return [a.replace("%%", "%") for a in args]
 
 
-def tray_icon(pid):
-    cp = k.run_tool(["xdotool", "search", "--all", "--pid", str(pid), "--class", "kelvory"], check=False)
-    for wid in map(int, cp.stdout.split()):
-        g = k.window_geometry(wid)
-        if g.width <= 64 and g.height <= 64 and k.is_mapped(wid):
-            return wid
-    return None
-
-
-def menu_popup(pid):
-    cp = k.run_tool(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--class", "kelvory"],
-                    check=False)
-    managed = {w.wid for w in k.list_windows()}
-    for wid in map(int, cp.stdout.split()):
-        g = k.window_geometry(wid)
-        if wid not in managed and g.width > 64 and g.height > 40:
-            return wid
-    return None
-
-
 class DesktopIntegrationTest(k.KelvoryTestCase):
 
     def entry_path(self):
         return os.path.join(self.home, ".config", "autostart", APP_ID + ".desktop")
 
     def open_tray_menu(self, p, shot=None):
-        icon = k.wait_until(lambda: tray_icon(p.pid), 10, "the tray icon")
+        icon = k.wait_until(lambda: k.tray_icons(p.pid), 10, "the tray icon")[0]
         # A right click that comes while the menu just closed is taken as the click that closes it.
         for _ in range(3):
             k.run_tool(["xdotool", "mousemove", "--window", str(icon), "8", "8", "click", "3"])
             try:
-                popup = k.wait_until(lambda: menu_popup(p.pid), 2, "the tray menu")
+                popup = k.wait_until(lambda: k.menu_popup(p.pid), 2, "the tray menu")
                 break
             except AssertionError:
                 continue
