@@ -34,7 +34,7 @@ class CountingActions : public DispatchActions
     void OpenWebsite(const QString&) override {}
     bool KillProgram(const QString&) override { return false; }
     void DownloadFile(const QString&) override {}
-    QString PlayAlarmSound(const QString&) override { return {}; }
+    QString PlayAlarmSound(const QString&, const QString&) override { return {}; }
     QString Shutdown() override { return {}; }
     QString Restart() override { return {}; }
 };

@@ -294,14 +294,14 @@ void Dispatcher::playSound(const QString& subject, const QString& file)
 {
     // An alarm is always heard: a sound that cannot be played (gone, a folder, a device, no sound at all) gives
     // way to the default one, and the alert tells which sound was not played and why, as for a failed action.
-    const QString problem = m_actions.PlayAlarmSound(file);
+    const QString problem = m_actions.PlayAlarmSound(file, subject);
     if (problem.isEmpty())
         return;
     const QString fallback = QFileInfo(m_defaultSound).fileName();
     QString note;
     if (QFileInfo(file).absoluteFilePath() == QFileInfo(m_defaultSound).absoluteFilePath())
         note = tr("Sound not played: %1 (%2).").arg(file, problem);
-    else if (const QString again = m_actions.PlayAlarmSound(m_defaultSound); again.isEmpty())
+    else if (const QString again = m_actions.PlayAlarmSound(m_defaultSound, subject); again.isEmpty())
         note = tr("Sound not played: %1 (%2); %3 instead.").arg(file, problem, fallback);
     else
         note = tr("Sound not played: %1 (%2), nor %3 (%4).").arg(file, problem, fallback, again);

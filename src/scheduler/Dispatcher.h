@@ -42,9 +42,9 @@ class DispatchActions
     virtual bool KillProgram(const QString& name) = 0;
     /// Starts the download and returns at once; the download reports its own end in its window.
     virtual void DownloadFile(const QString& address) = 0;
-    /// Plays the given file; the dispatcher has already chosen the row's sound or the default. Returns why the
-    /// file cannot be played, or an empty text when it plays.
-    virtual QString PlayAlarmSound(const QString& fileName) = 0;
+    /// Plays the given file for the event of that subject; the dispatcher has already chosen the row's sound or
+    /// the default. Returns why the file cannot be played, or an empty text when it plays.
+    virtual QString PlayAlarmSound(const QString& fileName, const QString& subject) = 0;
     /// Execute of the power-off component.
     virtual QString Shutdown() = 0;
     /// Execute of the restart component.

@@ -43,6 +43,8 @@ class FakeActions : public DispatchActions
     QMap<QString, QString> failures;
     /// Sound files that cannot be played, with the reason.
     QMap<QString, QString> silentSounds;
+    /// The subject each sound was played for.
+    QStringList soundSubjects;
 
     QList<AlertEvent> events;
 
@@ -73,9 +75,10 @@ class FakeActions : public DispatchActions
         return false;
     }
     void DownloadFile(const QString& a) override { act("download " + a); }
-    QString PlayAlarmSound(const QString& f) override
+    QString PlayAlarmSound(const QString& f, const QString& subject) override
     {
         log << "sound " + f;
+        soundSubjects << subject;
         return silentSounds.value(f);
     }
     QString Shutdown() override { return act("shutdown", "shutdown"); }
