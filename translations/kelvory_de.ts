@@ -292,12 +292,12 @@
 <context>
     <name>kelvory::DesktopNotifications</name>
     <message>
-        <source>Snooze 5 minutes</source>
-        <translation>5 Minuten schlummern</translation>
-    </message>
-    <message>
         <source>Dismiss</source>
         <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Snooze %1 minutes</source>
+        <translation>%1 Minuten schlummern</translation>
     </message>
 </context>
 <context>

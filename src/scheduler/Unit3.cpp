@@ -162,7 +162,7 @@ void TForm3::sendNotifications()
     for (const Pending& pending : std::exchange(m_unsent, {})) {
         DesktopNotifications::Note note;
         // Kelvory's own ring is the alarm's sound; the server's would sound over it.
-        note.suppressSound = MediaPlayer1.sounding();
+        note.suppressSound = !m_ringing.isEmpty();
         if (!pending.notice) {
             note.summary = pending.event.subject;
             note.body = notificationBody(pending.event);
@@ -210,23 +210,25 @@ void TForm3::addToWindow(const Pending& pending)
 QString TForm3::PlayAlarmSound(const QString& fileName, const QString& subject)
 {
     // A ring going on is taken over: the events due together ring once, under all their names.
-    if (!MediaPlayer1.sounding())
-        m_ringing.clear();
-    m_ringing << subject;
+    QStringList subjects = MediaPlayer1.sounding() ? m_ringing : QStringList();
+    subjects << subject;
     Ring ring = m_ring;
-    ring.name = ringName(m_ringing);
+    ring.name = ringName(subjects);
     const QString problem = MediaPlayer1.PlayAlarmSound(fileName.isEmpty() ? defaultSoundFile : fileName, ring);
-    if (problem.isEmpty())
+    if (problem.isEmpty()) {
+        m_ringing = subjects;
         trace("sound-started");
+    }
     return problem;
 }
 
 void TForm3::silence()
 {
-    if (!MediaPlayer1.sounding())
+    const bool sounding = MediaPlayer1.sounding();
+    m_ringing.clear();
+    if (!sounding)
         return;
     MediaPlayer1.stop();
-    m_ringing.clear();
     trace("ring-stopped");
 }
 

@@ -49,7 +49,8 @@ class BusMonitor:
 
     def calls(self, member):
         """The argument blocks of each call (or signal) named member."""
-        blocks = re.split(r"\n(?=\S)", self.text())
+        # A block begins with its kind; a string's own lines (notes) may begin at the edge too.
+        blocks = re.split(r"\n(?=(?:method call|method return|signal|error) )", self.text())
         return [b for b in blocks if re.search(rf"member={member}\b", b)]
 
     def stop(self):
@@ -111,11 +112,14 @@ class DesktopTest(k.KelvoryTestCase):
         notify = self.monitor.calls("Notify")
         self.assertEqual(len(notify), 1, self.monitor.text())
         call = notify[0]
-        strings = re.findall(r'^\s*string "(.*)"$', call, re.M)
+        strings = re.findall(r'^\s*string "(.*?)"$', call, re.M | re.S)
         self.assertEqual(strings[:3], ["Kelvory", "app.kelvory.Kelvory", "tea & <green>"])
-        # dunst names no body-markup among its capabilities: the text goes as it is.
-        self.assertEqual(strings[3], "Subject: tea & <green> Event: Only Alarm Time: 09:05,22.12.2026")
-        self.assertEqual(strings[4:8], ["snooze", "Snooze 5 minutes", "dismiss", "Dismiss"])
+        # dunst names no body-markup among its capabilities: the text goes as it is, the notes below it.
+        self.assertEqual(strings[3], "Subject: tea & <green> Event: Only Alarm Time: 09:05,22.12.2026\nkettle")
+        self.assertEqual(strings[4:14], ["snooze", "Snooze 5 minutes", "snooze-10", "Snooze 10 minutes", "snooze-30",
+                                         "Snooze 30 minutes", "snooze-60", "Snooze 60 minutes", "dismiss", "Dismiss"])
+        # Kelvory rings, so the server plays no sound of its own.
+        self.assertRegex(call, r'string "suppress-sound"\s+variant\s+boolean true')
         self.assertRegex(call, r'string "desktop-entry"\s+variant\s+string "app.kelvory.Kelvory"')
         self.assertRegex(call, r'string "urgency"\s+variant\s+byte 2')
         self.assertRegex(call, r"int32 0\s*$", "a critical alert stays until dismissed")
