@@ -214,9 +214,6 @@ void Dispatcher::troubleStarts(Trouble kind, const QString& context)
     logged = true;
     report.message += QStringLiteral(" (") + context + QLatin1Char(')');
     reportError(report);
-    // A fired event that stays in the file is told where the user looks: in the alert the event brings.
-    if (kind == Trouble::Write)
-        m_actions.AddAlertNote(report.message);
 }
 
 void Dispatcher::troubleEnds(Trouble kind)
@@ -282,10 +279,19 @@ bool Dispatcher::deleteRow(qint64 rowid, const RowTexts& row)
         if (m_controller.currentRowId() == rowid)
             retire(m_controller, row, m_clock.now(), m_formats);
     } catch (...) {
-        troubleStarts(Trouble::Write, QStringLiteral("the fired event \"%1\" stays in the table and is not fired again")
-                                          .arg(row[int(Column::SUBJECT)]));
+        const QString context = QStringLiteral("the fired event \"%1\" stays in the table and is not fired again")
+                                    .arg(row[int(Column::SUBJECT)]);
+        // Each row that stays is told once in the alert, where the user looks; the log says the outage once.
+        const QString key = identity(rowid, row);
+        if (!m_toldUndeleted.contains(key)) {
+            m_toldUndeleted.insert(key);
+            const ErrorReport report = reportFromCurrentException();
+            m_actions.AddAlertNote(report.message + QStringLiteral(" (") + context + QLatin1Char(')'));
+        }
+        troubleStarts(Trouble::Write, context);
         return false;
     }
+    m_toldUndeleted.remove(identity(rowid, row));
     troubleEnds(Trouble::Write);
     return true;
 }
@@ -389,7 +395,7 @@ bool Dispatcher::runMinute(const DueMinute& minute)
                 failure = m_actions.RunProgram(text(Column::EVENTPATH));
                 break;
             case KindAction::OpenWebsite:
-                m_actions.OpenWebsite(text(Column::EVENTPATH));
+                m_actions.OpenWebsite(text(Column::EVENTPATH), text(Column::SUBJECT));
                 break;
             case KindAction::Shutdown:
                 failure = m_actions.Shutdown();

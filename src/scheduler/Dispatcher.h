@@ -38,7 +38,9 @@ class DispatchActions
     virtual void AddAlertNote(const QString& text) = 0;
     virtual void ShowAlert() = 0;
     virtual QString RunProgram(const QString& commandLine) = 0;
-    virtual void OpenWebsite(const QString& path) = 0;
+    /// Hands the path or address to the desktop's opener; an opener that cannot open it is told later, by the
+    /// actions themselves, as the alert of that subject's event.
+    virtual void OpenWebsite(const QString& path, const QString& subject) = 0;
     virtual bool KillProgram(const QString& name) = 0;
     /// Starts the download and returns at once; the download reports its own end in its window.
     virtual void DownloadFile(const QString& address) = 0;
@@ -153,6 +155,8 @@ class Dispatcher : public QObject
     bool m_writeLogged = false;
     /// Identities (row id and texts) of rows whose action was performed and whose deletion failed.
     QSet<QString> m_handled;
+    /// The rows of m_handled whose staying in the file the alert told.
+    QSet<QString> m_toldUndeleted;
     /// The minute of the last run and the file's change stamp when that run last read it.
     std::optional<DueMinute> m_lastRun;
     std::optional<Connection::ChangeStamp> m_lastStamp;

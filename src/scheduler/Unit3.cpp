@@ -18,6 +18,7 @@
 #include "scheduler/DueSounds.h"
 #include "store/StoreRefresh.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -252,9 +253,26 @@ QString TForm3::RunProgram(const QString& commandLine)
     return tr("no program to start in '%1' (not found, or not executable)").arg(commandLine);
 }
 
-void TForm3::OpenWebsite(const QString& path)
+void TForm3::OpenWebsite(const QString& path, const QString& subject)
 {
-    m_shell->open(path);
+    const QPointer<TForm3> self(this);
+    auto note = [path, subject](const QString& reason) {
+        const QString message =
+            QStringLiteral("\"%1\": %2").arg(subject, tr("'%1' was not opened: %2").arg(path, reason));
+        reportError({QStringLiteral("EActionError"), message});
+        return message;
+    };
+    // The opener's answer comes when it ends; the dispatch run goes on meanwhile, and the alert it shows then
+    // is shown again with the reason.
+    const bool started = m_shell->open(path, [self, note](const QString& reason) {
+        if (self)
+            guarded([&] {
+                self->AddAlertNote(note(reason));
+                self->presentAlerts();
+            });
+    });
+    if (!started)
+        AddAlertNote(note(tr("the desktop's opener (xdg-open) could not be started")));
 }
 
 bool TForm3::KillProgram(const QString& name)

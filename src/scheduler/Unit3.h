@@ -74,8 +74,8 @@ class TForm3 : public QWidget, public DispatchActions
     void setRing(int minutes, int riseSeconds);
     /// Starts the command line's program detached, never through a shell; the reason when it cannot.
     QString RunProgram(const QString& commandLine) override;
-    /// Hands the path or address to the desktop's opener; reports nothing.
-    void OpenWebsite(const QString& path) override;
+    /// Hands the path or address to the desktop's opener; an opener that cannot open it is told in the alert.
+    void OpenWebsite(const QString& path, const QString& subject) override;
     /// Ends every process of that program; false when none matched.
     bool KillProgram(const QString& name) override;
     /// Starts downloading the address into the download folder in its own window; a failure is logged and

@@ -22,8 +22,8 @@ TEST(RingSettings, ACountIsAWholeNumberInItsRangeOrTheDefault)
         bool known;
     };
     const Case cases[] = {
-        {"", 1, true},     {"0", 0, true},   {" 5 ", 5, true}, {"60", 60, true}, {"61", 1, false},
-        {"-1", 1, false},  {"1.5", 1, false}, {"two", 1, false}, {"3m", 1, false},
+        {"", 1, true},    {"0", 0, true},    {" 5 ", 5, true},  {"60", 60, true}, {"61", 1, false},
+        {"-1", 1, false}, {"1.5", 1, false}, {"two", 1, false}, {"3m", 1, false},
     };
     for (const Case& c : cases) {
         bool known = !c.known;
