@@ -194,6 +194,7 @@ void Dispatcher::checkWritable()
     if (problem.isEmpty())
         return;
     m_writeLogged = true; // said once here; each failed deletion is not said again
+    m_toldUnwritable = true;
     const QString message = tr("'%1': %2. Alarms still fire, but fired events cannot be removed from it; "
                                "each fires once while the program runs.")
                                 .arg(m_controller.connection().path(), problem);
@@ -225,6 +226,7 @@ void Dispatcher::troubleEnds(Trouble kind)
         m_readLogged = false;
     } else {
         m_writeLogged = false;
+        m_toldUnwritable = false;
     }
 }
 
@@ -283,7 +285,7 @@ bool Dispatcher::deleteRow(qint64 rowid, const RowTexts& row)
                                     .arg(row[int(Column::SUBJECT)]);
         // Each row that stays is told once in the alert, where the user looks; the log says the outage once.
         const QString key = identity(rowid, row);
-        if (!m_toldUndeleted.contains(key)) {
+        if (!m_toldUnwritable && !m_toldUndeleted.contains(key)) {
             m_toldUndeleted.insert(key);
             const ErrorReport report = reportFromCurrentException();
             m_actions.AddAlertNote(report.message + QStringLiteral(" (") + context + QLatin1Char(')'));

@@ -157,6 +157,8 @@ class Dispatcher : public QObject
     QSet<QString> m_handled;
     /// The rows of m_handled whose staying in the file the alert told.
     QSet<QString> m_toldUndeleted;
+    /// The start told that no fired row can be removed: the rows that stay are not told one by one.
+    bool m_toldUnwritable = false;
     /// The minute of the last run and the file's change stamp when that run last read it.
     std::optional<DueMinute> m_lastRun;
     std::optional<Connection::ChangeStamp> m_lastStamp;
