@@ -92,6 +92,42 @@ class FailuresToldTest(k.KelvoryTestCase):
         self.assertEqual(len([b for b in notify_bodies(self.monitor) if "stays in the table" in b]), 2, "told once")
         self.assertEqual(p.terminate(), 0, p.stderr_tail())
 
+    def test_the_finish_page_shows_why_nothing_was_saved_first(self):
+        for language, locale in (("en", "en_US.UTF-8"), ("de", "de_DE.UTF-8")):
+            with self.subTest(language=language):
+                workdir = self.new_workdir()
+                env = dict(k.faketime_env("2026-12-22 09:04:20"), LC_ALL=locale, LANGUAGE=language,
+                           KELVORY_TRACE="1")
+                p = self.start(workdir=workdir, runtime_dir=self.new_runtime_dir(), extra_env=env)
+                main = k.wait_window("Main" if language == "en" else "Hauptfenster", pid=p.pid, timeout=10)
+                k.wait_until(lambda: k.traces(p, "minute-changed"), 10, "the main window's first clock tick")
+                k.click(main, *k.MAIN_ADD)
+                wizard = k.wait_window("Add Event" if language == "en" else "Termin hinzufügen", pid=p.pid,
+                                       timeout=10)
+                k.click(wizard, *k.WIZARD_SUBJECT)
+                k.type_text(wizard, "Behind the lock")
+                k.press_key(wizard, "Tab")
+                k.type_text(wizard, DAY if language == "de" else "12/22/2026")
+                k.press_key(wizard, "Tab", "Tab", "Up", "Tab")
+                k.type_text(wizard, "Only Alarm")
+                # Another program holds the file's write lock while Finish saves.
+                holder = subprocess.Popen(["sqlite3", "-bail", k.db_path(workdir)], stdin=subprocess.PIPE,
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                holder.stdin.write("BEGIN IMMEDIATE;\nUPDATE QRD SET NOTES = NOTES;\n.shell sleep 8\nCOMMIT;\n")
+                holder.stdin.close()
+                time.sleep(0.5)
+                k.wizard_tab(wizard, k.WIZARD_FINISH)
+                k.wait_until(lambda: "kelvory: E" in p.stderr_text(), 10, "the failed save")
+                time.sleep(0.5)
+                self.assertTrue(k.is_mapped(wizard), "the wizard stays with the draft")
+                shot = k.screenshot(os.path.join(self.tmp, f"finish-not-saved-{locale}.png"))
+                if os.environ.get("KELVORY_E2E_SHOTS"):
+                    os.replace(shot, os.path.join(os.environ["KELVORY_E2E_SHOTS"], os.path.basename(shot)))
+                self.assertEqual(holder.wait(timeout=20), 0)
+                holder.stderr.close()
+                self.assertEqual(k.read_table(workdir), [])
+                self.assertEqual(p.terminate(), 0, p.stderr_tail())
+
 
 if __name__ == "__main__":
     k.main()

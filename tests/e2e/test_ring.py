@@ -153,6 +153,39 @@ class RingTest(k.KelvoryTestCase):
         self.assertEqual(len(k.traces(p, "ring-stopped")), 1)
         self.assertEqual(p.terminate(), 0, p.stderr_tail())
 
+    def test_an_answer_in_the_notification_stops_the_ring(self):
+        # The daemon's own menu picks an action (as a user does), or its close takes the note away.
+        cases = (("Snooze 10 minutes", [("09:15",)]), ("Dismiss", []), ("close", []))
+        for answer, rows in cases:
+            with self.subTest(answer=answer):
+                k.run_tool(["dunstctl", "close-all"])
+                workdir = self.new_workdir()
+                k.insert_row(workdir, SUBJECT="tea", COMPLETIONDATE=DAY, TIME=MINUTE, EVENT="Only Alarm", PRIORITY="4")
+                write_settings(self.home, Alerts="notification")
+                env = dict(k.faketime_env("2026-12-22 09:04:57"), LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1")
+                with k.SoundRecorder(os.path.join(self.tmp, f"answer-{answer}.wav")) as rec:
+                    p = self.start(workdir=workdir, runtime_dir=self.new_runtime_dir(), extra_env=env)
+                    began = k.wait_until(lambda: k.traces(p, "sound-started"), 15, "the ring")[0]
+                    k.wait_until(lambda: k.run_tool(["dunstctl", "count", "displayed"]).stdout.strip() == "1", 10,
+                                 "the notification")
+                    k.wait_until(lambda: time.monotonic() > began + 4, 10, "4 seconds of ringing")
+                    answered = time.monotonic()
+                    if answer == "close":
+                        k.run_tool(["dunstctl", "close"])
+                    else:
+                        with open(k.stack_env()["KELVORY_DUNST_CHOICE"], "w") as f:
+                            f.write(answer)
+                        k.run_tool(["dunstctl", "context"])
+                    k.wait_until(lambda: k.traces(p, "ring-stopped"), 5, "the ring to stop")
+                    time.sleep(1.5)
+                offset = began - rec.started_at
+                self.assertGreater(peak(rec.path, offset + 1, offset + 4), 0.02)
+                stopped_after = last_sound(rec.path) - (answered - rec.started_at)
+                print(f"{answer}: the ring stopped {stopped_after:.3f} s after it", file=sys.stderr)
+                self.assertLess(stopped_after, 0.5)
+                self.assertEqual([(r["TIME"],) for r in k.read_table(workdir)], rows)
+                self.assertEqual(p.terminate(), 0, p.stderr_tail())
+
 
 if __name__ == "__main__":
     k.main()
