@@ -325,6 +325,11 @@ void TForm2::buildStep2()
     ComboBox1->addItems({tr("Lowest"), tr("Low"), tr("Normal"), tr("High"), tr("Highest")});
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setGeometry(66, 12, 120, 21);
+    // A name wider than its column (another language's) moves the list right by what it needs more; the list
+    // keeps its right edge.
+    const int priorityGrown = std::max(0, textWidth(font(), priority->text()) - priority->width());
+    priority->resize(priority->width() + priorityGrown, priority->height());
+    ComboBox1->setGeometry(66 + priorityGrown, 12, 120 - priorityGrown, 21);
     QLabel* repeat = label(page, tr("Repeat"), 204, 14);
     DBComboBox3 = new QComboBox(page);
     nameField(repeat, DBComboBox3, tr("Repeat"));
