@@ -339,6 +339,11 @@ void TForm2::buildStep2()
     // Wider names grow it to the left: its right edge stays in line with the fields below.
     const int repeatWidth = widthForEntries(DBComboBox3, Recurrence::labels(), 98, 120);
     DBComboBox3->setGeometry(356 - repeatWidth, 12, repeatWidth, 21);
+    // Its label moves left where the grown list would cover the end of its name, no further than the priority
+    // list allows.
+    const int repeatName = textWidth(font(), repeat->text());
+    repeat->move(std::max(ComboBox1->geometry().right() + 4, std::min(repeat->x(), DBComboBox3->x() - 2 - repeatName)),
+                 repeat->y());
     QLabel* sound = label(page, tr("Sound"), 12, 44);
     DBEdit2 = edit(page, "DBEdit2", {66, 42, 266, 21});
     nameField(sound, DBEdit2, tr("Sound"));

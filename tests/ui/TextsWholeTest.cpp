@@ -115,6 +115,19 @@ class Cuts
             add(what, l->text(), needed.size(), room.size());
         inside(what, l);
     }
+    /// A label's text keeps clear of the controls beside it (a list grown to its entries may reach it).
+    void apart(const QString& what, const QLabel* l)
+    {
+        const QFontMetrics metrics(l->font());
+        QRect text = l->geometry();
+        if (!l->wordWrap())
+            text.setWidth(std::max(metrics.horizontalAdvance(l->text()), metrics.boundingRect(l->text()).width()));
+        for (const QWidget* other : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != l && !other->isHidden() && !qobject_cast<const QLabel*>(other) &&
+                text.intersects(other->geometry()))
+                m_cuts << QStringLiteral("%1 \"%2\" lies under %3").arg(what, l->text(), other->objectName());
+        }
+    }
     /// A button's texts inside the border its style sheet draws.
     void button(const QString& what, const QAbstractButton* b, const QStringList& texts, int border)
     {
@@ -355,8 +368,10 @@ class TextsWholeTest : public QObject
         for (int page = 0; page < wizard.RzPageControl1->count(); ++page) {
             wizard.RzPageControl1->setCurrentIndex(page);
             for (const QLabel* l : wizard.RzPageControl1->widget(page)->findChildren<QLabel*>()) {
-                if (!l->isHidden() && !l->text().isEmpty())
+                if (!l->isHidden() && !l->text().isEmpty()) {
                     cuts.label(QStringLiteral("page %1 label").arg(page), l);
+                    cuts.apart(QStringLiteral("page %1 label").arg(page), l);
+                }
             }
         }
         // The tab captions, the current one bold, inside the tab's shape.
