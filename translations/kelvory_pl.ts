@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>the minute &quot;%1&quot; does not read as a time (the clock writes minutes like &quot;%2&quot;)</source>
-        <translation>godzina „%1” nie jest czytelnym czasem (zegar zapisuje godziny jak „%2”)</translation>
+        <translation>godzina „%1” nie jest czytelną godziną (zegar zapisuje godziny jak „%2”)</translation>
     </message>
     <message>
         <source>the minute &quot;%1&quot; is not written as the clock writes it (&quot;%2&quot;)</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Never falls due: %1.</source>
-        <translation>Nigdy nie nadejdzie: %1.</translation>
+        <translation>Nigdy nie zadziała: %1.</translation>
     </message>
 </context>
 <context>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>This event fell due or was deleted while you were editing it, so it can no longer be saved. Close the wizard and add it again.</source>
-        <translation>Wydarzenie nadeszło lub zostało usunięte podczas edycji i nie można go zapisać. Dodaj je ponownie.</translation>
+        <translation>Podczas edycji nadszedł czas tego wydarzenia lub zostało ono usunięte, więc nie można go już zapisać. Zamknij kreator i dodaj je ponownie.</translation>
     </message>
     <message>
         <source>Add Event</source>
