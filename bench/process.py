@@ -31,6 +31,7 @@ figure prints min / median / max, the 1-minute load while it was taken and its t
 missed-events dialog, no window) ends the run with what happened."""
 
 import argparse
+import base64
 import glob
 import os
 import statistics
@@ -38,6 +39,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.request
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
@@ -292,17 +294,40 @@ def xdotool_start(samples=9):
     return out
 
 
-def sync_config(home):
-    """A [Sync] section on the stack's Radicale (plain http to this machine), its password in ~/.netrc."""
+def sync_config(home, calendar):
+    """A [Sync] section on `calendar` of the stack's Radicale (plain http to this machine), the password in
+    ~/.netrc."""
     env = k.stack_env()
-    url, user, password = env["KELVORY_CALDAV_URL"], env["KELVORY_CALDAV_USER"], env["KELVORY_CALDAV_PASSWORD"]
+    user, password = env["KELVORY_CALDAV_USER"], env["KELVORY_CALDAV_PASSWORD"]
     os.makedirs(os.path.join(home, ".config", "kelvory"), exist_ok=True)
     with open(os.path.join(home, ".config", "kelvory", "kelvory.conf"), "w") as f:
-        f.write(f"[Sync]\nUrl={url}{user}/\nUser={user}\nEvery=5\n")
+        f.write(f"[Sync]\nUrl={calendar}\nUser={user}\nEvery=5\n")
     netrc = os.path.join(home, ".netrc")
     with open(netrc, "w") as f:
         f.write(f"machine 127.0.0.1 login {user} password {password}\n")
     os.chmod(netrc, 0o600)
+
+
+def synced_folder(tmp, rows, texts, home):
+    """A folder of `rows` rows already synced (by kelvory-ctl) into a calendar of its own: the program's first
+    sync then finds nothing to do, and what it holds after it is what it holds between syncs."""
+    env = k.stack_env()
+    user, password = env["KELVORY_CALDAV_USER"], env["KELVORY_CALDAV_PASSWORD"]
+    calendar = f"{env['KELVORY_CALDAV_URL']}{user}/bench-{os.getpid()}-{int(time.time())}/"
+    request = urllib.request.Request(calendar, method="MKCALENDAR")
+    request.add_header("Authorization", "Basic " + base64.b64encode(f"{user}:{password}".encode()).decode())
+    with urllib.request.urlopen(request, timeout=10) as r:
+        if r.status not in (200, 201):
+            raise SystemExit(f"FAILED: MKCALENDAR {calendar}: {r.status}")
+    workdir = k.fresh_workdir(parent=tmp)
+    fill(workdir, rows, texts)
+    sync_config(home, calendar)
+    ctl_env = k.program_env(k.fresh_runtime_dir(parent=tmp), home=home, extra_env=texts.env())
+    cp = subprocess.run([rowtexts.ctl_bin(), "-C", workdir, "sync"], env=ctl_env, capture_output=True, text=True,
+                        timeout=900)
+    if cp.returncode != 0:
+        raise SystemExit(f"FAILED: kelvory-ctl sync of the [Sync] folder: {cp.stderr.strip()[:500]}")
+    return workdir
 
 
 def sync_done(program, timeout=30):
@@ -390,10 +415,11 @@ def main():
         load += round_load
 
         mem_sync, sync_load, sync_missing = [], [], 0
+        if args.sync > 0:
+            sync_home = home()
+            synced = synced_folder(tmp, args.rows, texts, sync_home)
         for _ in range(args.sync):
-            at = home()
-            sync_config(at)
-            p = Start(lambda: kelvory(small, at_home=at), "list-painted").program
+            p = Start(lambda: kelvory(synced, at_home=sync_home), "list-painted").program
             if not sync_done(p):
                 sync_missing += 1
             time.sleep(args.settle)
