@@ -128,6 +128,9 @@ def measured_run(workdir, tmp, due, names, tag):
         parec.terminate()
         parec.wait()
     t = traces(p.stderr_text())
+    if not t:
+        raise SystemExit(f"FAILED: {tag}: the program wrote no trace line; its standard error:\n"
+                         + "\n".join(p.stderr_text().splitlines()[-15:]))
     minute_start = int(due.timestamp() * 1000)
     wall_minus_mono = t[0][1] - t[0][2]
     at = {name: seen[name] + wall_minus_mono - minute_start if name in seen else None for name in names}

@@ -103,6 +103,16 @@ def font_cache_stamp():
         return None
 
 
+# Every program started, so a run that fails leaves none behind on the stack.
+STARTED = []
+
+
+def end_all():
+    for program in STARTED:
+        if program.poll() is None:
+            program.kill()
+
+
 class Start:
     """One start: the program (a Program-like object), ms to "Main" viewable, ms to its first paint done."""
 
@@ -111,10 +121,15 @@ class Start:
         watch = Watch("Main")
         began = time.monotonic()
         self.program = start()
+        STARTED.append(self.program)
         watch.follow(self.program.pid)
         found = watch.results()
         if "Main" not in found:
-            raise RuntimeError(f"pid {self.program.pid}: no viewable main window")
+            ended = self.program.poll()
+            self.program.kill()
+            raise SystemExit(f"FAILED: pid {self.program.pid}: no viewable main window"
+                             + (f" (it ended with {ended})" if ended is not None else "") + "; its standard error:\n"
+                             + "\n".join(self.program.stderr_text().splitlines()[-15:]))
         self.viewable = (found["Main"] - began) * 1000
         deadline = time.monotonic() + wait_painted
         painted = None
@@ -543,4 +558,7 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    finally:
+        end_all()
