@@ -82,6 +82,7 @@ void Dispatcher::minuteChanged(const QDateTime& previousTick, const QDateTime& t
         const QDateTime to = minuteOf(thisTick);
         const qint64 gap = from.secsTo(to) / 60;
         if (gap > kGraceMinutes) {
+            trace("clock-gap");
             emit longGap();
         } else {
             // A busy thread or a short suspend skipped these minutes: they fire late, in order, each with its
@@ -165,6 +166,7 @@ void Dispatcher::run()
         // late; the missed-events check tells of it instead.
         const QDateTime now = m_clock.now();
         if (minute.at.isValid() && minute.at.secsTo(now) > 60 * kGraceMinutes) {
+            trace("minute-past-grace");
             gap = true;
             continue;
         }
