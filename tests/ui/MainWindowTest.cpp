@@ -12,6 +12,7 @@
 #include "scheduler/Unit3.h"
 #include "store/StoreOps.h"
 #include "store/StoreRefresh.h"
+#include "ui/AlertWindow.h"
 #include "ui/EventListModel.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
@@ -270,31 +271,42 @@ class MainWindowTest : public QObject
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("onARow");           // acts on a row: only once the row is highlighted
         QTest::addColumn<QString>("wizardSubject"); // empty: the wizard stays closed
         QTest::addColumn<QStringList>("complete");
         const QStringList untouched{"", "", ""};
-        QTest::newRow("Return edits") << int(Qt::Key_Return) << 0 << "B" << untouched;
-        QTest::newRow("Enter edits") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "B" << untouched;
-        QTest::newRow("F2 edits") << int(Qt::Key_F2) << 0 << "B" << untouched;
-        QTest::newRow("Insert adds") << int(Qt::Key_Insert) << 0 << "<new>" << untouched;
-        QTest::newRow("Ctrl+N adds") << int(Qt::Key_N) << int(Qt::ControlModifier) << "<new>" << untouched;
-        QTest::newRow("Space refuses") << int(Qt::Key_Space) << 0 << "" << QStringList{"", "TRUE", ""};
-        QTest::newRow("a letter does nothing") << int(Qt::Key_N) << 0 << "" << untouched;
+        QTest::newRow("Return edits") << int(Qt::Key_Return) << 0 << true << "B" << untouched;
+        QTest::newRow("Enter edits") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << "B" << untouched;
+        QTest::newRow("F2 edits") << int(Qt::Key_F2) << 0 << true << "B" << untouched;
+        QTest::newRow("Insert adds") << int(Qt::Key_Insert) << 0 << false << "<new>" << untouched;
+        QTest::newRow("Ctrl+N adds") << int(Qt::Key_N) << int(Qt::ControlModifier) << false << "<new>" << untouched;
+        QTest::newRow("Space refuses") << int(Qt::Key_Space) << 0 << true << "" << QStringList{"", "TRUE", ""};
+        QTest::newRow("a letter does nothing") << int(Qt::Key_N) << 0 << false << "" << untouched;
     }
 
     void theListsKeysActOnTheRowTheKeyboardStandsOn()
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
+        QFETCH(bool, onARow);
         QFETCH(QString, wizardSubject);
         QFETCH(QStringList, complete);
         UiFixture fx;
         Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}, {"C", "22.12.2026", ""}});
-        // The keyboard stands on B with nothing selected: the key acts on B.
+        TForm2& wizard = *s.project.windows.Form2;
+        // The keyboard stands on B with nothing highlighted: a key that acts on a row first highlights B and
+        // acts on nothing; the next acts on B.
         s.w->DBTodoList1->selectionModel()->setCurrentIndex(s.w->model()->index(1, 0), QItemSelectionModel::NoUpdate);
         QTest::keyClick(s.w->DBTodoList1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (onARow) {
+            QCoreApplication::processEvents();
+            QCOMPARE(column(fx, "COMPLETE"), QStringList({"", "", ""}));
+            QVERIFY(!wizard.isVisible());
+            QCOMPARE(s.w->DBTodoList1->selectionModel()->selectedRows().value(0).row(), 1);
+            QVERIFY(s.w->RzToolButton4->isEnabled());
+            QTest::keyClick(s.w->DBTodoList1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
         QTRY_COMPARE(column(fx, "COMPLETE"), complete);
-        TForm2& wizard = *s.project.windows.Form2;
         QTRY_COMPARE(wizard.isVisible(), !wizardSubject.isEmpty());
         if (!wizardSubject.isEmpty())
             QCOMPARE(wizard.DBEdit1->text(), wizardSubject == "<new>" ? QString() : wizardSubject);
@@ -690,7 +702,7 @@ class MainWindowTest : public QObject
         QStringList texts;
         for (const QAction* action : menu->actions())
             texts << action->text();
-        QCOMPARE(texts, QStringList({"Show", "Add event\u2026", "Start at login", "", "Quit"}));
+        QCOMPARE(texts, QStringList({"Show", "Show alerts", "Add event\u2026", "Start at login", "", "Quit"}));
         s.w->show();
         QVERIFY(QTest::qWaitForWindowExposed(s.w));
 
@@ -702,10 +714,40 @@ class MainWindowTest : public QObject
         // Add event... brings the window back and opens the wizard for a new event, as the Add button does.
         QTest::mouseClick(s.w->RzToolButton2, Qt::LeftButton);
         QTRY_VERIFY(s.w->isMinimized());
-        menu->actions().at(1)->trigger();
+        menu->actions().at(2)->trigger();
         QVERIFY(!s.w->isMinimized());
         QTRY_VERIFY(s.project.windows.Form2->isVisible());
         s.project.windows.Form2->close();
+    }
+
+    void showAlertsAndF6GiveTheAlertTheKeyboard()
+    {
+        UiFixture fx;
+        Started s(fx, {});
+        AlertWindow& alert = *s.project.windows.alert;
+        s.w->show();
+        s.w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), s.w);
+        // With nothing in the list there is nothing to go to.
+        QTest::keyClick(s.w->DBTodoList1, Qt::Key_F6);
+        QVERIFY(!alert.isVisible());
+        QCOMPARE(QApplication::activeWindow(), s.w);
+
+        alert.AddAlertNote(QStringLiteral("told"));
+        alert.ShowAlert();
+        QCOMPARE(QApplication::activeWindow(), s.w); // appearing takes nothing
+        QTest::keyClick(s.w->DBTodoList1, Qt::Key_F6);
+        QTRY_COMPARE(QApplication::activeWindow(), &alert);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("closeButton")); // a notice: no Snooze
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activeWindow(), s.w);
+
+        // The tray's Show alerts opens the closed alert and gives it the keyboard.
+        QVERIFY(!alert.isVisible());
+        s.w->trayMenu()->actions().at(1)->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), &alert);
+        QVERIFY(alert.isVisible());
+        alert.close();
     }
 
     void startAtLoginWritesAndRemovesTheEntryAndTellsAFailure()
