@@ -201,7 +201,7 @@ TForm2::TForm2(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     SaveMessage->setGeometry(10, 258, 430, 22);
     SaveMessage->setWordWrap(true);
     SaveMessage->setTextFormat(Qt::PlainText);
-    SaveMessage->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    SaveMessage->setStyleSheet(QStringLiteral("color: #8c0000; font-weight: bold;"));
     // Why Finish did not save is announced to screen readers as it appears.
     setAccessibleRole(SaveMessage, QAccessible::Notification);
     SaveMessage->hide();

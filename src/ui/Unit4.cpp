@@ -260,12 +260,14 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, Tray tray, Rais
     RzToolButton6 = mainTextButton(this, "RzToolButton6", tr("Refuse"), {95, 265, 50, 17});
     // A caption longer than its button (another language's) widens it and moves what follows; it switches
     // between the two captions, so it is sized for the wider.
-    const int addGrown = fitTextButton(RzToolButton3, {RzToolButton3->text()});
+    // Each caption keeps three pixels to its button's border: one that touches the edge reads as cut.
+    constexpr int room = 3;
+    const int addGrown = fitTextButton(RzToolButton3, {RzToolButton3->text()}, room);
     Label3->move(Label3->x() + addGrown, Label3->y());
     RzToolButton4->move(RzToolButton4->x() + addGrown, RzToolButton4->y());
-    const int editGrown = fitTextButton(RzToolButton4, {RzToolButton4->text()});
+    const int editGrown = fitTextButton(RzToolButton4, {RzToolButton4->text()}, room);
     RzToolButton6->move(RzToolButton6->x() + addGrown + editGrown, RzToolButton6->y());
-    fitTextButton(RzToolButton6, {tr("Refuse"), tr("Unrefuse")});
+    fitTextButton(RzToolButton6, {tr("Refuse"), tr("Unrefuse")}, room);
     RzToolButton6->setEnabled(false);
     RzToolButton3->setAccessibleName(tr("Add"));
     RzToolButton4->setAccessibleName(tr("Edit"));
