@@ -35,19 +35,19 @@ QColor rgb(unsigned value)
 const QColor kBorder = rgb(0x002D96);
 const QColor kCaptionTop = rgb(0x3F6FC6);
 
-/// The text with a place to break in every long run without a space, so a hint wraps it inside the screen.
-QString breakableText(const QString& text)
+/// The text with a place to break after every run of that many characters without a space, so a line wraps
+/// it inside its room.
+QString breakableText(const QString& text, int run)
 {
-    constexpr int kRun = 40;
     QString out;
-    out.reserve(text.size() + text.size() / kRun);
-    int run = 0;
+    out.reserve(text.size() + text.size() / run);
+    int since = 0;
     for (const QChar c : text) {
         out.append(c);
-        run = c.isSpace() ? 0 : run + 1;
-        if (run >= kRun && !c.isHighSurrogate()) {
+        since = c.isSpace() ? 0 : since + 1;
+        if (since >= run && !c.isHighSurrogate()) {
             out.append(QChar(0x200B));
-            run = 0;
+            since = 0;
         }
     }
     return out;
@@ -326,7 +326,7 @@ QString AlertWindow::fittedText(const Entry& entry) const
     int lines = 0;
     for (qsizetype p = 0; p < paragraphs.size(); ++p) {
         // Words longer than a line get places to break: nothing runs past the window's edge.
-        const QString paragraph = breakableText(paragraphs[p].trimmed());
+        const QString paragraph = breakableText(paragraphs[p].trimmed(), 40);
         if (paragraph.isEmpty())
             continue;
         if (lines == most) {
@@ -700,7 +700,8 @@ void AlertWindow::updateView()
     // Read whole by screen readers, and shown whole in the hint of the message's place.
     m_messageLabel->setAccessibleName(whole);
     setAccessibleDescription(whole);
-    setToolTip(breakableText(whole));
+    // Long lines in the hint: it grows across the screen before it grows down.
+    setToolTip(breakableText(whole, 150));
     m_positionLabel->setText(valid && many ? tr("%1 of %2").arg(m_shown + 1).arg(count) : QString());
     // The title carries the position too, for window lists and screen readers.
     setWindowTitle(m_positionLabel->text().isEmpty() ? tr("Kelvory alert")

@@ -13,11 +13,14 @@
 #include "store/StoreOps.h"
 #include "store/StoreRefresh.h"
 #include "ui/AlertWindow.h"
+#include "ui/ClockPicker.h"
 #include "ui/EventListModel.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -461,6 +464,8 @@ class MainWindowTest : public QObject
         QCOMPARE(removed.count(), 1);
         // As after a rebuild, nothing stays selected and Refuse has nothing to act on.
         QVERIFY(!s.w->DBTodoList1->selectionModel()->hasSelection());
+        QVERIFY(!s.w->RzToolButton4->isEnabled());
+        QVERIFY(!s.w->RzToolButton6->isEnabled());
 
         // Two rows deleted by another program and a text changed: removals, and the new text shows.
         fx.sql("DELETE FROM QRD WHERE SUBJECT IN ('A', 'D'); UPDATE QRD SET SUBJECT='C2' WHERE SUBJECT='C'");
@@ -642,6 +647,69 @@ class MainWindowTest : public QObject
         QCOMPARE(s.w->DBTodoList1->selectionModel()->selectedRows().value(0).row(), 0); // B moved up
         QCOMPARE(wizard.draft().text(Column::SUBJECT), QStringLiteral("typed"));
         QCOMPARE(column(fx, "SUBJECT"), QStringList({"B", "script"}));
+    }
+
+    void editAndUnrefuseFollowTheSelectedRowOutOfTheList()
+    {
+        UiFixture fx;
+        Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", "TRUE"}, {"C", "22.12.2026", ""}});
+        Cursor& controller = s.project.windows.Form3->ADOTable1;
+        s.w->DBTodoList1->selectRow(1);
+        QCOMPARE(s.w->RzToolButton6->text(), QStringLiteral("Unrefuse"));
+        QVERIFY(s.w->RzToolButton4->isEnabled());
+        // The selected row fires (the controller deletes it) while another row stays: the list is rebuilt.
+        QVERIFY(controller.Locate("SUBJECT", "B"));
+        controller.Delete();
+        fx.sql("INSERT INTO QRD (SUBJECT, EVENT, TIME, COMPLETIONDATE) VALUES ('D', 'Only Alarm', '09:05', "
+               "'22.12.2026')");
+        RefreshCursors(*s.list, controller);
+        QCOMPARE(s.w->model()->rowCount(), 3);
+        QVERIFY(!s.w->DBTodoList1->selectionModel()->hasSelection());
+        QVERIFY(!s.w->RzToolButton4->isEnabled());
+        QVERIFY(!s.w->RzToolButton6->isEnabled());
+        QCOMPARE(s.w->RzToolButton6->text(), QStringLiteral("Refuse"));
+        QCOMPARE(s.w->selectedRowId(), -1);
+        // Alt+R has nothing to act on: no row changes.
+        QTest::mouseClick(s.w->RzToolButton6, Qt::LeftButton);
+        QCOMPARE(column(fx, "COMPLETE"), QStringList({"", "", "<null>"}));
+    }
+
+    void theWindowsTellScreenReadersWhatTheyAre()
+    {
+        UiFixture fx;
+        Started s(fx, {{"A", "22.12.2026", ""}, {"Never", "31.02.2026", ""}});
+        TForm2& wizard = *s.project.windows.Form2;
+        const auto role = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->role(); };
+        QCOMPARE(role(s.w), QAccessible::Window);
+        QCOMPARE(role(&wizard), QAccessible::Dialog);
+        QCOMPARE(role(s.project.windows.Form5), QAccessible::Dialog);
+        QCOMPARE(role(s.project.windows.alert), QAccessible::Notification);
+        QCOMPARE(role(wizard.SaveMessage), QAccessible::Notification);
+
+        // The clock face is a dial whose value is the minute of the day, and a screen reader may set it.
+        ClockPicker* face = wizard.RzTimePicker1;
+        face->setTime(QTime(14, 30));
+        QAccessibleInterface* dial = QAccessible::queryAccessibleInterface(face);
+        QCOMPARE(dial->role(), QAccessible::Dial);
+        QCOMPARE(dial->valueInterface()->currentValue().toInt(), 14 * 60 + 30);
+        QCOMPARE(dial->text(QAccessible::Value), face->caption());
+        QSignalSpy set(face, &ClockPicker::timeSet);
+        dial->valueInterface()->setCurrentValue(9 * 60 + 5);
+        QCOMPARE(face->time(), QTime(9, 5));
+        QCOMPARE(set.count(), 1);
+        // Its switch tells which half of the day it shows.
+        QAccessibleInterface* half = QAccessible::queryAccessibleInterface(face->meridiemButton());
+        QVERIFY(!half->state().checked);
+        QVERIFY(half->text(QAccessible::Name).endsWith(face->meridiemButton()->text()));
+        face->setTime(QTime(15, 0));
+        QVERIFY(half->state().checked);
+
+        // A row that never falls due says so in its words, not only in its colours and hint.
+        const QModelIndex never = s.w->model()->index(1, EventListModel::Subject);
+        const QString words = s.w->model()->data(never, Qt::AccessibleTextRole).toString();
+        QVERIFY2(words.startsWith(QStringLiteral("Never. ")) && words.contains(s.w->model()->dueProblem(1)),
+                 qPrintable(words));
+        QVERIFY(s.w->model()->data(s.w->model()->index(0, EventListModel::Subject), Qt::AccessibleTextRole).isNull());
     }
 
     void theSelectedRowFollowsAnEditAtOnce()
