@@ -40,6 +40,9 @@ def main():
     def heard(event):
         try:
             source = event.source
+            # Read what the object holds now: this listener takes no property-change events, so the library's
+            # cache would keep a text read before (a label read while it was empty and hidden).
+            source.clear_cache()
             if source.get_application().get_process_id() != pid:
                 return
             line = {"type": event.type, "detail1": event.detail1, "role": source.getRoleName(),
