@@ -329,6 +329,11 @@ void TForm2::buildStep2()
     ComboBox1->addItems({tr("Lowest"), tr("Low"), tr("Normal"), tr("High"), tr("Highest")});
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setGeometry(66, 12, 120, 21);
+    // A name wider than its column (another language's) moves the list right by what it needs more; the list
+    // keeps its right edge.
+    const int priorityGrown = std::max(0, textWidth(font(), priority->text()) - priority->width());
+    priority->resize(priority->width() + priorityGrown, priority->height());
+    ComboBox1->setGeometry(66 + priorityGrown, 12, 120 - priorityGrown, 21);
     QLabel* repeat = label(page, tr("Repeat"), 204, 14);
     DBComboBox3 = new QComboBox(page);
     nameField(repeat, DBComboBox3, tr("Repeat"));
@@ -338,6 +343,11 @@ void TForm2::buildStep2()
     // Wider names grow it to the left: its right edge stays in line with the fields below.
     const int repeatWidth = widthForEntries(DBComboBox3, Recurrence::labels(), 98, 120);
     DBComboBox3->setGeometry(356 - repeatWidth, 12, repeatWidth, 21);
+    // Its label moves left where the grown list would cover the end of its name, no further than the priority
+    // list allows.
+    const int repeatName = textWidth(font(), repeat->text());
+    repeat->move(std::max(ComboBox1->geometry().right() + 4, std::min(repeat->x(), DBComboBox3->x() - 2 - repeatName)),
+                 repeat->y());
     QLabel* sound = label(page, tr("Sound"), 12, 44);
     DBEdit2 = edit(page, "DBEdit2", {66, 42, 266, 21});
     nameField(sound, DBEdit2, tr("Sound"));

@@ -41,19 +41,35 @@ using namespace kelvory::test;
 namespace {
 
 /// LC_ALL for one test, set before the program starts and put back after it; the windows' texts come in
-/// that locale's language where the program has a catalogue for it, as at a real start.
+/// that locale's language where the program has a catalogue for it, as at a real start. The locales come from
+/// the unit tests' generated table, so each language's own date and time formats are measured too.
 class Locale
 {
   public:
-    explicit Locale(const QByteArray& name) : m_variable(name) {}
+    explicit Locale(const QByteArray& name) : m_path("LOCPATH", KELVORY_TABLE_LOCALES), m_variable("LC_ALL", name) {}
+    QString language() const { return m_texts.language(); }
 
   private:
     struct Variable
     {
-        explicit Variable(const QByteArray& name) : before(qgetenv("LC_ALL")) { qputenv("LC_ALL", name); }
-        ~Variable() { qputenv("LC_ALL", before); }
+        Variable(const char* variable, const QByteArray& value)
+            : name(variable), before(qgetenv(variable)), wasSet(qEnvironmentVariableIsSet(variable))
+        {
+            qputenv(variable, value);
+        }
+        ~Variable()
+        {
+            if (wasSet)
+                qputenv(name, before);
+            else
+                qunsetenv(name);
+        }
+        const char* name;
         QByteArray before;
-    } m_variable;
+        bool wasSet;
+    };
+    Variable m_path;
+    Variable m_variable;
     Translated m_texts; // after the variable: it reads it
 };
 
@@ -89,12 +105,28 @@ class Cuts
             return;
         }
         const QFontMetrics metrics(l->font());
+        // Wrapped at the label's width and its side alignment: centred in the tall measuring box, a line of odd
+        // height would count a pixel it does not take.
         const QRect needed =
-            metrics.boundingRect(QRect(0, 0, room.width(), 100000), int(Qt::TextWordWrap | l->alignment()), l->text());
+            metrics.boundingRect(QRect(0, 0, room.width(), 100000),
+                                 int(Qt::TextWordWrap | (l->alignment() & Qt::AlignHorizontal_Mask)), l->text());
         if (needed.width() > room.width() || needed.height() > room.height() ||
             l->heightForWidth(l->width()) > l->height())
             add(what, l->text(), needed.size(), room.size());
         inside(what, l);
+    }
+    /// A label's text keeps clear of the controls beside it (a list grown to its entries may reach it).
+    void apart(const QString& what, const QLabel* l)
+    {
+        const QFontMetrics metrics(l->font());
+        QRect text = l->geometry();
+        if (!l->wordWrap())
+            text.setWidth(std::max(metrics.horizontalAdvance(l->text()), metrics.boundingRect(l->text()).width()));
+        for (const QWidget* other : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != l && !other->isHidden() && !qobject_cast<const QLabel*>(other) &&
+                text.intersects(other->geometry()))
+                m_cuts << QStringLiteral("%1 \"%2\" lies under %3").arg(what, l->text(), other->objectName());
+        }
     }
     /// The main window's text buttons' border and the room their captions keep to it at the left and right.
     static constexpr int kRoom = 1 + 3;
@@ -221,6 +253,10 @@ void locales()
     QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8");
     QTest::newRow("en_US") << QByteArray("en_US.UTF-8");
     QTest::newRow("ko_KR") << QByteArray("ko_KR.UTF-8");
+    QTest::newRow("pl_PL") << QByteArray("pl_PL.UTF-8");
+    QTest::newRow("ru_RU") << QByteArray("ru_RU.UTF-8");
+    QTest::newRow("ja_JP") << QByteArray("ja_JP.UTF-8");
+    QTest::newRow("zh_CN") << QByteArray("zh_CN.UTF-8");
 }
 
 } // namespace
@@ -230,6 +266,16 @@ class TextsWholeTest : public QObject
     Q_OBJECT
 
   private slots:
+    // Each locale but English's measures its own language's texts, not the English ones.
+    void eachLocaleSpeaksItsLanguage_data() { locales(); }
+    void eachLocaleSpeaksItsLanguage()
+    {
+        QFETCH(QByteArray, locale);
+        Locale chosen(locale);
+        const QString code = QString::fromLatin1(locale.left(2));
+        QCOMPARE(chosen.language().left(2), code == QLatin1String("en") ? QString() : code);
+    }
+
     void theMissedEventsDialog_data() { locales(); }
     void theMissedEventsDialog()
     {
@@ -326,8 +372,10 @@ class TextsWholeTest : public QObject
         for (int page = 0; page < wizard.RzPageControl1->count(); ++page) {
             wizard.RzPageControl1->setCurrentIndex(page);
             for (const QLabel* l : wizard.RzPageControl1->widget(page)->findChildren<QLabel*>()) {
-                if (!l->isHidden() && !l->text().isEmpty())
+                if (!l->isHidden() && !l->text().isEmpty()) {
                     cuts.label(QStringLiteral("page %1 label").arg(page), l);
+                    cuts.apart(QStringLiteral("page %1 label").arg(page), l);
+                }
             }
         }
         // The tab captions, the current one bold, inside the tab's shape.
