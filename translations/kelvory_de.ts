@@ -286,8 +286,8 @@
         <translation>Kelvory-Erinnerung %1</translation>
     </message>
     <message>
-        <source>Snoozes for five minutes; its menu has the other lengths</source>
-        <translation>Schlummert fünf Minuten; das Menü bietet die anderen Längen</translation>
+        <source>Snoozes for five minutes; its menu (Menu key or Shift+F10) has the other lengths</source>
+        <translation>Schlummert fünf Minuten; das Menü (Menütaste oder Umschalt+F10) bietet die anderen Längen</translation>
     </message>
 </context>
 <context>
@@ -297,12 +297,12 @@
         <translation>Linksklick: Stunde, Rechtsklick: Minute</translation>
     </message>
     <message>
-        <source>Morning or afternoon</source>
-        <translation>Vormittag oder Nachmittag</translation>
-    </message>
-    <message>
         <source>Arrow keys: a minute; Page Up and Page Down: an hour</source>
         <translation>Pfeiltasten: eine Minute; Bild auf und Bild ab: eine Stunde</translation>
+    </message>
+    <message>
+        <source>Morning or afternoon: %1</source>
+        <translation>Vormittag oder Nachmittag: %1</translation>
     </message>
 </context>
 <context>
@@ -768,10 +768,6 @@
         <translation>Termine</translation>
     </message>
     <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete</source>
-        <translation>Eingabe oder F2: ändern; Einfg oder Strg+N: hinzufügen; Leertaste: ablehnen oder wieder annehmen; Entf: löschen</translation>
-    </message>
-    <message>
         <source>Delete the event &quot;%1&quot;?</source>
         <translation>Den Termin „%1“ löschen?</translation>
     </message>
@@ -794,6 +790,14 @@
     <message>
         <source>Kelvory still starts at login: %1 cannot be removed (%2)</source>
         <translation>Kelvory startet weiterhin bei der Anmeldung: %1 kann nicht entfernt werden (%2)</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert</source>
+        <translation>Eingabe oder F2: ändern; Einfg oder Strg+N: hinzufügen; Leertaste: ablehnen oder wieder annehmen; Entf: löschen; F6: zur Erinnerung</translation>
+    </message>
+    <message>
+        <source>Show alerts</source>
+        <translation>Erinnerungen zeigen</translation>
     </message>
 </context>
 <context>

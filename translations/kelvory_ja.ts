@@ -286,8 +286,8 @@
         <translation>Kelvory のアラート %1</translation>
     </message>
     <message>
-        <source>Snoozes for five minutes; its menu has the other lengths</source>
-        <translation>5 分間スヌーズします。ほかの長さはメニューから選べます</translation>
+        <source>Snoozes for five minutes; its menu (Menu key or Shift+F10) has the other lengths</source>
+        <translation>5 分間スヌーズします。ほかの長さはメニュー（メニューキーまたは Shift+F10）から選べます</translation>
     </message>
 </context>
 <context>
@@ -297,12 +297,12 @@
         <translation>左クリック：時、右クリック：分</translation>
     </message>
     <message>
-        <source>Morning or afternoon</source>
-        <translation>午前または午後</translation>
-    </message>
-    <message>
         <source>Arrow keys: a minute; Page Up and Page Down: an hour</source>
         <translation>矢印キー：1 分、Page Up と Page Down：1 時間</translation>
+    </message>
+    <message>
+        <source>Morning or afternoon: %1</source>
+        <translation>午前または午後：%1</translation>
     </message>
 </context>
 <context>
@@ -768,10 +768,6 @@
         <translation>予定</translation>
     </message>
     <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete</source>
-        <translation>Enter または F2：編集、Insert または Ctrl+N：追加、Space：拒否または拒否解除、Delete：削除</translation>
-    </message>
-    <message>
         <source>Delete the event &quot;%1&quot;?</source>
         <translation>予定「%1」を削除しますか?</translation>
     </message>
@@ -794,6 +790,14 @@
     <message>
         <source>Kelvory still starts at login: %1 cannot be removed (%2)</source>
         <translation>Kelvory は引き続きログイン時に起動します：%1 を削除できません (%2)</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert</source>
+        <translation>Enter または F2：編集、Insert または Ctrl+N：追加、Space：拒否または拒否解除、Delete：削除、F6：アラートへ</translation>
+    </message>
+    <message>
+        <source>Show alerts</source>
+        <translation>アラートを表示</translation>
     </message>
 </context>
 <context>

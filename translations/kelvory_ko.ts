@@ -286,8 +286,8 @@
         <translation>Kelvory 알림 %1</translation>
     </message>
     <message>
-        <source>Snoozes for five minutes; its menu has the other lengths</source>
-        <translation>5분 후에 다시 알립니다. 다른 시간은 메뉴에 있습니다</translation>
+        <source>Snoozes for five minutes; its menu (Menu key or Shift+F10) has the other lengths</source>
+        <translation>5분 후에 다시 알립니다. 다른 시간은 메뉴(메뉴 키 또는 Shift+F10)에 있습니다</translation>
     </message>
 </context>
 <context>
@@ -297,12 +297,12 @@
         <translation>왼쪽 클릭: 시, 오른쪽 클릭: 분</translation>
     </message>
     <message>
-        <source>Morning or afternoon</source>
-        <translation>오전 또는 오후</translation>
-    </message>
-    <message>
         <source>Arrow keys: a minute; Page Up and Page Down: an hour</source>
         <translation>화살표 키: 1분, Page Up과 Page Down: 1시간</translation>
+    </message>
+    <message>
+        <source>Morning or afternoon: %1</source>
+        <translation>오전 또는 오후: %1</translation>
     </message>
 </context>
 <context>
@@ -768,10 +768,6 @@
         <translation>일정</translation>
     </message>
     <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete</source>
-        <translation>Enter 또는 F2: 편집, Insert 또는 Ctrl+N: 추가, Space: 거부 또는 거부 취소, Delete: 삭제</translation>
-    </message>
-    <message>
         <source>Delete the event &quot;%1&quot;?</source>
         <translation>일정 “%1”을(를) 삭제하시겠습니까?</translation>
     </message>
@@ -794,6 +790,14 @@
     <message>
         <source>Kelvory still starts at login: %1 cannot be removed (%2)</source>
         <translation>Kelvory가 계속 로그인할 때 시작됩니다: %1을(를) 제거할 수 없습니다(%2)</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert</source>
+        <translation>Enter 또는 F2: 편집, Insert 또는 Ctrl+N: 추가, Space: 거부 또는 거부 취소, Delete: 삭제, F6: 알림으로</translation>
+    </message>
+    <message>
+        <source>Show alerts</source>
+        <translation>알림 보기</translation>
     </message>
 </context>
 <context>

@@ -286,8 +286,8 @@
         <translation>Przypomnienie Kelvory %1</translation>
     </message>
     <message>
-        <source>Snoozes for five minutes; its menu has the other lengths</source>
-        <translation>Drzemka na pięć minut; inne długości są w menu</translation>
+        <source>Snoozes for five minutes; its menu (Menu key or Shift+F10) has the other lengths</source>
+        <translation>Drzemka na pięć minut; inne długości są w menu (klawisz Menu lub Shift+F10)</translation>
     </message>
 </context>
 <context>
@@ -297,12 +297,12 @@
         <translation>Lewy przycisk: godzina, prawy przycisk: minuta</translation>
     </message>
     <message>
-        <source>Morning or afternoon</source>
-        <translation>Przed południem lub po południu</translation>
-    </message>
-    <message>
         <source>Arrow keys: a minute; Page Up and Page Down: an hour</source>
         <translation>Strzałki: minuta; Page Up i Page Down: godzina</translation>
+    </message>
+    <message>
+        <source>Morning or afternoon: %1</source>
+        <translation>Przed południem lub po południu: %1</translation>
     </message>
 </context>
 <context>
@@ -768,10 +768,6 @@
         <translation>Wydarzenia</translation>
     </message>
     <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete</source>
-        <translation>Enter lub F2: edytuj; Insert lub Ctrl+N: dodaj; Spacja: odrzuć lub przywróć; Delete: usuń</translation>
-    </message>
-    <message>
         <source>Delete the event &quot;%1&quot;?</source>
         <translation>Usunąć wydarzenie „%1”?</translation>
     </message>
@@ -794,6 +790,14 @@
     <message>
         <source>Kelvory still starts at login: %1 cannot be removed (%2)</source>
         <translation>Kelvory nadal uruchamia się po zalogowaniu: nie można usunąć %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert</source>
+        <translation>Enter lub F2: edytuj; Insert lub Ctrl+N: dodaj; Spacja: odrzuć lub przywróć; Delete: usuń; F6: przypomnienie</translation>
+    </message>
+    <message>
+        <source>Show alerts</source>
+        <translation>Pokaż przypomnienia</translation>
     </message>
 </context>
 <context>

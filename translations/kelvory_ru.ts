@@ -286,8 +286,8 @@
         <translation>Напоминание Kelvory %1</translation>
     </message>
     <message>
-        <source>Snoozes for five minutes; its menu has the other lengths</source>
-        <translation>Откладывает на пять минут; другие интервалы — в меню кнопки</translation>
+        <source>Snoozes for five minutes; its menu (Menu key or Shift+F10) has the other lengths</source>
+        <translation>Откладывает на пять минут; другие интервалы — в меню кнопки (клавиша меню или Shift+F10)</translation>
     </message>
 </context>
 <context>
@@ -297,12 +297,12 @@
         <translation>Левый щелчок: час, правый щелчок: минута</translation>
     </message>
     <message>
-        <source>Morning or afternoon</source>
-        <translation>До полудня или после полудня</translation>
-    </message>
-    <message>
         <source>Arrow keys: a minute; Page Up and Page Down: an hour</source>
         <translation>Стрелки: минута; Page Up и Page Down: час</translation>
+    </message>
+    <message>
+        <source>Morning or afternoon: %1</source>
+        <translation>До полудня или после полудня: %1</translation>
     </message>
 </context>
 <context>
@@ -768,10 +768,6 @@
         <translation>События</translation>
     </message>
     <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete</source>
-        <translation>Enter или F2: изменить; Insert или Ctrl+N: добавить; Пробел: отклонить или вернуть; Delete: удалить</translation>
-    </message>
-    <message>
         <source>Delete the event &quot;%1&quot;?</source>
         <translation>Удалить событие «%1»?</translation>
     </message>
@@ -794,6 +790,14 @@
     <message>
         <source>Kelvory still starts at login: %1 cannot be removed (%2)</source>
         <translation>Kelvory по-прежнему запускается при входе в систему: не удаётся удалить %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert</source>
+        <translation>Enter или F2: изменить; Insert или Ctrl+N: добавить; Пробел: отклонить или вернуть; Delete: удалить; F6: к напоминанию</translation>
+    </message>
+    <message>
+        <source>Show alerts</source>
+        <translation>Показать напоминания</translation>
     </message>
 </context>
 <context>

@@ -286,8 +286,8 @@
         <translation>Kelvory 提醒 %1</translation>
     </message>
     <message>
-        <source>Snoozes for five minutes; its menu has the other lengths</source>
-        <translation>5 分钟后再提醒；其他时长在菜单中</translation>
+        <source>Snoozes for five minutes; its menu (Menu key or Shift+F10) has the other lengths</source>
+        <translation>5 分钟后再提醒；其他时长在菜单中（菜单键或 Shift+F10）</translation>
     </message>
 </context>
 <context>
@@ -297,12 +297,12 @@
         <translation>左键单击：小时，右键单击：分钟</translation>
     </message>
     <message>
-        <source>Morning or afternoon</source>
-        <translation>上午或下午</translation>
-    </message>
-    <message>
         <source>Arrow keys: a minute; Page Up and Page Down: an hour</source>
         <translation>方向键：1 分钟；Page Up 和 Page Down：1 小时</translation>
+    </message>
+    <message>
+        <source>Morning or afternoon: %1</source>
+        <translation>上午或下午：%1</translation>
     </message>
 </context>
 <context>
@@ -768,10 +768,6 @@
         <translation>事件</translation>
     </message>
     <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete</source>
-        <translation>Enter 或 F2：编辑；Insert 或 Ctrl+N：添加；空格：拒绝或取消拒绝；Delete：删除</translation>
-    </message>
-    <message>
         <source>Delete the event &quot;%1&quot;?</source>
         <translation>删除事件“%1”？</translation>
     </message>
@@ -794,6 +790,14 @@
     <message>
         <source>Kelvory still starts at login: %1 cannot be removed (%2)</source>
         <translation>Kelvory 仍会在登录时启动：无法删除 %1（%2）</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert</source>
+        <translation>Enter 或 F2：编辑；Insert 或 Ctrl+N：添加；空格：拒绝或取消拒绝；Delete：删除；F6：转到提醒</translation>
+    </message>
+    <message>
+        <source>Show alerts</source>
+        <translation>显示提醒</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,8 @@ void Project1::wireWindows()
         });
     });
 
+    // F6 and the tray's Show alerts give the alert the keyboard.
+    QObject::connect(main, &TForm4::alertsRequested, m_alert.get(), [alert = m_alert.get()] { alert->takeFocus(); });
     // The alert's snooze and the downloads' failures go to the controller and the log.
     QObject::connect(m_alert.get(), &AlertWindow::snoozeRequested, m_form3.get(),
                      [form3 = m_form3.get()](const AlertEvent& event, int minutes) {

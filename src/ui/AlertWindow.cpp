@@ -4,17 +4,21 @@
 #include "ui/AlertWindow.h"
 
 #include "host/Artwork.h"
+#include "ui/Accessibility.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <utility>
@@ -29,6 +33,25 @@ QColor rgb(unsigned value)
 }
 
 const QColor kBorder = rgb(0x002D96);
+const QColor kCaptionTop = rgb(0x3F6FC6);
+
+/// The text with a place to break after every run of that many characters without a space, so a line wraps
+/// it inside its room.
+QString breakableText(const QString& text, int run)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / run);
+    int since = 0;
+    for (const QChar c : text) {
+        out.append(c);
+        since = c.isSpace() ? 0 : since + 1;
+        if (since >= run && !c.isHighSurrogate()) {
+            out.append(QChar(0x200B));
+            since = 0;
+        }
+    }
+    return out;
+}
 
 QLinearGradient verticalGradient(const QRectF& r, const QColor& top, const QColor& bottom)
 {
@@ -48,19 +71,51 @@ class CaptionButton : public QAbstractButton
         setObjectName(QLatin1String(name));
         setToolTip(hint);
         setAccessibleName(hint);
-        setFocusPolicy(Qt::NoFocus);
+        // Tab and the arrow keys reach it once the alert has the keyboard; a click leaves the focus where it is.
+        setFocusPolicy(Qt::TabFocus);
         // The hover look needs a repaint on entering and leaving.
         setAttribute(Qt::WA_Hover);
         setFixedSize(16, 16);
     }
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (modifiers == Qt::NoModifier) {
+                animateClick();
+                return;
+            }
+            break;
+        case Qt::Key_F10:
+            // Shift+F10 opens a button's menu, as the Menu key does.
+            if (modifiers == Qt::ShiftModifier && contextMenuPolicy() == Qt::CustomContextMenu) {
+                emit customContextMenuRequested(rect().center());
+                return;
+            }
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            event->ignore(); // the alert walks its buttons
+            return;
+        default:
+            break;
+        }
+        QAbstractButton::keyPressEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        const bool lit = isEnabled() && (isDown() || underMouse());
+        // The keyboard's button is lit as the pointer's is, and ringed.
+        const bool lit = isEnabled() && (isDown() || underMouse() || hasFocus());
         if (lit) {
             const QLinearGradient fill = isDown() ? verticalGradient(r, rgb(0xE87F08), rgb(0xF7DA7C))
                                                   : verticalGradient(r, rgb(0xFFFFDC), rgb(0xF7C05B));
@@ -72,6 +127,12 @@ class CaptionButton : public QAbstractButton
         if (!isEnabled())
             ink.setAlpha(90);
         Artwork::drawCaptionGlyph(p, m_glyph, r, ink);
+        if (hasFocus()) {
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(rect().adjusted(1, 1, -2, -2));
+        }
     }
 
   private:
@@ -81,9 +142,12 @@ class CaptionButton : public QAbstractButton
 } // namespace
 
 AlertWindow::AlertWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
+    // It takes input (the keyboard reaches it when asked for), but appearing gives it no focus: it maps with a
+    // user time of 0, which tells the window manager not to focus it.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAccessibleRole(this, QAccessible::Notification);
     // The alert is never the active window, and hints are otherwise shown only for active ones.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setFocusPolicy(Qt::NoFocus);
@@ -122,7 +186,8 @@ AlertWindow::AlertWindow(QWidget* parent)
     m_deleteButton = new CaptionButton(Artwork::CaptionGlyph::Delete, tr("Delete"), "deleteButton", this);
     m_closeButton = new CaptionButton(Artwork::CaptionGlyph::Close, tr("Close"), "closeButton", this);
     m_snoozeButton = new CaptionButton(Artwork::CaptionGlyph::Snooze, tr("Snooze"), "snoozeButton", this);
-    m_snoozeButton->setAccessibleDescription(tr("Snoozes for five minutes; its menu has the other lengths"));
+    m_snoozeButton->setAccessibleDescription(
+        tr("Snoozes for five minutes; its menu (Menu key or Shift+F10) has the other lengths"));
     int x = kWidth - 2;
     for (QAbstractButton* b : {m_closeButton, m_deleteButton, m_snoozeButton, m_nextButton, m_previousButton}) {
         x -= b->width();
@@ -130,6 +195,11 @@ AlertWindow::AlertWindow(QWidget* parent)
         x -= 1;
     }
     m_positionLabel->setGeometry(5, 0, m_previousButton->x() - 9, kCaptionHeight);
+    // The keyboard walks the buttons as they stand, left to right.
+    setTabOrder(m_previousButton, m_nextButton);
+    setTabOrder(m_nextButton, m_snoozeButton);
+    setTabOrder(m_snoozeButton, m_deleteButton);
+    setTabOrder(m_deleteButton, m_closeButton);
 
     // Every button is an answer: the ring stops.
     for (QAbstractButton* b : {m_closeButton, m_deleteButton, m_snoozeButton, m_nextButton, m_previousButton})
@@ -224,6 +294,77 @@ QString AlertWindow::messageOf(const Entry& entry)
     return entry.notice ? QString::fromUtf8(entry.packed) : unpack(entry).message();
 }
 
+QString AlertWindow::wholeText(const Entry& entry)
+{
+    if (entry.notice)
+        return QString::fromUtf8(entry.packed);
+    const AlertEvent event = unpack(entry);
+    const QString notes = event.notes.trimmed();
+    return notes.isEmpty() ? event.message() : event.message() + u'\n' + notes;
+}
+
+QString AlertWindow::shownText() const
+{
+    return m_messageLabel->text();
+}
+
+QString AlertWindow::fittedText(const Entry& entry) const
+{
+    const QRect room = m_messageLabel->contentsRect();
+    const QFont font = m_messageLabel->font();
+    const QFontMetrics metrics(font);
+    const int width = room.width();
+    const int most = std::max(1, room.height() / metrics.lineSpacing());
+    QStringList paragraphs;
+    if (entry.notice) {
+        paragraphs << QString::fromUtf8(entry.packed).split(u'\n');
+    } else {
+        AlertEvent event = unpack(entry);
+        // A long subject keeps about two lines, so the event's kind, time and notes still show.
+        const int subjectRoom = 2 * width - metrics.horizontalAdvance(QStringLiteral("Subject: "));
+        event.subject = metrics.elidedText(event.subject, Qt::ElideRight, std::max(width, subjectRoom));
+        paragraphs << event.message() << event.notes.trimmed().split(u'\n');
+    }
+    QStringList shown;
+    int lines = 0;
+    for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+        // Words longer than a line get places to break: nothing runs past the window's edge.
+        const QString paragraph = breakableText(paragraphs[p].trimmed(), 40);
+        if (paragraph.isEmpty())
+            continue;
+        if (lines == most) {
+            shown.last() = metrics.elidedText(shown.last() + QChar(0x2026), Qt::ElideRight, width);
+            break;
+        }
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lastStart = 0;
+        int cut = -1;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (lines == most) {
+                cut = line.textStart();
+                break;
+            }
+            lastStart = line.textStart();
+            ++lines;
+        }
+        layout.endLayout();
+        if (cut < 0) {
+            shown << paragraph;
+            continue;
+        }
+        // What does not fit ends the last line with an ellipsis.
+        const QString last = paragraph.mid(lastStart, cut - lastStart) + paragraph.mid(cut, 200) + QChar(0x2026);
+        shown << paragraph.left(lastStart) + metrics.elidedText(last, Qt::ElideRight, width);
+        break;
+    }
+    return shown.join(u'\n');
+}
+
 QStringList AlertWindow::messages() const
 {
     QStringList out;
@@ -294,6 +435,8 @@ void AlertWindow::ShowAlert()
         if (m_state == State::Shown)
             startDisplayTime();
         raise();
+        // A new alarm in an alert on screen is told as the alert's appearance is.
+        announce(this);
         return;
     }
     // A key on any of its parts is an answer too; parts added since are watched as well.
@@ -310,7 +453,7 @@ void AlertWindow::ShowAlert()
 
 qreal AlertWindow::targetOpacity() const
 {
-    return m_hovered ? 1.0 : kOpacityLevel / 255.0;
+    return held() ? 1.0 : kOpacityLevel / 255.0;
 }
 
 void AlertWindow::setDisplayTime(int ms)
@@ -398,8 +541,102 @@ void AlertWindow::removeShown()
 
 void AlertWindow::hideNow()
 {
+    const bool hadFocus = isActiveWindow();
     resetToHidden();
     hide();
+    if (hadFocus)
+        giveFocusBack();
+}
+
+bool AlertWindow::takeFocus()
+{
+    if (m_entries.isEmpty())
+        return false;
+    if (!isOnScreen())
+        ShowAlert();
+    // Fully there while the keyboard is in it: no fade and no display time.
+    m_fadeTimer.stop();
+    m_displayTimer.stop();
+    m_state = State::Shown;
+    QWidget* before = QApplication::activeWindow();
+    if (before && before != this)
+        m_focusedBefore = before;
+    raise();
+    activateWindow();
+    m_active = true;
+    holdChanged();
+    QAbstractButton* first = m_snoozeButton->isEnabled() ? m_snoozeButton : m_closeButton;
+    first->setFocus(Qt::ActiveWindowFocusReason);
+    return true;
+}
+
+void AlertWindow::giveFocusBack()
+{
+    QWidget* before = m_focusedBefore;
+    m_focusedBefore = nullptr;
+    if (before && before->isVisible() && !before->isMinimized()) {
+        before->raise();
+        before->activateWindow();
+    }
+}
+
+void AlertWindow::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        hideNow(); // as the close button does: the messages stay
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusNextPrevChild(false);
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusNextPrevChild(true);
+        return;
+    case Qt::Key_PageUp:
+        showPrevious();
+        return;
+    case Qt::Key_PageDown:
+        showNext();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void AlertWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Held while the user works it by keyboard: from takeFocus until the focus leaves it.
+    if (event->type() != QEvent::ActivationChange || isActiveWindow() || !m_active)
+        return;
+    m_active = false;
+    holdChanged();
+}
+
+void AlertWindow::holdChanged()
+{
+    if (m_state == State::Hidden)
+        return;
+    if (held()) {
+        m_displayTimer.stop();
+        if (m_state != State::Shown) {
+            m_fadeTimer.stop();
+            m_state = State::Shown;
+        }
+        applyLevel(kOpacityLevel);
+        return;
+    }
+    if (m_state == State::Shown) {
+        applyLevel(kOpacityLevel);
+        startDisplayTime();
+    }
 }
 
 void AlertWindow::resetToHidden()
@@ -410,6 +647,7 @@ void AlertWindow::resetToHidden()
     m_shown = -1;
     // No leave event comes for a hidden window.
     m_hovered = false;
+    m_active = false;
     m_dragOffset.reset();
     m_dragMoved = false;
 }
@@ -439,7 +677,7 @@ void AlertWindow::fadeStep()
 
 void AlertWindow::displayTimeOut()
 {
-    if (m_hovered || m_state != State::Shown)
+    if (held() || m_state != State::Shown)
         return;
     m_state = State::FadingOut;
     m_fadeTimer.start();
@@ -447,7 +685,7 @@ void AlertWindow::displayTimeOut()
 
 void AlertWindow::startDisplayTime()
 {
-    if (m_hovered)
+    if (held())
         m_displayTimer.stop();
     else
         m_displayTimer.start();
@@ -456,7 +694,7 @@ void AlertWindow::startDisplayTime()
 void AlertWindow::applyLevel(int level)
 {
     m_level = level;
-    setWindowOpacity(m_hovered ? 1.0 : level / 255.0);
+    setWindowOpacity(held() ? 1.0 : level / 255.0);
 }
 
 void AlertWindow::updateView()
@@ -464,7 +702,13 @@ void AlertWindow::updateView()
     const int count = int(m_entries.size());
     const bool valid = m_shown >= 0 && m_shown < count;
     const bool many = count > 1;
-    m_messageLabel->setText(valid ? messageOf(m_entries.at(m_shown)) : QString());
+    const QString whole = valid ? wholeText(m_entries.at(m_shown)) : QString();
+    m_messageLabel->setText(valid ? fittedText(m_entries.at(m_shown)) : QString());
+    // Read whole by screen readers, and shown whole in the hint of the message's place.
+    m_messageLabel->setAccessibleName(whole);
+    setAccessibleDescription(whole);
+    // Long lines in the hint: it grows across the screen before it grows down.
+    setToolTip(breakableText(whole, 150));
     m_positionLabel->setText(valid && many ? tr("%1 of %2").arg(m_shown + 1).arg(count) : QString());
     // The title carries the position too, for window lists and screen readers.
     setWindowTitle(m_positionLabel->text().isEmpty() ? tr("Kelvory alert")
@@ -484,7 +728,8 @@ void AlertWindow::paintEvent(QPaintEvent*)
     const QRect body(0, kCaptionHeight, width(), height() - kCaptionHeight);
     p.fillRect(body, verticalGradient(body, rgb(0xC4DAFA), rgb(0xA0BFF5)));
     const QRect caption(0, 0, width(), kCaptionHeight);
-    p.fillRect(caption, verticalGradient(caption, rgb(0x5987D6), rgb(0x002D96)));
+    // The described 5987D6 at the top left white text at 4.3:1 there; this blue keeps it above 4.5:1.
+    p.fillRect(caption, verticalGradient(caption, kCaptionTop, rgb(0x002D96)));
     p.setPen(kBorder);
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -532,12 +777,7 @@ void AlertWindow::enterEvent(QEnterEvent* event)
     if (m_state == State::Hidden)
         return;
     m_hovered = true;
-    m_displayTimer.stop();
-    if (m_state != State::Shown) {
-        m_fadeTimer.stop();
-        m_state = State::Shown;
-    }
-    applyLevel(kOpacityLevel);
+    holdChanged();
 }
 
 void AlertWindow::leaveEvent(QEvent* event)
@@ -546,10 +786,7 @@ void AlertWindow::leaveEvent(QEvent* event)
     if (!m_hovered)
         return;
     m_hovered = false;
-    if (m_state == State::Shown) {
-        applyLevel(kOpacityLevel);
-        startDisplayTime();
-    }
+    holdChanged();
 }
 
 bool AlertWindow::eventFilter(QObject* watched, QEvent* event)

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -22,8 +23,9 @@ class QMenu;
 
 namespace kelvory {
 
-/// The desktop alert: a frameless popup above other windows that never takes the keyboard focus. It holds a list
-/// of messages for the object's whole life and shows one of them at a time.
+/// The desktop alert: a frameless popup above other windows that never takes the keyboard focus when it appears;
+/// it takes it when the user asks for it (takeFocus). It holds a list of messages for the object's whole life
+/// and shows one of them at a time, announced to screen readers as a notification.
 class AlertWindow : public QWidget, public AlertList
 {
     Q_OBJECT
@@ -81,6 +83,14 @@ class AlertWindow : public QWidget, public AlertList
     int fadeInterval() const { return m_fadeTimer.interval(); }
     void setFadeInterval(int ms);
 
+    /// Shows the alert (on its first message, when it is not on screen) and gives it the keyboard focus, on its
+    /// Snooze button, or Close for a notice. The window active before gets the focus back when the alert
+    /// closes. False while the list is empty.
+    bool takeFocus();
+    /// The shown message as the alert draws it: the subject shortened where long, the event's notes after it,
+    /// cut with an ellipsis where the window ends.
+    QString shownText() const;
+
     /// Puts the shown message's event off: snoozeRequested, and the message leaves the list.
     void snoozeShown(int minutes);
     QMenu* snoozeMenu() const { return m_snoozeMenu; }
@@ -102,8 +112,15 @@ class AlertWindow : public QWidget, public AlertList
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    /// The pointer is over it or it has the keyboard: the display time does not run out.
+    bool held() const { return m_hovered || m_active; }
+    void holdChanged();
+    void giveFocusBack();
+
     void showPrevious();
     void showNext();
     void deleteShown();
@@ -127,12 +144,18 @@ class AlertWindow : public QWidget, public AlertList
     static Entry pack(const AlertEvent& event);
     static AlertEvent unpack(const Entry& entry);
     static QString messageOf(const Entry& entry);
+    /// The message and the event's notes, whole.
+    static QString wholeText(const Entry& entry);
+    /// What the message label shows of the entry within its room.
+    QString fittedText(const Entry& entry) const;
 
     QList<Entry> m_entries;
     int m_shown = -1;
     State m_state = State::Hidden;
     int m_level = 0;
     bool m_hovered = false;
+    bool m_active = false;
+    QPointer<QWidget> m_focusedBefore;
     int m_displayTime = kDefaultDisplayTime;
     QTimer m_fadeTimer{this};
     QTimer m_displayTimer{this};

@@ -3,8 +3,11 @@
 
 #include "ui/ClockPicker.h"
 
+#include "ui/Accessibility.h"
+
 #include "events/TimeTexts.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,16 +38,23 @@ ClockPicker::ClockPicker(const TimeFormats& formats, const Clock& clock, QWidget
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dce6f4); }"));
     // The switch sets the time as a click on the face does: what the face shows is what is saved.
     connect(m_meridiem, &QToolButton::clicked, this, [this] { set(m_time.addSecs(12 * 3600)); });
-    m_meridiem->setAccessibleName(tr("Morning or afternoon"));
+    // Checked in the afternoon: a screen reader tells the state, and the name says which half it is.
+    m_meridiem->setCheckable(true);
+    setAccessibleRole(this, QAccessible::Dial);
     setAccessibleDescription(tr("Arrow keys: a minute; Page Up and Page Down: an hour"));
     showMeridiem();
 }
 
 void ClockPicker::setTime(const QTime& time)
 {
+    const QTime before = m_time;
     m_time = QTime(time.hour(), time.minute());
     showMeridiem();
     update();
+    if (m_time != before && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, m_time.hour() * 60 + m_time.minute());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ClockPicker::set(const QTime& time)
@@ -55,14 +65,18 @@ void ClockPicker::set(const QTime& time)
 
 void ClockPicker::showMeridiem()
 {
+    QString half;
     if (!m_twelveHours) {
         // The half of the day as the hours it holds: the format writes no morning or afternoon.
-        m_meridiem->setText(m_time.hour() < 12 ? QStringLiteral("0\u201311") : QStringLiteral("12\u201323"));
-        return;
+        half = m_time.hour() < 12 ? QStringLiteral("0\u201311") : QStringLiteral("12\u201323");
+    } else {
+        const QString am = m_formats.am.isEmpty() ? QStringLiteral("AM") : m_formats.am;
+        const QString pm = m_formats.pm.isEmpty() ? QStringLiteral("PM") : m_formats.pm;
+        half = m_time.hour() < 12 ? am : pm;
     }
-    const QString am = m_formats.am.isEmpty() ? QStringLiteral("AM") : m_formats.am;
-    const QString pm = m_formats.pm.isEmpty() ? QStringLiteral("PM") : m_formats.pm;
-    m_meridiem->setText(m_time.hour() < 12 ? am : pm);
+    m_meridiem->setText(half);
+    m_meridiem->setChecked(m_time.hour() >= 12);
+    m_meridiem->setAccessibleName(tr("Morning or afternoon: %1").arg(half));
 }
 
 QString ClockPicker::caption() const

@@ -29,6 +29,8 @@ class ClockPicker : public QWidget
     QTime time() const { return m_time; }
     /// Sets the time from code; emits nothing.
     void setTime(const QTime& time);
+    /// Sets the time as a click would (a screen reader setting the dial's value); emits timeSet.
+    void setTimeByUser(const QTime& time) { set(time); }
     QToolButton* meridiemButton() const { return m_meridiem; }
     /// The caption beneath the face: the minute text of the time.
     QString caption() const;

@@ -52,11 +52,11 @@ int textWidth(const QFont& font, const QString& text)
     return std::max({advance, metrics.horizontalAdvance(text), metrics.boundingRect(text).width()});
 }
 
-int fitTextButton(QToolButton* button, const QStringList& texts)
+int fitTextButton(QToolButton* button, const QStringList& texts, int room)
 {
     int needed = 0;
     for (const QString& text : texts)
-        needed = std::max(needed, textWidth(button->font(), text) + 2 * (kButtonBorder + 1));
+        needed = std::max(needed, textWidth(button->font(), text) + 2 * (kButtonBorder + room));
     const int grown = std::max(0, needed - button->width());
     button->resize(button->width() + grown, button->height());
     return grown;

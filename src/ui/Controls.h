@@ -23,9 +23,9 @@ QToolButton* textButton(QWidget* parent, const char* name, const QString& text, 
 
 /// The width a line of text takes in the font: its advance or its ink, whichever is wider.
 int textWidth(const QFont& font, const QString& text);
-/// Widens a text button made by textButton to hold the widest of the texts it shows inside its border, with a
-/// pixel to spare on each side; one wide enough keeps its size. Returns by how much it grew.
-int fitTextButton(QToolButton* button, const QStringList& texts);
+/// Widens a text button made by textButton to hold the widest of the texts it shows inside its border, with room
+/// pixels to spare on each side; one wide enough keeps its size. Returns by how much it grew.
+int fitTextButton(QToolButton* button, const QStringList& texts, int room = 1);
 /// Grows a label to hold its text in its own font: a single line in width and height, a word-wrapped text in
 /// height at its width; a label big enough keeps its size. Returns by how much it grew.
 QSize fitLabel(QLabel* label);

@@ -23,7 +23,9 @@ namespace kelvory {
 namespace {
 
 const QColor kTeal(0, 128, 128);
-const QColor kGrey(150, 150, 150);
+// Dark enough to read on white and on the light header (above 4.5:1).
+const QColor kGrey(105, 105, 105);
+const QColor kHeaderGround(238, 242, 250);
 
 QIcon arrowIcon()
 {
@@ -138,6 +140,7 @@ void DatePicker::buildPopup()
     m_calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
     QTextCharFormat header;
     header.setForeground(QColor(0, 0, 0));
+    header.setBackground(kHeaderGround);
     header.setFontWeight(QFont::Bold);
     m_calendar->setHeaderTextFormat(header);
     // The selected day: teal with white figures.
@@ -147,6 +150,8 @@ void DatePicker::buildPopup()
     // The calendar is white with dark figures under any desktop palette.
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Window, Qt::white);
+    // The weekday names stand on the alternate ground, which a dark desktop palette makes dark.
+    palette.setColor(QPalette::AlternateBase, kHeaderGround);
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::black);
     m_calendar->setPalette(palette);

@@ -317,6 +317,12 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
             return Recurrence::repeats(text(row, int(kelvory::Column::REPEAT))) ? tr("Repeats") : tr("Once");
         if (index.column() == Complete)
             return complete ? tr("Refused") : tr("Not refused");
+        // A row that cannot fall due says so in words, not only by its colours and its hint.
+        if (index.column() == Subject) {
+            const QString problem = problemOf(row);
+            if (!problem.isEmpty())
+                return text(row, int(kelvory::Column::SUBJECT)) + QStringLiteral(". ") + problem;
+        }
         return {};
     case Qt::BackgroundRole:
         return problemOf(row).isEmpty() ? QVariant() : QVariant(QBrush(neverDueBackground()));

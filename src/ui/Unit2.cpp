@@ -15,6 +15,7 @@
 #include "store/EventWrites.h"
 #include "store/StoreRefresh.h"
 #include "sync/SyncState.h"
+#include "ui/Accessibility.h"
 #include "ui/ClockPicker.h"
 #include "ui/Controls.h"
 #include "ui/DatePicker.h"
@@ -129,6 +130,7 @@ TForm2::TForm2(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Add Event"));
+    setAccessibleRole(this, QAccessible::Dialog);
     setFixedSize(464, 282);
     // Reopens where the user left it, inside the work area; our own drag asks it where the window may go.
     FormSize1 = createProgramFormSize(this, QStringLiteral("Form2"), placementFile);
@@ -199,7 +201,9 @@ TForm2::TForm2(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixm
     SaveMessage->setGeometry(10, 258, 430, 22);
     SaveMessage->setWordWrap(true);
     SaveMessage->setTextFormat(Qt::PlainText);
-    SaveMessage->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    SaveMessage->setStyleSheet(QStringLiteral("color: #8c0000; font-weight: bold;"));
+    // Why Finish did not save is announced to screen readers as it appears.
+    setAccessibleRole(SaveMessage, QAccessible::Notification);
     SaveMessage->hide();
 
     OpenDialog1.Title = tr("Choose the program or file");
@@ -951,6 +955,8 @@ void TForm2::save()
 
 void TForm2::showFailure(const QString& text)
 {
+    // Shown anew, so each refusal is announced, also the same one again.
+    SaveMessage->hide();
     SaveMessage->setText(text);
     SaveMessage->setToolTip(text);
     SaveMessage->show();

@@ -24,6 +24,7 @@
 #include "store/Cursor.h"
 #include "store/EventWrites.h"
 #include "store/StoreRefresh.h"
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/EventListModel.h"
 #include "ui/FormSize.h"
@@ -42,6 +43,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QSystemTrayIcon>
@@ -210,6 +212,7 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, Tray tray, Rais
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(tr("Main"));
+    setAccessibleRole(this, QAccessible::Window);
     setFixedSize(472, 290);
     setFont(tahoma(11));
 
@@ -257,12 +260,14 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, Tray tray, Rais
     RzToolButton6 = mainTextButton(this, "RzToolButton6", tr("Refuse"), {95, 265, 50, 17});
     // A caption longer than its button (another language's) widens it and moves what follows; it switches
     // between the two captions, so it is sized for the wider.
-    const int addGrown = fitTextButton(RzToolButton3, {RzToolButton3->text()});
+    // Each caption keeps three pixels to its button's border: one that touches the edge reads as cut.
+    constexpr int room = 3;
+    const int addGrown = fitTextButton(RzToolButton3, {RzToolButton3->text()}, room);
     Label3->move(Label3->x() + addGrown, Label3->y());
     RzToolButton4->move(RzToolButton4->x() + addGrown, RzToolButton4->y());
-    const int editGrown = fitTextButton(RzToolButton4, {RzToolButton4->text()});
+    const int editGrown = fitTextButton(RzToolButton4, {RzToolButton4->text()}, room);
     RzToolButton6->move(RzToolButton6->x() + addGrown + editGrown, RzToolButton6->y());
-    fitTextButton(RzToolButton6, {tr("Refuse"), tr("Unrefuse")});
+    fitTextButton(RzToolButton6, {tr("Refuse"), tr("Unrefuse")}, room);
     RzToolButton6->setEnabled(false);
     RzToolButton3->setAccessibleName(tr("Add"));
     RzToolButton4->setAccessibleName(tr("Edit"));
@@ -277,7 +282,7 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, Tray tray, Rais
     DBTodoList1->setTabKeyNavigation(false); // Tab leaves the list for the buttons; arrows walk the rows
     DBTodoList1->setAccessibleName(tr("Events"));
     DBTodoList1->setAccessibleDescription(
-        tr("Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete"));
+        tr("Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert"));
     DBTodoList1->installEventFilter(this);
     DBTodoList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBTodoList1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -310,6 +315,9 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, Tray tray, Rais
     setTabOrder(RzToolButton5, RzToolButton2);
     setTabOrder(RzToolButton2, RzToolButton1);
     DBTodoList1->setFocus(Qt::OtherFocusReason);
+    // F6 takes the keyboard to the alert, which never takes it by itself.
+    auto* toAlerts = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(toAlerts, &QShortcut::activated, this, [this] { emit alertsRequested(); });
 
     connect(RzToolButton1, &QToolButton::clicked, this, [this] { guarded([this] { RzToolButton1Click(); }); });
     connect(RzToolButton2, &QToolButton::clicked, this, [this] { guarded([this] { RzToolButton2Click(); }); });
@@ -402,6 +410,9 @@ void TForm4::setUpTray()
     QAction* show = m_trayMenu->addAction(tr("Show"));
     show->setObjectName(QStringLiteral("trayShow"));
     connect(show, &QAction::triggered, this, [this] { guarded([this] { RzTrayIcon1LButtonDblClick(); }); });
+    QAction* alerts = m_trayMenu->addAction(tr("Show alerts"));
+    alerts->setObjectName(QStringLiteral("trayAlerts"));
+    connect(alerts, &QAction::triggered, this, [this] { emit alertsRequested(); });
     QAction* add = m_trayMenu->addAction(tr("Add event\u2026"));
     add->setObjectName(QStringLiteral("trayAdd"));
     connect(add, &QAction::triggered, this, [this] { guarded([this] { addEvent(); }); });
@@ -697,10 +708,19 @@ void TForm4::keepKeyboardRow()
 
 void TForm4::reselect()
 {
-    // A rebuild clears the view's selection; the user's row is shown selected again where it still is.
+    // A rebuild clears the view's selection; the user's row is shown selected again where it still is. A row
+    // that left the list (it fired, another program deleted it) takes Edit and Refuse with it.
     const int i = m_model ? selectedVisibleIndex(*m_list) : -1;
-    if (i < 0 || i >= m_model->rowCount())
+    if (i < 0 || i >= m_model->rowCount()) {
+        if (m_selectedRowId >= 0) {
+            m_selectedRowId = -1;
+            DBTodoList1->selectionModel()->clearSelection();
+            selectedGone();
+        }
         return;
+    }
+    if (!RzToolButton4->isEnabled())
+        return; // nothing was highlighted (after Edit), so nothing is again
     m_restoringSelection = true;
     DBTodoList1->selectRow(i);
     m_restoringSelection = false;
@@ -770,14 +790,16 @@ void TForm4::setMnemonics()
 
 bool TForm4::selectCurrentRow()
 {
-    // The keys act on the row the keyboard stands on, as a click on it would select it.
+    // A key acts only on the row shown highlighted. With none highlighted, the key highlights the row the
+    // list stands on and does nothing else: the user sees first what the next key acts on.
     const QModelIndex current = DBTodoList1->currentIndex();
     if (!current.isValid() || !m_model)
         return false;
-    if (DBTodoList1->selectionModel()->isRowSelected(current.row(), {}))
-        guarded([this, row = current.row()] { DBTodoList1ItemSelect(row); });
-    else
+    if (!DBTodoList1->selectionModel()->isRowSelected(current.row(), {})) {
         DBTodoList1->selectRow(current.row());
+        return false;
+    }
+    guarded([this, row = current.row()] { DBTodoList1ItemSelect(row); });
     return RzToolButton4->isEnabled();
 }
 
@@ -872,6 +894,8 @@ void TForm4::RzToolButton4Click()
     emit editRequested(m_selectedRowId, m_selectedTexts);
     RzToolButton4->setEnabled(false);
     RzToolButton6->setEnabled(false);
+    // With Edit and Refuse grey no row shows highlighted: the next key highlights one before it acts.
+    DBTodoList1->selectionModel()->clearSelection();
 }
 
 void TForm4::RzToolButton1Click()
@@ -942,6 +966,17 @@ void TForm4::closeEvent(QCloseEvent* event)
 void TForm4::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!event->spontaneous() && !m_activatedOnce) {
+        // The first showing takes the keyboard: a window manager that leaves a new window unfocused (no user
+        // time known at the start) would leave Insert and Alt+A going to the desktop. Once mapped, it asks.
+        m_activatedOnce = true;
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !isMinimized()) {
+                raise();
+                activateWindow();
+            }
+        });
+    }
     // A tray icon still to come is shown where a tray is there now, so the window leaves the taskbar at once.
     if (trayIconShown() || (m_trayLater && !RzTrayIcon1 && QSystemTrayIcon::isSystemTrayAvailable())) {
         setSkipTaskbar(this, true);

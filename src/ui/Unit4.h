@@ -89,7 +89,7 @@ class TForm4 : public QWidget
     void RzTrayIcon1LButtonDblClick();
     /// The tray icon's activation: a click or a double-click restores the window, on every kind of tray.
     void RzTrayIcon1Activated(QSystemTrayIcon::ActivationReason reason);
-    /// The tray icon's menu: Show, Add event..., Start at login, Quit.
+    /// The tray icon's menu: Show, Show alerts, Add event..., Start at login, Quit.
     QMenu* trayMenu() const { return m_trayMenu; }
     /// The tray menu's check of the autostart entry: checked while an entry there starts this folder.
     QAction* startAtLogin() const { return m_startAtLogin; }
@@ -125,6 +125,8 @@ class TForm4 : public QWidget
     void addRequested();
     /// "Edit": the wizard opens on the selected event, as it was read.
     void editRequested(qint64 rowid, const kelvory::RowTexts& texts);
+    /// F6 or the tray's Show alerts: the alert is to take the keyboard.
+    void alertsRequested();
     /// The window's first paint has drawn its picture (once); its controls follow in the same pass.
     void firstPaintDone();
     /// The start-up check found at least one missed event (once per check).
@@ -170,6 +172,7 @@ class TForm4 : public QWidget
     bool m_singleActivationTray = false;
     bool m_trayLater = false;
     bool m_painted = false;
+    bool m_activatedOnce = false;
     QMenu* m_trayMenu = nullptr;
     QAction* m_startAtLogin = nullptr;
     RaiseChannel::Request m_secondStart;

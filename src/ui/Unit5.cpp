@@ -3,6 +3,7 @@
 
 #include "ui/Unit5.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/WindowDrag.h"
 
@@ -42,6 +43,7 @@ const QString kDeleted = QStringLiteral("1");
 TForm5::TForm5(StoreRefresh& refresh, const ClockTexts& clock, const QList<QPixmap>& images, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_refresh(refresh), m_clock(clock)
 {
+    setAccessibleRole(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(tr("Incomplete Work"));
     setFixedSize(518, 69);

@@ -11,6 +11,7 @@ give one)."""
 
 import os
 import sys
+import time
 
 import kelvory_e2e as k
 
@@ -23,7 +24,7 @@ ACCESSIBLE = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "NO_AT_BRIDGE": None}
 # Pictures, not texts: their contrast is no text contrast.
 ICON_CELLS = {"Once", "Repeats", "Refused", "Not refused", "Einmal", "Wiederholt", "Abgelehnt", "Nicht abgelehnt"}
 ICON_WIDTH = 24
-TEXT_ROLES = {"label", "push button", "table column header", "table cell", "page tab"}
+TEXT_ROLES = {"label", "push button", "table column header", "table cell", "page tab", "notification"}
 DARK_CONFIG = """[Appearance]
 color_scheme_path=/usr/share/qt6ct/colors/darker.conf
 custom_palette=true
@@ -252,7 +253,7 @@ class AccessTest(k.KelvoryTestCase):
     def measure(self, screen, win, skip=()):
         """[(what, contrast)] of the window's texts on screen; regions under another window are skipped."""
         out = []
-        for n in showing(win):
+        for n in showing(win)[1:]:  # the window itself is no text
             role = n.getRoleName()
             if role not in TEXT_ROLES or not n.name.strip() or not n.getState().contains(pyatspi.STATE_SENSITIVE):
                 continue
@@ -275,12 +276,19 @@ class AccessTest(k.KelvoryTestCase):
                 k.sqlite(self.workdir, "UPDATE QRD SET COMPLETE='TRUE' WHERE SUBJECT='Declined';")
                 self.row("Missed", passed, minute)
                 self.row("Daily", passed, minute, REPEAT="daily")
+                self.row("Weekly", passed, minute, REPEAT="weekly")  # two notices: the alert's "1 of 2"
                 p, main, app = self.start_accessible(locale, dark)
                 try:
-                    dialog_win, alert_win = window(app, "Incomplete Work"), window(app, "Kelvory alert")
+                    alert_title = "Kelvory alert 1 of 2"  # the test environment keeps the texts English (LANGUAGE=en)
+                    if os.environ.get("KELVORY_E2E_SHOTS"):
+                        k.wait_window(alert_title, pid=p.pid)
+                        k.screenshot(os.path.join(os.environ["KELVORY_E2E_SHOTS"],
+                                                  f"start-{'dark-' if dark else 'default-'}{locale[:5]}.png"))
+                    dialog_win, alert_win = window(app, "Incomplete Work"), window(app, alert_title)
                     shot = Screen(os.path.join(self.tmp, "shot.rgb"))
                     alert = extents(alert_win)
                     found = self.measure(shot, dialog_win) + self.measure(shot, alert_win)
+                    self.assertTrue(any("label '1 " in what for what, _ in found), found)
                     dialog = k.wait_window("Incomplete Work", pid=p.pid)
                     k.click(dialog, 497 + 9, 4 + 9)  # its close button
                     k.wait_window_gone(dialog)
@@ -295,12 +303,32 @@ class AccessTest(k.KelvoryTestCase):
                     field = min((n for n in showing(wizard) if n.getRoleName() == "text"), key=lambda n: extents(n)[1])
                     ground = shot.contrast(extents(field))[1]
                     self.assertLess(ground, 0.2) if dark else self.assertGreater(ground, 0.8)
+                    # The refusal at the wizard's foot, and the calendar's weekday names and days.
+                    k.press_key(k.wait_window("Add Event", pid=p.pid), "ctrl+Tab", "ctrl+Tab", "ctrl+Tab")
+                    k.wait_until(lambda: [n for n in showing(wizard) if n.getRoleName() == "notification"],
+                                           5, "the refusal")
+                    shot = Screen(os.path.join(self.tmp, "shot.rgb"))
+                    measured = self.measure(shot, wizard, skip=[alert])
+                    self.assertTrue(any(what.startswith("notification") for what, _ in measured), measured)
+                    found += measured
+                    # The calendar pop-up is no window on the accessibility bus (Qt leaves pop-ups out); its
+                    # colours are checked in the ui suite's ContrastTest.
+                    if os.environ.get("KELVORY_E2E_SHOTS"):
+                        opener = next(n for n in showing(wizard) if n.getRoleName() == "push button" and
+                                      n.name in ("Open the calendar", "Kalender öffnen"))
+                        opener.queryAction().doAction(0)
+                        time.sleep(1)
+                        k.screenshot(os.path.join(os.environ["KELVORY_E2E_SHOTS"],
+                                                  f"calendar-{'dark-' if dark else 'default-'}{locale[:5]}.png"))
                 finally:
                     p.kill()
                 self.assertGreater(len(found), 15, found)
                 lowest = min(found, key=lambda f: f[1])
                 print(f"\n{'dark' if dark else 'default'} palette: {len(found)} texts, lowest {lowest[1]:.2f}:1 "
                       f"({lowest[0]})", file=sys.stderr)
+                for what, c in found:
+                    if what.startswith(("label '1 of 2'", "notification")):
+                        print(f"  {what}: {c:.2f}:1", file=sys.stderr)
                 low = [f"{what}: {c:.2f}" for what, c in found if c < 4.5]
                 self.assertEqual(low, [], f"texts below 4.5:1 ({'dark' if dark else 'default'} palette)")
 

@@ -286,7 +286,7 @@ class DesktopTest(k.KelvoryTestCase):
         k.wait_until(lambda: k.is_mapped(main), 5, "Show to restore the window")
 
         minimise()
-        menu("Down", "Down", "Return")  # Add event...
+        menu("Down", "Down", "Down", "Return")  # Add event... (after Show and Show alerts)
         wizard = k.wait_window("Add Event", pid=p.pid, timeout=5)
         self.assertTrue(k.is_mapped(main))
         k.close_window(wizard)

@@ -140,7 +140,7 @@ class DesktopIntegrationTest(k.KelvoryTestCase):
         path = self.entry_path()
 
         popup = self.open_tray_menu(p, "tray-menu-en_US.png")
-        self.choose(popup, "Down", "Down", "Down", "Return")  # Start at login
+        self.choose(popup, "Down", "Down", "Down", "Down", "Return")  # Start at login (after Show, Show alerts, Add)
         k.wait_until(lambda: os.path.isfile(path), 5, "the autostart entry")
         cp = k.run_tool(["desktop-file-validate", path], check=False)
         self.assertEqual((cp.returncode, cp.stdout + cp.stderr), (0, ""))
@@ -158,7 +158,7 @@ class DesktopIntegrationTest(k.KelvoryTestCase):
         self.assertIn("\nX-GNOME-Autostart-enabled=true\n", written)
 
         popup = self.open_tray_menu(p, "tray-menu-checked-en_US.png")
-        self.choose(popup, "Down", "Down", "Down", "Return")  # unchecked again
+        self.choose(popup, "Down", "Down", "Down", "Down", "Return")  # unchecked again
         k.wait_until(lambda: not os.path.exists(path), 5, "the autostart entry to go")
 
         # Another folder's entry shows unchecked; checking it gives this folder's entry in its place.
@@ -166,7 +166,7 @@ class DesktopIntegrationTest(k.KelvoryTestCase):
         with open(path, "w", encoding="utf-8") as f:
             f.write(other)
         popup = self.open_tray_menu(p)
-        self.choose(popup, "Down", "Down", "Down", "Return")
+        self.choose(popup, "Down", "Down", "Down", "Down", "Return")
         def entry_text():
             with open(path, encoding="utf-8") as f:
                 return f.read()

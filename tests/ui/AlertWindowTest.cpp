@@ -4,6 +4,7 @@
 #include "ui/AlertWindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEnterEvent>
@@ -547,13 +548,14 @@ class AlertWindowTest : public QObject
         QCOMPARE(w.pos(), start + delta);
     }
 
-    void floatsWithoutFocus()
+    void floatsWithoutFocusUntilAskedFor()
     {
         AlertWindow w;
         fill(w, 1);
         const Qt::WindowFlags flags = w.windowFlags();
         QVERIFY(flags & Qt::WindowStaysOnTopHint);
-        QVERIFY(flags & Qt::WindowDoesNotAcceptFocus);
+        // It takes input, so the keyboard can reach it; appearing does not give it the focus.
+        QVERIFY(!(flags & Qt::WindowDoesNotAcceptFocus));
         QVERIFY(flags & Qt::FramelessWindowHint);
         QVERIFY(w.isWindow());
         QVERIFY(w.testAttribute(Qt::WA_ShowWithoutActivating));
@@ -561,8 +563,98 @@ class AlertWindowTest : public QObject
 
         w.ShowAlert();
         QVERIFY(w.isVisible());
-        QVERIFY(QApplication::activeWindow() != &w);
-        QVERIFY(!w.hasFocus());
+        QVERIFY(!w.focusWidget() || !w.focusWidget()->hasFocus());
+    }
+
+    void theKeyboardAnswersTheAlert_data()
+    {
+        QTest::addColumn<QList<int>>("keys"); // after takeFocus, which puts the focus on Snooze
+        QTest::addColumn<QString>("answer");  // "snoozed 5", "deleted", "closed", or "open" (still on screen)
+        QTest::addColumn<int>("left");        // messages left in the list
+        QTest::newRow("Escape closes") << QList<int>{Qt::Key_Escape} << "closed" << 2;
+        QTest::newRow("Return snoozes") << QList<int>{Qt::Key_Return} << "snoozed 5" << 1;
+        QTest::newRow("Space snoozes") << QList<int>{Qt::Key_Space} << "snoozed 5" << 1;
+        QTest::newRow("Right, Space deletes") << QList<int>{Qt::Key_Right, Qt::Key_Space} << "deleted" << 1;
+        QTest::newRow("Tab, Tab, Return closes")
+            << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return} << "closed" << 2;
+        QTest::newRow("Page Down shows the next") << QList<int>{Qt::Key_PageDown} << "open" << 2;
+    }
+
+    void theKeyboardAnswersTheAlert()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, answer);
+        QFETCH(int, left);
+        AlertWindow w;
+        fill(w, 2);
+        QVERIFY(w.takeFocus());
+        QVERIFY(w.isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &w);
+        QCOMPARE(QApplication::focusWidget(), button(w, "snoozeButton"));
+        // Held fully there while the keyboard is in it.
+        QCOMPARE(w.state(), State::Shown);
+        QVERIFY(!timer(w, "displayTimer")->isActive());
+        QStringList answers;
+        connect(&w, &AlertWindow::snoozeRequested, this,
+                [&](const kelvory::AlertEvent&, int minutes) { answers << QStringLiteral("snoozed %1").arg(minutes); });
+        connect(&w, &AlertWindow::eventDeleted, this, [&] { answers << QStringLiteral("deleted"); });
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        if (answer == QLatin1String("closed") || answer == QLatin1String("open")) {
+            QTRY_COMPARE(w.isVisible(), answer == QLatin1String("open"));
+            QCOMPARE(answers, QStringList());
+        } else {
+            QTRY_COMPARE(answers, QStringList{answer});
+        }
+        QCOMPARE(w.messages().size(), left);
+        if (answer == QLatin1String("open"))
+            QCOMPARE(w.shownIndex(), 1);
+    }
+
+    void theFocusGoesBackWhereItWasWhenTheAlertCloses()
+    {
+        QWidget main;
+        main.show();
+        main.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &main);
+        AlertWindow w;
+        fill(w, 1);
+        w.ShowAlert();
+        QCOMPARE(QApplication::activeWindow(), &main); // appearing took nothing
+        QVERIFY(w.takeFocus());
+        QTRY_COMPARE(QApplication::activeWindow(), &w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &main);
+        QCOMPARE(w.messages().size(), 1);
+        // An empty alert takes nothing.
+        AlertWindow empty;
+        QVERIFY(!empty.takeFocus());
+        QVERIFY(!empty.isVisible());
+    }
+
+    void theSnoozeMenuOpensFromTheKeyboard()
+    {
+        AlertWindow w;
+        fill(w, 1);
+        QVERIFY(w.takeFocus());
+        QTRY_COMPARE(QApplication::focusWidget(), button(w, "snoozeButton"));
+        QTest::keyClick(button(w, "snoozeButton"), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(w.snoozeMenu()->isVisible());
+        w.snoozeMenu()->close();
+    }
+
+    void itIsANotificationForScreenReaders()
+    {
+        AlertWindow w;
+        fill(w, 1);
+        w.ShowAlert();
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&w);
+        QVERIFY(alert);
+        QCOMPARE(alert->role(), QAccessible::Notification);
+        QCOMPARE(alert->text(QAccessible::Description), messageText(0));
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(label(w, "messageLabel"));
+        QCOMPARE(text->text(QAccessible::Name), messageText(0));
     }
 
     void buttonHints_data()
@@ -589,7 +681,8 @@ class AlertWindowTest : public QObject
         auto* b = w.findChild<QAbstractButton*>(name);
         QVERIFY(b);
         QCOMPARE(b->toolTip(), hint);
-        QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        // Tab reaches it once the alert has the keyboard.
+        QCOMPARE(b->focusPolicy(), Qt::TabFocus);
         QCOMPARE(w.findChildren<QAbstractButton*>().size(), 5);
     }
 
@@ -698,7 +791,13 @@ class AlertWindowTest : public QObject
         w.setFadeInterval(0);
         w.ShowAlert();
         button(w, "nextButton")->click();
-        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("messageLabel"))->text(), event.message());
+        // The message shows with the notes after it, whole for a screen reader and in the hint.
+        QLabel* text = w.findChild<QLabel*>(QStringLiteral("messageLabel"));
+        const QString whole = notes.trimmed().isEmpty() ? event.message() : event.message() + u'\n' + notes.trimmed();
+        QVERIFY2(text->text().startsWith(event.message()), qPrintable(text->text()));
+        QCOMPARE(text->accessibleName(), whole);
+        QCOMPARE(w.toolTip().remove(QChar(0x200B)), whole);
+        QCOMPARE(text->text().startsWith(whole), notes.size() < 100);
         QSignalSpy spy(&w, &AlertWindow::snoozeRequested);
         w.snoozeShown(5);
         QCOMPARE(spy.size(), 1);
@@ -761,6 +860,47 @@ class AlertWindowTest : public QObject
         QCOMPARE(text->contentsMargins(), QMargins(4, 1, 4, 1));
         QCOMPARE(text->font().pixelSize(), 11);
         QVERIFY(text->heightForWidth(text->width()) > text->fontMetrics().height() * 2);
+    }
+
+    void longTextsAreShortenedInsideTheWindow_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("notes");
+        QTest::newRow("5,000 characters, no space") << QString(5000, u'x') << QString();
+        QTest::newRow("5,000 characters of words") << QStringLiteral("word ").repeated(1000) << QString();
+        QTest::newRow("long notes") << QStringLiteral("Call") << QStringLiteral("note ").repeated(400);
+        QTest::newRow("long notes, no space") << QStringLiteral("Call") << QString(3000, u'n');
+        QTest::newRow("both long") << QString(5000, u's') << QString(3000, u'n');
+    }
+
+    void longTextsAreShortenedInsideTheWindow()
+    {
+        QFETCH(QString, subject);
+        QFETCH(QString, notes);
+        AlertWindow w;
+        kelvory::AlertEvent event;
+        event.subject = subject;
+        event.kind = QStringLiteral("Only Alarm");
+        event.time = QStringLiteral("14:05");
+        event.date = QStringLiteral("21.12.2024");
+        event.notes = notes;
+        w.AddAlertMessage(event);
+        w.ShowAlert();
+        QLabel* text = label(w, "messageLabel");
+        const QString shown = w.shownText();
+        QCOMPARE(text->text(), shown);
+        // Nothing runs past the label's right or bottom edge: no word is wider than its line.
+        QVERIFY2(text->minimumSizeHint().width() <= text->width(), qPrintable(shown));
+        QVERIFY2(text->heightForWidth(text->width()) <= text->height(), qPrintable(shown));
+        QVERIFY(shown.contains(QChar(0x2026)));
+        // The kind and time still show after a long subject.
+        if (notes.isEmpty() || subject.size() > 1000)
+            QVERIFY2(shown.contains(QStringLiteral("Event: Only Alarm Time: 14:05,21.12.2024")), qPrintable(shown));
+        // The whole text stays in the history, the hint and the screen reader's name.
+        QCOMPARE(w.messages(), QStringList{event.message()});
+        QVERIFY(w.toolTip().remove(QChar(0x200B)).startsWith(event.message()));
+        QVERIFY(text->accessibleName().startsWith(event.message()));
+        QVERIFY(text->accessibleName().endsWith(notes.trimmed()));
     }
 };
 

@@ -12,11 +12,15 @@
 #include "scheduler/Unit3.h"
 #include "store/StoreOps.h"
 #include "store/StoreRefresh.h"
+#include "ui/AlertWindow.h"
+#include "ui/ClockPicker.h"
 #include "ui/EventListModel.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -270,31 +274,42 @@ class MainWindowTest : public QObject
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("onARow");           // acts on a row: only once the row is highlighted
         QTest::addColumn<QString>("wizardSubject"); // empty: the wizard stays closed
         QTest::addColumn<QStringList>("complete");
         const QStringList untouched{"", "", ""};
-        QTest::newRow("Return edits") << int(Qt::Key_Return) << 0 << "B" << untouched;
-        QTest::newRow("Enter edits") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "B" << untouched;
-        QTest::newRow("F2 edits") << int(Qt::Key_F2) << 0 << "B" << untouched;
-        QTest::newRow("Insert adds") << int(Qt::Key_Insert) << 0 << "<new>" << untouched;
-        QTest::newRow("Ctrl+N adds") << int(Qt::Key_N) << int(Qt::ControlModifier) << "<new>" << untouched;
-        QTest::newRow("Space refuses") << int(Qt::Key_Space) << 0 << "" << QStringList{"", "TRUE", ""};
-        QTest::newRow("a letter does nothing") << int(Qt::Key_N) << 0 << "" << untouched;
+        QTest::newRow("Return edits") << int(Qt::Key_Return) << 0 << true << "B" << untouched;
+        QTest::newRow("Enter edits") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << "B" << untouched;
+        QTest::newRow("F2 edits") << int(Qt::Key_F2) << 0 << true << "B" << untouched;
+        QTest::newRow("Insert adds") << int(Qt::Key_Insert) << 0 << false << "<new>" << untouched;
+        QTest::newRow("Ctrl+N adds") << int(Qt::Key_N) << int(Qt::ControlModifier) << false << "<new>" << untouched;
+        QTest::newRow("Space refuses") << int(Qt::Key_Space) << 0 << true << "" << QStringList{"", "TRUE", ""};
+        QTest::newRow("a letter does nothing") << int(Qt::Key_N) << 0 << false << "" << untouched;
     }
 
     void theListsKeysActOnTheRowTheKeyboardStandsOn()
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
+        QFETCH(bool, onARow);
         QFETCH(QString, wizardSubject);
         QFETCH(QStringList, complete);
         UiFixture fx;
         Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}, {"C", "22.12.2026", ""}});
-        // The keyboard stands on B with nothing selected: the key acts on B.
+        TForm2& wizard = *s.project.windows.Form2;
+        // The keyboard stands on B with nothing highlighted: a key that acts on a row first highlights B and
+        // acts on nothing; the next acts on B.
         s.w->DBTodoList1->selectionModel()->setCurrentIndex(s.w->model()->index(1, 0), QItemSelectionModel::NoUpdate);
         QTest::keyClick(s.w->DBTodoList1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (onARow) {
+            QCoreApplication::processEvents();
+            QCOMPARE(column(fx, "COMPLETE"), QStringList({"", "", ""}));
+            QVERIFY(!wizard.isVisible());
+            QCOMPARE(s.w->DBTodoList1->selectionModel()->selectedRows().value(0).row(), 1);
+            QVERIFY(s.w->RzToolButton4->isEnabled());
+            QTest::keyClick(s.w->DBTodoList1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
         QTRY_COMPARE(column(fx, "COMPLETE"), complete);
-        TForm2& wizard = *s.project.windows.Form2;
         QTRY_COMPARE(wizard.isVisible(), !wizardSubject.isEmpty());
         if (!wizardSubject.isEmpty())
             QCOMPARE(wizard.DBEdit1->text(), wizardSubject == "<new>" ? QString() : wizardSubject);
@@ -449,6 +464,8 @@ class MainWindowTest : public QObject
         QCOMPARE(removed.count(), 1);
         // As after a rebuild, nothing stays selected and Refuse has nothing to act on.
         QVERIFY(!s.w->DBTodoList1->selectionModel()->hasSelection());
+        QVERIFY(!s.w->RzToolButton4->isEnabled());
+        QVERIFY(!s.w->RzToolButton6->isEnabled());
 
         // Two rows deleted by another program and a text changed: removals, and the new text shows.
         fx.sql("DELETE FROM QRD WHERE SUBJECT IN ('A', 'D'); UPDATE QRD SET SUBJECT='C2' WHERE SUBJECT='C'");
@@ -632,6 +649,69 @@ class MainWindowTest : public QObject
         QCOMPARE(column(fx, "SUBJECT"), QStringList({"B", "script"}));
     }
 
+    void editAndUnrefuseFollowTheSelectedRowOutOfTheList()
+    {
+        UiFixture fx;
+        Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", "TRUE"}, {"C", "22.12.2026", ""}});
+        Cursor& controller = s.project.windows.Form3->ADOTable1;
+        s.w->DBTodoList1->selectRow(1);
+        QCOMPARE(s.w->RzToolButton6->text(), QStringLiteral("Unrefuse"));
+        QVERIFY(s.w->RzToolButton4->isEnabled());
+        // The selected row fires (the controller deletes it) while another row stays: the list is rebuilt.
+        QVERIFY(controller.Locate("SUBJECT", "B"));
+        controller.Delete();
+        fx.sql("INSERT INTO QRD (SUBJECT, EVENT, TIME, COMPLETIONDATE) VALUES ('D', 'Only Alarm', '09:05', "
+               "'22.12.2026')");
+        RefreshCursors(*s.list, controller);
+        QCOMPARE(s.w->model()->rowCount(), 3);
+        QVERIFY(!s.w->DBTodoList1->selectionModel()->hasSelection());
+        QVERIFY(!s.w->RzToolButton4->isEnabled());
+        QVERIFY(!s.w->RzToolButton6->isEnabled());
+        QCOMPARE(s.w->RzToolButton6->text(), QStringLiteral("Refuse"));
+        QCOMPARE(s.w->selectedRowId(), -1);
+        // Alt+R has nothing to act on: no row changes.
+        QTest::mouseClick(s.w->RzToolButton6, Qt::LeftButton);
+        QCOMPARE(column(fx, "COMPLETE"), QStringList({"", "", "<null>"}));
+    }
+
+    void theWindowsTellScreenReadersWhatTheyAre()
+    {
+        UiFixture fx;
+        Started s(fx, {{"A", "22.12.2026", ""}, {"Never", "31.02.2026", ""}});
+        TForm2& wizard = *s.project.windows.Form2;
+        const auto role = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->role(); };
+        QCOMPARE(role(s.w), QAccessible::Window);
+        QCOMPARE(role(&wizard), QAccessible::Dialog);
+        QCOMPARE(role(s.project.windows.Form5), QAccessible::Dialog);
+        QCOMPARE(role(s.project.windows.alert), QAccessible::Notification);
+        QCOMPARE(role(wizard.SaveMessage), QAccessible::Notification);
+
+        // The clock face is a dial whose value is the minute of the day, and a screen reader may set it.
+        ClockPicker* face = wizard.RzTimePicker1;
+        face->setTime(QTime(14, 30));
+        QAccessibleInterface* dial = QAccessible::queryAccessibleInterface(face);
+        QCOMPARE(dial->role(), QAccessible::Dial);
+        QCOMPARE(dial->valueInterface()->currentValue().toInt(), 14 * 60 + 30);
+        QCOMPARE(dial->text(QAccessible::Value), face->caption());
+        QSignalSpy set(face, &ClockPicker::timeSet);
+        dial->valueInterface()->setCurrentValue(9 * 60 + 5);
+        QCOMPARE(face->time(), QTime(9, 5));
+        QCOMPARE(set.count(), 1);
+        // Its switch tells which half of the day it shows.
+        QAccessibleInterface* half = QAccessible::queryAccessibleInterface(face->meridiemButton());
+        QVERIFY(!half->state().checked);
+        QVERIFY(half->text(QAccessible::Name).endsWith(face->meridiemButton()->text()));
+        face->setTime(QTime(15, 0));
+        QVERIFY(half->state().checked);
+
+        // A row that never falls due says so in its words, not only in its colours and hint.
+        const QModelIndex never = s.w->model()->index(1, EventListModel::Subject);
+        const QString words = s.w->model()->data(never, Qt::AccessibleTextRole).toString();
+        QVERIFY2(words.startsWith(QStringLiteral("Never. ")) && words.contains(s.w->model()->dueProblem(1)),
+                 qPrintable(words));
+        QVERIFY(s.w->model()->data(s.w->model()->index(0, EventListModel::Subject), Qt::AccessibleTextRole).isNull());
+    }
+
     void theSelectedRowFollowsAnEditAtOnce()
     {
         UiFixture fx;
@@ -690,7 +770,7 @@ class MainWindowTest : public QObject
         QStringList texts;
         for (const QAction* action : menu->actions())
             texts << action->text();
-        QCOMPARE(texts, QStringList({"Show", "Add event\u2026", "Start at login", "", "Quit"}));
+        QCOMPARE(texts, QStringList({"Show", "Show alerts", "Add event\u2026", "Start at login", "", "Quit"}));
         s.w->show();
         QVERIFY(QTest::qWaitForWindowExposed(s.w));
 
@@ -702,10 +782,40 @@ class MainWindowTest : public QObject
         // Add event... brings the window back and opens the wizard for a new event, as the Add button does.
         QTest::mouseClick(s.w->RzToolButton2, Qt::LeftButton);
         QTRY_VERIFY(s.w->isMinimized());
-        menu->actions().at(1)->trigger();
+        menu->actions().at(2)->trigger();
         QVERIFY(!s.w->isMinimized());
         QTRY_VERIFY(s.project.windows.Form2->isVisible());
         s.project.windows.Form2->close();
+    }
+
+    void showAlertsAndF6GiveTheAlertTheKeyboard()
+    {
+        UiFixture fx;
+        Started s(fx, {});
+        AlertWindow& alert = *s.project.windows.alert;
+        s.w->show();
+        s.w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), s.w);
+        // With nothing in the list there is nothing to go to.
+        QTest::keyClick(s.w->DBTodoList1, Qt::Key_F6);
+        QVERIFY(!alert.isVisible());
+        QCOMPARE(QApplication::activeWindow(), s.w);
+
+        alert.AddAlertNote(QStringLiteral("told"));
+        alert.ShowAlert();
+        QCOMPARE(QApplication::activeWindow(), s.w); // appearing takes nothing
+        QTest::keyClick(s.w->DBTodoList1, Qt::Key_F6);
+        QTRY_COMPARE(QApplication::activeWindow(), &alert);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("closeButton")); // a notice: no Snooze
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activeWindow(), s.w);
+
+        // The tray's Show alerts opens the closed alert and gives it the keyboard.
+        QVERIFY(!alert.isVisible());
+        s.w->trayMenu()->actions().at(1)->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), &alert);
+        QVERIFY(alert.isVisible());
+        alert.close();
     }
 
     void startAtLoginWritesAndRemovesTheEntryAndTellsAFailure()

@@ -128,11 +128,14 @@ class Cuts
                 m_cuts << QStringLiteral("%1 \"%2\" lies under %3").arg(what, l->text(), other->objectName());
         }
     }
-    /// A button's texts inside the border its style sheet draws.
-    void button(const QString& what, const QAbstractButton* b, const QStringList& texts, int border)
+    /// The main window's text buttons' border and the room their captions keep to it at the left and right.
+    static constexpr int kRoom = 1 + 3;
+    /// A button's texts inside the border its style sheet draws (and room beside them, where given).
+    void button(const QString& what, const QAbstractButton* b, const QStringList& texts, int border, int side = -1)
     {
+        side = side < 0 ? border : side;
         for (const QString& text : texts)
-            line(what, b, text, b->contentsRect().adjusted(border, border, -border, -border));
+            line(what, b, text, b->contentsRect().adjusted(side, border, -side, -border));
     }
     /// Texts shown in a line edit at rest: the room it leaves its text, with the cursor's pixel after it.
     void lineEdit(const QString& what, const QLineEdit* e, const QStringList& texts)
@@ -339,9 +342,10 @@ class TextsWholeTest : public QObject
                        view->horizontalHeader()->sectionSizeHint(c), view->columnWidth(c));
         QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
 
-        cuts.button(QStringLiteral("Add"), m.RzToolButton3, {m.RzToolButton3->text()}, 1);
-        cuts.button(QStringLiteral("Edit"), m.RzToolButton4, {m.RzToolButton4->text()}, 1);
-        cuts.button(QStringLiteral("Refuse"), m.RzToolButton6, {TForm4::tr("Refuse"), TForm4::tr("Unrefuse")}, 1);
+        cuts.button(QStringLiteral("Add"), m.RzToolButton3, {m.RzToolButton3->text()}, 1, Cuts::kRoom);
+        cuts.button(QStringLiteral("Edit"), m.RzToolButton4, {m.RzToolButton4->text()}, 1, Cuts::kRoom);
+        cuts.button(QStringLiteral("Refuse"), m.RzToolButton6, {TForm4::tr("Refuse"), TForm4::tr("Unrefuse")}, 1,
+                    Cuts::kRoom);
         cuts.label(QStringLiteral("separator"), m.Label3);
         QVERIFY(!m.Label2->text().startsWith(QStringLiteral("Loading")));
         cuts.label(QStringLiteral("clock line"), m.Label2);
