@@ -935,6 +935,10 @@
         <source>The calendar no longer lists %1 of the %2 synced events: they are kept here until the calendar lists them again or &quot;kelvory-ctl sync --accept-deletions&quot; deletes them here.</source>
         <translation>Der Kalender nennt %1 der %2 abgeglichenen Termine nicht mehr: Sie bleiben hier, bis der Kalender sie wieder nennt oder „kelvory-ctl sync --accept-deletions“ sie hier löscht.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; (%2): its occurrence moved to %3 is left out of the series here, not added as an event of its own</source>
+        <translation>„%1“ (%2): Der auf %3 verschobene Termin fehlt hier in der Serie und kommt nicht als eigener Termin hinzu</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::sync::SyncTimer</name>
