@@ -329,9 +329,9 @@ TEST_F(RepeatColumnTest, ARuleSeriesCountsDownAndGoesAfterItsLastOccurrence)
                                                QDateTime(QDate(2026, 12, 22), QTime(9, 5, 1)), germanFormats());
     ASSERT_TRUE(first.has_value());
     moveToOccurrence(*list, row, *first);
-    // One occurrence left, the row's own; the past exception is dropped.
+    // One occurrence left, the row's own; the exception stays.
     EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"23.12.2026"}));
-    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"FREQ=DAILY;COUNT=1"}));
+    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"FREQ=DAILY;COUNT=1\nEXDATE:20261221T090500"}));
     for (int c = 0; c < kColumnCount; ++c)
         row[c] = list->fieldText(c);
     EXPECT_FALSE(Recurrence::afterFiring(row[kRepeat], row[int(Column::COMPLETIONDATE)], row[int(Column::TIME)],
