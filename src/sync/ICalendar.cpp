@@ -893,7 +893,24 @@ RowTexts importTexts(const InEvent& e, const QDateTime& now, const TimeFormats& 
     QTime time = e.minute.time();
     QString repeat = e.rule.isEmpty() ? Recurrence::text(e.series) : e.rule;
     *passed = false;
-    if (e.repeats()) {
+    bool excluded = false;
+    if (!e.rule.isEmpty()) {
+        // A start that is an exception itself (its first occurrence moved or cancelled) is no occurrence: the
+        // row stands at the first that is.
+        const QDateTime start(date, QTime(time.hour(), time.minute()), Qt::UTC);
+        if (const auto rule = Recurrence::parseRule(repeat); rule && rule->exdates.contains(start)) {
+            if (const auto next = Recurrence::occurrenceAfter(repeat, start, start)) {
+                date = next->at.date();
+                time = next->at.time();
+                repeat = next->repeat;
+            } else {
+                excluded = true;
+            }
+        }
+    }
+    if (excluded) {
+        *passed = true;
+    } else if (e.repeats()) {
         // A series that began before now stands at its next occurrence, as Kelvory would move it; one whose
         // occurrences all passed is a passed once-event at its last.
         if (const auto move = Recurrence::catchUp(repeat, date, time, now)) {

@@ -488,3 +488,19 @@ TEST_F(ICalendar, ASeriesThatBeganBeforeNowComesInAtItsNextOccurrenceWithItsCoun
     EXPECT_THAT(out(), HasSubstr("skipped 1 passed"));
     EXPECT_TRUE(subjectsInFile().isEmpty());
 }
+
+TEST_F(ICalendar, ASeriesWhoseFirstOccurrenceMovedStandsAtItsSecond)
+{
+    const QByteArray calendar =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+        "BEGIN:VEVENT\r\nUID:m@example.com\r\nSUMMARY:Yoga\r\nDTSTART:20270104T180000\r\n"
+        "RRULE:FREQ=WEEKLY;COUNT=4\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:m@example.com\r\nSUMMARY:Yoga (moved)\r\nRECURRENCE-ID:20270104T180000\r\n"
+        "DTSTART:20270105T190000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    ASSERT_EQ(import(calendar), ctl::Done) << err();
+    EXPECT_EQ(subjectsInFile(), QStringList({"Yoga", "Yoga (moved)"}));
+    // The series' first occurrence is the moved one's: the row stands at the second, three left.
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"11.01.2027", "05.01.2027"}));
+    EXPECT_EQ(columnInFile("TIME"), QStringList({"18:00", "19:00"}));
+    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"FREQ=WEEKLY;COUNT=3\nEXDATE:20270104T180000", "<null>"}));
+}
