@@ -349,6 +349,14 @@ int add(const QStringList& args, const Context& context, Output* output)
         throw UsageError(QStringLiteral("--at %1").arg(when.error));
     if (!when.ok())
         throw Refusal(when.error);
+    if (const auto rule = Recurrence::parseRule(repeat); rule && rule->rule.contains(QLatin1String("UNTIL="))) {
+        // A rule that ends before its first occurrence would fire that one alone.
+        const QString until = rule->rule.section(QLatin1String("UNTIL="), 1).section(u';', 0, 0);
+        const QDateTime end = QDateTime::fromString(until, QStringLiteral("yyyyMMdd'T'HHmmss"));
+        const QDateTime first(when.moment.date(), when.moment.time());
+        if (end.isValid() && end < first)
+            throw UsageError(QStringLiteral("--repeat %1: it ends (UNTIL) before --at").arg(repeat));
+    }
 
     Store store(context);
     EventDraft draft = EventDraft::forNew();
