@@ -553,8 +553,8 @@ std::optional<Choice> choiceOf(const QString& repeat, const QDate& start)
             switch (series->rule) {
             case Recurrence::Rule::Once:
             case Recurrence::Rule::Weekly:
+                // No days named: the event's own weekday, as the word means it.
                 c.unit = Choice::Unit::Weeks;
-                c.weekdays = {day.dayOfWeek()};
                 break;
             case Recurrence::Rule::Daily:
                 c.unit = Choice::Unit::Days;

@@ -69,7 +69,7 @@ struct Choice
 QString ruleText(const Choice& choice);
 
 /// The choice a REPEAT text makes, for an event on `start`; a once text gives the editor's default (every week
-/// on the start's weekday). nullopt for a rule with parts the editor does not offer.
+/// on the start's weekday, no days named). nullopt for a rule with parts the editor does not offer.
 std::optional<Choice> choiceOf(const QString& repeat, const QDate& start);
 
 } // namespace kelvory::RepeatWords

@@ -223,10 +223,10 @@ TEST(RepeatWordsChoice, AWordOpensTheEditorOnItsMeaningAndOnceOnTheStartsWeekday
         QList<int> weekdays;
         int monthDay;
     } cases[] = {
-        {"", Unit::Weeks, {2}, 22},
+        {"", Unit::Weeks, {}, 22},
         {"daily", Unit::Days, {}, 22},
         {"weekdays", Unit::Weeks, {1, 2, 3, 4, 5}, 22},
-        {"weekly", Unit::Weeks, {2}, 22},
+        {"weekly", Unit::Weeks, {}, 22},
         {"monthly", Unit::Months, {}, 22},
         {"monthly:31", Unit::Months, {}, 31},
         {"yearly", Unit::Years, {}, 22},
