@@ -123,7 +123,8 @@ int moveMissedRepeats(Connection& connection, const QDateTime& now, const TimeFo
                 continue;
             moveToOccurrence(connection, rows.rowid(row), texts, missed->move);
             ++moved;
-            told(missed->alertText);
+            if (!missed->alertText.isEmpty())
+                told(missed->alertText);
         } catch (const Exception& e) {
             // A row changed elsewhere keeps what the other program wrote; nothing is told of it.
             report(e);

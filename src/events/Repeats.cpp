@@ -18,6 +18,9 @@ std::optional<MissedOccurrences> missedOccurrences(const RowTexts& row, const QD
                                           row[int(Column::TIME)], now, formats);
     if (!move)
         return std::nullopt;
+    // A rule whose one occurrence left passed stays as a once-row for the missed-events dialog: nothing else to tell.
+    if (move->passedCount == 0)
+        return MissedOccurrences{*move, {}};
     return MissedOccurrences{*move,
                              Recurrence::missedText(row[int(Column::SUBJECT)], row[int(Column::EVENT)], *move, why)};
 }
@@ -28,7 +31,7 @@ void moveToOccurrence(Connection& connection, qint64 rowid, const RowTexts& row,
     draft.set(Column::COMPLETIONDATE, move.date);
     if (!move.time.isEmpty() && move.time != row[int(Column::TIME)])
         draft.set(Column::TIME, move.time);
-    if (Recurrence::parse(move.repeat) != Recurrence::parse(row[int(Column::REPEAT)]))
+    if (Recurrence::repeatChanges(row[int(Column::REPEAT)], move.repeat))
         draft.set(Column::REPEAT, move.repeat);
     const EventWrites::Update update = EventWrites::update(connection, draft);
     if (update.result == EventWrites::Update::Result::Deleted)
@@ -47,7 +50,7 @@ void moveToOccurrence(Cursor& cursor, const RowTexts& row, const Recurrence::Tex
     cursor.setFieldText(int(Column::COMPLETIONDATE), move.date);
     if (!move.time.isEmpty() && move.time != row[int(Column::TIME)])
         cursor.setFieldText(int(Column::TIME), move.time);
-    if (Recurrence::parse(move.repeat) != Recurrence::parse(repeat))
+    if (Recurrence::repeatChanges(repeat, move.repeat))
         cursor.setFieldText(int(Column::REPEAT), move.repeat);
     cursor.Post();
 }

@@ -12,6 +12,7 @@ const std::array<QString, kColumnCount>& columnNames()
         QStringLiteral("EVENT"),    QStringLiteral("EVENTPATH"),      QStringLiteral("SOUNDPATH"),
         QStringLiteral("PRIORITY"), QStringLiteral("NOTES"),          QStringLiteral("COMPLETE"),
         QStringLiteral("DATE"),     QStringLiteral("RESOURCE"),       QStringLiteral("REPEAT"),
+        QStringLiteral("ADVANCE"),
     };
     return names;
 }

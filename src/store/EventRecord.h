@@ -11,7 +11,8 @@
 namespace kelvory {
 
 /// The columns of the table QRD, in the order the program keeps them: the eleven every file has, then REPEAT,
-/// which a file made before repeating events lacks until the first repeating event is saved.
+/// which a file made before repeating events lacks until the first repeating event is saved, and ADVANCE, which
+/// a file made before warnings lacks until the first warning is saved.
 enum class Column
 {
     SUBJECT,
@@ -25,12 +26,15 @@ enum class Column
     COMPLETE,
     DATE,
     RESOURCE,
-    REPEAT, ///< "" (once), "daily", "weekdays", "weekly", "monthly" or "yearly"
+    REPEAT,  ///< "" (once), "daily", "weekdays", "weekly", "monthly", "yearly", or an RFC 5545 rule
+    ADVANCE, ///< the warning before the event in minutes, as decimal text; empty or 0: none
 };
 
-inline constexpr int kColumnCount = 12;
+inline constexpr int kColumnCount = 13;
 /// The columns every file has; a file without REPEAT reads it as empty everywhere.
 inline constexpr int kRequiredColumnCount = 11;
+/// The columns of a file made before warnings: ADVANCE reads as empty everywhere.
+inline constexpr int kRepeatColumnCount = 12;
 
 /// Column names as they stand in the table.
 const std::array<QString, kColumnCount>& columnNames();

@@ -21,16 +21,16 @@ QByteArray textEquals(int column)
     return "COALESCE(CAST(" + schema::quoted(Column(column)) + " AS TEXT),'') = ?";
 }
 
-// The columns a write may name: a repeating event written into a file made before REPEAT adds the column
-// first; an empty REPEAT needs no column, so such a file stays as it was.
+// The columns a write may name: a repeating event or a warning written into a file made before REPEAT or
+// ADVANCE adds the columns first; an empty text needs no column, so such a file stays as it was.
 int columnsForWrite(sqlite3* db, const RowTexts& texts, const std::array<bool, kColumnCount>& changed)
 {
     const int stored = schema::storedColumns(db);
-    const int repeat = int(Column::REPEAT);
-    if (stored > repeat || !changed[repeat] || texts[repeat].isEmpty())
-        return stored;
-    schema::addRepeatColumn(db);
-    return kColumnCount;
+    for (int c = kColumnCount - 1; c >= stored; --c) {
+        if (changed[c] && !texts[c].isEmpty())
+            return schema::addColumnsUpTo(db, Column(c));
+    }
+    return stored;
 }
 
 // The row as the file holds it now, inside the write transaction that reads or changed it.
@@ -209,16 +209,16 @@ Exact removeExact(Connection& connection, qint64 rowid, const Cells& asRead)
     // Run for every fired row: its statements stay compiled.
     sql::WriteTransaction transaction(connection);
     const int columns = schema::storedColumns(connection.statements());
-    static const std::array<QByteArray, 2> texts = [] {
-        std::array<QByteArray, 2> out;
-        for (int i = 0; i < 2; ++i) {
+    static const std::array<QByteArray, 3> texts = [] {
+        std::array<QByteArray, 3> out;
+        for (int i = 0; i < 3; ++i) {
             out[size_t(i)] = "DELETE FROM QRD WHERE rowid = ?";
-            for (int c = 0; c < (i ? kColumnCount : kRequiredColumnCount); ++c)
+            for (int c = 0; c < kRequiredColumnCount + i; ++c)
                 out[size_t(i)] += " AND " + textEquals(c);
         }
         return out;
     }();
-    sql::Statement statement(connection.statements(), texts[columns == kColumnCount ? 1 : 0].constData());
+    sql::Statement statement(connection.statements(), texts[size_t(columns - kRequiredColumnCount)].constData());
     statement.bind(1, rowid);
     for (int c = 0; c < columns; ++c)
         statement.bindBytes(c + 2, asRead[c]);

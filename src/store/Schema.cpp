@@ -48,20 +48,35 @@ void check(sqlite3* db, const QString& path)
 
 namespace {
 
-constexpr const char* kHasRepeat = "SELECT 1 FROM pragma_table_info('QRD') WHERE upper(name) = 'REPEAT'";
+constexpr const char* kOptional = "SELECT upper(name) FROM pragma_table_info('QRD') WHERE upper(name) IN "
+                                  "('REPEAT', 'ADVANCE')";
+
+int columnsOf(sql::Statement& statement)
+{
+    bool repeat = false;
+    bool advance = false;
+    while (statement.step()) {
+        const QString name = statement.text(0);
+        repeat = repeat || name == QLatin1String("REPEAT");
+        advance = advance || name == QLatin1String("ADVANCE");
+    }
+    if (!repeat)
+        return kRequiredColumnCount;
+    return advance ? kColumnCount : kRepeatColumnCount;
+}
 
 } // namespace
 
 int storedColumns(sqlite3* db)
 {
-    sql::Statement statement(db, kHasRepeat);
-    return statement.step() ? kColumnCount : kRequiredColumnCount;
+    sql::Statement statement(db, kOptional);
+    return columnsOf(statement);
 }
 
 int storedColumns(sql::StatementCache& cache)
 {
-    sql::Statement statement(cache, kHasRepeat);
-    return statement.step() ? kColumnCount : kRequiredColumnCount;
+    sql::Statement statement(cache, kOptional);
+    return columnsOf(statement);
 }
 
 QByteArray quoted(Column column)
@@ -80,6 +95,21 @@ QByteArray selectList(int storedColumns)
 void addRepeatColumn(sqlite3* db)
 {
     sql::exec(db, "ALTER TABLE QRD ADD COLUMN REPEAT TEXT");
+}
+
+int addColumnsUpTo(sqlite3* db, Column column)
+{
+    QSet<QString> present;
+    {
+        sql::Statement statement(db, "SELECT upper(name) FROM pragma_table_info('QRD')");
+        while (statement.step())
+            present.insert(statement.text(0));
+    }
+    for (int c = kRequiredColumnCount; c <= int(column) && c < kColumnCount; ++c) {
+        if (!present.contains(columnNames()[c]))
+            sql::exec(db, ("ALTER TABLE QRD ADD COLUMN " + columnNames()[c].toLatin1() + " TEXT").constData());
+    }
+    return storedColumns(db);
 }
 
 } // namespace kelvory::schema

@@ -32,8 +32,9 @@ QString missingColumn(sqlite3* db);
 /// "Field 'X' not found" (EDatabaseError, as a cursor names it).
 void check(sqlite3* db, const QString& path);
 
-/// How many of the program's columns the file's QRD holds: kColumnCount, or kRequiredColumnCount for a file
-/// made before REPEAT.
+/// How many of the program's columns the file's QRD holds: kColumnCount, kRepeatColumnCount for a file made
+/// before ADVANCE, or kRequiredColumnCount for a file made before REPEAT (an ADVANCE without REPEAT, which only
+/// another program makes, is not read).
 int storedColumns(sqlite3* db);
 int storedColumns(sql::StatementCache& cache);
 /// The columns of QRD for a SELECT, in the program's order; a column the file lacks reads as NULL.
@@ -42,5 +43,8 @@ QByteArray selectList(int storedColumns);
 QByteArray quoted(Column column);
 /// Adds REPEAT to a file without it; call inside the write transaction that first needs it.
 void addRepeatColumn(sqlite3* db);
+/// Adds the optional columns up to `column` (REPEAT, ADVANCE) that the file lacks, inside the write transaction
+/// that first needs them; returns how many of the program's columns the file holds afterwards.
+int addColumnsUpTo(sqlite3* db, Column column);
 
 } // namespace kelvory::schema

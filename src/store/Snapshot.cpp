@@ -37,18 +37,19 @@ quint64 Snapshot::nextSerial()
 
 void Snapshot::load(sqlite3* db)
 {
-    // A file made before REPEAT reads it as empty; another program may add it at any time.
-    static const QByteArray all = selectText(kColumnCount);
-    static const QByteArray required = selectText(kRequiredColumnCount);
-    sql::Statement statement(db, (schema::storedColumns(db) == kColumnCount ? all : required).constData());
+    // A file made before REPEAT or ADVANCE reads them as empty; another program may add them at any time.
+    static const std::array<QByteArray, 3> texts = {selectText(kRequiredColumnCount), selectText(kRepeatColumnCount),
+                                                    selectText(kColumnCount)};
+    sql::Statement statement(db, texts[size_t(schema::storedColumns(db) - kRequiredColumnCount)].constData());
     read(statement, std::max<qint64>(m_base ? m_base->bytes.size() : 0, fileBytes(db)));
 }
 
 void Snapshot::load(sqlite3* db, qint64 first, qint64 last, qint64 expectedBytes)
 {
-    static const QByteArray all = selectText(kColumnCount, " WHERE rowid BETWEEN ? AND ?");
-    static const QByteArray required = selectText(kRequiredColumnCount, " WHERE rowid BETWEEN ? AND ?");
-    sql::Statement statement(db, (schema::storedColumns(db) == kColumnCount ? all : required).constData());
+    static const std::array<QByteArray, 3> texts = {selectText(kRequiredColumnCount, " WHERE rowid BETWEEN ? AND ?"),
+                                                    selectText(kRepeatColumnCount, " WHERE rowid BETWEEN ? AND ?"),
+                                                    selectText(kColumnCount, " WHERE rowid BETWEEN ? AND ?")};
+    sql::Statement statement(db, texts[size_t(schema::storedColumns(db) - kRequiredColumnCount)].constData());
     statement.bind(1, first);
     statement.bind(2, last);
     read(statement, expectedBytes);

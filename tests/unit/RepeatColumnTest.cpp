@@ -7,6 +7,7 @@
 #include "core/Exceptions.h"
 #include "store/StoreOps.h"
 
+#include <cctype>
 #include <functional>
 
 using namespace kelvory;
@@ -230,6 +231,133 @@ TEST_F(RepeatColumnTest, ASnoozedRowIntoAFileWithoutRepeatLeavesItWithout)
     EXPECT_EQ(columnInFile("TIME"), QStringList({"00:08"}));
     EXPECT_EQ(columnInFile("SOUNDPATH"), QStringList({"/snd/tea.ogg"}));
     EXPECT_EQ(list->RecordCount(), 0) << "the windows' cursors refresh when their owner says";
+}
+
+} // namespace
+
+namespace {
+
+/// A write into a file made before warnings (REPEAT, no ADVANCE) or before repeating events (neither).
+struct AdvanceWrite
+{
+    const char* name;
+    bool withoutRepeat; ///< the file has no REPEAT either
+    const char* repeat;
+    const char* advance;
+    bool addsAdvance;
+    bool addsRepeat;
+};
+
+class AdvanceColumn : public RepeatColumnTest, public ::testing::WithParamInterface<AdvanceWrite>
+{
+};
+
+TEST_P(AdvanceColumn, ComesWithTheFirstWarningOnly)
+{
+    const AdvanceWrite& c = GetParam();
+    if (c.withoutRepeat)
+        dropRepeatColumn();
+    else
+        dropAdvanceColumn();
+    seed({{{"SUBJECT", "A"}}});
+    openStore();
+    EXPECT_EQ(list->fieldText("ADVANCE"), "");
+    EventDraft draft = EventDraft::forNew();
+    draft.set(Column::SUBJECT, "dentist");
+    draft.set(Column::REPEAT, c.repeat);
+    draft.set(Column::ADVANCE, c.advance);
+    EventWrites::insert(*connection, draft);
+    EXPECT_EQ(fileHasColumn("ADVANCE"), c.addsAdvance);
+    EXPECT_EQ(fileHasRepeat(), c.addsRepeat || !c.withoutRepeat);
+    EXPECT_EQ(subjectsInFile(), QStringList({"A", "dentist"}));
+    if (c.addsAdvance) {
+        EXPECT_EQ(columnInFile("ADVANCE"), QStringList({"<null>", c.advance}));
+    }
+    RefreshCursors(*list, *controller);
+    list->Next();
+    EXPECT_EQ(list->fieldText("ADVANCE"), c.advance);
+    // The row deletes by every cell it was read with, the new column's among them.
+    list->Delete();
+    EXPECT_EQ(subjectsInFile(), QStringList({"A"}));
+}
+
+const AdvanceWrite kAdvanceWrites[] = {
+    {"a once row without a warning", false, "", "", false, false},
+    {"a repeating row without a warning", false, "daily", "", false, false},
+    {"a warning", false, "", "15", true, false},
+    {"a warning into a file without repeat", true, "", "15", true, true},
+    {"a repeating row with a warning into a file without repeat", true, "weekly", "60", true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(RepeatColumn, AdvanceColumn, ::testing::ValuesIn(kAdvanceWrites), [](const auto& row) {
+    std::string name = row.param.name;
+    for (char& ch : name)
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+});
+
+TEST(AdvanceText, ReadsWholeMinutesWithinFourWeeks)
+{
+    EXPECT_EQ(advanceMinutes(""), 0);
+    EXPECT_EQ(advanceMinutes("0"), 0);
+    EXPECT_EQ(advanceMinutes(" 15 "), 15);
+    EXPECT_EQ(advanceMinutes("1440"), 1440);
+    EXPECT_EQ(advanceMinutes("-5"), 0);
+    EXPECT_EQ(advanceMinutes("1.5"), 0);
+    EXPECT_EQ(advanceMinutes("15 minutes"), 0);
+    EXPECT_EQ(advanceMinutes(QString::number(kMaxAdvance + 1)), 0);
+    EventDraft draft;
+    draft.setAdvance(30);
+    EXPECT_EQ(draft.text(Column::ADVANCE), "30");
+    EXPECT_EQ(draft.advance(), 30);
+    draft.setAdvance(0);
+    EXPECT_EQ(draft.text(Column::ADVANCE), "");
+    EXPECT_TRUE(draft.isChanged(Column::ADVANCE));
+}
+
+TEST_F(RepeatColumnTest, ARuleSeriesCountsDownAndGoesAfterItsLastOccurrence)
+{
+    seed({{{"SUBJECT", "pills"},
+           {"COMPLETIONDATE", "22.12.2026"},
+           {"TIME", "09:05"},
+           {"REPEAT", "FREQ=DAILY;COUNT=2\nEXDATE:20261221T090500"}}});
+    openStore();
+    RowTexts row;
+    for (int c = 0; c < kColumnCount; ++c)
+        row[c] = list->fieldText(c);
+    const auto first = Recurrence::afterFiring(row[kRepeat], row[int(Column::COMPLETIONDATE)], row[int(Column::TIME)],
+                                               QDateTime(QDate(2026, 12, 22), QTime(9, 5, 1)), germanFormats());
+    ASSERT_TRUE(first.has_value());
+    moveToOccurrence(*list, row, *first);
+    // One occurrence left, the row's own; the past exception is dropped.
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"23.12.2026"}));
+    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"FREQ=DAILY;COUNT=1"}));
+    for (int c = 0; c < kColumnCount; ++c)
+        row[c] = list->fieldText(c);
+    EXPECT_FALSE(Recurrence::afterFiring(row[kRepeat], row[int(Column::COMPLETIONDATE)], row[int(Column::TIME)],
+                                         QDateTime(QDate(2026, 12, 23), QTime(9, 5, 1)), germanFormats())
+                     .has_value())
+        << "the last occurrence fired: the row goes as a once-row does";
+}
+
+TEST_F(RepeatColumnTest, ARuleWhoseOccurrencesAllPassedStaysAsAMissedOnceRow)
+{
+    seed({{{"SUBJECT", "course"},
+           {"COMPLETIONDATE", "01.12.2026"},
+           {"TIME", "18:00"},
+           {"REPEAT", "FREQ=WEEKLY;UNTIL=20261215T235959"}}});
+    openStore();
+    RowTexts row;
+    for (int c = 0; c < kColumnCount; ++c)
+        row[c] = list->fieldText(c);
+    const auto missed = missedOccurrences(row, QDateTime(QDate(2026, 12, 22), QTime(10, 0)), germanFormats());
+    ASSERT_TRUE(missed.has_value());
+    EXPECT_TRUE(missed->move.ended);
+    EXPECT_EQ(missed->alertText, "Subject: course Event:  Time: 18:00,01.12.2026; 18:00,08.12.2026 missed while "
+                                 "Kelvory was not running");
+    moveToOccurrence(*list, row, missed->move);
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"15.12.2026"}));
+    EXPECT_EQ(columnInFile("REPEAT"), QStringList({""}));
 }
 
 } // namespace

@@ -95,16 +95,31 @@ QStringList StoreFixture::columnInFile(const QString& column)
 
 void StoreFixture::dropRepeatColumn()
 {
+    // A file made before repeating events has no warnings either.
+    dropAdvanceColumn();
     otherExec(QStringLiteral("ALTER TABLE QRD DROP COLUMN REPEAT"));
     ASSERT_FALSE(fileHasRepeat());
 }
 
+void StoreFixture::dropAdvanceColumn()
+{
+    if (fileHasColumn(QStringLiteral("ADVANCE")))
+        otherExec(QStringLiteral("ALTER TABLE QRD DROP COLUMN ADVANCE"));
+    ASSERT_FALSE(fileHasColumn(QStringLiteral("ADVANCE")));
+}
+
 bool StoreFixture::fileHasRepeat()
 {
+    return fileHasColumn(QStringLiteral("REPEAT"));
+}
+
+bool StoreFixture::fileHasColumn(const QString& name)
+{
     sqlite3_stmt* stmt = nullptr;
-    EXPECT_EQ(
-        sqlite3_prepare_v2(m_other, "SELECT 1 FROM pragma_table_info('QRD') WHERE name = 'REPEAT'", -1, &stmt, nullptr),
-        SQLITE_OK);
+    EXPECT_EQ(sqlite3_prepare_v2(m_other, "SELECT 1 FROM pragma_table_info('QRD') WHERE name = ?", -1, &stmt, nullptr),
+              SQLITE_OK);
+    const QByteArray bytes = name.toUtf8();
+    sqlite3_bind_text(stmt, 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
     const bool found = sqlite3_step(stmt) == SQLITE_ROW;
     sqlite3_finalize(stmt);
     return found;

@@ -46,6 +46,9 @@ class StoreFixture : public ::testing::Test
     QStringList columnInFile(const QString& column);
     /// Makes the file one of a version without REPEAT (as files made before repeating events are).
     void dropRepeatColumn();
+    /// Makes the file one from before warnings: ADVANCE goes.
+    void dropAdvanceColumn();
+    bool fileHasColumn(const QString& name);
     /// Whether the file's QRD has REPEAT.
     bool fileHasRepeat();
     /// Runs SQL through the other connection.

@@ -53,7 +53,7 @@ TEST(WorkFolderInit, CreatesTheEventFileAndTheChime)
     sqlite3_finalize(stmt);
     sqlite3_close(handle);
     EXPECT_EQ(columns, QStringList({"SUBJECT", "COMPLETIONDATE", "TIME", "EVENT", "EVENTPATH", "SOUNDPATH", "PRIORITY",
-                                    "NOTES", "COMPLETE", "DATE", "RESOURCE", "REPEAT"}));
+                                    "NOTES", "COMPLETE", "DATE", "RESOURCE", "REPEAT", "ADVANCE"}));
     EXPECT_TRUE(QFile::exists(folder + "/alarm.wav"));
 }
 
