@@ -20,7 +20,7 @@ namespace {
 
 struct Phrases
 {
-    Q_DECLARE_TR_FUNCTIONS(RepeatWords)
+    Q_DECLARE_TR_FUNCTIONS(kelvory::RepeatWords)
 };
 
 QString tr(const char* text, const char* comment = nullptr)
@@ -48,6 +48,8 @@ Parts split(const QString& repeat)
             line.chop(1);
     }
     parts.rule = lines.value(0).trimmed();
+    if (parts.rule.startsWith(QLatin1String("RRULE:"), Qt::CaseInsensitive))
+        parts.rule = parts.rule.mid(6);
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
         if (line.isEmpty())
@@ -104,10 +106,10 @@ icalrecurrencetype_weekday icalWeekday(int iso)
 QString weekdayName(int iso)
 {
     static const char* const names[] = {
-        QT_TRANSLATE_NOOP("RepeatWords", "Monday"),    QT_TRANSLATE_NOOP("RepeatWords", "Tuesday"),
-        QT_TRANSLATE_NOOP("RepeatWords", "Wednesday"), QT_TRANSLATE_NOOP("RepeatWords", "Thursday"),
-        QT_TRANSLATE_NOOP("RepeatWords", "Friday"),    QT_TRANSLATE_NOOP("RepeatWords", "Saturday"),
-        QT_TRANSLATE_NOOP("RepeatWords", "Sunday"),
+        QT_TRANSLATE_NOOP("kelvory::RepeatWords", "Monday"),    QT_TRANSLATE_NOOP("kelvory::RepeatWords", "Tuesday"),
+        QT_TRANSLATE_NOOP("kelvory::RepeatWords", "Wednesday"), QT_TRANSLATE_NOOP("kelvory::RepeatWords", "Thursday"),
+        QT_TRANSLATE_NOOP("kelvory::RepeatWords", "Friday"),    QT_TRANSLATE_NOOP("kelvory::RepeatWords", "Saturday"),
+        QT_TRANSLATE_NOOP("kelvory::RepeatWords", "Sunday"),
     };
     return iso >= 1 && iso <= 7 ? tr(names[iso - 1]) : QString::number(iso);
 }
@@ -115,12 +117,12 @@ QString weekdayName(int iso)
 QString monthName(int month)
 {
     static const char* const names[] = {
-        QT_TRANSLATE_NOOP("RepeatWords", "January"),   QT_TRANSLATE_NOOP("RepeatWords", "February"),
-        QT_TRANSLATE_NOOP("RepeatWords", "March"),     QT_TRANSLATE_NOOP("RepeatWords", "April"),
-        QT_TRANSLATE_NOOP("RepeatWords", "May"),       QT_TRANSLATE_NOOP("RepeatWords", "June"),
-        QT_TRANSLATE_NOOP("RepeatWords", "July"),      QT_TRANSLATE_NOOP("RepeatWords", "August"),
-        QT_TRANSLATE_NOOP("RepeatWords", "September"), QT_TRANSLATE_NOOP("RepeatWords", "October"),
-        QT_TRANSLATE_NOOP("RepeatWords", "November"),  QT_TRANSLATE_NOOP("RepeatWords", "December"),
+        QT_TRANSLATE_NOOP("kelvory::RepeatWords", "January"),   QT_TRANSLATE_NOOP("kelvory::RepeatWords", "February"),
+        QT_TRANSLATE_NOOP("kelvory::RepeatWords", "March"),     QT_TRANSLATE_NOOP("kelvory::RepeatWords", "April"),
+        QT_TRANSLATE_NOOP("kelvory::RepeatWords", "May"),       QT_TRANSLATE_NOOP("kelvory::RepeatWords", "June"),
+        QT_TRANSLATE_NOOP("kelvory::RepeatWords", "July"),      QT_TRANSLATE_NOOP("kelvory::RepeatWords", "August"),
+        QT_TRANSLATE_NOOP("kelvory::RepeatWords", "September"), QT_TRANSLATE_NOOP("kelvory::RepeatWords", "October"),
+        QT_TRANSLATE_NOOP("kelvory::RepeatWords", "November"),  QT_TRANSLATE_NOOP("kelvory::RepeatWords", "December"),
     };
     return month >= 1 && month <= 12 ? tr(names[month - 1]) : tr("month %1").arg(month);
 }
@@ -413,24 +415,24 @@ char* ruleString(icalrecurrencetype& r)
 
 bool isRule(const QString& repeat)
 {
-    return Rule(split(repeat).rule).valid();
+    return Recurrence::isRule(repeat);
 }
 
 QString words(const QString& repeat)
 {
     const Parts parts = split(repeat);
-    if (const auto series = Recurrence::parse(parts.rule)) {
-        QString out = Recurrence::label(series->rule);
-        if (const QString except = exceptionWords(parts.exceptions); !except.isEmpty())
-            out += QStringLiteral(", ") + except;
-        for (const QString& other : parts.others)
-            out += QStringLiteral(", ") + tr("with \"%1\", which Kelvory does not read").arg(other);
-        return out;
+    if (parts.exceptions.isEmpty() && parts.others.isEmpty()) {
+        if (const auto series = Recurrence::parse(parts.rule))
+            return Recurrence::label(series->rule);
     }
     const Rule rule(parts.rule);
-    if (!rule.valid())
+    if (!Recurrence::isRule(repeat) || !rule.valid())
         return tr("Once: \"%1\" is no repeat rule Kelvory reads").arg(repeat.simplified());
-    return ruleWords(rule.get(), parts);
+    const QString said = ruleWords(rule.get(), parts);
+    // What the words say is what fires: a rule the program does not follow fires once, as the row stands.
+    if (!Recurrence::parseRule(repeat))
+        return tr("Once: Kelvory does not follow the rule \"%1\"").arg(said);
+    return said;
 }
 
 std::optional<QDate> firstDay(const QString& repeat, const QDate& from, const QTime& time)

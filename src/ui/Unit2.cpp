@@ -41,6 +41,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <iterator>
 
 namespace kelvory {
 
@@ -60,12 +61,16 @@ QString advanceLabel(int minutes)
 {
     if (minutes <= 0)
         return TForm2::tr("None");
-    if (minutes == 1440)
-        return TForm2::tr("1 day before");
-    if (minutes == 60)
-        return TForm2::tr("1 hour before");
-    return TForm2::tr("%1 minutes before").arg(minutes);
+    if (minutes % 1440 == 0)
+        return minutes == 1440 ? TForm2::tr("1 day before") : TForm2::tr("%1 days before").arg(minutes / 1440);
+    if (minutes % 60 == 0)
+        return minutes == 60 ? TForm2::tr("1 hour before") : TForm2::tr("%1 hours before").arg(minutes / 60);
+    return minutes == 1 ? TForm2::tr("1 minute before") : TForm2::tr("%1 minutes before").arg(minutes);
 }
+
+// The warnings offered: none, minutes, an hour, a day.
+constexpr int kAdvances[] = {0, 5, 10, 15, 30, 60, 1440};
+constexpr int kAdvanceEntries = int(std::size(kAdvances));
 
 // The list entry that opens the custom repeat editor, after the five words and "Never".
 constexpr int kCustom = 6;
@@ -370,7 +375,7 @@ void TForm2::buildStep2()
     DBComboBox4 = new QComboBox(page);
     nameField(warning, DBComboBox4, tr("Warning before the event"));
     DBComboBox4->setObjectName(QStringLiteral("DBComboBox4"));
-    for (int minutes : {0, 5, 10, 15, 30, 60, 1440})
+    for (int minutes : kAdvances)
         DBComboBox4->addItem(advanceLabel(minutes), minutes);
     DBComboBox4->setGeometry(66, 94, 120, 21);
     DBComboBox4->resize(widthForEntries(DBComboBox4, {advanceLabel(1440), advanceLabel(30)}, 120, 180), 21);
@@ -403,6 +408,7 @@ void TForm2::buildStep2()
     connect(ComboBox1, &QComboBox::activated, this, [this] { guarded([this] { ComboBox1Change(); }); });
     bind(Column::REPEAT, DBComboBox3, [this](const QString& t) { showRepeat(t); });
     connect(DBComboBox3, &QComboBox::activated, this, [this] { guarded([this] { DBComboBox3Change(); }); });
+    bind(Column::ADVANCE, DBComboBox4, [this](const QString& t) { showAdvance(t); });
     connect(DBComboBox4, &QComboBox::activated, this, [this] { guarded([this] { DBComboBox4Change(); }); });
     bind(Column::SOUNDPATH, DBEdit2, [this](const QString& t) {
         if (DBEdit2->text() != t)
@@ -479,18 +485,22 @@ void TForm2::ruleChosen(const RepeatWords::Choice& choice)
 
 void TForm2::setAdvance(int minutes)
 {
-    m_advance = minutes;
+    // Only a new choice is written: an event without a warning keeps an old file without the column.
+    if (minutes == m_draft.advance())
+        return;
+    m_draft.setAdvance(minutes);
+    showColumn(Column::ADVANCE, nullptr);
 }
 
 void TForm2::showAdvance(const QString& stored)
 {
-    // An empty or 0 text is no warning; a number of minutes the list does not offer gets an entry of its own.
-    bool ok = false;
-    const int minutes = stored.trimmed().isEmpty() ? 0 : stored.trimmed().toInt(&ok);
-    const int value = ok || stored.trimmed().isEmpty() ? std::max(0, minutes) : 0;
-    int index = DBComboBox4->findData(value);
+    // A number of minutes the list does not offer (from a calendar) gets an entry of its own.
+    const int minutes = advanceMinutes(stored);
+    while (DBComboBox4->count() > kAdvanceEntries)
+        DBComboBox4->removeItem(DBComboBox4->count() - 1);
+    int index = DBComboBox4->findData(minutes);
     if (index < 0) {
-        DBComboBox4->addItem(advanceLabel(value), value);
+        DBComboBox4->addItem(advanceLabel(minutes), minutes);
         index = DBComboBox4->count() - 1;
     }
     DBComboBox4->setCurrentIndex(index);
@@ -1029,9 +1039,12 @@ void TForm2::RzToolButton3Click()
     if (DBPlannerDatePicker1->text().isEmpty())
         write(Column::COMPLETIONDATE, todayText());
     write(Column::TIME, TimeTexts::minuteText(RzTimePicker2->time(), m_clock.formats()));
-    // A quick alarm fires once, whatever Step 2's list shows; an empty REPEAT adds no column to an old file.
+    // A quick alarm fires once and without a warning, whatever Step 2's lists show; an empty REPEAT or ADVANCE
+    // adds no column to an old file.
     if (!m_draft.text(Column::REPEAT).isEmpty())
         write(Column::REPEAT, QString());
+    if (!m_draft.text(Column::ADVANCE).isEmpty())
+        write(Column::ADVANCE, QString());
     save();
 }
 

@@ -200,7 +200,6 @@ class TForm2 : public QWidget
     QHash<QObject*, Column> m_escapeTakesBack; ///< text fields whose Escape takes their typing back first
     EventDraft m_draft;
     std::vector<Binding> m_bindings;
-    int m_advance = 0;
     std::optional<RepeatWords::Choice> m_ruleOpened; ///< what the editor opened on, when the rule was one
     QWidget* m_missing = nullptr;                    ///< the Step 1 field Finish found empty, marked until typed into
     bool m_quickShowsAlarm = false;

@@ -44,6 +44,19 @@ using namespace kelvory::test;
 
 namespace {
 
+bool hasColumn(const UiFixture& fx, const char* name)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(fx.path("qrd.mdb")).constData(), &db);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM pragma_table_info('QRD') WHERE name = ?", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, name, -1, SQLITE_STATIC);
+    const bool has = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 1;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return has;
+}
+
 bool hasRepeatColumn(const UiFixture& fx)
 {
     sqlite3* db = nullptr;
@@ -849,6 +862,67 @@ class WizardTest : public QObject
         for (const auto& [rule, german] : rules)
             QCOMPARE(RepeatWords::words(QString::fromUtf8(rule)), QString::fromUtf8(german));
         qunsetenv("LANGUAGE");
+    }
+
+    void theWarningChosenIsStoredInMinutes_data()
+    {
+        QTest::addColumn<QStringList>("picks"); // Warning entries chosen in turn; none: untouched
+        QTest::addColumn<bool>("added");        // a file made before warnings has the column afterwards
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("untouched: an old file stays as it was") << QStringList{} << false << "";
+        QTest::newRow("None chosen") << QStringList{"None"} << false << "";
+        QTest::newRow("5 minutes") << QStringList{"5 minutes before"} << true << "5";
+        QTest::newRow("10 minutes") << QStringList{"10 minutes before"} << true << "10";
+        QTest::newRow("15 minutes") << QStringList{"15 minutes before"} << true << "15";
+        QTest::newRow("30 minutes") << QStringList{"30 minutes before"} << true << "30";
+        QTest::newRow("1 hour") << QStringList{"1 hour before"} << true << "60";
+        QTest::newRow("1 day") << QStringList{"1 day before"} << true << "1440";
+        QTest::newRow("15 minutes, then None again") << QStringList{"15 minutes before", "None"} << false << "";
+    }
+    void theWarningChosenIsStoredInMinutes()
+    {
+        QFETCH(QStringList, picks);
+        QFETCH(bool, added);
+        QFETCH(QString, stored);
+        UiFixture fx;
+        Started s(fx, QStringLiteral("ALTER TABLE QRD DROP COLUMN ADVANCE"));
+        s.add();
+        QCOMPARE(s.wizard->DBComboBox4->currentText(), QStringLiteral("None"));
+        s.fillStep1("Dentist", kDay, "Only Alarm");
+        s.choosePage(1);
+        QComboBox* box = s.wizard->DBComboBox4;
+        for (const QString& pick : picks) {
+            const int wanted = box->findText(pick);
+            QVERIFY(wanted >= 0);
+            box->setFocus();
+            while (box->currentIndex() < wanted)
+                QTest::keyClick(box, Qt::Key_Down);
+            while (box->currentIndex() > wanted)
+                QTest::keyClick(box, Qt::Key_Up);
+        }
+        s.choosePage(3);
+        QVERIFY(!s.wizard->isVisible());
+        QCOMPARE(hasColumn(fx, "ADVANCE"), added);
+        if (added)
+            QCOMPARE(column(fx, "ADVANCE", {}), QStringList({stored}));
+        s.add();
+        QCOMPARE(s.wizard->DBComboBox4->currentText(), QStringLiteral("None"));
+    }
+
+    void anEditShowsTheWarningAndKeepsOneTheListDoesNotOffer()
+    {
+        UiFixture fx;
+        Started s(fx, QStringLiteral("INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT, ADVANCE) VALUES "
+                                     "('A', '28.12.2026', '09:05', 'Only Alarm', '20'), "
+                                     "('B', '28.12.2026', '09:05', 'Only Alarm', '1440')"));
+        s.edit(0);
+        QCOMPARE(s.wizard->DBComboBox4->currentText(), QStringLiteral("20 minutes before"));
+        s.type(s.wizard->DBEdit1, "A later");
+        s.choosePage(3);
+        QCOMPARE(column(fx, "ADVANCE", {}), QStringList({"20", "1440"}));
+        s.edit(1);
+        QCOMPARE(s.wizard->DBComboBox4->currentText(), QStringLiteral("1 day before"));
+        QCOMPARE(s.wizard->DBComboBox4->findText(QStringLiteral("20 minutes before")), -1); // the last row's only
     }
 
     void aQuickAlarmFiresOnceWhateverStep2Shows()
