@@ -1395,10 +1395,6 @@
         <translation>Kelvory startet weiterhin bei der Anmeldung: %1 kann nicht entfernt werden (%2)</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
         <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; menu key or Shift+F10: the row&apos;s menu, with Skip next for a series</source>
         <translation>Eingabe oder F2: ändern; Einfg oder Strg+N: hinzufügen; Leertaste: ablehnen oder wieder annehmen; Entf: löschen; Menütaste oder Umschalt+F10: das Menü der Zeile, bei einer Serie mit „Nächsten überspringen“</translation>
     </message>

@@ -132,14 +132,14 @@ RuleEditor::RuleEditor(const TimeFormats& formats, const Clock& clock, QWidget* 
 
     wordsLine = new QLabel(this);
     wordsLine->setObjectName(QStringLiteral("RuleWords"));
-    wordsLine->setGeometry(12, 142, 344, 48);
+    wordsLine->setGeometry(12, 140, 344, 56);
     wordsLine->setWordWrap(true);
     wordsLine->setTextFormat(Qt::PlainText);
     wordsLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     wordsLine->setStyleSheet(QStringLiteral("color: #1a3a6a; font-weight: bold;"));
 
-    okButton = textButton(this, "RuleOk", tr("OK"), {220, 196, 64, 21});
-    cancelButton = textButton(this, "RuleCancel", tr("Cancel"), {290, 196, 66, 21});
+    okButton = textButton(this, "RuleOk", tr("OK"), {220, 200, 64, 21});
+    cancelButton = textButton(this, "RuleCancel", tr("Cancel"), {290, 200, 66, 21});
     fitTextButton(okButton, {okButton->text()});
     const int grown = fitTextButton(cancelButton, {cancelButton->text()});
     cancelButton->move(cancelButton->x() - grown, cancelButton->y());

@@ -470,6 +470,8 @@ void TForm2::openRuleEditor()
     const auto shown = m_ruleOpened ? *m_ruleOpened : *RepeatWords::choiceOf(QString(), day);
     if (once)
         m_ruleOpened.reset();
+    // Over the whole page, which is as wide as the tab strip's captions leave it.
+    RuleEditor1->setGeometry(TabSheet2->rect());
     RuleEditor1->open(shown, day, draftTime(), m_ruleOpened || once ? QString() : RepeatWords::words(stored));
 }
 

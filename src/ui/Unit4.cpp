@@ -204,8 +204,8 @@ class ClockLabel : public QLabel
     std::optional<bool> m_pitch;
 };
 
-/// The status line: on the window's picture like the clock line, its text cut with an ellipsis where the line
-/// is too short (the tool tip holds it whole).
+/// The status line: on the window's picture like the clock line, in two lines, its text cut with an ellipsis
+/// where they are too short (the tool tip holds it whole).
 class StatusLabel : public QLabel
 {
   public:
@@ -227,8 +227,14 @@ class StatusLabel : public QLabel
         }
         p.setPen(palette().color(QPalette::WindowText));
         p.setFont(font());
-        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, width());
-        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, shown);
+        // Two lines; what they cannot hold ends in an ellipsis.
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+        QString shown = text();
+        const QFontMetrics metrics = fontMetrics();
+        for (int room = 2 * width(); room > 0 && metrics.boundingRect(rect(), flags, shown).height() > height();
+             room -= metrics.averageCharWidth())
+            shown = metrics.elidedText(text(), Qt::ElideRight, room);
+        p.drawText(rect(), flags, shown);
     }
 
   private:
@@ -282,8 +288,7 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, Tray tray, Rais
     QPalette statusColours = StatusLine->palette();
     statusColours.setColor(QPalette::WindowText, QColor(0x1a, 0x3a, 0x6a));
     StatusLine->setPalette(statusColours);
-    StatusLine->setGeometry(124, 11, 268, 16);
-    StatusLine->setAccessibleName(tr("Status"));
+    StatusLine->setGeometry(124, 8, 268, 30);
     m_statusTimer.setSingleShot(true);
     m_statusTimer.setInterval(20000);
     connect(&m_statusTimer, &QTimer::timeout, this, [this] { setStatus(QString()); });

@@ -31,7 +31,7 @@ WEEKDAY = at(310, 94)
 ENDS = at(121, 124)
 UNTIL = at(215, 124)
 COUNT = at(205, 124)
-OK = at(251, 206)
+OK = at(251, 210)
 
 
 class WizardRulesTest(k.KelvoryTestCase):

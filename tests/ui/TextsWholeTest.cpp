@@ -391,6 +391,15 @@ class TextsWholeTest : public QObject
             }
         }
         QVERIFY2(cuts.none(), cuts.report().constData());
+        // The longest reading: a rule with an end, and the first day the event moves to.
+        RepeatWords::Choice longest;
+        longest.every = 2;
+        longest.weekdays = {1, 3};
+        longest.ends = RepeatWords::Choice::Ends::OnDate;
+        longest.until = QDate(2027, 3, 31);
+        e->open(longest, QDate(2026, 12, 22), QTime(9, 0));
+        QVERIFY(e->wordsLine->text().contains(u'\n'));
+        cuts.label(QStringLiteral("words"), e->wordsLine);
         // The warning's longest entries.
         cuts.comboBox(QStringLiteral("warning"), wizard.DBComboBox4);
         QVERIFY2(cuts.none(), cuts.report().constData());
