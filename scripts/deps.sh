@@ -14,7 +14,7 @@ package=(debhelper dpkg-dev)
 runtime=(qt6-qpa-plugins libsndfile1 libpulse0 libical3 libsecret-1-0 xdg-utils xdg-user-dirs qt6-translations-l10n)
 test=(clang-format git googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox trayer pulseaudio
       pulseaudio-utils sox python3 python3-dbusmock dbus faketime xdotool wmctrl x11-utils
-      x11-apps imagemagick sqlite3 locales procps lame libsox-fmt-all python3-icalendar lintian
+      x11-apps imagemagick sqlite3 locales procps lame libsox-fmt-all python3-icalendar python3-dateutil lintian
       desktop-file-utils appstream man-db file libglib2.0-bin python3-pyatspi at-spi2-core dunst weston
       xwayland tzdata radicale xandikos openssl gnome-keyring libsecret-tools
       qt6ct clang libclang-rt-14-dev)

@@ -59,7 +59,7 @@ Adds, lists, refuses and removes Kelvory's events from a terminal or a script. W
 kelvory is running; a running kelvory fires what this writes.
 
 Commands:
-  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--advance MIN] [--sound FILE] [--priority P] [--notes TEXT]
       Adds one event and prints its id and when it fires. Without an action it only alarms.
       ACTION is one of:
         --run CMD           run a program (a command line, split by shell word rules, no shell)
@@ -70,7 +70,10 @@ Commands:
         --restart           restart the computer
       --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
                             monthly (the same day; a month's last day where it has none) or yearly
-                            (29 February falls on 28 February in other years); without it, once
+                            (29 February falls on 28 February in other years), or an RFC 5545 rule
+                            such as FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL in
+                            local time; WHEN is its first occurrence, COUNT counts it); without it, once
+      --advance MIN         warn MIN minutes before (alert and sound, no action), each occurrence
       --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
       --priority P          lowest, low, normal, high or highest (or 0 to 4)
       --notes TEXT          free notes
@@ -92,9 +95,10 @@ Commands:
       Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
       their first alarm's minute (else their start or due time) in local time; all-day events without an
       alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
-      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
-      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
-      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
+      a file again adds nothing. Passed events are skipped unless --all. Rules, their exceptions (EXDATE)
+      and alarms before the start (a warning) come in; a moved occurrence (RECURRENCE-ID) comes in as an
+      event of its own. A repeat rule Kelvory cannot follow (several RRULEs, RDATE, every second, ...)
+      skips the event, naming it and why, or imports it once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
       by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
       A file that does not read is refused with its line, and nothing is written.
   sync [--accept-deletions]
@@ -265,7 +269,8 @@ int add(const QStringList& args, const Context& context, Output* output)
 {
     const KnownOptions known{{QStringLiteral("--at"), QStringLiteral("--run"), QStringLiteral("--open"),
                               QStringLiteral("--kill"), QStringLiteral("--download"), QStringLiteral("--sound"),
-                              QStringLiteral("--priority"), QStringLiteral("--notes"), QStringLiteral("--repeat")},
+                              QStringLiteral("--priority"), QStringLiteral("--notes"), QStringLiteral("--repeat"),
+                              QStringLiteral("--advance")},
                              {QStringLiteral("--shutdown"), QStringLiteral("--restart")}};
     const Options options = parseOptions(args, known);
     if (options.positional.size() != 1)
@@ -313,11 +318,28 @@ int add(const QStringList& args, const Context& context, Output* output)
     QString repeat;
     if (options.values.contains(QStringLiteral("--repeat"))) {
         const QString given = options.values.value(QStringLiteral("--repeat"));
-        const auto series = Recurrence::parse(given);
-        if (!series || series->rule == Recurrence::Rule::Once || series->day != 0)
+        if (Recurrence::isRule(given)) {
+            QString why;
+            const auto rule = Recurrence::parseRule(given, &why);
+            if (!rule)
+                throw UsageError(QStringLiteral("--repeat %1: %2").arg(given, why));
+            repeat = Recurrence::text(*rule);
+        } else {
+            const auto series = Recurrence::parse(given);
+            if (!series || series->rule == Recurrence::Rule::Once || series->day != 0)
+                throw UsageError(QStringLiteral("--repeat must be daily, weekdays, weekly, monthly, yearly or an "
+                                                "RFC 5545 rule (FREQ=...), not '%1'")
+                                     .arg(given));
+            repeat = Recurrence::ruleName(series->rule);
+        }
+    }
+    int advance = 0;
+    if (options.values.contains(QStringLiteral("--advance"))) {
+        const QString given = options.values.value(QStringLiteral("--advance"));
+        advance = advanceMinutes(given);
+        if (advance == 0 || given.trimmed() != QString::number(advance))
             throw UsageError(
-                QStringLiteral("--repeat must be daily, weekdays, weekly, monthly or yearly, not '%1'").arg(given));
-        repeat = Recurrence::ruleName(series->rule);
+                QStringLiteral("--advance must be whole minutes from 1 to %1, not '%2'").arg(kMaxAdvance).arg(given));
     }
     const QString priority = options.values.contains(QStringLiteral("--priority"))
                                  ? priorityText(options.values.value(QStringLiteral("--priority")))
@@ -345,12 +367,17 @@ int add(const QStringList& args, const Context& context, Output* output)
     // Only a repeating event names REPEAT: a once-event leaves a file made before the column as it is.
     if (!repeat.isEmpty())
         draft.set(Column::REPEAT, repeat);
+    if (advance > 0)
+        draft.setAdvance(advance);
     const qint64 id = EventWrites::insert(store.connection, draft);
-    output->out +=
-        QStringLiteral("added %1: fires %2 %3 (%4, %5)%6\n")
-            .arg(id)
-            .arg(when.date, when.minute, when.moment.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                 untilText(now, when.moment), repeat.isEmpty() ? QString() : QStringLiteral(", then %1").arg(repeat));
+    QString repeatNote = repeat;
+    repeatNote.replace(u'\n', u' ');
+    output->out += QStringLiteral("added %1: fires %2 %3 (%4, %5)%6%7\n")
+                       .arg(id)
+                       .arg(when.date, when.minute, when.moment.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                            untilText(now, when.moment),
+                            repeatNote.isEmpty() ? QString() : QStringLiteral(", then %1").arg(repeatNote),
+                            advance > 0 ? QStringLiteral(", warns %1 minutes before").arg(advance) : QString());
     return Done;
 }
 

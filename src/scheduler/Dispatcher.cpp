@@ -7,6 +7,7 @@
 #include "core/Guard.h"
 #include "core/Quitting.h"
 #include "core/Trace.h"
+#include "core/Warnings.h"
 #include "events/DueTexts.h"
 #include "events/EventKinds.h"
 #include "events/Recurrence.h"
@@ -171,8 +172,47 @@ void Dispatcher::run()
         if (!runMinute(minute))
             break;
     }
+    // After the minute's rows: a series that moved on may have its next warning due now.
+    if (!m_storeOut)
+        giveWarnings();
     if (gap)
         emit longGap();
+}
+
+void Dispatcher::giveWarnings()
+{
+    const QDateTime now = m_clock.now();
+    std::vector<AdvanceWarnings::Due> due;
+    try {
+        due = AdvanceWarnings::due(m_controller.connection().snapshot(), now, m_formats);
+    } catch (...) {
+        troubleStarts(Trouble::Read, QStringLiteral("alarms resume when the event file can be read again"));
+        return;
+    }
+    if (due.empty())
+        return;
+    if (!m_warned) {
+        m_warned.emplace(AdvanceWarnings::Ledger::pathFor(m_controller.connection().path()));
+        m_warned->load();
+    }
+    bool shown = false;
+    for (const AdvanceWarnings::Due& warning : due) {
+        if (m_warned->given(warning.key))
+            continue;
+        // Recorded before it is shown: a warning is never given twice, also not after a restart.
+        const QString problem = m_warned->record(warning.key, warning.eventAt, now);
+        if (!problem.isEmpty() && !m_ledgerLogged) {
+            m_ledgerLogged = true;
+            warn(QStringLiteral("the warnings given cannot be kept in %1 (%2); a restart may give one again")
+                     .arg(AdvanceWarnings::Ledger::pathFor(m_controller.connection().path()), problem));
+        }
+        trace("warning-given", warning.rowid);
+        m_actions.AddAlertNote(warning.text);
+        playSound(warning.text, warning.sound.isEmpty() ? m_defaultSound : warning.sound);
+        shown = true;
+    }
+    if (shown)
+        m_actions.ShowAlert();
 }
 
 void Dispatcher::recheck(const QString& dateText, const QString& minuteText)

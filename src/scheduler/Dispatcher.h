@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "events/AdvanceWarnings.h"
 #include "events/AlertEvent.h"
 #include "platform/RegionalFormats.h"
 #include "store/Connection.h"
@@ -131,6 +132,8 @@ class Dispatcher : public QObject
     bool deleteRow(qint64 rowid, const RowTexts& row);
     /// Plays a due row's sound; one that cannot be played gives way to the default sound, and the alert says so.
     void playSound(const QString& subject, const QString& file);
+    /// Gives the warnings due now (ADVANCE): the alert and the sound, never the action; each once.
+    void giveWarnings();
     void troubleStarts(Trouble kind, const QString& context);
     void troubleEnds(Trouble kind);
     void noteStamp();
@@ -156,6 +159,9 @@ class Dispatcher : public QObject
     /// The minute of the last run and the file's change stamp when that run last read it.
     std::optional<DueMinute> m_lastRun;
     std::optional<Connection::ChangeStamp> m_lastStamp;
+    /// The warnings given, in this run of the program and the ones before.
+    std::optional<AdvanceWarnings::Ledger> m_warned;
+    bool m_ledgerLogged = false;
 };
 
 } // namespace kelvory

@@ -5,6 +5,7 @@
 
 #include "events/EventKinds.h"
 #include "events/TimeTexts.h"
+#include "store/EventDraft.h"
 #include "store/EventRecord.h"
 
 #include <QStringDecoder>
@@ -58,81 +59,6 @@ icaltimetype wallClock(const QDate& date, const QTime& time, const icaltimezone*
     return t;
 }
 
-void clearRule(icalrecurrencetype* r)
-{
-    icalrecurrencetype_clear(r);
-    r->interval = 1;
-}
-
-/// The day of the month a monthly or yearly series means on `date` (its kept day on a short month's end).
-int intendedDay(const Recurrence::Series& series, const QDate& date)
-{
-    return series.day > date.day() && date.day() == date.daysInMonth() ? series.day : date.day();
-}
-
-/// "The last of 28..day that the month has": what Kelvory does for a day some months lack.
-void lastOfUpTo(icalrecurrencetype* r, int day)
-{
-    int i = 0;
-    for (int d = 28; d <= day; ++d)
-        r->by_month_day[i++] = short(d);
-    r->by_month_day[i] = ICAL_RECURRENCE_ARRAY_MAX;
-    r->by_set_pos[0] = -1;
-    r->by_set_pos[1] = ICAL_RECURRENCE_ARRAY_MAX;
-}
-
-std::optional<icalrecurrencetype> ruleOf(const Recurrence::Series& series, const QDate& date)
-{
-    using Recurrence::Rule;
-    icalrecurrencetype r;
-    clearRule(&r);
-    switch (series.rule) {
-    case Rule::Once:
-        return std::nullopt;
-    case Rule::Daily:
-        r.freq = ICAL_DAILY_RECURRENCE;
-        break;
-    case Rule::Weekdays: {
-        r.freq = ICAL_WEEKLY_RECURRENCE;
-        const icalrecurrencetype_weekday days[] = {ICAL_MONDAY_WEEKDAY, ICAL_TUESDAY_WEEKDAY, ICAL_WEDNESDAY_WEEKDAY,
-                                                   ICAL_THURSDAY_WEEKDAY, ICAL_FRIDAY_WEEKDAY};
-        int i = 0;
-        for (auto d : days)
-            r.by_day[i++] = short(d);
-        r.by_day[i] = ICAL_RECURRENCE_ARRAY_MAX;
-        break;
-    }
-    case Rule::Weekly:
-        r.freq = ICAL_WEEKLY_RECURRENCE;
-        break;
-    case Rule::Monthly: {
-        r.freq = ICAL_MONTHLY_RECURRENCE;
-        const int day = intendedDay(series, date);
-        if (day <= 28) {
-            r.by_month_day[0] = short(day);
-            r.by_month_day[1] = ICAL_RECURRENCE_ARRAY_MAX;
-        } else if (day == 31) {
-            r.by_month_day[0] = -1;
-            r.by_month_day[1] = ICAL_RECURRENCE_ARRAY_MAX;
-        } else {
-            lastOfUpTo(&r, day);
-        }
-        break;
-    }
-    case Rule::Yearly:
-        r.freq = ICAL_YEARLY_RECURRENCE;
-        // 29 February falls on 28 February in other years; a plain yearly rule would skip those.
-        if (date.month() == 2 && intendedDay(series, date) == 29) {
-            r.by_month[0] = 2;
-            r.by_month[1] = ICAL_RECURRENCE_ARRAY_MAX;
-            r.by_month_day[0] = -1;
-            r.by_month_day[1] = ICAL_RECURRENCE_ARRAY_MAX;
-        }
-        break;
-    }
-    return r;
-}
-
 /// UTC by any of the system's names for it (the zone database's aliases), as TZ or /etc/localtime give it.
 bool namesUtc(const QByteArray& zoneId)
 {
@@ -167,6 +93,32 @@ Component zoneComponent(const QByteArray& zoneId, int firstYear, const icaltimez
         icalproperty_set_tzid(tzid, zoneId.constData());
     *zone = builtin;
     return vtimezone;
+}
+
+/// The RRULE and EXDATEs of a row's REPEAT: UNTIL and the exceptions are local wall-clock times, written in the
+/// zone of DTSTART (UNTIL in UTC, as RFC 5545 asks of a zoned start).
+void addRule(icalcomponent* event, const OutEvent& e, const icaltimezone* zone, const QByteArray& zoneId)
+{
+    const auto rule = Recurrence::asRule(e.texts[int(Column::REPEAT)], e.date);
+    if (!rule)
+        return;
+    const QByteArray text = rule->rule.toUtf8();
+    icalrecurrencetype r = icalrecurrencetype_from_string(text.constData());
+    icalerrno = ICAL_NO_ERROR;
+    if (r.freq == ICAL_NO_RECURRENCE)
+        return;
+    if (!icaltime_is_null_time(r.until) && zone) {
+        const QDateTime local(QDate(r.until.year, r.until.month, r.until.day),
+                              QTime(r.until.hour, r.until.minute, r.until.second));
+        r.until = icaltime_from_timet_with_zone(local.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
+    }
+    icalcomponent_add_property(event, icalproperty_new_rrule(r));
+    for (const QDateTime& at : rule->exdates) {
+        icalproperty* ex = icalproperty_new_exdate(wallClock(at.date(), at.time(), zone));
+        if (zone)
+            icalproperty_add_parameter(ex, icalparameter_new_tzid(zoneId.constData()));
+        icalcomponent_add_property(event, ex);
+    }
 }
 
 } // namespace
@@ -217,8 +169,7 @@ QByteArray write(const std::vector<OutEvent>& events, const QByteArray& zoneId, 
             icalcomponent_add_property(event, icalproperty_new_description(utf8(text(Column::NOTES)).constData()));
         if (const int priority = toIcalPriority(text(Column::PRIORITY)))
             icalcomponent_add_property(event, icalproperty_new_priority(priority));
-        if (const auto rule = ruleOf(e.series, e.date))
-            icalcomponent_add_property(event, icalproperty_new_rrule(*rule));
+        addRule(event, e, zone, zoneId);
         addX(event, "X-KELVORY-KIND", text(Column::EVENT));
         if (!text(Column::EVENTPATH).isEmpty())
             addX(event, "X-KELVORY-PATH", text(Column::EVENTPATH));
@@ -234,6 +185,9 @@ QByteArray write(const std::vector<OutEvent>& events, const QByteArray& zoneId, 
         icaltriggertype trigger;
         trigger.time = icaltime_null_time();
         trigger.duration = icaldurationtype_null_duration();
+        // A warning before the event is its alarm's trigger before DTSTART; the event keeps its own time.
+        if (const int advance = advanceMinutes(text(Column::ADVANCE)))
+            trigger.duration = icaldurationtype_from_int(-60 * advance);
         if (!text(Column::SOUNDPATH).isEmpty()) {
             icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_AUDIO));
             icalattach* attach =
@@ -686,7 +640,30 @@ void readKelvoryFields(icalcomponent* c, InEvent* e)
     }
 }
 
-InEvent readComponent(icalcomponent* c, bool todo, bool overridden)
+/// A time of an EXDATE or RECURRENCE-ID as the local wall-clock minute of the occurrence it names: a day alone
+/// names the occurrence of that day at the start's time.
+std::optional<QDateTime> occurrenceOf(icalcomponent* c, icalproperty* p, const Moment& start, InEvent* e)
+{
+    const icaltimetype t = icalproperty_get_datetime_with_component(p, c);
+    if (icaltime_is_null_time(t))
+        return std::nullopt;
+    if (t.is_date)
+        return QDateTime(QDate(t.year, t.month, t.day), start.local.time());
+    if (!t.zone && !icaltime_is_utc(t)) {
+        if (icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER))
+            e->notices << QStringLiteral("the time zone of an exception is unknown: taken as local time");
+        return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
+    }
+    const icaltimezone* zone = icaltime_is_utc(t) ? icaltimezone_get_utc_timezone() : t.zone;
+    return QDateTime::fromSecsSinceEpoch(qint64(icaltime_as_timet_with_zone(t, zone)));
+}
+
+QDateTime wallMinute(const QDateTime& local)
+{
+    return QDateTime(local.date(), QTime(local.time().hour(), local.time().minute()), Qt::UTC);
+}
+
+InEvent readComponent(icalcomponent* c, bool todo, const std::vector<icalcomponent*>& overrides = {})
 {
     InEvent e;
     e.type = todo ? QStringLiteral("VTODO") : QStringLiteral("VEVENT");
@@ -726,10 +703,16 @@ InEvent readComponent(icalcomponent* c, bool todo, bool overridden)
                 icalparameter* related = icalproperty_get_first_parameter(p, ICAL_RELATED_PARAMETER);
                 const bool fromEnd = related && icalparameter_get_related(related) == ICAL_RELATED_END;
                 const QDateTime base = fromEnd && end ? end->local : start->local;
-                // An all-day event's alarm counts from its day's midnight, not from the default minute.
-                const QDateTime midnightBase =
-                    (fromEnd ? (end && end->allDay) : start->allDay) ? QDateTime(base.date(), QTime(0, 0)) : base;
-                minute = plus(midnightBase, trigger.duration);
+                const int before = -icaldurationtype_as_int(trigger.duration);
+                if (!fromEnd && !start->allDay && before > 0 && before % 60 == 0 && before / 60 <= kMaxAdvance) {
+                    // A warning before the event: the event keeps its own minute.
+                    e.advance = before / 60;
+                } else {
+                    // An all-day event's alarm counts from its day's midnight, not from the default minute.
+                    const QDateTime midnightBase =
+                        (fromEnd ? (end && end->allDay) : start->allDay) ? QDateTime(base.date(), QTime(0, 0)) : base;
+                    minute = plus(midnightBase, trigger.duration);
+                }
             }
         }
     }
@@ -744,20 +727,64 @@ InEvent readComponent(icalcomponent* c, bool todo, bool overridden)
         return e;
     if (rules > 1)
         e.unsupported = QStringLiteral("it repeats by several RRULEs");
-    else if (icalcomponent_get_first_property(c, ICAL_EXDATE_PROPERTY))
-        e.unsupported = QStringLiteral("it leaves occurrences out (EXDATE)");
     else if (icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY))
         e.unsupported = QStringLiteral("it adds occurrences (RDATE)");
-    else if (overridden)
-        e.unsupported = QStringLiteral("some of its occurrences are moved or changed (RECURRENCE-ID)");
     if (!e.unsupported.isEmpty())
         return e;
-    const icalrecurrencetype r = icalproperty_get_rrule(icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY));
+    icalrecurrencetype r = icalproperty_get_rrule(icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY));
     const QDate ownStart(start->own.year, start->own.month, start->own.day);
+    // An alarm at another moment than the start moves every occurrence by as much.
+    const qint64 shift = start->local.secsTo(minute);
+    QList<QDateTime> exdates;
+    for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_EXDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(c, ICAL_EXDATE_PROPERTY)) {
+        if (const auto at = occurrenceOf(c, p, *start, &e))
+            exdates << wallMinute(at->addSecs(shift));
+    }
+    // A moved or cancelled occurrence leaves the series; a moved one comes in as an event of its own.
+    for (icalcomponent* o : overrides) {
+        if (icalproperty* p = icalcomponent_get_first_property(o, ICAL_RECURRENCEID_PROPERTY)) {
+            if (const auto at = occurrenceOf(o, p, *start, &e))
+                exdates << wallMinute(at->addSecs(shift));
+        }
+    }
     QString why;
-    const auto series = seriesOf(r, ownStart, &why);
+    const auto series = exdates.isEmpty() ? seriesOf(r, ownStart, &why) : std::nullopt;
     if (!series) {
-        e.unsupported = why;
+        if (e.minute.date() != ownStart) {
+            e.unsupported = QStringLiteral("its alarm falls on another day than the event, which its rule %1 does "
+                                           "not follow")
+                                .arg(ruleText(r));
+            return e;
+        }
+        // A rule of its own: UNTIL becomes the local wall clock, as the row's time is.
+        if (!icaltime_is_null_time(r.until) && !r.until.is_date) {
+            QDateTime until;
+            if (icaltime_is_utc(r.until) || r.until.zone) {
+                const icaltimezone* zone = r.until.zone ? r.until.zone : icaltimezone_get_utc_timezone();
+                until = QDateTime::fromSecsSinceEpoch(qint64(icaltime_as_timet_with_zone(r.until, zone)));
+            } else {
+                until = QDateTime(QDate(r.until.year, r.until.month, r.until.day),
+                                  QTime(r.until.hour, r.until.minute, r.until.second));
+            }
+            until = until.addSecs(shift);
+            r.until = icaltime_null_time();
+            r.until.year = until.date().year();
+            r.until.month = until.date().month();
+            r.until.day = until.date().day();
+            r.until.hour = until.time().hour();
+            r.until.minute = until.time().minute();
+            r.until.second = until.time().second();
+        }
+        std::sort(exdates.begin(), exdates.end());
+        const QString text = Recurrence::text(Recurrence::RuleText{ruleText(r), exdates});
+        QString refused;
+        const auto parsed = Recurrence::parseRule(text, &refused);
+        if (!parsed) {
+            e.unsupported = QStringLiteral("its rule %1 cannot be followed: %2").arg(ruleText(r), refused);
+            return e;
+        }
+        e.rule = Recurrence::text(*parsed);
         return e;
     }
     // An alarm on another day than the event moves the whole series; only rules blind to the day allow that.
@@ -803,7 +830,8 @@ Reading read(const QByteArray& data)
     size_t index = 0;
     for (icalcomponent* calendar : calendars) {
         std::vector<icalcomponent*> items;
-        QSet<QString> overriddenUids;
+        QHash<QString, std::vector<icalcomponent*>> overrides;
+        QSet<QString> seriesUids;
         for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
              c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
             const icalcomponent_kind kind = icalcomponent_isa(c);
@@ -811,23 +839,36 @@ Reading read(const QByteArray& data)
                 continue;
             items.push_back(c);
             if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY))
-                overriddenUids.insert(fromUtf8(icalcomponent_get_uid(c)));
+                overrides[fromUtf8(icalcomponent_get_uid(c))].push_back(c);
+            else if (icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY))
+                seriesUids.insert(fromUtf8(icalcomponent_get_uid(c)));
         }
         for (icalcomponent* c : items) {
             const bool todo = icalcomponent_isa(c) == ICAL_VTODO_COMPONENT;
             const int line = index < componentLines.size() ? componentLines[index] : 0;
             ++index;
-            if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) {
-                InEvent e;
+            const QString uid = fromUtf8(icalcomponent_get_uid(c));
+            if (icalproperty* rid = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) {
+                // One occurrence moved: the series leaves it out, and it comes in as an event of its own (a
+                // cancelled one only leaves the series).
+                const bool cancelled = icalcomponent_get_status(c) == ICAL_STATUS_CANCELLED;
+                if (seriesUids.contains(uid) && cancelled)
+                    continue;
+                InEvent e = seriesUids.contains(uid) ? readComponent(c, todo) : InEvent{};
                 e.line = line;
                 e.type = todo ? QStringLiteral("VTODO") : QStringLiteral("VEVENT");
-                e.uid = fromUtf8(icalcomponent_get_uid(c));
                 e.summary = fromUtf8(icalcomponent_get_summary(c));
-                e.problem = QStringLiteral("it changes one occurrence of a series (RECURRENCE-ID)");
+                e.overrideOf = uid;
+                e.uid = uid + u'/' + fromUtf8(icalproperty_get_value_as_string(rid));
+                if (!seriesUids.contains(uid))
+                    e.problem = QStringLiteral("it changes one occurrence (RECURRENCE-ID) of a series that is not "
+                                               "in the calendar");
+                else if (e.repeats())
+                    e.problem = QStringLiteral("it changes one occurrence (RECURRENCE-ID) into a series");
                 out.events.push_back(std::move(e));
                 continue;
             }
-            InEvent e = readComponent(c, todo, overriddenUids.contains(fromUtf8(icalcomponent_get_uid(c))));
+            InEvent e = readComponent(c, todo, overrides.value(uid));
             e.line = line;
             // libical takes a floating time such as month 13 or hour 25 as written; it names no moment, so
             // the file does not read.
@@ -849,13 +890,17 @@ RowTexts importTexts(const InEvent& e, const QDateTime& now, const TimeFormats& 
     const QTime t = now.time();
     const QDateTime nowMinute(now.date(), QTime(t.hour(), t.minute()));
     QDate date = e.minute.date();
-    Recurrence::Series series = e.series;
+    QTime time = e.minute.time();
+    QString repeat = e.rule.isEmpty() ? Recurrence::text(e.series) : e.rule;
     *passed = false;
-    if (series.rule != Recurrence::Rule::Once) {
-        // A series that began before now stands at its next occurrence, as Kelvory would move it.
-        if (const auto move = Recurrence::catchUp(series, date, e.minute.time(), now)) {
-            date = move->date;
-            series = move->series;
+    if (e.repeats()) {
+        // A series that began before now stands at its next occurrence, as Kelvory would move it; one whose
+        // occurrences all passed is a passed once-event at its last.
+        if (const auto move = Recurrence::catchUp(repeat, date, time, now)) {
+            date = move->at.date();
+            time = move->at.time();
+            repeat = move->repeat;
+            *passed = move->ended;
         }
     } else {
         *passed = e.minute < nowMinute;
@@ -863,14 +908,15 @@ RowTexts importTexts(const InEvent& e, const QDateTime& now, const TimeFormats& 
     RowTexts texts{};
     texts[int(Column::SUBJECT)] = e.summary;
     texts[int(Column::COMPLETIONDATE)] = TimeTexts::dateText(date, formats);
-    texts[int(Column::TIME)] = TimeTexts::minuteText(date, e.minute.time(), formats);
+    texts[int(Column::TIME)] = TimeTexts::minuteText(date, time, formats);
     texts[int(Column::EVENT)] = e.kind.isEmpty() ? EventKind::OnlyAlarm : e.kind;
     texts[int(Column::EVENTPATH)] = e.path;
     texts[int(Column::SOUNDPATH)] = e.sound;
     texts[int(Column::PRIORITY)] = e.priority;
     texts[int(Column::NOTES)] = e.notes;
     texts[int(Column::COMPLETE)] = e.refused ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    texts[int(Column::REPEAT)] = Recurrence::text(series);
+    texts[int(Column::REPEAT)] = repeat;
+    texts[int(Column::ADVANCE)] = e.advance > 0 ? QString::number(e.advance) : QString();
     return texts;
 }
 

@@ -27,7 +27,7 @@ struct OutEvent
     RowTexts texts{};
     QDate date;                ///< the row's day, read from its texts
     QTime minute;              ///< the row's minute, read from its texts
-    Recurrence::Series series; ///< its REPEAT read (Once for a text that is no rule)
+    Recurrence::Series series; ///< its REPEAT read as a word (Once for a rule: the RRULE comes from texts)
     QString machine;           ///< X-KELVORY-MACHINE, the machine whose actions it runs; none when empty
 };
 
@@ -52,10 +52,14 @@ struct InEvent
     QString machine;           ///< X-KELVORY-MACHINE, or empty
     QDateTime acknowledged;    ///< its first alarm's ACKNOWLEDGED (RFC 9074), invalid when none
     QDateTime minute;          ///< the reminder's moment in local wall-clock time, seconds dropped
-    Recurrence::Series series; ///< the rule it repeats by (Once for none)
+    Recurrence::Series series; ///< the word it repeats by (Once for none, and for a rule)
+    QString rule;              ///< the REPEAT text of a rule that is none of the words (RRULE and EXDATE), or empty
+    int advance = 0;           ///< a warning before the event, in minutes: its alarm's trigger before DTSTART
+    QString overrideOf;        ///< for a moved occurrence (RECURRENCE-ID): its series' UID; it comes in as a once-event
     QString unsupported;       ///< why its repetition is none Kelvory has (then series is Once); else empty
     QString problem;           ///< why it cannot be imported at all (no start, due or alarm); else empty
     QStringList notices;       ///< what was taken in a way worth telling (a zone unknown, no UID)
+    bool repeats() const { return series.rule != Recurrence::Rule::Once || !rule.isEmpty(); }
 };
 
 struct Reading

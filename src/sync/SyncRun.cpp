@@ -315,10 +315,17 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
     const ical::Reading reading = ical::read(r.body);
     const ical::InEvent* event = nullptr;
     for (const ical::InEvent& e : reading.events) {
-        if (e.type == QLatin1String("VEVENT") && e.problem.isEmpty() && !e.uid.isEmpty()) {
+        if (e.type == QLatin1String("VEVENT") && e.problem.isEmpty() && !e.uid.isEmpty() && e.overrideOf.isEmpty()) {
             event = &e;
             break;
         }
+    }
+    // A moved occurrence leaves its series here; it has no resource of its own to be kept in step with.
+    for (const ical::InEvent& e : reading.events) {
+        if (event && e.overrideOf == event->uid)
+            m_result.skipped << tr("\"%1\" (%2): its occurrence moved to %3 is left out of the series here, not "
+                                   "added as an event of its own")
+                                    .arg(e.summary, href, e.minute.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     }
     if (!event || (!event->unsupported.isEmpty())) {
         // Named, so that nothing stays out unseen.
@@ -361,8 +368,8 @@ bool Runner::fetchAndMerge(const QString& href, const QByteArray& listedEtag, st
     RowTexts texts = ical::importTexts(*event, m_now, m_in.formats, &passed);
     const StoredEvent incoming = StoredEvent::read(-1, texts, m_in.formats, m_now.date());
     // A once-event whose alarm somebody saw at or after its minute; a series' next alarm is still to come.
-    const bool done = event->series.rule == Recurrence::Rule::Once && event->acknowledged.isValid() &&
-                      event->minute <= event->acknowledged.addSecs(60);
+    const bool done =
+        !event->repeats() && event->acknowledged.isValid() && event->minute <= event->acknowledged.addSecs(60);
     const std::optional<Local> local = localRow(uid);
     const bool changedHere = local && contentHash(local->texts) != record->hash;
     const Merge how = sync::merge({done, passed, local.has_value(), local ? contentHash(local->texts) : QByteArray(),
@@ -627,6 +634,17 @@ QByteArray contentHash(const RowTexts& t)
     all += readsTrue(t[int(Column::COMPLETE)]) ? "T\x1f" : "F\x1f";
     if (repeats)
         all += QByteArray::number(int(Recurrence::parse(t[int(Column::REPEAT)]).value_or(Recurrence::Series{}).rule));
+    // A rule counts by its text without COUNT and the exceptions, which follow the series as the date does.
+    if (repeats && Recurrence::isRule(t[int(Column::REPEAT)])) {
+        QStringList parts = t[int(Column::REPEAT)].section(u'\n', 0, 0).split(u';');
+        parts.removeIf([](const QString& part) { return part.startsWith(QLatin1String("COUNT=")); });
+        all += '\x1f' + parts.join(u';').toUtf8();
+    }
+    // Only where set: the hashes of rows without a warning stay those of earlier versions.
+    if (const int advance = advanceMinutes(t[int(Column::ADVANCE)]))
+        all += "\x1f"
+               "A" +
+               QByteArray::number(advance);
     return QCryptographicHash::hash(all, QCryptographicHash::Sha256).toHex();
 }
 

@@ -34,8 +34,8 @@ REQUIRED_STACK_VARS = STACK_VARS[:8]
 
 QRD_COLUMNS = ("SUBJECT", "COMPLETIONDATE", "TIME", "EVENT", "EVENTPATH", "SOUNDPATH",
                "PRIORITY", "NOTES", "COMPLETE", "DATE", "RESOURCE")
-# Columns a file may lack (files made before repeating events have no REPEAT).
-OPTIONAL_COLUMNS = ("REPEAT",)
+# Columns a file may lack (files made before repeating events have no REPEAT, before warnings no ADVANCE).
+OPTIONAL_COLUMNS = ("REPEAT", "ADVANCE")
 DB_NAME = "qrd.mdb"
 SOUND_NAME = "alarm.wav"
 

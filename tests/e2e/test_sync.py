@@ -262,6 +262,60 @@ class SyncTest(k.KelvoryTestCase):
         self.assertEqual(len(resources(self.collection)), 1)
         self.assertIn("sent 0, received 0", a.sync(extra=later).stdout)
 
+    def test_rules_exceptions_and_warnings_travel_and_go_out_unchanged(self):
+        a, b = self.machines()
+        # Both machines' clocks in the phone's zone: the rows hold its wall-clock minutes.
+        here = {"TZ": "Europe/Berlin"}
+        # As a phone writes it: every other Monday and Wednesday until September, one exception, a warning
+        # 15 minutes before, and one occurrence moved.
+        phone = "\r\n".join([
+            "BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Example//Phone//EN",
+            "BEGIN:VEVENT", "UID:course-phone", "DTSTAMP:20261201T120000Z",
+            "DTSTART;TZID=Europe/Berlin:20270607T180000", "DTEND;TZID=Europe/Berlin:20270607T193000",
+            "RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270930T215959Z",
+            "EXDATE;TZID=Europe/Berlin:20270609T180000", "SUMMARY:Course",
+            "BEGIN:VALARM", "ACTION:DISPLAY", "DESCRIPTION:Course", "TRIGGER:-PT15M", "END:VALARM",
+            "END:VEVENT",
+            "BEGIN:VEVENT", "UID:course-phone", "DTSTAMP:20261201T120000Z",
+            "RECURRENCE-ID;TZID=Europe/Berlin:20270621T180000", "DTSTART;TZID=Europe/Berlin:20270621T190000",
+            "SUMMARY:Course", "END:VEVENT",
+            "END:VCALENDAR", ""])
+        e = env_of()
+        request = urllib.request.Request(self.collection + "course-phone.ics", data=phone.encode(), method="PUT",
+                                         headers={"Content-Type": "text/calendar"})
+        request.add_header("Authorization", "Basic " + __import__("base64").b64encode(
+            f"alice:{e['KELVORY_CALDAV_PASSWORD']}".encode()).decode())
+        with urllib.request.urlopen(request, timeout=10) as r:
+            self.assertIn(r.status, (200, 201))
+        cp = a.sync(extra=here)
+        # The moved occurrence is named: the series leaves it out.
+        self.assertIn('"Course"', cp.stderr)
+        self.assertIn("2027-06-21 19:00", cp.stderr)
+        a.ctl("add", "Pills", "--at", "2027-06-07 08:00", "--repeat", "FREQ=DAILY;COUNT=10", "--advance", "5",
+              extra=here)
+        a.sync(extra=here)
+        b.sync(extra=here)
+        columns = ("SUBJECT", "COMPLETIONDATE", "TIME", "REPEAT", "ADVANCE")
+        pick = lambda rows: sorted(tuple(r[c] or "" for c in columns) for r in rows)
+        self.assertEqual(pick(b.rows()), pick(a.rows()))
+        self.assertEqual(pick(a.rows()), [
+            ("Course", "07.06.2027", "18:00",
+             "FREQ=WEEKLY;UNTIL=20270930T235959;INTERVAL=2;BYDAY=MO,WE\nEXDATE:20270609T180000,20270621T180000",
+             "15"),
+            ("Pills", "07.06.2027", "08:00", "FREQ=DAILY;COUNT=10", "5")])
+        texts = [resource_text(self.collection, n) for n in resources(self.collection)]
+        # The phone's own event stays as it came (the server writes it in its own order): Kelvory sent nothing over
+        # it, and its rule, exception, moved occurrence and alarm are all there.
+        course = next(t for t in texts if "UID:course-phone" in t)
+        for line in phone.split("\r\n")[3:-2]:
+            self.assertIn(line, course)
+        self.assertNotIn("X-KELVORY", course)
+        pills = next(t for t in texts if "SUMMARY:Pills" in t)
+        self.assertIn("RRULE:FREQ=DAILY;COUNT=10", pills)
+        self.assertIn("TRIGGER:-PT5M", pills)
+        self.assertIn("sent 0, received 0", a.sync(extra=here).stdout)
+        self.assertIn("sent 0, received 0", b.sync(extra=here).stdout)
+
     def test_password_sources(self):
         a = Machine(self, "a", self.collection, netrc=False)
         password = env_of()["KELVORY_CALDAV_PASSWORD"]

@@ -158,11 +158,24 @@ const UsageCase kUsage[] = {
     {"flag with a value", {"add", "Tea", "--at", "10:00", "--shutdown=now"}, "unknown option --shutdown=now"},
     {"unknown repeat rule",
      {"add", "Tea", "--at", "10:00", "--repeat", "fortnightly"},
-     "--repeat must be daily, weekdays, weekly, monthly or yearly, not 'fortnightly'"},
+     "--repeat must be daily, weekdays, weekly, monthly, yearly or an RFC 5545 rule (FREQ=...), not 'fortnightly'"},
     {"repeat once", {"add", "Tea", "--at", "10:00", "--repeat", ""}, "--repeat must be daily, weekdays"},
     {"repeat with a kept day",
      {"add", "Tea", "--at", "10:00", "--repeat", "monthly:31"},
-     "--repeat must be daily, weekdays, weekly, monthly or yearly, not 'monthly:31'"},
+     "--repeat must be daily, weekdays, weekly, monthly, yearly or an RFC 5545 rule (FREQ=...), not 'monthly:31'"},
+    {"garbage rule",
+     {"add", "Tea", "--at", "10:00", "--repeat", "FREQ=SOMETIMES"},
+     "--repeat FREQ=SOMETIMES: its rule \"FREQ=SOMETIMES\" does not read"},
+    {"rule every second",
+     {"add", "Tea", "--at", "10:00", "--repeat", "FREQ=SECONDLY"},
+     "--repeat FREQ=SECONDLY: it repeats every second"},
+    {"rule with a huge count",
+     {"add", "Tea", "--at", "10:00", "--repeat", "FREQ=DAILY;COUNT=99999999999"},
+     "--repeat FREQ=DAILY;COUNT=99999999999: its COUNT is not between 1 and 100000"},
+    {"advance in words",
+     {"add", "Tea", "--at", "10:00", "--advance", "15min"},
+     "--advance must be whole minutes from 1 to 40320, not '15min'"},
+    {"advance zero", {"add", "Tea", "--at", "10:00", "--advance", "0"}, "--advance must be whole minutes"},
     {"repeat without value", {"add", "Tea", "--at", "10:00", "--repeat"}, "--repeat needs a value"},
     {"list argument", {"list", "all"}, "list takes no arguments: all"},
     {"remove without id", {"remove"}, "remove needs at least one ID"},
@@ -338,6 +351,25 @@ INSTANTIATE_TEST_SUITE_P(Rules, CtlRepeat,
                                            RepeatCase{"weekly", "weekly"}, RepeatCase{"Monthly", "monthly"},
                                            RepeatCase{" yearly ", "yearly"}),
                          [](const auto& row) { return std::string(row.param.stored); });
+
+TEST_F(CtlTool, AddTakesARuleAndAWarning)
+{
+    ASSERT_EQ(ctl({"add", "Course", "--at", "2026-12-28 18:00", "--repeat",
+                   "RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331", "--advance", "15"}),
+              ctl::Done)
+        << err();
+    EXPECT_EQ(out(), "added 1: fires 28.12.2026 18:00 (2026-12-28 18:00, in 6 d 8 h), then "
+                     "FREQ=WEEKLY;UNTIL=20270331T235959;INTERVAL=2;BYDAY=MO,WE, warns 15 minutes before\n");
+    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"FREQ=WEEKLY;UNTIL=20270331T235959;INTERVAL=2;BYDAY=MO,WE"}));
+    EXPECT_EQ(columnInFile("ADVANCE"), QStringList({"15"}));
+    // A once-event without a warning into a file made before warnings leaves it as it was.
+    dropAdvanceColumn();
+    ASSERT_EQ(ctl({"add", "Tea", "--at", "10:15"}), ctl::Done) << err();
+    EXPECT_FALSE(fileHasColumn("ADVANCE"));
+    ASSERT_EQ(ctl({"add", "Pills", "--at", "10:15", "--repeat", "FREQ=DAILY;COUNT=10", "--advance", "5"}), ctl::Done)
+        << err();
+    EXPECT_EQ(columnInFile("ADVANCE"), QStringList({"<null>", "<null>", "5"}));
+}
 
 TEST_F(CtlTool, AOnceAddLeavesAFileWithoutRepeatAsItWas)
 {

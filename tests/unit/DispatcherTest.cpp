@@ -933,3 +933,135 @@ TEST_F(DispatcherTest, TheDueRowsSoundsAreFoundInTheSharedReadAndInTheFileAlike)
     ASSERT_TRUE(connection->currentSnapshot());
     EXPECT_EQ(dueSoundFiles(*connection, minutes, "/default.wav"), withTheirs) << "from the new shared read";
 }
+
+namespace {
+
+RowMap warned(const QString& subject, const QString& advance, const QString& time = "10:00",
+              const QString& date = "22.12.2026", const QString& repeat = "")
+{
+    RowMap row = due(subject, "Run Program", time, date);
+    row["ADVANCE"] = advance;
+    if (!repeat.isEmpty())
+        row["REPEAT"] = repeat;
+    return row;
+}
+
+} // namespace
+
+TEST_F(DispatcherTest, AWarningAlertsAndSoundsAtItsMinuteAndTheEventFiresAtItsOwn)
+{
+    seed({warned("Dentist", "15")});
+    start();
+    runNow(at(9, 44));
+    EXPECT_TRUE(actions.log.isEmpty());
+    runNow(at(9, 45, 1));
+    // The alert and the sound, never the action; the row stays for its own minute.
+    EXPECT_EQ(actions.log, QStringList({"note in 15 minutes: Dentist at 10:00", "sound /work/alarm.wav", "show"}));
+    EXPECT_EQ(subjectsInFile(), QStringList({"Dentist"}));
+    runNow(at(9, 46));
+    runNow(at(10, 0));
+    EXPECT_EQ(actions.log.filter("run "), QStringList({"run arg"}));
+    EXPECT_EQ(actions.log.filter("note "), QStringList({"note in 15 minutes: Dentist at 10:00"}));
+    EXPECT_TRUE(subjectsInFile().isEmpty());
+}
+
+TEST_F(DispatcherTest, AWarningIsGivenOnceAcrossARestartAndARecheck)
+{
+    seed({warned("Dentist", "15")});
+    start();
+    runNow(at(9, 45, 1));
+    // Another program writes the file within the minute: the minute runs again, the warning does not.
+    otherExec("INSERT INTO QRD (SUBJECT) VALUES ('other')");
+    dispatcher->recheck("22.12.2026", "09:45");
+    // The program starts again before the event: the warning was given already.
+    dispatcher.reset();
+    controller.reset();
+    list.reset();
+    connection.reset();
+    start();
+    runNow(at(9, 45, 40));
+    runNow(at(9, 50));
+    EXPECT_EQ(actions.log.filter("note "), QStringList({"note in 15 minutes: Dentist at 10:00"}));
+    EXPECT_TRUE(QFile::exists(path("qrd.mdb.warned")));
+}
+
+TEST_F(DispatcherTest, AWarningWhoseMinutePassedUnseenIsGivenWhileItsEventIsAhead)
+{
+    struct Case
+    {
+        const char* name;
+        QDateTime start;   ///< the program's first minute
+        QStringList notes; ///< what it tells at once
+    };
+    const Case cases[] = {
+        {"started after the warning's minute", at(9, 52), {"note in 8 minutes: Dentist at 10:00"}},
+        {"started in the warning's minute", at(9, 45), {"note in 15 minutes: Dentist at 10:00"}},
+        {"started before it", at(9, 40), {}},
+        {"started in the event's minute: it fires, no warning", at(10, 0), {}},
+        {"started after the event: it is missed, no warning", at(10, 5), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        otherExec("DELETE FROM QRD");
+        QFile::remove(path("qrd.mdb.warned"));
+        actions.log.clear();
+        seed({warned("Dentist", "15")});
+        start();
+        runNow(c.start);
+        EXPECT_EQ(actions.log.filter("note "), c.notes);
+        EXPECT_EQ(actions.log.filter("run ").size(), c.start == at(10, 0) ? 1 : 0);
+    }
+}
+
+TEST_F(DispatcherTest, AClockJumpPastAWarningGivesItLateAndOnce)
+{
+    seed({warned("Dentist", "15")});
+    start();
+    runNow(at(9, 40));
+    // Within the grace the skipped minutes run late; beyond it nothing fires late, but the warning still comes.
+    tick(at(9, 40), at(9, 47));
+    dispatcher->run();
+    EXPECT_EQ(actions.log.filter("note "), QStringList({"note in 13 minutes: Dentist at 10:00"}));
+    tick(at(9, 47), at(9, 48));
+    dispatcher->run();
+    EXPECT_EQ(actions.log.filter("note ").size(), 1);
+}
+
+TEST_F(DispatcherTest, EachOccurrenceOfASeriesHasItsWarning)
+{
+    // A day's warning before a daily event falls in the minute the series moves on.
+    seed({warned("Stand-up", "1440", "10:00", "22.12.2026", "FREQ=DAILY;COUNT=3"),
+          warned("Review", "90", "11:00", "22.12.2026", "weekly")});
+    start();
+    runNow(at(9, 30));
+    runNow(at(10, 0));
+    EXPECT_EQ(actions.log.filter("note "),
+              QStringList({// started within the day before the event: the warning comes at once
+                           "note in 30 minutes: Stand-up at 10:00", "note in 1 hour 30 minutes: Review at 11:00",
+                           "note in 1 day: Stand-up at 10:00, 23.12.2026"}));
+    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"FREQ=DAILY;COUNT=2", "weekly"}));
+    runNow(at(10, 0, 0, QDate(2026, 12, 23)));
+    runNow(at(10, 0, 0, QDate(2026, 12, 24)));
+    // The third occurrence was the last: it has no next warning, and the row is gone.
+    EXPECT_EQ(actions.log.filter("note in 1 day"), QStringList({"note in 1 day: Stand-up at 10:00, 23.12.2026",
+                                                                "note in 1 day: Stand-up at 10:00, 24.12.2026"}));
+    EXPECT_EQ(actions.log.filter("run ").size(), 3);
+    EXPECT_EQ(subjectsInFile(), QStringList({"Review"}));
+}
+
+TEST_F(DispatcherTest, ARuleSeriesFiresOnItsOwnDaysAndSkipsItsExceptions)
+{
+    // Every other Monday and Wednesday; 30.12. is an exception.
+    seed({repeating("Course", "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270113T235959\nEXDATE:20261230T090500",
+                    "09:05", "28.12.2026")});
+    start();
+    QStringList dates;
+    for (QDate day(2026, 12, 28); day <= QDate(2027, 1, 20); day = day.addDays(1)) {
+        const int before = actions.log.filter("alert").size();
+        runNow(at(9, 5, 0, day));
+        if (actions.log.filter("alert").size() > before)
+            dates << day.toString("dd.MM.");
+    }
+    EXPECT_EQ(dates, QStringList({"28.12.", "11.01.", "13.01."}));
+    EXPECT_TRUE(subjectsInFile().isEmpty());
+}

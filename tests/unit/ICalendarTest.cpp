@@ -117,25 +117,29 @@ INSTANTIATE_TEST_SUITE_P(Locales, ICalendarRoundTrip, ::testing::Values("de_DE.U
 TEST_F(ICalendar, ImportsWhatCalendarProgramsWriteAtTheLocalMinutes)
 {
     ASSERT_EQ(import(programsFile()), ctl::Done) << err();
-    EXPECT_THAT(out(), HasSubstr("imported 6 new, 0 updated, 0 unchanged; skipped 1 passed"));
-    EXPECT_THAT(out(), HasSubstr("4 others"));
+    EXPECT_THAT(out(), HasSubstr("imported 10 new, 0 updated, 0 unchanged; skipped 1 passed"));
+    EXPECT_THAT(out(), HasSubstr("1 others"));
     EXPECT_EQ(subjectsInFile(), QStringList({"XYZ Project Review", "Annual Employee Review", "Our Blissful Anniversary",
-                                             "Steuer", "Submit Quebec Income Tax Return for 2026", "한국어 회의"}));
+                                             "Steuer", "Submit Quebec Income Tax Return for 2026", "한국어 회의",
+                                             "Every other week", "Ten days", "Two days", "Gaps"}));
     // New York's 08:30 in daylight time while Berlin has just begun its own; 18:30 UTC in September; the
     // default minute of an all-day event; 15 hours before an all-day event's day; an absolute alarm; 09:00
-    // in New York's winter.
+    // in New York's winter; the rules of every other week, ten times, two weekdays, and one with an exception.
     EXPECT_EQ(columnInFile("COMPLETIONDATE"),
-              QStringList({"30.03.2027", "03.09.2027", "02.11.2027", "14.04.2027", "01.05.2027", "06.01.2027"}));
-    EXPECT_EQ(columnInFile("TIME"), QStringList({"14:30", "20:30", "09:00", "09:00", "10:00", "15:00"}));
-    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"<null>", "<null>", "yearly", "<null>", "<null>", "weekly"}));
+              QStringList({"30.03.2027", "03.09.2027", "02.11.2027", "14.04.2027", "01.05.2027", "06.01.2027",
+                           "05.01.2027", "05.01.2027", "04.01.2027", "04.01.2027"}));
+    EXPECT_EQ(columnInFile("TIME"),
+              QStringList({"14:30", "20:30", "09:00", "09:00", "10:00", "15:00", "09:00", "09:00", "09:00", "09:00"}));
+    EXPECT_EQ(columnInFile("REPEAT"),
+              QStringList({"<null>", "<null>", "yearly", "<null>", "<null>", "weekly", "FREQ=WEEKLY;INTERVAL=2",
+                           "FREQ=DAILY;COUNT=10", "FREQ=WEEKLY;BYDAY=MO,WE", "FREQ=DAILY\nEXDATE:20270105T090000"}));
     EXPECT_EQ(columnInFile("PRIORITY").value(1), "4");
     EXPECT_EQ(columnInFile("NOTES").value(0), "Project XYZ Review Meeting — Überblick über alle Phasen");
-    EXPECT_EQ(columnInFile("EVENT"), QStringList(6, "Only Alarm"));
-    for (const char* reason : {"Every other week", "Ten days", "Two days", "Gaps"})
-        EXPECT_THAT(err(), HasSubstr(reason));
-    EXPECT_THAT(err(), HasSubstr("INTERVAL=2"));
-    EXPECT_THAT(err(), HasSubstr("COUNT"));
-    EXPECT_THAT(err(), HasSubstr("EXDATE"));
+    EXPECT_EQ(columnInFile("EVENT"), QStringList(10, "Only Alarm"));
+    // What still cannot come in is named, with its reason.
+    EXPECT_THAT(err(), HasSubstr("\"Extra dates\" skipped: it adds occurrences (RDATE)"));
+    for (const char* comes : {"Every other week", "Ten days", "Two days", "Gaps"})
+        EXPECT_THAT(err(), Not(HasSubstr(std::string(comes) + "\" skipped")));
 }
 
 // As Google Calendar and Outlook.com export a calendar: empty texts (X-WR-CALDESC, DESCRIPTION, LOCATION, an
@@ -146,7 +150,9 @@ TEST_F(ICalendar, ImportsAWebCalendarWithEmptyTexts)
     EXPECT_THAT(out(), HasSubstr("imported 4 new, 0 updated, 0 unchanged"));
     EXPECT_EQ(subjectsInFile(), QStringList({"Standup", "Zahnarzt", "Geburtstag Anna", ""}));
     EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"07.01.2027", "15.01.2027", "01.02.2027", "10.02.2027"}));
-    EXPECT_EQ(columnInFile("TIME"), QStringList({"09:20", "14:00", "09:00", "18:00"}));
+    // The alarm ten minutes ahead is a warning: the event keeps its own minute.
+    EXPECT_EQ(columnInFile("TIME"), QStringList({"09:30", "14:00", "09:00", "18:00"}));
+    EXPECT_EQ(columnInFile("ADVANCE"), QStringList({"10", "<null>", "<null>", "<null>"}));
     EXPECT_EQ(columnInFile("REPEAT"), QStringList({"weekly", "<null>", "<null>", "<null>"}));
     EXPECT_EQ(texts(columnInFile("NOTES")), QStringList({"", "", "Kuchen mitbringen", ""}));
 }
@@ -239,28 +245,28 @@ TEST_F(ICalendar, TheSameFileTwiceAddsNothingAndAChangedEventUpdatesItsRow)
 {
     ASSERT_EQ(import(programsFile()), ctl::Done) << err();
     ASSERT_EQ(import(programsFile()), ctl::Done) << err();
-    EXPECT_THAT(out(), HasSubstr("imported 0 new, 0 updated, 6 unchanged"));
-    EXPECT_EQ(subjectsInFile().size(), 6);
+    EXPECT_THAT(out(), HasSubstr("imported 0 new, 0 updated, 10 unchanged"));
+    EXPECT_EQ(subjectsInFile().size(), 10);
 
     QByteArray changed = programsFile();
     changed.replace("SUMMARY:XYZ Project Review", "SUMMARY:XYZ Review moved");
     changed.replace("DTSTART;TZID=America/New_York:20270330T083000", "DTSTART;TZID=America/New_York:20270330T100000");
     ASSERT_EQ(import(changed), ctl::Done) << err();
-    EXPECT_THAT(out(), HasSubstr("imported 0 new, 1 updated, 5 unchanged"));
+    EXPECT_THAT(out(), HasSubstr("imported 0 new, 1 updated, 9 unchanged"));
     EXPECT_EQ(subjectsInFile().value(0), "XYZ Review moved");
     EXPECT_EQ(columnInFile("TIME").value(0), "16:00");
-    EXPECT_EQ(subjectsInFile().size(), 6);
+    EXPECT_EQ(subjectsInFile().size(), 10);
 }
 
 TEST_F(ICalendar, UnsupportedRulesImportOnceWhenAskedAndPassedOnesWithAll)
 {
     ASSERT_EQ(import(programsFile(), {"--once-for-unsupported", "--all"}), ctl::Done) << err();
-    EXPECT_THAT(out(), HasSubstr("imported 11 new"));
+    EXPECT_THAT(out(), HasSubstr("imported 12 new"));
     EXPECT_THAT(err(), HasSubstr("imported once"));
     const QStringList subjects = subjectsInFile();
-    const qsizetype biweekly = subjects.indexOf("Every other week");
-    ASSERT_GE(biweekly, 0);
-    EXPECT_EQ(columnInFile("REPEAT").value(biweekly), "<null>");
+    const qsizetype extra = subjects.indexOf("Extra dates");
+    ASSERT_GE(extra, 0);
+    EXPECT_EQ(columnInFile("REPEAT").value(extra), "<null>");
     EXPECT_TRUE(subjects.contains("Long ago"));
 }
 
@@ -404,3 +410,81 @@ TEST(ICalendarPriority, MapsBothWays)
 }
 
 } // namespace
+
+namespace {
+
+QByteArray oneEventCalendar(const QByteArray& properties)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:s@example.com\r\nSUMMARY:S\r\n" + properties +
+           "END:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+QByteArray rulesFile()
+{
+    return fileText(QStringLiteral(KELVORY_ICAL_DIR "/rules.ics"));
+}
+
+} // namespace
+
+// As a phone writes them: every other Monday and Wednesday until March with an exception and a warning, the
+// last Friday of each month, ten times daily, one occurrence moved and one cancelled; and what a hostile
+// calendar may send, which is named and left out.
+TEST_F(ICalendar, RulesExceptionsWarningsAndMovedOccurrencesComeIn)
+{
+    ASSERT_EQ(import(rulesFile()), ctl::Done) << err();
+    EXPECT_EQ(subjectsInFile(), QStringList({"Course", "Last Friday", "Pills", "Standup", "Standup (moved)"}));
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"),
+              QStringList({"04.01.2027", "29.01.2027", "05.01.2027", "04.01.2027", "05.01.2027"}));
+    EXPECT_EQ(columnInFile("TIME"), QStringList({"18:00", "10:00", "09:00", "09:30", "11:00"}));
+    EXPECT_EQ(columnInFile("REPEAT"),
+              QStringList({"FREQ=WEEKLY;UNTIL=20270331T235959;INTERVAL=2;BYDAY=MO,WE\nEXDATE:20270106T180000",
+                           "FREQ=MONTHLY;BYDAY=-1FR", "FREQ=DAILY;COUNT=10",
+                           "FREQ=DAILY;COUNT=5\nEXDATE:20270105T093000,20270106T093000", "<null>"}));
+    // The alarms before the start are warnings; the events keep their own minutes.
+    EXPECT_EQ(columnInFile("ADVANCE"), QStringList({"15", "<null>", "1440", "<null>", "<null>"}));
+    for (const char* named : {"\"Every second\" skipped: its rule FREQ=SECONDLY cannot be followed: it repeats every "
+                              "second",
+                              "\"Huge count\" skipped: its rule FREQ=DAILY;COUNT=",
+                              "\"Never hourly\" skipped: its rule FREQ=HOURLY;BYMONTHDAY=30;BYMONTH=2 cannot be "
+                              "followed: it repeats by the hour or minute on chosen days or times",
+                              "\"Orphan\" skipped: it changes one occurrence (RECURRENCE-ID) of a series that is not "
+                              "in the calendar"})
+        EXPECT_THAT(err(), HasSubstr(named));
+}
+
+TEST_F(ICalendar, RulesGoOutAndComeBackUnchanged)
+{
+    ASSERT_EQ(import(rulesFile()), ctl::Done) << err();
+    const QStringList repeats = columnInFile("REPEAT");
+    const QStringList advances = columnInFile("ADVANCE");
+    const QStringList times = columnInFile("TIME");
+    const QStringList dates = columnInFile("COMPLETIONDATE");
+    ASSERT_EQ(ctl({"export", "-o", path("out.ics")}), ctl::Done) << err();
+    const QByteArray exported = fileText(path("out.ics"));
+    EXPECT_THAT(exported.toStdString(), HasSubstr("RRULE:FREQ=WEEKLY;UNTIL=20270331T215959Z;INTERVAL=2;BYDAY=MO,WE"));
+    EXPECT_THAT(exported.toStdString(), HasSubstr("EXDATE;TZID=Europe/Berlin:20270106T180000"));
+    EXPECT_THAT(exported.toStdString(), HasSubstr("TRIGGER:-PT15M"));
+    EXPECT_THAT(exported.toStdString(), HasSubstr("TRIGGER:-P1D"));
+    otherExec("DELETE FROM QRD");
+    ASSERT_EQ(import(exported), ctl::Done) << err();
+    EXPECT_EQ(columnInFile("REPEAT"), repeats);
+    EXPECT_EQ(columnInFile("ADVANCE"), advances);
+    EXPECT_EQ(columnInFile("TIME"), times);
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), dates);
+}
+
+TEST_F(ICalendar, ASeriesThatBeganBeforeNowComesInAtItsNextOccurrenceWithItsCountLeft)
+{
+    ASSERT_EQ(
+        import(oneEventCalendar("DTSTART:20261220T090000\r\nRRULE:FREQ=DAILY;COUNT=5\r\nEXDATE:20261223T090000\r\n")),
+        ctl::Done)
+        << err();
+    // 20., 21. and 22. at 09:00 passed (now is 22.12. 09:39); 23. is left out but counts: 24. is the last.
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"24.12.2026"}));
+    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"FREQ=DAILY;COUNT=1"}));
+    otherExec("DELETE FROM QRD");
+    // A series whose occurrences all passed is a passed once-event.
+    ASSERT_EQ(import(oneEventCalendar("DTSTART:20261219T090000\r\nRRULE:FREQ=DAILY;COUNT=3\r\n")), ctl::Done) << err();
+    EXPECT_THAT(out(), HasSubstr("skipped 1 passed"));
+    EXPECT_TRUE(subjectsInFile().isEmpty());
+}
