@@ -437,9 +437,12 @@ QString words(const QString& repeat)
 
 std::optional<QDate> firstDay(const QString& repeat, const QDate& from, const QTime& time)
 {
+    // Only a rule the program follows: libical may search some others (hourly on chosen days) without end.
+    if (!from.isValid() || !Recurrence::parseRule(repeat))
+        return std::nullopt;
     const Parts parts = split(repeat);
     const Rule rule(parts.rule);
-    if (!rule.valid() || !from.isValid())
+    if (!rule.valid())
         return std::nullopt;
     const Exceptions except = readExceptions(parts.exceptions);
     icaltimetype start = icaltime_null_time();

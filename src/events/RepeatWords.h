@@ -25,7 +25,7 @@ bool isRule(const QString& repeat);
 
 /// The first day of the rule on or after `from`, for an event at `time`: libical never counts a start that is
 /// none of the rule's days. nullopt for a rule that has no day there (it ended before), and for a text that
-/// is no rule.
+/// is no rule the program follows.
 std::optional<QDate> firstDay(const QString& repeat, const QDate& from, const QTime& time);
 
 /// What the custom editor chooses.

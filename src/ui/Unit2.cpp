@@ -511,7 +511,8 @@ void TForm2::showAdvance(const QString& stored)
 bool TForm2::onFirstDay()
 {
     const QString rule = m_draft.text(Column::REPEAT);
-    if (!RepeatWords::isRule(rule) ||
+    // A rule the program does not follow fires once, as the row stands.
+    if (!Recurrence::parseRule(rule) ||
         (!m_draft.isChanged(Column::REPEAT) && !m_draft.isChanged(Column::COMPLETIONDATE)))
         return true;
     QDate day;

@@ -23,8 +23,8 @@ def event(subject, date, minute, **more):
 
 
 def stored(row):
-    """The row as read_table gives it: the unused columns are empty."""
-    return dict(row, DATE="", RESOURCE="")
+    """The row as read_table gives it: the unused columns are empty, a warning not given is NULL."""
+    return dict(row, DATE="", RESOURCE="", ADVANCE=row.get("ADVANCE"))
 
 
 def subjects(workdir):
