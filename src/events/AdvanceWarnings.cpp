@@ -3,9 +3,8 @@
 
 #include "events/AdvanceWarnings.h"
 
-#include "core/Exceptions.h"
 #include "core/SaveWhole.h"
-#include "events/TimeTexts.h"
+#include "events/DueTexts.h"
 #include "store/EventDraft.h"
 #include "store/EventRecord.h"
 
@@ -53,22 +52,27 @@ std::vector<Due> due(const Snapshot& rows, const QDateTime& now, const TimeForma
         if (advance <= 0)
             continue;
         const RowTexts texts = rows.texts(row);
-        QDate day;
-        QTime time;
-        try {
-            day = TimeTexts::readDate(texts[int(Column::COMPLETIONDATE)], formats, now.date());
-            time = TimeTexts::readTime(texts[int(Column::TIME)], formats);
-        } catch (const Exception&) {
-            continue; // the list and the start-up check tell of texts that do not read
-        }
-        const qint64 event = minuteKey(day, time);
-        if (event - advance > current || event <= current)
+        // Only a row that can fall due is warned of: the list tells of the others.
+        const DueTexts dueTexts =
+            DueTexts::check(texts[int(Column::COMPLETIONDATE)], texts[int(Column::TIME)], formats, now.date());
+        if (!dueTexts.canFallDue())
             continue;
-        // The time left as the clocks count it: across a change of the clocks it differs from the wall clock's.
+        const QDate day = dueTexts.day;
+        const QTime time = dueTexts.minute;
+        // The event fires by the wall clock's minute; its warning lies so many minutes before as the clocks count
+        // them, which differs from the wall clock's across a change of the clocks.
+        const qint64 event = minuteKey(day, time);
+        if (event <= current)
+            continue;
         const QDateTime local(day, QTime(time.hour(), time.minute()));
         int ahead = int(event - current);
-        if (local.isValid() && nowMinute.isValid())
+        if (local.isValid() && nowMinute.isValid()) {
+            if (local.addSecs(-60 * qint64(advance)) > nowMinute)
+                continue;
             ahead = std::max(1, int(nowMinute.secsTo(local) / 60));
+        } else if (event - advance > current) {
+            continue;
+        }
         Due warning;
         warning.rowid = rows.rowid(row);
         warning.key = occurrenceKey(warning.rowid, texts);

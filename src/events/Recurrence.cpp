@@ -254,13 +254,11 @@ class Iteration
             kept.day = m_date.day() < m_intended ? m_intended : 0;
             return text(kept);
         }
+        // The exceptions stay, passed ones too: the series' text changes only by its COUNT as it moves on, so a
+        // calendar that holds the series sees no change of it.
         RuleText now = m_rule;
         if (m_left > 0)
             now.rule = withCount(m_rule.rule, m_left);
-        now.exdates.erase(
-            std::remove_if(now.exdates.begin(), now.exdates.end(),
-                           [this](const QDateTime& ex) { return minuteKey(ex.date(), ex.time()) <= m_key; }),
-            now.exdates.end());
         return text(now);
     }
 

@@ -83,7 +83,7 @@ inline constexpr int kMaxExdates = 1000;
 inline constexpr int kMaxRuleLength = 20000;
 
 /// An occurrence of a series and the REPEAT text as the series stands there (COUNT less the occurrences passed,
-/// past exceptions dropped, a word's kept day).
+/// a word's kept day; the exceptions stay as they are).
 struct Occurrence
 {
     QDateTime at; ///< wall clock (UTC as a plain container), whole minutes

@@ -634,11 +634,13 @@ QByteArray contentHash(const RowTexts& t)
     all += readsTrue(t[int(Column::COMPLETE)]) ? "T\x1f" : "F\x1f";
     if (repeats)
         all += QByteArray::number(int(Recurrence::parse(t[int(Column::REPEAT)]).value_or(Recurrence::Series{}).rule));
-    // A rule counts by its text without COUNT and the exceptions, which follow the series as the date does.
+    // A rule counts by its text and its exceptions without COUNT, which goes down as the series moves on, as the
+    // date does.
     if (repeats && Recurrence::isRule(t[int(Column::REPEAT)])) {
-        QStringList parts = t[int(Column::REPEAT)].section(u'\n', 0, 0).split(u';');
+        const QString& repeat = t[int(Column::REPEAT)];
+        QStringList parts = repeat.section(u'\n', 0, 0).split(u';');
         parts.removeIf([](const QString& part) { return part.startsWith(QLatin1String("COUNT=")); });
-        all += '\x1f' + parts.join(u';').toUtf8();
+        all += '\x1f' + parts.join(u';').toUtf8() + '\n' + repeat.section(u'\n', 1).toUtf8();
     }
     // Only where set: the hashes of rows without a warning stay those of earlier versions.
     if (const int advance = advanceMinutes(t[int(Column::ADVANCE)]))

@@ -23,8 +23,8 @@ def event(subject, date, minute, **more):
 
 
 def stored(row):
-    """The row as read_table gives it: the unused columns are empty, a warning not given is NULL."""
-    return dict(row, DATE="", RESOURCE="", ADVANCE=row.get("ADVANCE"))
+    """The row as read_table gives it: the unused columns are empty, a warning nobody set is NULL."""
+    return dict({"ADVANCE": None}, **dict(row, DATE="", RESOURCE=""))
 
 
 def subjects(workdir):

@@ -1065,3 +1065,37 @@ TEST_F(DispatcherTest, ARuleSeriesFiresOnItsOwnDaysAndSkipsItsExceptions)
     EXPECT_EQ(dates, QStringList({"28.12.", "11.01.", "13.01."}));
     EXPECT_TRUE(subjectsInFile().isEmpty());
 }
+
+TEST(AdvanceWarningText, SaysTheTimeLeftInNaturalUnits)
+{
+    const std::pair<int, const char*> cases[] = {
+        {1, "1 minute"}, {5, "5 minutes"},       {60, "1 hour"},       {90, "1 hour 30 minutes"},  {120, "2 hours"},
+        {1440, "1 day"}, {1500, "1 day 1 hour"}, {2 * 1440, "2 days"}, {10079, "6 days 23 hours"},
+    };
+    for (const auto& [minutes, text] : cases)
+        EXPECT_EQ(AdvanceWarnings::durationText(minutes), text) << minutes;
+    EXPECT_EQ(AdvanceWarnings::warningText("Dentist", 15, "10:00", "22.12.2026", false),
+              "in 15 minutes: Dentist at 10:00");
+    EXPECT_EQ(AdvanceWarnings::warningText("Dentist", 1440, "10:00", "23.12.2026", true),
+              "in 1 day: Dentist at 10:00, 23.12.2026");
+}
+
+namespace {
+
+// A suite of its own, run after RepeatedHour: that test reads the local time of Europe/Dublin, whose reading
+// depends on the zone the process read just before it.
+class DispatcherZoneTest : public DispatcherTest
+{
+};
+
+} // namespace
+
+TEST_F(DispatcherZoneTest, AWarningAcrossTheSpringChangeSaysTheTimeTheClocksCount)
+{
+    ZoneScope zone{"Europe/Berlin"};
+    // 01:50 CET to 03:10 CEST is twenty minutes as the clocks count, though the wall clock moves 80.
+    seed({warned("Early train", "60", "03:10", "28.03.2027")});
+    start();
+    runNow(at(1, 50, 0, QDate(2027, 3, 28)));
+    EXPECT_EQ(actions.log.filter("note "), QStringList({"note in 20 minutes: Early train at 03:10"}));
+}

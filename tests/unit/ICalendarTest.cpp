@@ -481,7 +481,7 @@ TEST_F(ICalendar, ASeriesThatBeganBeforeNowComesInAtItsNextOccurrenceWithItsCoun
         << err();
     // 20., 21. and 22. at 09:00 passed (now is 22.12. 09:39); 23. is left out but counts: 24. is the last.
     EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"24.12.2026"}));
-    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"FREQ=DAILY;COUNT=1"}));
+    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"FREQ=DAILY;COUNT=1\nEXDATE:20261223T090000"}));
     otherExec("DELETE FROM QRD");
     // A series whose occurrences all passed is a passed once-event.
     ASSERT_EQ(import(oneEventCalendar("DTSTART:20261219T090000\r\nRRULE:FREQ=DAILY;COUNT=3\r\n")), ctl::Done) << err();

@@ -180,6 +180,7 @@ TEST_F(RepeatColumnTest, AGuardedWriteSeesAChangedRepeat)
 
 } // namespace
 
+#include "events/MissedEvents.h"
 #include "events/Repeats.h"
 #include "store/EventWrites.h"
 
@@ -329,9 +330,9 @@ TEST_F(RepeatColumnTest, ARuleSeriesCountsDownAndGoesAfterItsLastOccurrence)
                                                QDateTime(QDate(2026, 12, 22), QTime(9, 5, 1)), germanFormats());
     ASSERT_TRUE(first.has_value());
     moveToOccurrence(*list, row, *first);
-    // One occurrence left, the row's own; the past exception is dropped.
+    // One occurrence left, the row's own; the exception stays.
     EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"23.12.2026"}));
-    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"FREQ=DAILY;COUNT=1"}));
+    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"FREQ=DAILY;COUNT=1\nEXDATE:20261221T090500"}));
     for (int c = 0; c < kColumnCount; ++c)
         row[c] = list->fieldText(c);
     EXPECT_FALSE(Recurrence::afterFiring(row[kRepeat], row[int(Column::COMPLETIONDATE)], row[int(Column::TIME)],
@@ -358,6 +359,31 @@ TEST_F(RepeatColumnTest, ARuleWhoseOccurrencesAllPassedStaysAsAMissedOnceRow)
     moveToOccurrence(*list, row, missed->move);
     EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"15.12.2026"}));
     EXPECT_EQ(columnInFile("REPEAT"), QStringList({""}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RepeatColumnTest, AMissedRuleRowMovesOnCountingWhatPassed)
+{
+    // Tuesdays and Thursdays, ten times, from 08.12.; at 22.12. 10:00 five have passed.
+    seed({{{"SUBJECT", "physio"},
+           {"EVENT", "Only Alarm"},
+           {"COMPLETIONDATE", "08.12.2026"},
+           {"TIME", "09:05"},
+           {"REPEAT", "FREQ=WEEKLY;COUNT=10;BYDAY=TU,TH"}}});
+    openStore();
+    QStringList told;
+    const int moved = MissedEvents::moveMissedRepeats(
+        *connection, QDateTime(QDate(2026, 12, 22), QTime(10, 0)), germanFormats(),
+        [&told](const QString& text) { told << text; }, [](const Exception&) {});
+    EXPECT_EQ(moved, 1);
+    EXPECT_EQ(told, QStringList({"Subject: physio Event: Only Alarm Time: 09:05,08.12.2026; 09:05,10.12.2026; "
+                                 "09:05,15.12.2026; 09:05,17.12.2026; 09:05,22.12.2026 missed while Kelvory was not "
+                                 "running"}));
+    EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList({"24.12.2026"}));
+    EXPECT_EQ(columnInFile("REPEAT"), QStringList({"FREQ=WEEKLY;COUNT=5;BYDAY=TU,TH"}));
 }
 
 } // namespace
