@@ -11,7 +11,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
-targets=(datetime filter when repeat shellwords ini icalendar multistatus)
+targets=(datetime filter when repeat repeatwords shellwords ini icalendar multistatus)
 if [ $# -eq 0 ]; then
   echo "usage: $0 NAME|all [SECONDS]; targets: ${targets[*]}" >&2
   exit 2

@@ -15,6 +15,7 @@
 #include "events/DueTexts.h"
 #include "events/EventKinds.h"
 #include "events/Recurrence.h"
+#include "events/RepeatWords.h"
 #include "events/TimeTexts.h"
 #include "store/Connection.h"
 #include "store/Cursor.h"
@@ -77,14 +78,15 @@ Commands:
       --priority P          lowest, low, normal, high or highest (or 0 to 4)
       --notes TEXT          free notes
   list [--all] [--json]
-      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
-      subject, path; a text too long for its column is cut and ends in "…". Events that have passed are
-      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
-      occurrence when it starts). Events whose date or time is not written as the clock writes it are
+      The events in due order: id, when (in your date and time formats), repeat rule (a calendar rule in
+      words), kind, state, subject, path; a text too long for its column is cut and ends in "…". Events
+      that have passed are left out unless --all is given; a repeating event always shows (kelvory
+      moves it to its next occurrence when it starts). Events whose date or time is not written as the clock writes it are
       always listed, marked "never due" (the reasons go to standard error): they can never fire. --json
       prints every column of each event whole, for scripts, with "state" upcoming, passed or never, "due"
-      as YYYY-MM-DDTHH:MM (null when never), "problem", "repeat" (the stored REPEAT text) and "rule"
-      (once, daily, ...; null for a text that is no rule: it fires once).
+      as YYYY-MM-DDTHH:MM (null when never), "problem", "repeat" (the stored REPEAT text), "rule"
+      (once, daily, ..., custom for a calendar rule; null for a text that is no rule: it fires once) and
+      "words" (the rule as the list says it: "Every 2 weeks on Monday and Wednesday, until 31.03.2027").
   export [--all] [-o FILE]
       Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
       shows, passed ones too with --all. Events that can never fire are left out and named on standard
@@ -428,18 +430,33 @@ QString stateText(const Entry& e)
     return parts.join(u',');
 }
 
-/// The rule's word ("once", "daily", ...), or nullopt for a REPEAT text that is no rule.
-std::optional<QString> ruleText(const Entry& e)
-{
-    const auto series = Recurrence::parse(e.texts[int(Column::REPEAT)]);
-    if (!series)
-        return std::nullopt;
-    return series->rule == Recurrence::Rule::Once ? QStringLiteral("once") : Recurrence::ruleName(series->rule);
-}
-
 bool repeating(const Entry& e)
 {
     return Recurrence::repeats(e.texts[int(Column::REPEAT)]);
+}
+
+/// The rule's word ("once", "daily", ...), "custom" for a calendar rule that repeats, or nullopt for a REPEAT
+/// text that is no rule.
+std::optional<QString> ruleText(const Entry& e)
+{
+    const QString& repeat = e.texts[int(Column::REPEAT)];
+    const auto series = Recurrence::parse(repeat);
+    if (!series)
+        return Recurrence::parseRule(repeat) ? std::optional<QString>(QStringLiteral("custom")) : std::nullopt;
+    return series->rule == Recurrence::Rule::Once ? QStringLiteral("once") : Recurrence::ruleName(series->rule);
+}
+
+/// The REPEAT column of the table: the word of a word series, a calendar rule in words (the column holds 60
+/// characters of words, 16 of a stored text that is no rule).
+QString repeatColumn(const Entry& e)
+{
+    const QString& repeat = e.texts[int(Column::REPEAT)];
+    const auto rule = ruleText(e);
+    if (!rule)
+        return cut(oneLine(repeat), 16); // it fires once; standard error says why
+    if (*rule == QLatin1String("custom"))
+        return oneLine(RepeatWords::words(repeat));
+    return repeating(e) ? *rule : QString();
 }
 
 QJsonObject toJson(const Entry& e)
@@ -468,6 +485,7 @@ QJsonObject toJson(const Entry& e)
     o.insert(QStringLiteral("repeat"), text(Column::REPEAT));
     const auto rule = ruleText(e);
     o.insert(QStringLiteral("rule"), rule ? QJsonValue(*rule) : QJsonValue(QJsonValue::Null));
+    o.insert(QStringLiteral("words"), RepeatWords::words(text(Column::REPEAT)));
     return o;
 }
 
@@ -517,16 +535,15 @@ int list(const QStringList& args, const Context& context, Output* output)
     // The widest each column gets; texts from the table can be of any length (--json gives them whole). The
     // id and the state are ours and always short.
     constexpr qsizetype kWhole = std::numeric_limits<qsizetype>::max();
-    static const qsizetype widest[] = {kWhole, 32, 16, 16, kWhole, 40, 60};
+    static const qsizetype widest[] = {kWhole, 32, 60, 16, kWhole, 40, 60};
     QList<QStringList> lines{{QStringLiteral("ID"), QStringLiteral("WHEN"), QStringLiteral("REPEAT"),
                               QStringLiteral("KIND"), QStringLiteral("STATE"), QStringLiteral("SUBJECT"),
                               QStringLiteral("PATH")}};
     for (const Entry& e : entries) {
         // Once-events leave the column empty; a text that is no rule is shown as stored (it fires once).
-        const auto rule = ruleText(e);
         QStringList line{QString::number(e.id),
                          oneLine(e.texts[int(Column::COMPLETIONDATE)] + u' ' + e.texts[int(Column::TIME)]),
-                         rule ? (repeating(e) ? *rule : QString()) : oneLine(e.texts[int(Column::REPEAT)]),
+                         repeatColumn(e),
                          oneLine(e.texts[int(Column::EVENT)]),
                          stateText(e),
                          oneLine(e.texts[int(Column::SUBJECT)]),
@@ -551,7 +568,11 @@ int list(const QStringList& args, const Context& context, Output* output)
     for (const Entry& e : entries) {
         if (!e.due.canFallDue())
             output->err += QStringLiteral("kelvory-ctl: event %1: %2\n").arg(e.id).arg(e.due.problem);
-        if (!ruleText(e))
+        if (!ruleText(e) && Recurrence::isRule(e.texts[int(Column::REPEAT)]))
+            output->err += QStringLiteral("kelvory-ctl: event %1: %2\n")
+                               .arg(e.id)
+                               .arg(oneLine(RepeatWords::words(e.texts[int(Column::REPEAT)])));
+        else if (!ruleText(e))
             output->err += QStringLiteral("kelvory-ctl: event %1: the repeat rule \"%2\" is none of daily, "
                                           "weekdays, weekly, monthly or yearly: it fires once\n")
                                .arg(e.id)

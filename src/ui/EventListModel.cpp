@@ -7,6 +7,7 @@
 #include "events/DueTexts.h"
 #include "events/EventKinds.h"
 #include "events/Recurrence.h"
+#include "events/RepeatWords.h"
 #include "events/TimeTexts.h"
 #include "host/Artwork.h"
 #include "store/Cursor.h"
@@ -329,11 +330,12 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole: {
         const QString problem = problemOf(row);
         if (index.column() == Handle) {
-            // A repeating row tells its rule.
-            const auto series = Recurrence::parse(text(row, int(kelvory::Column::REPEAT)));
-            if (series && series->rule != Recurrence::Rule::Once)
-                return problem.isEmpty() ? Recurrence::label(series->rule)
-                                         : Recurrence::label(series->rule) + u'\n' + problem;
+            // A repeating row tells its rule in the words the wizard shows; so does a rule that fires once.
+            const QString repeat = text(row, int(kelvory::Column::REPEAT));
+            if (Recurrence::repeats(repeat) || RepeatWords::isRule(repeat)) {
+                const QString words = RepeatWords::words(repeat);
+                return problem.isEmpty() ? words : words + u'\n' + problem;
+            }
         }
         if (index.column() != Subject)
             return problem.isEmpty() ? QVariant() : QVariant(problem);

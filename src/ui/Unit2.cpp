@@ -7,6 +7,7 @@
 #include "core/Guard.h"
 #include "events/EventKinds.h"
 #include "events/Recurrence.h"
+#include "events/RepeatWords.h"
 #include "events/TimeTexts.h"
 #include "platform/X11Window.h"
 #include "scheduler/ClockTexts.h"
@@ -23,6 +24,7 @@
 #include "ui/GradientPanel.h"
 #include "ui/NotesEditor.h"
 #include "ui/PageControl.h"
+#include "ui/RuleEditor.h"
 #include "ui/TimeSpinEdit.h"
 
 #include <QCloseEvent>
@@ -40,6 +42,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <iterator>
 
 namespace kelvory {
 
@@ -53,6 +56,25 @@ const char* const kMomentPassed =
 const char* const kRowGone =
     QT_TRANSLATE_NOOP("kelvory::TForm2", "This event fell due or was deleted while you were editing it, so it can "
                                          "no longer be saved. Close the wizard and add it again.");
+
+// The warning's entries: none, minutes, an hour, a day; another stored value shows as its minutes.
+QString advanceLabel(int minutes)
+{
+    if (minutes <= 0)
+        return TForm2::tr("None");
+    if (minutes % 1440 == 0)
+        return minutes == 1440 ? TForm2::tr("1 day before") : TForm2::tr("%1 days before").arg(minutes / 1440);
+    if (minutes % 60 == 0)
+        return minutes == 60 ? TForm2::tr("1 hour before") : TForm2::tr("%1 hours before").arg(minutes / 60);
+    return minutes == 1 ? TForm2::tr("1 minute before") : TForm2::tr("%1 minutes before").arg(minutes);
+}
+
+// The warnings offered: none, minutes, an hour, a day.
+constexpr int kAdvances[] = {0, 5, 10, 15, 30, 60, 1440};
+constexpr int kAdvanceEntries = int(std::size(kAdvances));
+
+// The list entry that opens the custom repeat editor, after the five words and "Never".
+constexpr int kCustom = 6;
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y)
 {
@@ -338,39 +360,70 @@ void TForm2::buildStep2()
     DBComboBox3 = new QComboBox(page);
     nameField(repeat, DBComboBox3, tr("Repeat"));
     DBComboBox3->setObjectName(QStringLiteral("DBComboBox3"));
-    DBComboBox3->addItems(Recurrence::labels());
+    const QStringList repeats = Recurrence::labels() << tr("Custom\u2026");
+    DBComboBox3->addItems(repeats);
     DBComboBox3->setGeometry(258, 12, 98, 21);
     // Wider names grow it to the left: its right edge stays in line with the fields below.
-    const int repeatWidth = widthForEntries(DBComboBox3, Recurrence::labels(), 98, 120);
+    const int repeatWidth = widthForEntries(DBComboBox3, repeats, 98, 120);
     DBComboBox3->setGeometry(356 - repeatWidth, 12, repeatWidth, 21);
     // Its label moves left where the grown list would cover the end of its name, no further than the priority
     // list allows.
     const int repeatName = textWidth(font(), repeat->text());
     repeat->move(std::max(ComboBox1->geometry().right() + 4, std::min(repeat->x(), DBComboBox3->x() - 2 - repeatName)),
                  repeat->y());
-    QLabel* sound = label(page, tr("Sound"), 12, 44);
-    DBEdit2 = edit(page, "DBEdit2", {66, 42, 266, 21});
+    // A custom rule reads here in words, as the list's tool tip says it.
+    RepeatWords1 = new QLabel(page);
+    RepeatWords1->setObjectName(QStringLiteral("RepeatWords1"));
+    RepeatWords1->setGeometry(66, 35, 290, 28);
+    RepeatWords1->setWordWrap(true);
+    RepeatWords1->setTextFormat(Qt::PlainText);
+    RepeatWords1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    RepeatWords1->setStyleSheet(QStringLiteral("color: #1a3a6a;"));
+    QLabel* sound = label(page, tr("Sound"), 12, 66);
+    DBEdit2 = edit(page, "DBEdit2", {66, 64, 266, 21});
     nameField(sound, DBEdit2, tr("Sound"));
     SpeedButton2 = new QToolButton(page);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setGeometry(335, 42, 21, 21);
-    QLabel* notes = label(page, tr("Notes"), 12, 74);
+    SpeedButton2->setGeometry(335, 64, 21, 21);
+    QLabel* warning = label(page, tr("Warning"), 12, 96);
+    DBComboBox4 = new QComboBox(page);
+    nameField(warning, DBComboBox4, tr("Warning before the event"));
+    DBComboBox4->setObjectName(QStringLiteral("DBComboBox4"));
+    for (int minutes : kAdvances)
+        DBComboBox4->addItem(advanceLabel(minutes), minutes);
+    DBComboBox4->setGeometry(66, 94, 120, 21);
+    DBComboBox4->resize(widthForEntries(DBComboBox4, {advanceLabel(1440), advanceLabel(30)}, 120, 180), 21);
+    QLabel* notes = label(page, tr("Notes"), 12, 126);
     DBAdvMemo1 = new NotesEditor(page);
     nameField(notes, DBAdvMemo1, tr("Notes"));
     DBAdvMemo1->setObjectName(QStringLiteral("DBAdvMemo1"));
-    DBAdvMemo1->setGeometry(66, 72, 290, 118);
+    DBAdvMemo1->setGeometry(66, 124, 290, 74);
     auto* note = new QLabel(tr("* You don't have to fill this step."), page);
     note->setObjectName(QStringLiteral("Label7"));
     note->setGeometry(12, 204, 344, 17);
     note->setStyleSheet(QStringLiteral("color: #505050;"));
 
-    connect(ComboBox1, &QComboBox::activated, this, [this] { guarded([this] { ComboBox1Change(); }); });
-    bind(Column::REPEAT, DBComboBox3, [this](const QString& t) {
-        // The row's rule; a text no rule reads as (the row fires once) selects nothing.
-        const auto series = Recurrence::parse(t);
-        DBComboBox3->setCurrentIndex(series ? int(series->rule) : -1);
+    RuleEditor1 = new RuleEditor(m_clock.formats(), m_clock.clock(), page);
+    RuleEditor1->setGeometry(0, 0, 368, 229);
+    connect(RuleEditor1, &RuleEditor::accepted, this,
+            [this](const RepeatWords::Choice& c) { guarded([this, c] { ruleChosen(c); }); });
+    connect(RuleEditor1, &RuleEditor::cancelled, this, [this] {
+        showRepeat(m_draft.text(Column::REPEAT));
+        DBComboBox3->setFocus(Qt::OtherFocusReason);
     });
+    // Another step leaves the editor as a Cancel does.
+    connect(RzPageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (RuleEditor1->isVisible()) {
+            RuleEditor1->hide();
+            showRepeat(m_draft.text(Column::REPEAT));
+        }
+    });
+
+    connect(ComboBox1, &QComboBox::activated, this, [this] { guarded([this] { ComboBox1Change(); }); });
+    bind(Column::REPEAT, DBComboBox3, [this](const QString& t) { showRepeat(t); });
     connect(DBComboBox3, &QComboBox::activated, this, [this] { guarded([this] { DBComboBox3Change(); }); });
+    bind(Column::ADVANCE, DBComboBox4, [this](const QString& t) { showAdvance(t); });
+    connect(DBComboBox4, &QComboBox::activated, this, [this] { guarded([this] { DBComboBox4Change(); }); });
     bind(Column::SOUNDPATH, DBEdit2, [this](const QString& t) {
         if (DBEdit2->text() != t)
             DBEdit2->setText(t);
@@ -386,7 +439,109 @@ void TForm2::buildStep2()
     setTabOrder(ComboBox1, DBComboBox3);
     setTabOrder(DBComboBox3, DBEdit2);
     setTabOrder(DBEdit2, SpeedButton2);
-    setTabOrder(SpeedButton2, DBAdvMemo1);
+    setTabOrder(SpeedButton2, DBComboBox4);
+    setTabOrder(DBComboBox4, DBAdvMemo1);
+}
+
+void TForm2::showRepeat(const QString& t)
+{
+    // The row's word; "Custom…" for a rule; a text that is neither (the row fires once) selects nothing.
+    const auto series = Recurrence::parse(t);
+    const bool custom = !series && !t.trimmed().isEmpty();
+    DBComboBox3->setCurrentIndex(series ? int(series->rule) : RepeatWords::isRule(t) ? kCustom : -1);
+    const QString words = custom ? RepeatWords::words(t) : QString();
+    RepeatWords1->setText(words);
+    RepeatWords1->setToolTip(words);
+    DBComboBox3->setToolTip(words);
+    DBComboBox3->setAccessibleDescription(words);
+}
+
+QDate TForm2::draftDay() const
+{
+    try {
+        return TimeTexts::readDate(m_draft.text(Column::COMPLETIONDATE), m_clock.formats(), m_clock.today());
+    } catch (const EConvertError&) {
+        return m_clock.today();
+    }
+}
+
+QTime TForm2::draftTime() const
+{
+    try {
+        return TimeTexts::readTime(m_draft.text(Column::TIME), m_clock.formats());
+    } catch (const EConvertError&) {
+        return QTime(0, 0);
+    }
+}
+
+void TForm2::openRuleEditor()
+{
+    const QString stored = m_draft.text(Column::REPEAT);
+    const QDate day = draftDay();
+    m_ruleOpened = RepeatWords::choiceOf(stored, day);
+    // Once opens on the editor's default, which OK stores; a rule it cannot show is named, and OK replaces it.
+    const bool once = !Recurrence::repeats(stored) && !RepeatWords::isRule(stored);
+    const auto shown = m_ruleOpened ? *m_ruleOpened : *RepeatWords::choiceOf(QString(), day);
+    if (once)
+        m_ruleOpened.reset();
+    // Over the whole page, which is as wide as the tab strip's captions leave it.
+    RuleEditor1->setGeometry(TabSheet2->rect());
+    RuleEditor1->open(shown, day, draftTime(), m_ruleOpened || once ? QString() : RepeatWords::words(stored));
+}
+
+void TForm2::ruleChosen(const RepeatWords::Choice& choice)
+{
+    // The editor left as it opened keeps the stored text as written.
+    if (!m_ruleOpened || !(*m_ruleOpened == choice))
+        write(Column::REPEAT, RepeatWords::ruleText(choice));
+    else
+        showRepeat(m_draft.text(Column::REPEAT));
+    DBComboBox3->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::setAdvance(int minutes)
+{
+    // Only a new choice is written: an event without a warning keeps an old file without the column.
+    if (minutes == m_draft.advance())
+        return;
+    m_draft.setAdvance(minutes);
+    showColumn(Column::ADVANCE, nullptr);
+}
+
+void TForm2::showAdvance(const QString& stored)
+{
+    // A number of minutes the list does not offer (from a calendar) gets an entry of its own.
+    const int minutes = advanceMinutes(stored);
+    while (DBComboBox4->count() > kAdvanceEntries)
+        DBComboBox4->removeItem(DBComboBox4->count() - 1);
+    int index = DBComboBox4->findData(minutes);
+    if (index < 0) {
+        DBComboBox4->addItem(advanceLabel(minutes), minutes);
+        index = DBComboBox4->count() - 1;
+    }
+    DBComboBox4->setCurrentIndex(index);
+}
+
+bool TForm2::onFirstDay()
+{
+    const QString rule = m_draft.text(Column::REPEAT);
+    // A rule the program does not follow fires once, as the row stands.
+    if (!Recurrence::parseRule(rule) ||
+        (!m_draft.isChanged(Column::REPEAT) && !m_draft.isChanged(Column::COMPLETIONDATE)))
+        return true;
+    QDate day;
+    try {
+        day = TimeTexts::readDate(m_draft.text(Column::COMPLETIONDATE), m_clock.formats(), m_clock.today());
+    } catch (const EConvertError&) {
+        return true; // a text that does not read is the list's to mark as never due
+    }
+    // libical never counts a start that is none of the rule's days; the row stands on its next occurrence.
+    const auto first = RepeatWords::firstDay(rule, day, draftTime());
+    if (!first)
+        return false;
+    if (*first != day)
+        write(Column::COMPLETIONDATE, TimeTexts::dateText(*first, m_clock.formats()));
+    return true;
 }
 
 void TForm2::buildQuick()
@@ -748,6 +903,10 @@ void TForm2::DBComboBox3Change()
     const int index = DBComboBox3->currentIndex();
     if (index < 0)
         return;
+    if (index == kCustom) {
+        openRuleEditor();
+        return;
+    }
     // Only a new choice is written: picking the rule the row has keeps its text (a kept day such as
     // "monthly:31" stays).
     const auto rule = Recurrence::Rule(index);
@@ -755,6 +914,14 @@ void TForm2::DBComboBox3Change()
     if (stored && stored->rule == rule)
         return;
     write(Column::REPEAT, Recurrence::ruleName(rule));
+}
+
+void TForm2::DBComboBox4Change()
+{
+    const int index = DBComboBox4->currentIndex();
+    if (index < 0)
+        return;
+    setAdvance(DBComboBox4->itemData(index).toInt());
 }
 
 void TForm2::DBComboBox2Change()
@@ -889,9 +1056,12 @@ void TForm2::RzToolButton3Click()
     if (DBPlannerDatePicker1->text().isEmpty())
         write(Column::COMPLETIONDATE, todayText());
     write(Column::TIME, TimeTexts::minuteText(RzTimePicker2->time(), m_clock.formats()));
-    // A quick alarm fires once, whatever Step 2's list shows; an empty REPEAT adds no column to an old file.
+    // A quick alarm fires once and without a warning, whatever Step 2's lists show; an empty REPEAT or ADVANCE
+    // adds no column to an old file.
     if (!m_draft.text(Column::REPEAT).isEmpty())
         write(Column::REPEAT, QString());
+    if (!m_draft.text(Column::ADVANCE).isEmpty())
+        write(Column::ADVANCE, QString());
     save();
 }
 
@@ -911,6 +1081,10 @@ QString TForm2::nowMinuteText() const
 
 void TForm2::save()
 {
+    if (!onFirstDay()) {
+        showFailure(tr("No day of the repeat rule falls on or after the event's date: choose another rule or date."));
+        return;
+    }
     if (momentPassed()) {
         showFailure(tr(kMomentPassed));
         return;

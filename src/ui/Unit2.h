@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "events/RepeatWords.h"
 #include "store/EventDraft.h"
 #include "ui/OpenDialog.h"
 #include "ui/WindowDrag.h"
@@ -31,6 +32,7 @@ class DatePicker;
 class GradientPanel;
 class NotesEditor;
 class PageControl;
+class RuleEditor;
 class StoreRefresh;
 class TFormSize;
 class TimeSpinEdit;
@@ -87,9 +89,12 @@ class TForm2 : public QWidget
     QToolButton* SpeedButton3;
 
     // "Step 2".
-    QComboBox* ComboBox1;   ///< priority
-    QComboBox* DBComboBox3; ///< REPEAT: "Never" to "Yearly"
-    QLineEdit* DBEdit2;     ///< SOUNDPATH
+    QComboBox* ComboBox1;    ///< priority
+    QComboBox* DBComboBox3;  ///< REPEAT: "Never" to "Yearly", then "Custom…"
+    QLabel* RepeatWords1;    ///< the rule in words, under the list
+    RuleEditor* RuleEditor1; ///< over the page while "Custom…" is being chosen
+    QComboBox* DBComboBox4;  ///< the warning before the event
+    QLineEdit* DBEdit2;      ///< SOUNDPATH
     QToolButton* SpeedButton2;
     NotesEditor* DBAdvMemo1; ///< NOTES
 
@@ -114,6 +119,7 @@ class TForm2 : public QWidget
     void DBComboBox2Change();
     void DBComboBox1Change();
     void DBComboBox3Change();
+    void DBComboBox4Change();
     void SpeedButton3Click();
     void RzToolButton2Click();
     void SpeedButton2Click();
@@ -171,6 +177,19 @@ class TForm2 : public QWidget
     bool momentPassed() const;
     QString browse(OpenDialog& dialog, const QString& kind);
     void save();
+    /// Opens the custom repeat editor on the draft's rule.
+    void openRuleEditor();
+    void ruleChosen(const RepeatWords::Choice& choice);
+    /// Writes the warning's minutes (0: none).
+    void setAdvance(int minutes);
+    void showAdvance(const QString& stored);
+    /// Shows the REPEAT text in the list and the words line.
+    void showRepeat(const QString& repeat);
+    /// The draft's date, or today where it does not read.
+    QDate draftDay() const;
+    QTime draftTime() const;
+    /// A rule stands on its first day on or after the draft's date: false when it has none there.
+    bool onFirstDay();
     void showFailure(const QString& text);
     QString todayText() const;
     QString nowMinuteText() const;
@@ -181,7 +200,8 @@ class TForm2 : public QWidget
     QHash<QObject*, Column> m_escapeTakesBack; ///< text fields whose Escape takes their typing back first
     EventDraft m_draft;
     std::vector<Binding> m_bindings;
-    QWidget* m_missing = nullptr; ///< the Step 1 field Finish found empty, marked until typed into
+    std::optional<RepeatWords::Choice> m_ruleOpened; ///< what the editor opened on, when the rule was one
+    QWidget* m_missing = nullptr;                    ///< the Step 1 field Finish found empty, marked until typed into
     bool m_quickShowsAlarm = false;
     bool m_selectingQuietly = false;
     Mode m_mode = Mode::Add;

@@ -10,6 +10,8 @@
 #include "core/Warnings.h"
 #include "events/EventKinds.h"
 #include "events/MissedEvents.h"
+#include "events/Recurrence.h"
+#include "events/Repeats.h"
 #include "events/TimeTexts.h"
 #include "host/Artwork.h"
 #include "host/MessageBox.h"
@@ -32,6 +34,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -203,6 +206,43 @@ class ClockLabel : public QLabel
     std::optional<bool> m_pitch;
 };
 
+/// The status line: on the window's picture like the clock line, in two lines, its text cut with an ellipsis
+/// where they are too short (the tool tip holds it whole).
+class StatusLabel : public QLabel
+{
+  public:
+    StatusLabel(const Artwork::PictureRows& backdrop, QWidget* parent) : QLabel(parent), m_backdrop(backdrop)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter p(this);
+        {
+            p.save();
+            p.translate(-pos());
+            for (const QRect& r : event->region())
+                m_backdrop.paint(p, r.translated(pos()));
+            p.restore();
+        }
+        p.setPen(palette().color(QPalette::WindowText));
+        p.setFont(font());
+        // Two lines; what they cannot hold ends in an ellipsis.
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+        QString shown = text();
+        const QFontMetrics metrics = fontMetrics();
+        for (int room = 2 * width(); room > 0 && metrics.boundingRect(rect(), flags, shown).height() > height();
+             room -= metrics.averageCharWidth())
+            shown = metrics.elidedText(text(), Qt::ElideRight, room);
+        p.drawText(rect(), flags, shown);
+    }
+
+  private:
+    const Artwork::PictureRows& m_backdrop;
+};
+
 } // namespace
 
 TForm4::TForm4(InstanceLock& lock, const QString& placementFile, Tray tray, RaiseChannel::Request secondStart,
@@ -245,6 +285,17 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, Tray tray, Rais
     Label2->adjustSize();
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    StatusLine = new StatusLabel(m_picture, this);
+    StatusLine->setObjectName(QStringLiteral("StatusLine"));
+    StatusLine->setFont(tahoma(11));
+    QPalette statusColours = StatusLine->palette();
+    statusColours.setColor(QPalette::WindowText, QColor(0x1a, 0x3a, 0x6a));
+    StatusLine->setPalette(statusColours);
+    StatusLine->setGeometry(124, 8, 268, 30);
+    m_statusTimer.setSingleShot(true);
+    m_statusTimer.setInterval(20000);
+    connect(&m_statusTimer, &QTimer::timeout, this, [this] { setStatus(QString()); });
+
     RzToolButton1 = imageButton(this, "RzToolButton1", {446, 8, 18, 18}, tr("Close"));
     RzToolButton3 = mainTextButton(this, "RzToolButton3", tr("Add"), {21, 265, 36, 17});
     Label3 = new QLabel(QStringLiteral("|"), this);
@@ -282,14 +333,17 @@ TForm4::TForm4(InstanceLock& lock, const QString& placementFile, Tray tray, Rais
     DBTodoList1->setTabKeyNavigation(false); // Tab leaves the list for the buttons; arrows walk the rows
     DBTodoList1->setAccessibleName(tr("Events"));
     DBTodoList1->setAccessibleDescription(
-        tr("Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert"));
+        tr("Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert; "
+           "menu key or Shift+F10: the row's menu, with Skip next for a series"));
     DBTodoList1->installEventFilter(this);
     DBTodoList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBTodoList1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBTodoList1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBTodoList1->setSortingEnabled(false);
     DBTodoList1->setDragEnabled(false);
-    DBTodoList1->setContextMenuPolicy(Qt::NoContextMenu);
+    // The row menu: a right click on a row, the menu key or Shift+F10 (listKey).
+    DBTodoList1->setContextMenuPolicy(Qt::DefaultContextMenu);
+    DBTodoList1->viewport()->installEventFilter(this);
     DBTodoList1->setWordWrap(false);
     // The last column takes what is left of the width, so no sideways scrolling is needed.
     DBTodoList1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -769,6 +823,86 @@ void TForm4::RzToolButton6Click()
     setRefuseCaption(tr("Refuse"));
 }
 
+void TForm4::showRowMenu(const QPoint& at, bool byKeyboard)
+{
+    // The menu acts on the row it opens on, as a click on the row selects it.
+    QModelIndex index = byKeyboard ? DBTodoList1->currentIndex() : DBTodoList1->indexAt(at);
+    if (!index.isValid() || !m_model)
+        return;
+    if (!byKeyboard)
+        DBTodoList1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    if (!selectCurrentRow())
+        return;
+    if (!m_rowMenu) {
+        m_rowMenu = new QMenu(this);
+        m_rowMenu->setObjectName(QStringLiteral("rowMenu"));
+    }
+    m_rowMenu->clear();
+    const auto add = [this](const char* name, const QString& text, std::function<void()> run) {
+        QAction* a = m_rowMenu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [run] { guarded(run); });
+        return a;
+    };
+    add("rowEdit", tr("Edit"), [this] { RzToolButton4Click(); });
+    add("rowRefuse", m_selectedTexts[int(Column::COMPLETE)] == QStringLiteral("TRUE") ? tr("Unrefuse") : tr("Refuse"),
+        [this] { RzToolButton6Click(); });
+    add("rowDelete", tr("Delete\u2026"), [this] { deleteSelected(); });
+    if (Recurrence::repeats(m_selectedTexts[int(Column::REPEAT)])) {
+        m_rowMenu->addSeparator();
+        QAction* skip = add("rowSkip", tr("Skip next"), [this] { skipNext(); });
+        // A refused event still fires: skipping is what moves it past one occurrence.
+        skip->setToolTip(tr("Moves the event to the occurrence after its next one"));
+    }
+    const QRect rowRect = DBTodoList1->visualRect(DBTodoList1->currentIndex());
+    const QPoint where = byKeyboard ? QPoint(rowRect.left() + 24, rowRect.bottom()) : at;
+    m_rowMenu->popup(DBTodoList1->viewport()->mapToGlobal(where));
+}
+
+void TForm4::skipNext()
+{
+    if (selectedVisibleIndex(*m_list) < 0) {
+        selectedGone(); // it fired or was deleted meanwhile
+        return;
+    }
+    const RowTexts row = m_selectedTexts;
+    const QString& subject = row[int(Column::SUBJECT)];
+    const QString& date = row[int(Column::COMPLETIONDATE)];
+    const QString& time = row[int(Column::TIME)];
+    const QString shownDate = EventListModel::dateColumnText(date, m_clock->formats(), m_clock->today());
+    // The occurrence after the row's own one (or after the current minute, for a row whose moment passed).
+    const auto move =
+        Recurrence::afterFiring(row[int(Column::REPEAT)], date, time, m_clock->current(), m_clock->formats());
+    if (!move) {
+        setStatus(
+            tr("\"%1\" has no occurrence after %2 %3: Skip next leaves it as it is.").arg(subject, shownDate, time));
+        return;
+    }
+    try {
+        moveToOccurrence(m_refresh->connection(), m_selectedRowId, row, *move);
+    } catch (const Exception& e) {
+        setStatus(tr("\"%1\" is not skipped: %2").arg(subject, e.message()));
+        m_refresh->wrote();
+        throw;
+    }
+    selectedGone();
+    m_refresh->wrote();
+    const QString nextDate = EventListModel::dateColumnText(move->date, m_clock->formats(), m_clock->today());
+    setStatus(tr("Skipped \"%1\" on %2 %3; next: %4 %5").arg(subject, shownDate, time, nextDate, move->time));
+}
+
+void TForm4::setStatus(const QString& text)
+{
+    StatusLine->setText(text);
+    StatusLine->setToolTip(text);
+    StatusLine->setAccessibleDescription(text);
+    StatusLine->update();
+    if (text.isEmpty())
+        m_statusTimer.stop();
+    else
+        m_statusTimer.start();
+}
+
 void TForm4::setRefuseCaption(const QString& caption)
 {
     // A new text takes the button's mnemonic from the text, which has none: the shortcut is given again.
@@ -810,6 +944,11 @@ bool TForm4::listKey(QKeyEvent* key)
         RzToolButton3->animateClick();
         return true;
     }
+    if ((modifiers == Qt::NoModifier && key->key() == Qt::Key_Menu) ||
+        (modifiers == Qt::ShiftModifier && key->key() == Qt::Key_F10)) {
+        guarded([this] { showRowMenu({}, true); });
+        return true;
+    }
     if (modifiers != Qt::NoModifier)
         return false;
     switch (key->key()) {
@@ -847,6 +986,14 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event)
     // The list's own keys only: a key typed anywhere else never reaches these.
     if (watched == DBTodoList1 && event->type() == QEvent::KeyPress && listKey(static_cast<QKeyEvent*>(event)))
         return true;
+    if ((watched == DBTodoList1 || watched == DBTodoList1->viewport()) && event->type() == QEvent::ContextMenu) {
+        const auto* menu = static_cast<QContextMenuEvent*>(event);
+        const bool byKeyboard = menu->reason() == QContextMenuEvent::Keyboard;
+        const QPoint at =
+            watched == DBTodoList1 ? DBTodoList1->viewport()->mapFrom(DBTodoList1, menu->pos()) : menu->pos();
+        guarded([this, at, byKeyboard] { showRowMenu(at, byKeyboard); });
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -81,6 +81,15 @@ class TForm4 : public QWidget
 
     void DBTodoList1ItemSelect(int row);
     void RzToolButton6Click();
+    /// Skip next on the selected series: it moves to the occurrence after its next one, told in the status line.
+    void skipNext();
+    /// The selected row's menu (Edit, Refuse/Unrefuse, Delete, and Skip next for a series) at a point of the
+    /// list's viewport, or under the current row for the keyboard.
+    void showRowMenu(const QPoint& at, bool byKeyboard);
+    QMenu* rowMenu() const { return m_rowMenu; }
+    /// The line above the list that tells what a command did; it clears itself after a while.
+    QLabel* StatusLine;
+    void setStatus(const QString& text);
     void RzToolButton3Click();
     void RzToolButton4Click();
     void RzToolButton1Click();
@@ -174,6 +183,8 @@ class TForm4 : public QWidget
     bool m_painted = false;
     bool m_activatedOnce = false;
     QMenu* m_trayMenu = nullptr;
+    QMenu* m_rowMenu = nullptr;
+    QTimer m_statusTimer;
     QAction* m_startAtLogin = nullptr;
     RaiseChannel::Request m_secondStart;
     std::optional<NextEvent> m_next;

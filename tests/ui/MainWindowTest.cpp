@@ -4,6 +4,7 @@
 #include "UiFixture.h"
 
 #include "app/Project1.h"
+#include "core/Clock.h"
 #include "events/TimeTexts.h"
 #include "host/Artwork.h"
 #include "host/MessageBox.h"
@@ -136,10 +137,14 @@ class MainWindowTest : public QObject
     void aRepeatingRowShowsItsGlyphAndRule()
     {
         UiFixture fx;
-        fx.sql(
-            QStringLiteral("INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, REPEAT) VALUES "
-                           "('stand-up', '22.12.2026', '09:05', 'weekdays'), ('once', '22.12.2026', '09:05', ''), "
-                           "('rent', '28.02.2027', '09:05', 'monthly:31'), ('odd', '22.12.2026', '09:05', 'hourly')"));
+        fx.sql(QStringLiteral(
+            "INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, REPEAT) VALUES "
+            "('stand-up', '22.12.2026', '09:05', 'weekdays'), ('once', '22.12.2026', '09:05', ''), "
+            "('rent', '28.02.2027', '09:05', 'monthly:31'), ('odd', '22.12.2026', '09:05', 'hourly'), "
+            "('dentist', '23.12.2026', '09:05', 'FREQ=WEEKLY;UNTIL=20270331T235959;INTERVAL=2;BYDAY=MO,WE'),"
+            "('review', '25.12.2026', '09:05', 'FREQ=MONTHLY;BYDAY=-1FR'),"
+            "('pills', '22.12.2026', '09:05', 'FREQ=DAILY;COUNT=10'),"
+            "('tick', '22.12.2026', '09:05', 'FREQ=SECONDLY')"));
         Started s(fx, {});
         auto* model = s.w->model();
         auto tip = [&](int row) { return model->data(model->index(row, EventListModel::Handle), Qt::ToolTipRole); };
@@ -156,6 +161,123 @@ class MainWindowTest : public QObject
         QCOMPARE(glyph(3), Artwork::bellPixmap().toImage());
         QCOMPARE(glyph(0), Artwork::repeatingBellPixmap().toImage());
         QVERIFY(glyph(0) != glyph(1));
+        // A rule says itself in the words the wizard shows; one the program does not follow says it fires once.
+        QCOMPARE(tip(4).toString(), QStringLiteral("Every 2 weeks on Monday and Wednesday, until 31.03.2027"));
+        QCOMPARE(glyph(4), Artwork::repeatingBellPixmap().toImage());
+        QCOMPARE(tip(5).toString(), QStringLiteral("Every month on the last Friday"));
+        QCOMPARE(tip(6).toString(), QStringLiteral("Daily, 10 times"));
+        QCOMPARE(tip(7).toString(), QStringLiteral("Once: Kelvory does not follow the rule \"Every second\""));
+        QCOMPARE(glyph(7), Artwork::bellPixmap().toImage());
+    }
+
+    void skipNextMovesASeriesToTheOccurrenceAfter_data()
+    {
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("movedTo");  // COMPLETIONDATE afterwards; empty: it stays
+        QTest::addColumn<QString>("repeated"); // REPEAT afterwards
+        QTest::addColumn<QString>("status");
+        QTest::newRow("a word series") << "weekly"
+                                       << "22.12.2026"
+                                       << "29.12.2026"
+                                       << "weekly"
+                                       << "Skipped \"S\" on 22.12.2026 09:05; next: 29.12.2026 09:05";
+        QTest::newRow("every other Monday and Wednesday")
+            << "FREQ=WEEKLY;UNTIL=20270331T235959;INTERVAL=2;BYDAY=MO,WE"
+            << "23.12.2026"
+            << "04.01.2027"
+            << "FREQ=WEEKLY;UNTIL=20270331T235959;INTERVAL=2;BYDAY=MO,WE"
+            << "Skipped \"S\" on 23.12.2026 09:05; next: 04.01.2027 09:05";
+        QTest::newRow("the last Friday") << "FREQ=MONTHLY;BYDAY=-1FR"
+                                         << "25.12.2026"
+                                         << "29.01.2027"
+                                         << "FREQ=MONTHLY;BYDAY=-1FR"
+                                         << "Skipped \"S\" on 25.12.2026 09:05; next: 29.01.2027 09:05";
+        QTest::newRow("a count counts the skipped one") << "FREQ=DAILY;COUNT=10"
+                                                        << "22.12.2026"
+                                                        << "23.12.2026"
+                                                        << "FREQ=DAILY;COUNT=9"
+                                                        << "Skipped \"S\" on 22.12.2026 09:05; next: 23.12.2026 09:05";
+        QTest::newRow("the last of a count stays") << "FREQ=DAILY;COUNT=1"
+                                                   << "22.12.2026"
+                                                   << ""
+                                                   << "FREQ=DAILY;COUNT=1"
+                                                   << "\"S\" has no occurrence after 22.12.2026 09:05: Skip next "
+                                                      "leaves it as it is.";
+    }
+    void skipNextMovesASeriesToTheOccurrenceAfter()
+    {
+        QFETCH(QString, repeat);
+        QFETCH(QString, date);
+        QFETCH(QString, movedTo);
+        QFETCH(QString, repeated);
+        QFETCH(QString, status);
+        UiFixture fx;
+        fx.sql(QStringLiteral("INSERT INTO QRD (SUBJECT, EVENT, COMPLETIONDATE, TIME, REPEAT) VALUES "
+                              "('S', 'Only Alarm', '%1', '09:05', '%2')")
+                   .arg(date, repeat));
+        ScopedClock clock;
+        clock.set(QDateTime(QDate(2026, 12, 21), QTime(13, 0)));
+        Started s(fx, {});
+        // By the keyboard: the first arrow selects the row, the menu key opens its menu.
+        s.w->DBTodoList1->setFocus();
+        QTest::keyClick(s.w->DBTodoList1, Qt::Key_Down);
+        QTest::keyClick(s.w->DBTodoList1, Qt::Key_Menu);
+        QMenu* menu = s.w->rowMenu();
+        QVERIFY(menu && menu->isVisible());
+        auto* skip = menu->findChild<QAction*>(QStringLiteral("rowSkip"));
+        QVERIFY(skip);
+        skip->trigger();
+        menu->hide();
+        QCOMPARE(column(fx, "COMPLETIONDATE"), QStringList({movedTo.isEmpty() ? date : movedTo}));
+        QCOMPARE(column(fx, "REPEAT"), QStringList({repeated}));
+        QCOMPARE(column(fx, "COMPLETE"), QStringList({"<null>"})); // skipping is not refusing
+        QCOMPARE(s.w->StatusLine->text(), status);
+        QTRY_COMPARE(s.cell(0, EventListModel::Date), movedTo.isEmpty() ? date : movedTo);
+    }
+
+    void theRowMenuByKeyboardEditsRefusesAndDeletes()
+    {
+        UiFixture fx;
+        Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}});
+        QSignalSpy edits(s.w, &TForm4::editRequested);
+        s.w->DBTodoList1->setFocus();
+        QTest::keyClick(s.w->DBTodoList1, Qt::Key_Down);
+        QTest::keyClick(s.w->DBTodoList1, Qt::Key_Down); // B
+        const auto open = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(s.w->DBTodoList1, key, modifiers);
+            QMenu* menu = s.w->rowMenu();
+            QStringList texts;
+            for (QAction* a : menu->actions()) {
+                if (!a->isSeparator())
+                    texts << a->text();
+            }
+            return texts;
+        };
+        // A once-event has no Skip next: only a series moves past an occurrence.
+        QCOMPARE(open(Qt::Key_F10, Qt::ShiftModifier), QStringList({"Edit", "Refuse", "Delete\u2026"}));
+        QVERIFY(s.w->rowMenu()->isVisible());
+        // Under the row the keyboard stands on.
+        const QRect row = s.w->DBTodoList1->visualRect(s.w->DBTodoList1->currentIndex());
+        QVERIFY(s.w->rowMenu()->geometry().top() >= s.w->DBTodoList1->viewport()->mapToGlobal(row.topLeft()).y());
+        s.w->rowMenu()->findChild<QAction*>(QStringLiteral("rowRefuse"))->trigger();
+        s.w->rowMenu()->hide();
+        QCOMPARE(column(fx, "COMPLETE"), QStringList({"", "TRUE"}));
+        QTRY_VERIFY(s.struckOut(1));
+        s.w->DBTodoList1->selectRow(1);
+        QCOMPARE(open(Qt::Key_Menu, Qt::NoModifier), QStringList({"Edit", "Unrefuse", "Delete\u2026"}));
+        s.w->rowMenu()->findChild<QAction*>(QStringLiteral("rowEdit"))->trigger();
+        s.w->rowMenu()->hide();
+        QCOMPARE(edits.count(), 1);
+        QCOMPARE(edits.first().at(1).value<RowTexts>()[int(Column::SUBJECT)], QStringLiteral("B"));
+        s.project.windows.Form2->close();
+        MessageBox::setAskHook([](const QString&, const QString&) { return true; });
+        s.w->DBTodoList1->setFocus();
+        s.w->DBTodoList1->selectRow(0);
+        open(Qt::Key_Menu, Qt::NoModifier);
+        s.w->rowMenu()->findChild<QAction*>(QStringLiteral("rowDelete"))->trigger();
+        MessageBox::setAskHook({});
+        QCOMPARE(column(fx, "SUBJECT"), QStringList({"B"}));
     }
 
     void dateColumnTexts_data()

@@ -6,6 +6,7 @@
 #include "app/Project1.h"
 #include "events/EventKinds.h"
 #include "events/Recurrence.h"
+#include "events/RepeatWords.h"
 #include "events/TimeTexts.h"
 #include "host/Unit1.h"
 #include "scheduler/Unit3.h"
@@ -16,6 +17,7 @@
 #include "ui/EventListModel.h"
 #include "ui/GradientPanel.h"
 #include "ui/PageControl.h"
+#include "ui/RuleEditor.h"
 #include "ui/TimeSpinEdit.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
@@ -26,7 +28,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTableView>
@@ -397,6 +401,59 @@ class TextsWholeTest : public QObject
             cuts.lineEdit(picker->objectName(), picker->lineEdit(), {widest(days, picker->lineEdit())});
         const QLineEdit* time = wizard.AdvSpinEdit1->findChild<QLineEdit*>();
         cuts.lineEdit(QStringLiteral("time"), time, {widest(minuteTexts(s.formats), time)});
+        QVERIFY2(cuts.none(), cuts.report().constData());
+    }
+
+    void theCustomRepeatEditor_data() { locales(); }
+    void theCustomRepeatEditor()
+    {
+        QFETCH(QByteArray, locale);
+        Locale chosen(locale);
+        UiFixture fx;
+        Started s(fx);
+        TForm2& wizard = *s.w->Form2;
+        QTest::mouseClick(s.w->Form4->RzToolButton3, Qt::LeftButton); // Add
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        wizard.RzPageControl1->setCurrentIndex(1);
+        RuleEditor* e = wizard.RuleEditor1;
+        e->open(*RepeatWords::choiceOf(QString(), QDate(2026, 12, 23)), QDate(2026, 12, 23), QTime(9, 0));
+        Cuts cuts;
+        // Every unit and every end shows its own controls; each is read whole.
+        for (int every : {1, 2}) {
+            e->every->setValue(every);
+            for (int unit = 0; unit < e->unit->count(); ++unit) {
+                e->unit->setCurrentIndex(unit);
+                for (int end = 0; end < e->ends->count(); ++end) {
+                    e->ends->setCurrentIndex(end);
+                    for (const QLabel* l : e->findChildren<QLabel*>()) {
+                        if (!l->isHidden() && !l->text().isEmpty())
+                            cuts.label(QStringLiteral("editor label"), l);
+                    }
+                    for (const QComboBox* c : e->findChildren<QComboBox*>()) {
+                        if (!c->isHidden())
+                            cuts.comboBox(c->objectName(), c);
+                    }
+                    for (const QAbstractButton* b : e->findChildren<QAbstractButton*>()) {
+                        if (!b->isHidden() && !b->text().isEmpty() && qobject_cast<const QToolButton*>(b))
+                            cuts.button(b->objectName(), b, {b->text()}, 1);
+                        if (!b->isHidden() && qobject_cast<const QRadioButton*>(b))
+                            cuts.width(b->objectName(), b->sizeHint().width(), b->width());
+                    }
+                }
+            }
+        }
+        QVERIFY2(cuts.none(), cuts.report().constData());
+        // The longest reading: a rule with an end, and the first day the event moves to.
+        RepeatWords::Choice longest;
+        longest.every = 2;
+        longest.weekdays = {1, 3};
+        longest.ends = RepeatWords::Choice::Ends::OnDate;
+        longest.until = QDate(2027, 3, 31);
+        e->open(longest, QDate(2026, 12, 22), QTime(9, 0));
+        QVERIFY(e->wordsLine->text().contains(u'\n'));
+        cuts.label(QStringLiteral("words"), e->wordsLine);
+        // The warning's longest entries.
+        cuts.comboBox(QStringLiteral("warning"), wizard.DBComboBox4);
         QVERIFY2(cuts.none(), cuts.report().constData());
     }
 

@@ -16,6 +16,7 @@
 #include "ui/NotesEditor.h"
 #include "ui/OpenDialog.h"
 #include "ui/PageControl.h"
+#include "ui/RuleEditor.h"
 #include "ui/TimeSpinEdit.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
@@ -26,7 +27,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -40,6 +43,19 @@ using namespace kelvory;
 using namespace kelvory::test;
 
 namespace {
+
+bool hasColumn(const UiFixture& fx, const char* name)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(fx.path("qrd.mdb")).constData(), &db);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM pragma_table_info('QRD') WHERE name = ?", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, name, -1, SQLITE_STATIC);
+    const bool has = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 1;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return has;
+}
 
 bool hasRepeatColumn(const UiFixture& fx)
 {
@@ -127,6 +143,16 @@ struct Started
         while (box->currentIndex() > wanted)
             QTest::keyClick(box, Qt::Key_Up);
     }
+    /// Picks "Custom…" from Step 2's Repeat list as the user does, by its drop-down: also when it is shown.
+    void chooseCustom()
+    {
+        choosePage(1);
+        QComboBox* box = wizard->DBComboBox3;
+        box->setFocus();
+        box->showPopup();
+        QTest::keyClick(box->view(), Qt::Key_End);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+    }
     QString dateText(const QDate& d) const { return TimeTexts::dateText(d, formats); }
     QString minuteText(const QTime& t) const { return TimeTexts::minuteText(t, formats); }
     QStringList log() const { return project.windows.log->lines(); }
@@ -195,7 +221,7 @@ class WizardTest : public QObject
         QStringList rules;
         for (int i = 0; i < w->DBComboBox3->count(); ++i)
             rules << w->DBComboBox3->itemText(i);
-        QCOMPARE(rules, QStringList({"Never", "Daily", "Weekdays", "Weekly", "Monthly", "Yearly"}));
+        QCOMPARE(rules, QStringList({"Never", "Daily", "Weekdays", "Weekly", "Monthly", "Yearly", "Custom\u2026"}));
         QCOMPARE(w->DBComboBox3->parent(), w->TabSheet2);
         QCOMPARE(w->DBComboBox3->currentText(), QStringLiteral("Never"));
         QVERIFY(!w->DBComboBox3->isEditable());
@@ -650,6 +676,253 @@ class WizardTest : public QObject
         QVERIFY(!s.wizard->isVisible());
         QCOMPARE(column(fx, "REPEAT", {}), QStringList({saved}));
         QCOMPARE(column(fx, "SUBJECT", {}), QStringList({pick.isEmpty() ? "Rent due" : "Rent"}));
+    }
+
+    void theCustomEditorStoresTheRuleOfEachChoice_data()
+    {
+        QTest::addColumn<int>("unit"); // days, weeks, months, years
+        QTest::addColumn<int>("every");
+        QTest::addColumn<QList<int>>("days"); // weekdays toggled (the event's Tuesday starts ticked)
+        QTest::addColumn<int>("monthBy");     // -1 untouched, 0 on day, 1 on the n-th weekday
+        QTest::addColumn<int>("which");       // the day, or the ordinal's entry (4: last)
+        QTest::addColumn<int>("weekday");     // 1 Monday
+        QTest::addColumn<int>("ends");        // never, on, after
+        QTest::addColumn<QString>("until");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QDate>("date"); // the event stands on the rule's first day
+        QTest::newRow("every other Monday and Wednesday until March")
+            << 1 << 2 << QList<int>{2, 1, 3} << -1 << 0 << 0 << 1 << "31.03.2027" << 0
+            << "FREQ=WEEKLY;UNTIL=20270331T235959;INTERVAL=2;BYDAY=MO,WE" << QDate(2026, 12, 23);
+        QTest::newRow("the last Friday of each month") << 2 << 1 << QList<int>{} << 1 << 4 << 5 << 0 << "" << 0
+                                                       << "FREQ=MONTHLY;BYDAY=-1FR" << QDate(2026, 12, 25);
+        QTest::newRow("ten times daily") << 0 << 1 << QList<int>{} << -1 << 0 << 0 << 2 << "" << 10
+                                         << "FREQ=DAILY;COUNT=10" << kDay;
+        QTest::newRow("every day is the word")
+            << 0 << 1 << QList<int>{} << -1 << 0 << 0 << 0 << "" << 0 << "daily" << kDay;
+        QTest::newRow("Monday to Friday is the word")
+            << 1 << 1 << QList<int>{1, 3, 4, 5} << -1 << 0 << 0 << 0 << "" << 0 << "weekdays" << kDay;
+        QTest::newRow("every week on its own day is the word")
+            << 1 << 1 << QList<int>{} << -1 << 0 << 0 << 0 << "" << 0 << "weekly" << kDay;
+        QTest::newRow("day 15 of every other month") << 2 << 2 << QList<int>{} << 0 << 15 << 0 << 0 << "" << 0
+                                                     << "FREQ=MONTHLY;INTERVAL=2;BYMONTHDAY=15" << QDate(2027, 2, 15);
+        QTest::newRow("the fourth Tuesday")
+            << 2 << 1 << QList<int>{} << 1 << 3 << 2 << 0 << "" << 0 << "FREQ=MONTHLY;BYDAY=4TU" << kDay;
+        QTest::newRow("every 3 years, 4 times")
+            << 3 << 3 << QList<int>{} << -1 << 0 << 0 << 2 << "" << 4 << "FREQ=YEARLY;COUNT=4;INTERVAL=3" << kDay;
+        QTest::newRow("Saturday and Sunday") << 1 << 1 << QList<int>{2, 6, 7} << -1 << 0 << 0 << 0 << "" << 0
+                                             << "FREQ=WEEKLY;BYDAY=SA,SU" << QDate(2026, 12, 26);
+    }
+    void theCustomEditorStoresTheRuleOfEachChoice()
+    {
+        QFETCH(int, unit);
+        QFETCH(int, every);
+        QFETCH(QList<int>, days);
+        QFETCH(int, monthBy);
+        QFETCH(int, which);
+        QFETCH(int, weekday);
+        QFETCH(int, ends);
+        QFETCH(QString, until);
+        QFETCH(int, count);
+        QFETCH(QString, stored);
+        QFETCH(QDate, date);
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        s.fillStep1("Dentist", kDay, "Only Alarm");
+        s.chooseCustom();
+        RuleEditor* e = s.wizard->RuleEditor1;
+        QVERIFY(e->isVisible());
+        QCOMPARE(e->unit->currentIndex(), 1); // every week on the event's weekday
+        QVERIFY(e->days[1]->isChecked());
+        QCOMPARE(e->wordsLine->text(), QStringLiteral("Weekly"));
+        e->every->setValue(every);
+        e->unit->setCurrentIndex(unit);
+        for (int d : days)
+            QTest::mouseClick(e->days[d - 1], Qt::LeftButton);
+        if (monthBy == 0) {
+            QTest::mouseClick(e->onDay, Qt::LeftButton);
+            e->monthDay->setValue(which);
+        } else if (monthBy == 1) {
+            QTest::mouseClick(e->onWeekday, Qt::LeftButton);
+            e->ordinal->setCurrentIndex(which);
+            e->weekday->setCurrentIndex(weekday - 1);
+        }
+        e->ends->setCurrentIndex(ends);
+        if (!until.isEmpty()) {
+            e->until->lineEdit()->selectAll();
+            QTest::keyClicks(e->until->lineEdit(), until);
+        }
+        if (ends == 2)
+            e->count->setValue(count);
+        // The line reads the choice back as the list will.
+        QVERIFY2(e->wordsLine->text().startsWith(RepeatWords::words(stored)), qPrintable(e->wordsLine->text()));
+        QTest::mouseClick(e->okButton, Qt::LeftButton);
+        QVERIFY(!e->isVisible());
+        const bool word = !RepeatWords::isRule(stored);
+        QCOMPARE(s.wizard->DBComboBox3->currentText(),
+                 word ? RepeatWords::words(stored) : QStringLiteral("Custom\u2026"));
+        QCOMPARE(s.wizard->RepeatWords1->text(), word ? QString() : RepeatWords::words(stored));
+        s.choosePage(3);
+        QVERIFY(!s.wizard->isVisible());
+        QCOMPARE(column(fx, "REPEAT", {}), QStringList({stored}));
+        QCOMPARE(column(fx, "COMPLETIONDATE", {}), QStringList({s.dateText(date)}));
+    }
+
+    void theCustomEditorsCancelAndEscapeKeepTheRepeat()
+    {
+        UiFixture fx;
+        Started s(fx);
+        s.add();
+        s.fillStep1("Kept", kDay, "Only Alarm");
+        s.chooseRepeat("Monthly");
+        for (bool escape : {false, true}) {
+            s.chooseCustom();
+            RuleEditor* e = s.wizard->RuleEditor1;
+            QVERIFY(e->isVisible());
+            QCOMPARE(e->unit->currentIndex(), 2);
+            QCOMPARE(e->monthDay->value(), 22);
+            e->unit->setCurrentIndex(0);
+            if (escape)
+                QTest::keyClick(e->every, Qt::Key_Escape);
+            else
+                QTest::mouseClick(e->cancelButton, Qt::LeftButton);
+            QVERIFY(!e->isVisible());
+            QVERIFY(s.wizard->isVisible()); // Escape answers the editor, not the wizard
+            QCOMPARE(s.wizard->DBComboBox3->currentText(), QStringLiteral("Monthly"));
+        }
+        s.choosePage(3);
+        QCOMPARE(column(fx, "REPEAT", {}), QStringList({"monthly"}));
+    }
+
+    void anEditOfARuleShowsItsWordsAndKeepsItsTextUnlessChanged_data()
+    {
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<bool>("inEditor"); // the editor shows it (else OK replaces it)
+        QTest::addColumn<int>("every");     // set in the editor; 0: left as it opened
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("left as it opened, in another order")
+            << "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959" << true << 0
+            << "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959";
+        QTest::newRow("changed") << "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959" << true << 3
+                                 << "FREQ=WEEKLY;UNTIL=20270331T235959;INTERVAL=3;BYDAY=MO,WE";
+        QTest::newRow("exceptions stay with a change") << "FREQ=DAILY;COUNT=10\nEXDATE:20270102T090500" << true << 2
+                                                       << "FREQ=DAILY;COUNT=10;INTERVAL=2\nEXDATE:20270102T090500";
+        QTest::newRow("a rule beyond the editor, left")
+            << "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU" << false << 0 << "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU";
+    }
+    void anEditOfARuleShowsItsWordsAndKeepsItsTextUnlessChanged()
+    {
+        QFETCH(QString, repeat);
+        QFETCH(bool, inEditor);
+        QFETCH(int, every);
+        QFETCH(QString, saved);
+        UiFixture fx;
+        Started s(fx, QStringLiteral("INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT, REPEAT) VALUES "
+                                     "('Rent', '28.12.2026', '09:05', 'Only Alarm', '%1')")
+                          .arg(QString(repeat).replace(QStringLiteral("\n"), QStringLiteral("' || char(10) || '"))));
+        QCOMPARE(column(fx, "REPEAT", {}), QStringList({repeat}));
+        s.edit(0);
+        s.choosePage(1);
+        QCOMPARE(s.wizard->DBComboBox3->currentText(), QStringLiteral("Custom\u2026"));
+        QCOMPARE(s.wizard->RepeatWords1->text(), RepeatWords::words(repeat));
+        QCOMPARE(s.wizard->DBComboBox3->toolTip(), RepeatWords::words(repeat));
+        s.chooseCustom();
+        RuleEditor* e = s.wizard->RuleEditor1;
+        QVERIFY(e->isVisible());
+        if (inEditor)
+            QCOMPARE(e->wordsLine->text(), RepeatWords::words(repeat));
+        else
+            QVERIFY(e->wordsLine->text().contains(RepeatWords::words(repeat)));
+        if (every > 0)
+            e->every->setValue(every);
+        if (inEditor)
+            QTest::mouseClick(e->okButton, Qt::LeftButton);
+        else
+            QTest::mouseClick(e->cancelButton, Qt::LeftButton);
+        s.type(s.wizard->DBEdit1, "Rent due");
+        s.choosePage(3);
+        QVERIFY(!s.wizard->isVisible());
+        QCOMPARE(column(fx, "REPEAT", {}), QStringList({saved}));
+        QCOMPARE(column(fx, "SUBJECT", {}), QStringList({"Rent due"}));
+    }
+
+    void theRuleReadsInGerman()
+    {
+        qputenv("LANGUAGE", "de");
+        const Translated texts;
+        QCOMPARE(texts.language(), QStringLiteral("de"));
+        const std::pair<const char*, const char*> rules[] = {
+            {"FREQ=WEEKLY;UNTIL=20270331T235959;INTERVAL=2;BYDAY=MO,WE",
+             "Alle 2 Wochen am Montag und Mittwoch, bis 31.03.2027"},
+            {"FREQ=MONTHLY;BYDAY=-1FR", "Jeden Monat am letzten Freitag"},
+            {"FREQ=DAILY;COUNT=10", "Täglich, 10 Mal"},
+            {"weekdays", "Werktags"},
+        };
+        for (const auto& [rule, german] : rules)
+            QCOMPARE(RepeatWords::words(QString::fromUtf8(rule)), QString::fromUtf8(german));
+        qunsetenv("LANGUAGE");
+    }
+
+    void theWarningChosenIsStoredInMinutes_data()
+    {
+        QTest::addColumn<QStringList>("picks"); // Warning entries chosen in turn; none: untouched
+        QTest::addColumn<bool>("added");        // a file made before warnings has the column afterwards
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("untouched: an old file stays as it was") << QStringList{} << false << "";
+        QTest::newRow("None chosen") << QStringList{"None"} << false << "";
+        QTest::newRow("5 minutes") << QStringList{"5 minutes before"} << true << "5";
+        QTest::newRow("10 minutes") << QStringList{"10 minutes before"} << true << "10";
+        QTest::newRow("15 minutes") << QStringList{"15 minutes before"} << true << "15";
+        QTest::newRow("30 minutes") << QStringList{"30 minutes before"} << true << "30";
+        QTest::newRow("1 hour") << QStringList{"1 hour before"} << true << "60";
+        QTest::newRow("1 day") << QStringList{"1 day before"} << true << "1440";
+        QTest::newRow("15 minutes, then None again") << QStringList{"15 minutes before", "None"} << false << "";
+    }
+    void theWarningChosenIsStoredInMinutes()
+    {
+        QFETCH(QStringList, picks);
+        QFETCH(bool, added);
+        QFETCH(QString, stored);
+        UiFixture fx;
+        Started s(fx, QStringLiteral("ALTER TABLE QRD DROP COLUMN ADVANCE"));
+        s.add();
+        QCOMPARE(s.wizard->DBComboBox4->currentText(), QStringLiteral("None"));
+        s.fillStep1("Dentist", kDay, "Only Alarm");
+        s.choosePage(1);
+        QComboBox* box = s.wizard->DBComboBox4;
+        for (const QString& pick : picks) {
+            const int wanted = box->findText(pick);
+            QVERIFY(wanted >= 0);
+            box->setFocus();
+            while (box->currentIndex() < wanted)
+                QTest::keyClick(box, Qt::Key_Down);
+            while (box->currentIndex() > wanted)
+                QTest::keyClick(box, Qt::Key_Up);
+        }
+        s.choosePage(3);
+        QVERIFY(!s.wizard->isVisible());
+        QCOMPARE(hasColumn(fx, "ADVANCE"), added);
+        if (added)
+            QCOMPARE(column(fx, "ADVANCE", {}), QStringList({stored}));
+        s.add();
+        QCOMPARE(s.wizard->DBComboBox4->currentText(), QStringLiteral("None"));
+    }
+
+    void anEditShowsTheWarningAndKeepsOneTheListDoesNotOffer()
+    {
+        UiFixture fx;
+        Started s(fx, QStringLiteral("INSERT INTO QRD (SUBJECT, COMPLETIONDATE, TIME, EVENT, ADVANCE) VALUES "
+                                     "('A', '28.12.2026', '09:05', 'Only Alarm', '20'), "
+                                     "('B', '28.12.2026', '09:05', 'Only Alarm', '1440')"));
+        s.edit(0);
+        QCOMPARE(s.wizard->DBComboBox4->currentText(), QStringLiteral("20 minutes before"));
+        s.type(s.wizard->DBEdit1, "A later");
+        s.choosePage(3);
+        QCOMPARE(column(fx, "ADVANCE", {}), QStringList({"20", "1440"}));
+        s.edit(1);
+        QCOMPARE(s.wizard->DBComboBox4->currentText(), QStringLiteral("1 day before"));
+        QCOMPARE(s.wizard->DBComboBox4->findText(QStringLiteral("20 minutes before")), -1); // the last row's only
     }
 
     void aQuickAlarmFiresOnceWhateverStep2Shows()

@@ -449,6 +449,39 @@ TEST_F(CtlTool, ListKeepsPassedSeriesAndNamesUnknownRules)
     EXPECT_EQ(rows.at(3).toObject().value("rule").toString(), "monthly");
 }
 
+TEST_F(CtlTool, ListSaysACalendarRuleInWords)
+{
+    seed(
+        {{{"SUBJECT", "dentist"},
+          {"COMPLETIONDATE", "23.12.2026"},
+          {"TIME", "10:00"},
+          {"REPEAT", "FREQ=WEEKLY;UNTIL=20270331T235959;INTERVAL=2;BYDAY=MO,WE"}},
+         {{"SUBJECT", "review"},
+          {"COMPLETIONDATE", "25.12.2026"},
+          {"TIME", "10:00"},
+          {"REPEAT", "FREQ=MONTHLY;BYDAY=-1FR"}},
+         {{"SUBJECT", "pills"}, {"COMPLETIONDATE", "22.12.2026"}, {"TIME", "10:00"}, {"REPEAT", "FREQ=DAILY;COUNT=10"}},
+         {{"SUBJECT", "tick"}, {"COMPLETIONDATE", "24.12.2026"}, {"TIME", "10:00"}, {"REPEAT", "FREQ=SECONDLY"}}});
+    ASSERT_EQ(ctl({"list"}), ctl::Done) << err();
+    EXPECT_EQ(
+        out(),
+        "ID  WHEN              REPEAT                                                   KIND  STATE  SUBJECT  PATH\n"
+        "3   22.12.2026 10:00  Daily, 10 times                                                       pills\n"
+        "1   23.12.2026 10:00  Every 2 weeks on Monday and Wednesday, until 31.03.2027               dentist\n"
+        "4   24.12.2026 10:00  FREQ=SECONDLY                                                         tick\n"
+        "2   25.12.2026 10:00  Every month on the last Friday                                        review\n");
+    EXPECT_EQ(err(), "kelvory-ctl: event 4: Once: Kelvory does not follow the rule \"Every second\"\n");
+    ASSERT_EQ(ctl({"list", "--json"}), ctl::Done) << err();
+    const QJsonArray rows = QJsonDocument::fromJson(output.out.toUtf8()).array();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows.at(1).toObject().value("rule").toString(), "custom");
+    EXPECT_EQ(rows.at(1).toObject().value("words").toString(),
+              "Every 2 weeks on Monday and Wednesday, until 31.03.2027");
+    EXPECT_EQ(rows.at(1).toObject().value("repeat").toString(),
+              "FREQ=WEEKLY;UNTIL=20270331T235959;INTERVAL=2;BYDAY=MO,WE");
+    EXPECT_TRUE(rows.at(2).toObject().value("rule").isNull());
+}
+
 TEST_F(CtlTool, ListCutsLongTextsToTheirColumnsAndJsonKeepsThemWhole)
 {
     const QString subject = QString(100 * 1024, u'S');
