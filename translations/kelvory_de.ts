@@ -1476,16 +1476,8 @@
         <translation>Kelvory startet weiterhin bei der Anmeldung: %1 kann nicht entfernt werden (%2)</translation>
     </message>
     <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert</source>
-        <translation>Eingabe oder F2: ändern; Einfg oder Strg+N: hinzufügen; Leertaste: ablehnen oder wieder annehmen; Entf: löschen; F6: zur Erinnerung</translation>
-    </message>
-    <message>
         <source>Show alerts</source>
         <translation>Erinnerungen zeigen</translation>
-    </message>
-    <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; menu key or Shift+F10: the row&apos;s menu, with Skip next for a series</source>
-        <translation>Eingabe oder F2: ändern; Einfg oder Strg+N: hinzufügen; Leertaste: ablehnen oder wieder annehmen; Entf: löschen; Menütaste oder Umschalt+F10: das Menü der Zeile, bei einer Serie mit „Nächsten überspringen“</translation>
     </message>
     <message>
         <source>Delete…</source>
@@ -1510,6 +1502,10 @@
     <message>
         <source>Skipped &quot;%1&quot; on %2 %3; next: %4 %5</source>
         <translation>„%1“ am %2 %3 übersprungen; nächster: %4 %5</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert; menu key or Shift+F10: the row&apos;s menu, with Skip next for a series</source>
+        <translation>Eingabe oder F2: ändern; Einfg oder Strg+N: hinzufügen; Leertaste: ablehnen oder wieder annehmen; Entf: löschen; F6: zur Erinnerung; Menütaste oder Umschalt+F10: das Menü der Zeile, bei einer Serie mit „Nächsten überspringen“</translation>
     </message>
 </context>
 <context>
