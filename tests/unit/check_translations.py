@@ -5,7 +5,7 @@
 """The translation catalogues are whole and current.
 
 Each translations/kelvory_*.ts has every message translated (none unfinished, vanished or obsolete), with the
-same %N places as its English text; lupdate run over src/ into a copy finds no text that the catalogue lacks
+same %N places as its English text; lupdate run over src/, tools/ and data/ (as the translations_update target runs it) into a copy finds no text that the catalogue lacks
 and none it holds in vain; lrelease reports nothing unfinished.
 
 usage: check_translations.py SOURCE_DIR LUPDATE LRELEASE
@@ -21,6 +21,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 PLACE = re.compile(r"%(\d+|n)")
+SOURCES = ("src", "tools", "data")
 
 
 def messages(path):
@@ -56,7 +57,7 @@ def main():
             copy = os.path.join(tmp, name)
             shutil.copy(ts, copy)
             subprocess.run([lupdate, "-silent", "-locations", "none", "-no-obsolete",
-                            os.path.join(source_dir, "src"), "-ts", copy], check=True)
+                            *SOURCES, "-ts", copy], cwd=source_dir, check=True)
             current = messages(copy)
             for key in sorted(set(current) - set(held)):
                 problems.append(f"{name}: {key[0]}: {key[1]!r} is in the sources but not in the catalogue "
