@@ -40,6 +40,8 @@
 
 #include <algorithm>
 
+#include <algorithm>
+
 namespace kelvory {
 
 namespace {
@@ -56,7 +58,9 @@ const char* const kRowGone =
 QLabel* label(QWidget* parent, const QString& text, int x, int y)
 {
     auto* l = new QLabel(text, parent);
-    l->setGeometry(x, y, 52, 17);
+    // A name longer than the column takes up to 6 pixels of the margin before it, so its field stays in line.
+    const int extra = std::clamp(textWidth(l->font(), text) - 52, 0, 6);
+    l->setGeometry(x - extra, y, 52 + extra, 17);
     return l;
 }
 

@@ -132,16 +132,16 @@ class TranslationsTest(k.KelvoryTestCase):
         self.assertEqual(rows["Sicherung"]["EVENT"], "Download")
 
     def test_english_without_a_catalogue(self):
-        k.insert_row(self.workdir, SUBJECT="Dentist", COMPLETIONDATE="23/12/2026", TIME="10:00",
+        k.insert_row(self.workdir, SUBJECT="Dentist", COMPLETIONDATE="23-12-2026", TIME="10:00",
                      EVENT="Run Program", EVENTPATH="true")
-        p = self.start_in({"LANG": "fr_FR.UTF-8"}, "2026-12-22 09:04:48")
+        p = self.start_in({"LANG": "tr_TR.UTF-8"}, "2026-12-22 09:04:48")
         main = k.wait_window("Main", pid=p.pid, timeout=10)
         shown = window_texts(p.pid, "Main")
         for text in ("Add", "Edit", "Refuse", "Subject", "Event", "Time", "Date", "Run Program", "Close",
                      "Minimise", "Home page", "Dentist"):
             self.assertIn(text, shown)
         self.assertNotIn("Neu", shown)
-        self.shoot(main, "main-fr")
+        self.shoot(main, "main-tr")
 
 
 if __name__ == "__main__":
