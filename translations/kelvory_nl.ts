@@ -1443,7 +1443,7 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
     </message>
     <message>
         <source>There are some unnecessary events which are unwanted or timeout event.What do you want to do?</source>
-        <translation>Er zijn afspraken waarvan het moment voorbij is of die niet meer nodig zijn. Wat wilt u doen?</translation>
+        <translation>Er zijn afspraken die voorbij zijn of niet meer nodig zijn. Wat wilt u doen?</translation>
     </message>
     <message>
         <source>Show</source>

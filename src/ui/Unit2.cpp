@@ -338,6 +338,10 @@ void TForm2::buildStep2()
     // Wider names grow it to the left: its right edge stays in line with the fields below.
     const int repeatWidth = widthForEntries(DBComboBox3, Recurrence::labels(), 98, 120);
     DBComboBox3->setGeometry(356 - repeatWidth, 12, repeatWidth, 21);
+    // Its name stands just before it, and the priority list ends before the name.
+    const int repeatLeft = std::min(repeat->x(), DBComboBox3->x() - 2 - repeat->width());
+    repeat->move(repeatLeft, repeat->y());
+    ComboBox1->resize(std::min(ComboBox1->width(), repeatLeft - 4 - ComboBox1->x()), ComboBox1->height());
     QLabel* sound = label(page, tr("Sound"), 12, 44);
     DBEdit2 = edit(page, "DBEdit2", {66, 42, 266, 21});
     nameField(sound, DBEdit2, tr("Sound"));

@@ -139,6 +139,13 @@ class Cuts
             m_cuts << QStringLiteral("%1: needs %2 pixels, has %3").arg(what).arg(needed).arg(given);
     }
 
+    /// A holder another widget lies over.
+    void covered(const QString& what, const QWidget* w, const QWidget* by)
+    {
+        if (by->geometry().intersects(w->geometry()))
+            m_cuts << QStringLiteral("%1 lies under %2").arg(what, by->objectName());
+    }
+
     bool none() const { return m_cuts.isEmpty(); }
     QByteArray report() const { return m_cuts.join(QLatin1Char('\n')).toUtf8(); }
 
@@ -333,8 +340,14 @@ class TextsWholeTest : public QObject
         for (int page = 0; page < wizard.RzPageControl1->count(); ++page) {
             wizard.RzPageControl1->setCurrentIndex(page);
             for (const QLabel* l : wizard.RzPageControl1->widget(page)->findChildren<QLabel*>()) {
-                if (!l->isHidden() && !l->text().isEmpty())
-                    cuts.label(QStringLiteral("page %1 label").arg(page), l);
+                if (l->isHidden() || l->text().isEmpty())
+                    continue;
+                cuts.label(QStringLiteral("page %1 label").arg(page), l);
+                // No field lies over it (the notes' labels touch each other's margins, never their texts).
+                for (const QWidget* other : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (!qobject_cast<const QLabel*>(other) && !other->isHidden())
+                        cuts.covered(QStringLiteral("page %1 label \"%2\"").arg(page).arg(l->text()), l, other);
+                }
             }
         }
         // The tab captions, the current one bold, inside the tab's shape.
