@@ -93,20 +93,25 @@ def translate_metainfo(text, paths):
         end = len(text)
     missing = []
 
+    head = text[:end]
+
     def with_translations(match):
-        indent, tag, inner = match.group("indent"), match.group("tag"), match.group("text")
+        tag, inner = match.group("tag"), match.group("text")
         source = unescape(" ".join(inner.split()))
         if source not in sources:
             missing.append(f"<{tag}>{source}")
             return match.group(0)
+        # Each translation on a line of its own, indented as the element where it begins a line.
+        before = head[head.rfind("\n", 0, match.start()) + 1:match.start()]
+        indent = before if not before.strip() else ""
         out = [match.group(0)]
         for language, texts in languages.items():
             if source in texts:
                 out.append(f'{indent}<{tag} xml:lang="{language}">{escape(texts[source])}</{tag}>')
         return "\n".join(out)
 
-    pattern = re.compile(r"(?P<indent>^[ \t]*)<(?P<tag>summary|p|li)>(?P<text>.*?)</(?P=tag)>", re.S | re.M)
-    return pattern.sub(with_translations, text[:end]) + text[end:], missing
+    pattern = re.compile(r"<(?P<tag>summary|p|li)>(?P<text>.*?)</(?P=tag)>", re.S)
+    return pattern.sub(with_translations, head) + text[end:], missing
 
 
 def main(argv):
