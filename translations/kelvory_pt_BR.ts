@@ -1440,7 +1440,7 @@ pode ser criado, 2 uma linha de comando que não é entendida.
     </message>
     <message>
         <source>There are some unnecessary events which are unwanted or timeout event.What do you want to do?</source>
-        <translation>Há eventos cujo momento já passou ou que não são mais necessários. O que você quer fazer?</translation>
+        <translation>Há eventos que já passaram ou não são mais necessários. O que você quer fazer?</translation>
     </message>
     <message>
         <source>Show</source>

@@ -64,6 +64,16 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y)
     return l;
 }
 
+// The names of a column start in line: where one took room from the margin, all of them do.
+void alignNames(const QList<QLabel*>& names)
+{
+    int left = names.front()->x();
+    for (const QLabel* l : names)
+        left = std::min(left, l->x());
+    for (QLabel* l : names)
+        l->setGeometry(left, l->y(), l->geometry().right() + 1 - left, l->height());
+}
+
 // The label names its field for screen readers, and the field carries the name itself too.
 void nameField(QLabel* label, QWidget* field, const QString& name)
 {
@@ -267,6 +277,7 @@ void TForm2::buildStep1()
     QLabel* kind = label(page, tr("Event"), 12, 104);
     DBComboBox2 = kindList(page, "DBComboBox2", kindTexts(), {66, 102, 120, 21}, 144); // up to the clock
     nameField(kind, DBComboBox2, tr("Event"));
+    alignNames({subject, date, time, kind});
     DBEdit3 = edit(page, "DBEdit3", {66, 160, 266, 21});
     DBEdit3->setAccessibleName(tr("Program, address or file"));
     DBEdit3->hide();
@@ -351,6 +362,7 @@ void TForm2::buildStep2()
     QLabel* notes = label(page, tr("Notes"), 12, 74);
     DBAdvMemo1 = new NotesEditor(page);
     nameField(notes, DBAdvMemo1, tr("Notes"));
+    alignNames({priority, sound, notes});
     DBAdvMemo1->setObjectName(QStringLiteral("DBAdvMemo1"));
     DBAdvMemo1->setGeometry(66, 72, 290, 118);
     auto* note = new QLabel(tr("* You don't have to fill this step."), page);
@@ -396,6 +408,7 @@ void TForm2::buildQuick()
     QLabel* kind = label(page, tr("Event"), 12, 44);
     DBComboBox1 = kindList(page, "DBComboBox1", kindTexts(true), {66, 42, 120, 21}, 154); // up to the clock
     nameField(kind, DBComboBox1, tr("Event"));
+    alignNames({date, kind});
     DBEdit6 = edit(page, "DBEdit6", {66, 72, 116, 21});
     DBEdit6->setAccessibleName(tr("Program, address or file"));
     DBEdit6->hide();
