@@ -17,7 +17,7 @@ test=(clang-format git googletest libgtest-dev libgmock-dev libbenchmark-dev xvf
       x11-apps imagemagick sqlite3 locales procps lame libsox-fmt-all python3-icalendar lintian
       desktop-file-utils appstream man-db file libglib2.0-bin python3-pyatspi at-spi2-core dunst weston
       xwayland tzdata radicale xandikos openssl gnome-keyring libsecret-tools
-      qt6ct clang libclang-rt-14-dev)
+      qt6ct clang libclang-rt-14-dev fonts-wqy-microhei)
 
 case "${1:-run}" in
   run) want=("${build[@]}" "${runtime[@]}") ;;

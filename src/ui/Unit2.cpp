@@ -340,6 +340,11 @@ void TForm2::buildStep2()
     ComboBox1->addItems({tr("Lowest"), tr("Low"), tr("Normal"), tr("High"), tr("Highest")});
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setGeometry(66, 12, 120, 21);
+    // A name wider than its column (another language's) moves the list right by what it needs more; the list
+    // keeps its right edge.
+    const int priorityGrown = std::max(0, textWidth(font(), priority->text()) - priority->width());
+    priority->resize(priority->width() + priorityGrown, priority->height());
+    ComboBox1->setGeometry(66 + priorityGrown, 12, 120 - priorityGrown, 21);
     QLabel* repeat = label(page, tr("Repeat"), 204, 14);
     DBComboBox3 = new QComboBox(page);
     nameField(repeat, DBComboBox3, tr("Repeat"));
@@ -349,7 +354,8 @@ void TForm2::buildStep2()
     // Wider names grow it to the left: its right edge stays in line with the fields below.
     const int repeatWidth = widthForEntries(DBComboBox3, Recurrence::labels(), 98, 120);
     DBComboBox3->setGeometry(356 - repeatWidth, 12, repeatWidth, 21);
-    // Its name stands just before it, and the priority list ends before the name.
+    // Its name stands just before it, as wide as it needs, and the priority list ends before the name.
+    repeat->resize(std::max(repeat->width(), textWidth(repeat->font(), repeat->text())), repeat->height());
     const int repeatLeft = std::min(repeat->x(), DBComboBox3->x() - 2 - repeat->width());
     repeat->move(repeatLeft, repeat->y());
     ComboBox1->resize(std::min(ComboBox1->width(), repeatLeft - 4 - ComboBox1->x()), ComboBox1->height());

@@ -43,19 +43,35 @@ using namespace kelvory::test;
 namespace {
 
 /// LC_ALL for one test, set before the program starts and put back after it; the windows' texts come in
-/// that locale's language where the program has a catalogue for it, as at a real start.
+/// that locale's language where the program has a catalogue for it, as at a real start. The locales come from
+/// the unit tests' generated table, so each language's own date and time formats are measured too.
 class Locale
 {
   public:
-    explicit Locale(const QByteArray& name) : m_variable(name) {}
+    explicit Locale(const QByteArray& name) : m_path("LOCPATH", KELVORY_TABLE_LOCALES), m_variable("LC_ALL", name) {}
+    QString language() const { return m_texts.language(); }
 
   private:
     struct Variable
     {
-        explicit Variable(const QByteArray& name) : before(qgetenv("LC_ALL")) { qputenv("LC_ALL", name); }
-        ~Variable() { qputenv("LC_ALL", before); }
+        Variable(const char* variable, const QByteArray& value)
+            : name(variable), before(qgetenv(variable)), wasSet(qEnvironmentVariableIsSet(variable))
+        {
+            qputenv(variable, value);
+        }
+        ~Variable()
+        {
+            if (wasSet)
+                qputenv(name, before);
+            else
+                qunsetenv(name);
+        }
+        const char* name;
         QByteArray before;
-    } m_variable;
+        bool wasSet;
+    };
+    Variable m_path;
+    Variable m_variable;
     Translated m_texts; // after the variable: it reads it
 };
 
@@ -91,12 +107,28 @@ class Cuts
             return;
         }
         const QFontMetrics metrics(l->font());
+        // Wrapped at the label's width and its side alignment: centred in the tall measuring box, a line of odd
+        // height would count a pixel it does not take.
         const QRect needed =
-            metrics.boundingRect(QRect(0, 0, room.width(), 100000), int(Qt::TextWordWrap | l->alignment()), l->text());
+            metrics.boundingRect(QRect(0, 0, room.width(), 100000),
+                                 int(Qt::TextWordWrap | (l->alignment() & Qt::AlignHorizontal_Mask)), l->text());
         if (needed.width() > room.width() || needed.height() > room.height() ||
             l->heightForWidth(l->width()) > l->height())
             add(what, l->text(), needed.size(), room.size());
         inside(what, l);
+    }
+    /// A label's text keeps clear of the controls beside it (a list grown to its entries may reach it).
+    void apart(const QString& what, const QLabel* l)
+    {
+        const QFontMetrics metrics(l->font());
+        QRect text = l->geometry();
+        if (!l->wordWrap())
+            text.setWidth(std::max(metrics.horizontalAdvance(l->text()), metrics.boundingRect(l->text()).width()));
+        for (const QWidget* other : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != l && !other->isHidden() && !qobject_cast<const QLabel*>(other) &&
+                text.intersects(other->geometry()))
+                m_cuts << QStringLiteral("%1 \"%2\" lies under %3").arg(what, l->text(), other->objectName());
+        }
     }
     /// A button's texts inside the border its style sheet draws.
     void button(const QString& what, const QAbstractButton* b, const QStringList& texts, int border)
@@ -137,13 +169,6 @@ class Cuts
     {
         if (needed > given)
             m_cuts << QStringLiteral("%1: needs %2 pixels, has %3").arg(what).arg(needed).arg(given);
-    }
-
-    /// A holder another widget lies over.
-    void covered(const QString& what, const QWidget* w, const QWidget* by)
-    {
-        if (by->geometry().intersects(w->geometry()))
-            m_cuts << QStringLiteral("%1 lies under %2").arg(what, by->objectName());
     }
 
     bool none() const { return m_cuts.isEmpty(); }
@@ -245,6 +270,16 @@ class TextsWholeTest : public QObject
     Q_OBJECT
 
   private slots:
+    // Each locale but English's measures its own language's texts, not the English ones.
+    void eachLocaleSpeaksItsLanguage_data() { locales(); }
+    void eachLocaleSpeaksItsLanguage()
+    {
+        QFETCH(QByteArray, locale);
+        Locale chosen(locale);
+        const QString code = QString::fromLatin1(locale.left(2));
+        QCOMPARE(chosen.language().left(2), code == QLatin1String("en") ? QString() : code);
+    }
+
     void theMissedEventsDialog_data() { locales(); }
     void theMissedEventsDialog()
     {
@@ -340,13 +375,9 @@ class TextsWholeTest : public QObject
         for (int page = 0; page < wizard.RzPageControl1->count(); ++page) {
             wizard.RzPageControl1->setCurrentIndex(page);
             for (const QLabel* l : wizard.RzPageControl1->widget(page)->findChildren<QLabel*>()) {
-                if (l->isHidden() || l->text().isEmpty())
-                    continue;
-                cuts.label(QStringLiteral("page %1 label").arg(page), l);
-                // No field lies over it (the notes' labels touch each other's margins, never their texts).
-                for (const QWidget* other : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    if (!qobject_cast<const QLabel*>(other) && !other->isHidden())
-                        cuts.covered(QStringLiteral("page %1 label \"%2\"").arg(page).arg(l->text()), l, other);
+                if (!l->isHidden() && !l->text().isEmpty()) {
+                    cuts.label(QStringLiteral("page %1 label").arg(page), l);
+                    cuts.apart(QStringLiteral("page %1 label").arg(page), l);
                 }
             }
         }
