@@ -31,10 +31,10 @@ class CountingActions : public DispatchActions
     void AddAlertNote(const QString&) override {}
     void ShowAlert() override {}
     QString RunProgram(const QString&) override { return {}; }
-    void OpenWebsite(const QString&) override {}
+    void OpenWebsite(const QString&, const QString&) override {}
     bool KillProgram(const QString&) override { return false; }
     void DownloadFile(const QString&) override {}
-    QString PlayAlarmSound(const QString&) override { return {}; }
+    QString PlayAlarmSound(const QString&, const QString&) override { return {}; }
     QString Shutdown() override { return {}; }
     QString Restart() override { return {}; }
 };

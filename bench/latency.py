@@ -47,13 +47,28 @@ os.environ.setdefault("KELVORY_INIT", os.path.join(ROOT, "build", "bin", "kelvor
 os.environ.setdefault("KELVORY_STACK_ENV", os.path.join(ROOT, "build", "e2e-stack", "env"))
 
 import kelvory_e2e as k  # noqa: E402
+import rowtexts  # noqa: E402
 from xwatch import Watch  # noqa: E402
-from process import memory  # noqa: E402
+from process import PROBLEMS, QUIET_LOAD, memory, verdict  # noqa: E402
 
 # Named, so a file with the optional REPEAT column takes the same rows.
 COLUMNS = ", ".join(k.QRD_COLUMNS)
 
 RATE = 44100
+TEXTS = None
+
+
+def texts():
+    """The date and minute texts of the program's locale (learnt once)."""
+    global TEXTS
+    if TEXTS is None:
+        TEXTS = rowtexts.Texts()
+    return TEXTS
+
+
+def problems_told(text):
+    """The lines of a program's standard error that tell of a problem: an unreadable row, an unasked dialog."""
+    return [line for line in text.splitlines() if any(p in line for p in PROBLEMS)]
 
 
 def traces(text):
@@ -100,7 +115,7 @@ def measured_run(workdir, tmp, due, names, tag):
     watch = Watch(*names)
     # The faked clock starts about 5 s before the minute at a random phase of the second: an offset to the real
     # clock, so the program's second is not the real one's either.
-    env = dict(k.faketime_env(due), LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1")
+    env = dict(k.faketime_env(due), **texts().env(), KELVORY_TRACE="1")
     starts_at = due.timestamp() - 5 - random.random()
     env["FAKETIME"] = f"{starts_at - time.time():+.3f}"
     p = k.start_kelvory(workdir, runtime, extra_env=env, home=os.path.join(tmp, f"home-{tag}"))
@@ -113,22 +128,42 @@ def measured_run(workdir, tmp, due, names, tag):
         parec.terminate()
         parec.wait()
     t = traces(p.stderr_text())
+    if not t:
+        raise SystemExit(f"FAILED: {tag}: the program wrote no trace line; its standard error:\n"
+                         + "\n".join(p.stderr_text().splitlines()[-15:]))
     minute_start = int(due.timestamp() * 1000)
     wall_minus_mono = t[0][1] - t[0][2]
     at = {name: seen[name] + wall_minus_mono - minute_start if name in seen else None for name in names}
     on = onset_ms(raw)
     sound = None if on is None else first_sample_mono + on + wall_minus_mono - minute_start
-    return at, sound, [(e, w - minute_start, i) for e, w, _, i in t]
+    told = problems_told(p.stderr_text())
+    return at, sound, [(e, w - minute_start, i) for e, w, _, i in t], told
+
+
+def what_happened(t, told):
+    """The program's own account of a run, for a sample that is missing."""
+    seen = [f"{e} at {w:+d} ms" for e, w, _ in t if e in ("list-painted", "minute-changed", "missed-check",
+                                                           "row-fired", "sound-started", "alert-shown")]
+    return "; ".join(seen[:12] or ["no trace line at all"]) + ("; told: " + " | ".join(told[:3]) if told else "")
 
 
 def one_run(minute, tmp):
+    """(alert ms, sound call ms, sound heard ms, problems)."""
     workdir = k.fresh_workdir(parent=tmp)
     due = datetime.datetime(2026, 12, 22, 9, minute, 0)
-    k.insert_row(workdir, SUBJECT="latency", COMPLETIONDATE=due.strftime("%d.%m.%Y"),
-                 TIME=due.strftime("%H:%M"), EVENT="Only Alarm")
-    at, sound, t = measured_run(workdir, tmp, due, ["Kelvory alert*"], f"single-{minute}")
+    k.insert_row(workdir, SUBJECT="latency", COMPLETIONDATE=texts().date(due.date()),
+                 TIME=texts().minute(due.hour, due.minute), EVENT="Only Alarm")
+    at, sound, t, told = measured_run(workdir, tmp, due, ["Kelvory alert*"], f"single-{minute}")
     started = next((w for e, w, _ in t if e == "sound-started"), None)
-    return at["Kelvory alert*"], started, sound
+    missing = [name for name, value in (("no alert viewable", at["Kelvory alert*"]), ("no sound call", started),
+                                         ("no sound heard", sound)) if value is None]
+    gone = k.sqlite(workdir, "SELECT count(*) FROM QRD;").strip() == "0"
+    if not gone:
+        missing.append("the row is still in the file")
+    problems = ", ".join(missing) + (f" ({what_happened(t, told)})" if missing else "")
+    if told and not missing:
+        problems = "told: " + " | ".join(told[:3])
+    return at["Kelvory alert*"], started, sound, problems
 
 
 def table(workdir):
@@ -144,7 +179,10 @@ def table(workdir):
 def crowd_run(minute, tmp, due_rows, among, tag="crowd"):
     workdir = k.fresh_workdir(parent=tmp)
     due = datetime.datetime(2026, 12, 22, 10, minute, 0)
-    date, hhmm = due.strftime("%d.%m.%Y"), due.strftime("%H:%M")
+    tx = texts()
+    date, hhmm = tx.date(due.date()), tx.minute(due.hour, due.minute)
+    # The other rows lie in the next months of the faked clock, so none is missed or falls due.
+    days = [tx.date(datetime.date(2027, 2, 1) + datetime.timedelta(days=d)) for d in range(28)]
     step = among // due_rows
     for first in range(0, among, 20000):
         rows = []
@@ -152,13 +190,14 @@ def crowd_run(minute, tmp, due_rows, among, tag="crowd"):
             if i % step == 0 and i // step < due_rows:
                 rows.append(f"('crowd {i}','{date}','{hhmm}','Only Alarm','','','2','','','','')")
             else:
-                rows.append(f"('other {i}','{1 + i % 28:02d}.01.2027','{i % 24:02d}:{i % 60:02d}','Only Alarm','','',"
+                rows.append(f"('other {i}','{days[i % 28]}','{tx.minute(i % 24, i % 60)}','Only Alarm','','',"
                             f"'2','notes of event {i}','','','')")
         k.sqlite(workdir, f"INSERT INTO QRD ({COLUMNS}) VALUES " + ",".join(rows) + ";", timeout=120)
+    rowtexts.check_none_never(workdir, tx)
     before = table(workdir)
     due_ids = {r for r, texts in before.items() if texts.startswith("crowd ")}
     last = f"Kelvory alert 1 of {due_rows}"
-    at, sound, t = measured_run(workdir, tmp, due, ["Kelvory alert*", last], f"{tag}-{minute}")
+    at, sound, t, told = measured_run(workdir, tmp, due, ["Kelvory alert*", last], f"{tag}-{minute}")
     after = table(workdir)
     fired = [int(i) for e, _, i in t if e == "row-fired" and i is not None]
     calls = sum(1 for e, _, _ in t if e == "sound-started")
@@ -178,17 +217,26 @@ def crowd_run(minute, tmp, due_rows, among, tag="crowd"):
         problems.append(f"sounds {calls}, shown {shown}")
     if at[last] is None:
         problems.append(f"'{last}' never viewable")
+    if at["Kelvory alert*"] is None:
+        problems.append("no alert viewable")
+    if sound is None:
+        problems.append("no sound heard")
+    if told:
+        problems.append("told: " + " | ".join(told[:3]))
     return at["Kelvory alert*"], at[last], sound, not problems, "; ".join(problems)
 
 
 def long_runs(tmp, minutes, runs):
     """One program on the real clock for `minutes`, then `runs` events two minutes apart."""
     workdir = k.fresh_workdir(parent=tmp)
-    rows = ",".join(f"('other {i}','{1 + i % 28:02d}.01.2027','{i % 24:02d}:{i % 60:02d}','Only Alarm','','','2',"
-                    f"'notes of event {i}','','','')" for i in range(1000))
+    tx = texts()
+    # A year and more ahead of the real clock: none falls due or is missed while the program runs.
+    rows = ",".join(f"('other {i}','{tx.date(rowtexts.far_day(i))}','{tx.minute(i % 24, i % 60)}','Only Alarm',"
+                    f"'','','2','notes of event {i}','','','')" for i in range(1000))
     k.sqlite(workdir, f"INSERT INTO QRD ({COLUMNS}) VALUES {rows};", timeout=60)
+    rowtexts.check_none_never(workdir, tx)
     time.sleep(random.random())
-    p = k.start_kelvory(workdir, k.fresh_runtime_dir(parent=tmp), extra_env={"LC_ALL": "de_DE.UTF-8", "KELVORY_TRACE": "1"},
+    p = k.start_kelvory(workdir, k.fresh_runtime_dir(parent=tmp), extra_env=dict(tx.env(), KELVORY_TRACE="1"),
                         home=os.path.join(tmp, "home-long"))
     began = time.time()
     out = []
@@ -197,8 +245,8 @@ def long_runs(tmp, minutes, runs):
         for n in range(runs):
             now = datetime.datetime.now()
             due = (now + datetime.timedelta(minutes=2)).replace(second=0, microsecond=0)
-            k.insert_row(workdir, SUBJECT=f"long {n}", COMPLETIONDATE=due.strftime("%d.%m.%Y"),
-                         TIME=due.strftime("%H:%M"), EVENT="Only Alarm")
+            k.insert_row(workdir, SUBJECT=f"long {n}", COMPLETIONDATE=tx.date(due.date()),
+                         TIME=tx.minute(due.hour, due.minute), EVENT="Only Alarm")
             # Watched from 5 s before the minute; the last alert went a minute and its fade ago.
             time.sleep(max(0.0, due.timestamp() - 5 - time.time()))
             watch = Watch("Kelvory alert*", timeout_ms=15000)
@@ -241,23 +289,26 @@ def childless_memory(pid, timeout=2.0):
     return memory(pid)
 
 
-def soak(tmp, events, speed, mark):
+def soak(tmp, events, speed, mark, lead_s):
     """One faked day: ({fired: count}, (RSS, PSS, dirty, threads) at `mark` fired and at the end, [(fired, RSS)]
     every 60 fired, problems)."""
     workdir = k.fresh_workdir(parent=tmp)
     midnight = datetime.datetime(2027, 3, 10)  # no daylight-saving change near it
     rows = []
+    tx = texts()
     for n in range(events):
         at = midnight + datetime.timedelta(minutes=n)
         kind, path = ("Only Alarm", "") if n % 60 == 59 else ("Run Program", "/usr/bin/true")
-        rows.append(f"('soak {n}','{at:%d.%m.%Y}','{at:%H:%M}','{kind}','{path}','','2','','','','')")
+        rows.append(f"('soak {n}','{tx.date(at.date())}','{tx.minute(at.hour, at.minute)}','{kind}','{path}','','2',"
+                    f"'','','','')")
     for first in range(0, len(rows), 2000):
         k.sqlite(workdir, f"INSERT INTO QRD ({COLUMNS}) VALUES " + ",".join(rows[first:first + 2000]) + ";", timeout=60)
+    rowtexts.check_none_never(workdir, tx)
     due_ids = set(table(workdir))
     # The clock starts before the first row by the start and the start-up check for missed events (2 real s)
     # with room to spare: a check that ran after midnight would offer the rows not yet fired as missed.
-    lead = datetime.timedelta(seconds=max(300, 4 * speed))
-    env = dict(k.faketime_env(midnight - lead, mt=True), LC_ALL="de_DE.UTF-8", KELVORY_TRACE="1")
+    lead = datetime.timedelta(seconds=max(300, lead_s * speed))
+    env = dict(k.faketime_env(midnight - lead, mt=True), **tx.env(), KELVORY_TRACE="1")
     env["FAKETIME"] += f" x{speed:g}"
     p = k.start_kelvory(workdir, k.fresh_runtime_dir(parent=tmp), extra_env=env, home=os.path.join(tmp, "home-soak"))
     at_mark = at_end = None
@@ -292,6 +343,21 @@ def soak(tmp, events, speed, mark):
     offered = sum(1 for e, _, _, _ in t if e == "missed-offered")
     if offered:
         problems.append(f"missed-events dialog {offered} times")
+    # Why a row did not fire, in the program's own words: the start-up check ran after the first row was due
+    # (the lead was too short for the start), a tick came more than the grace after the last (the clock
+    # "jumped": the program was stalled), or a queued minute waited past the grace (the thread was busy) and
+    # went to the missed-events check instead of firing late, as it does after a suspend.
+    midnight_ms = int(midnight.timestamp() * 1000)
+    check = next((w for e, w, _, _ in t if e == "missed-check"), None)
+    if check is not None and check >= midnight_ms:
+        problems.append(f"the start-up check ran {(check - midnight_ms) / 1000:.0f} faked s after the first row "
+                        f"was due: the lead of {lead_s:g} real s was too short for this start")
+    for event, why in (("clock-gap", "ticks more than the grace apart"),
+                       ("minute-past-grace", "queued minutes past the grace")):
+        n = sum(1 for e, _, _, _ in t if e == event)
+        if n:
+            problems.append(f"{n} {why} (the grace of 10 faked minutes is {600 / speed:.1f} real s at "
+                            f"x{speed:g}: the program was held up that long)")
     return at_mark, at_end, trend, problems
 
 
@@ -305,6 +371,21 @@ def spread(values, digits=1):
 
 def fmt(v):
     return "      -" if v is None else f"{v:7.1f}"
+
+
+def judged(name, values, load, target="", median_at_most=None, worst_at_most=None, any_load=False):
+    """One figure with its load and, where it has a target, the verdict."""
+    if not values:
+        return
+    text = f"{name:36}: {spread(values)}"
+    shown = [v for v in values if v is not None]
+    if load:
+        text = f"{text:92} load {min(load):.1f}-{max(load):.1f}"
+    if target and shown:
+        ok = ((median_at_most is None or statistics.median(shown) <= median_at_most)
+              and (worst_at_most is None or max(shown) <= worst_at_most))
+        text = f"{text:107} target {target}: " + (("met" if ok else "NOT MET") if any_load else verdict(ok, load))
+    print(text.rstrip())
 
 
 def main():
@@ -321,68 +402,92 @@ def main():
     parser.add_argument("--soak-events", type=int, default=1440, help="events of the soak, one a minute")
     parser.add_argument("--soak-speed", type=float, default=240, help="faked seconds a real second in the soak")
     parser.add_argument("--soak-mark", type=int, default=300, help="fired rows at the first memory reading")
+    parser.add_argument("--soak-lead", type=float, default=15, help="real seconds the soak's clock starts before "
+                        "the first row (the start and its start-up check come before it)")
     args = parser.parse_args()
+    if args.soak and args.soak_speed / 60 >= 10:
+        parser.error(f"at x{args.soak_speed:g} the program's ticks, a real second apart, lie "
+                     f"{args.soak_speed / 60:g} faked minutes apart: past the grace of 10, so no minute would fire")
     k.check_stack()
     began = time.monotonic()
     load = [os.getloadavg()[0]]
     rows, crowd, big, long = [], [], [], []
+    rows_load, crowd_load, big_load, long_load = [], [], [], []
+    failures = []
     with tempfile.TemporaryDirectory(prefix="kelvory-latency-") as tmp:
         if args.soak:
-            soaked = soak(tmp, args.soak_events, args.soak_speed, args.soak_mark)
+            soaked = soak(tmp, args.soak_events, args.soak_speed, args.soak_mark, args.soak_lead)
             load.append(os.getloadavg()[0])
         elif args.long:
             long = long_runs(tmp, args.long, args.runs)
-            load.append(os.getloadavg()[0])
+            long_load.append(os.getloadavg()[0])
+            for n, (alert, sound, gone) in enumerate(long):
+                if alert is None or sound is None or not gone:
+                    failures.append(f"long {n + 1}: " + ", ".join(
+                        w for w, bad in (("no alert viewable", alert is None), ("no sound call", sound is None),
+                                         ("the row is still in the file", not gone)) if bad))
         else:
             for i in range(args.runs):
-                alert, started, sound = one_run(5 + i, tmp)
+                alert, started, sound, problems = one_run(5 + i, tmp)
                 rows.append((alert, started, sound))
-                load.append(os.getloadavg()[0])
+                rows_load.append(os.getloadavg()[0])
                 print(f"minute {i + 1:2}: alert viewable {fmt(alert)} ms, sound call {fmt(started)} ms, "
-                      f"sound heard {fmt(sound)} ms", flush=True)
+                      f"sound heard {fmt(sound)} ms" + (f"  FAILED: {problems}" if problems else ""), flush=True)
+                if problems:
+                    failures.append(f"minute {i + 1}: {problems}")
             for i in range(args.crowd):
                 first, last, sound, once, detail = crowd_run(5 + i, tmp, args.crowd_rows, args.crowd_among)
                 crowd.append((first, last, sound, once))
-                load.append(os.getloadavg()[0])
+                crowd_load.append(os.getloadavg()[0])
                 print(f"crowd {i + 1:2}: first alert {fmt(first)} ms, last alert {fmt(last)} ms, first sound heard "
-                      f"{fmt(sound)} ms, {'each fired once' if once else 'NOT each once: ' + detail}", flush=True)
+                      f"{fmt(sound)} ms, {'each fired once' if once else 'FAILED: ' + detail}", flush=True)
+                if not once:
+                    failures.append(f"crowd {i + 1}: {detail}")
             for i in range(args.big):
                 first, last, sound, once, detail = crowd_run(20 + i, tmp, args.big_rows, args.big_among, "big")
                 big.append((first, last, sound, once))
-                load.append(os.getloadavg()[0])
+                big_load.append(os.getloadavg()[0])
                 print(f"big {i + 1:2}: first alert {fmt(first)} ms, last alert {fmt(last)} ms, first sound heard "
-                      f"{fmt(sound)} ms, {'each fired once' if once else 'NOT each once: ' + detail}", flush=True)
+                      f"{fmt(sound)} ms, {'each fired once' if once else 'FAILED: ' + detail}", flush=True)
+                if not once:
+                    failures.append(f"big {i + 1}: {detail}")
+    load += rows_load + crowd_load + big_load + long_load
     print(f"load average (1 min) during the run: min {min(load):.1f} / median {statistics.median(load):.1f} / "
-          f"max {max(load):.1f}; {os.cpu_count()} processors")
-    for name, values, target in (
-            ("alert viewable", [r[0] for r in rows], "<= 1015 ms median, <= 1025 ms worst"),
-            ("sound call", [r[1] for r in rows], ""), ("sound heard", [r[2] for r in rows], ""),
-            (f"long: alert viewable after {args.long:g} min", [r[0] for r in long], "<= 1015 ms median, <= 1025 ms worst"),
-            (f"long: sound call after {args.long:g} min", [r[1] for r in long], ""),
-            (f"crowd {args.crowd_rows}/{args.crowd_among} first alert", [r[0] for r in crowd], ""),
-            (f"crowd {args.crowd_rows}/{args.crowd_among} last alert", [r[1] for r in crowd],
-             "<= 1100 ms median, <= 1200 ms worst"),
-            (f"crowd {args.crowd_rows}/{args.crowd_among} first sound", [r[2] for r in crowd], ""),
-            (f"big {args.big_rows}/{args.big_among} first alert", [r[0] for r in big], ""),
-            (f"big {args.big_rows}/{args.big_among} last alert", [r[1] for r in big], "<= 3000 ms"),
-    ):
-        if values:
-            text = f"{name:36}: {spread(values)}"
-            print(f"{text:100} {('target ' + target) if target else ''}".rstrip())
+          f"max {max(load):.1f}; {os.cpu_count()} processors; rows written in the texts of {texts().name} "
+          f"({texts().date_sample!r} {texts().time_sample!r}), none never due")
+    print(f"targets hold at a load below {QUIET_LOAD:g}; the big crowd's at any load")
+    judged("alert viewable", [r[0] for r in rows], rows_load, "<= 1015 ms median, <= 1025 ms worst", 1015, 1025)
+    judged("sound call", [r[1] for r in rows], rows_load)
+    judged("sound heard", [r[2] for r in rows], rows_load)
+    judged(f"long: alert viewable after {args.long:g} min", [r[0] for r in long], long_load,
+           "<= 1015 ms median, <= 1025 ms worst", 1015, 1025)
+    judged(f"long: sound call after {args.long:g} min", [r[1] for r in long], long_load)
+    judged(f"crowd {args.crowd_rows}/{args.crowd_among} first alert", [r[0] for r in crowd], crowd_load)
+    judged(f"crowd {args.crowd_rows}/{args.crowd_among} last alert", [r[1] for r in crowd], crowd_load,
+           "<= 1100 ms median, <= 1200 ms worst", 1100, 1200)
+    judged(f"crowd {args.crowd_rows}/{args.crowd_among} first sound", [r[2] for r in crowd], crowd_load)
+    judged(f"big {args.big_rows}/{args.big_among} first alert", [r[0] for r in big], big_load)
+    judged(f"big {args.big_rows}/{args.big_among} last alert", [r[1] for r in big], big_load,
+           "<= 3000 ms, every row fired", None, 3000 if all(r[3] for r in big) else -1, any_load=True)
     if args.soak:
         at_mark, at_end, trend, problems = soaked
-        print(f"soak: {args.soak_events} events, one a faked minute, clock x{args.soak_speed:g}: "
-              + ("every row fired once and gone" if not problems else "; ".join(problems)))
+        print(f"soak: {args.soak_events} events, one a faked minute, clock x{args.soak_speed:g}, load "
+              f"{min(load):.1f}-{max(load):.1f}: "
+              + ("every row fired once and gone, no dialog" if not problems else "FAILED: " + "; ".join(problems)))
+        failures += [f"soak: {p}" for p in problems]
         print("soak: RSS (MB) after each 60 fired: " + " ".join(f"{r:.1f}" for _, r in trend))
         if at_mark and at_end:
             for name, i in (("RSS", 0), ("private dirty", 2)):
                 growth = at_end[i] - at_mark[i]
                 text = (f"soak: {name} after {args.soak_mark} fired {at_mark[i]:.2f} MB, after {args.soak_events} "
                         f"{at_end[i]:.2f} MB: {growth:+.2f} MB")
-                print(f"{text:100} {'target <= +0.5 MB' if i == 0 else ''}".rstrip())
+                if i == 0:
+                    text = f"{text:100} target <= +0.5 MB: {verdict(growth <= 0.5, load)}"
+                print(text)
             print(f"soak: threads {at_mark[3]} and {at_end[3]}")
         else:
             print("soak: did not reach the memory readings")
+            failures.append("soak: the memory readings were not reached")
     if long:
         print(f"long: rows gone once fired: {sum(1 for r in long if r[2])} of {len(long)}")
     if crowd:
@@ -392,6 +497,9 @@ def main():
         print(f"big runs with every row fired exactly once and the others unchanged: "
               f"{sum(1 for r in big if r[3])} of {len(big)}")
     print(f"wall time {time.monotonic() - began:.0f} s")
+    if failures:
+        print(f"FAILED: {len(failures)} samples not accounted for:\n  " + "\n  ".join(failures))
+        sys.exit(1)
 
 
 if __name__ == "__main__":

@@ -207,6 +207,37 @@
     </message>
 </context>
 <context>
+    <name>ShellOpen</name>
+    <message>
+        <source>the opener was ended by signal %1</source>
+        <translation>das Öffnungsprogramm wurde durch Signal %1 beendet</translation>
+    </message>
+    <message>
+        <source>the opener did not understand it</source>
+        <translation>das Öffnungsprogramm hat es nicht verstanden</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <source>no program here opens it (xdg-open found no method)</source>
+        <translation>kein Programm hier öffnet es (xdg-open fand keinen Weg)</translation>
+    </message>
+    <message>
+        <source>the program that opens it failed</source>
+        <translation>das Programm, das es öffnet, ist gescheitert</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>keine Berechtigung, es zu lesen</translation>
+    </message>
+    <message>
+        <source>the opener ended with status %1</source>
+        <translation>das Öffnungsprogramm endete mit Status %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundOutput</name>
     <message>
         <source>no such file</source>
@@ -964,12 +995,12 @@ sich nicht anlegen lässt, 2 eine Befehlszeile, die nicht verstanden wird.
 <context>
     <name>kelvory::DesktopNotifications</name>
     <message>
-        <source>Snooze 5 minutes</source>
-        <translation>5 Minuten schlummern</translation>
-    </message>
-    <message>
         <source>Dismiss</source>
         <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Snooze %1 minutes</source>
+        <translation>%1 Minuten schlummern</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1355,14 @@ sich nicht anlegen lässt, 2 eine Befehlszeile, die nicht verstanden wird.
     <message>
         <source>the system refused to restart (%1)</source>
         <translation>das System hat den Neustart verweigert (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was not opened: %2</source>
+        <translation>„%1“ wurde nicht geöffnet: %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener (xdg-open) could not be started</source>
+        <translation>das Öffnungsprogramm der Arbeitsumgebung (xdg-open) konnte nicht gestartet werden</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,37 @@
     </message>
 </context>
 <context>
+    <name>ShellOpen</name>
+    <message>
+        <source>the opener was ended by signal %1</source>
+        <translation>el programa de apertura terminó por la señal %1</translation>
+    </message>
+    <message>
+        <source>the opener did not understand it</source>
+        <translation>el programa de apertura no lo entendió</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>no program here opens it (xdg-open found no method)</source>
+        <translation>ningún programa de aquí lo abre (xdg-open no encontró ningún método)</translation>
+    </message>
+    <message>
+        <source>the program that opens it failed</source>
+        <translation>el programa que lo abre falló</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>sin permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>the opener ended with status %1</source>
+        <translation>el programa de apertura terminó con el estado %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundOutput</name>
     <message>
         <source>no such file</source>
@@ -965,12 +996,12 @@ puede crear, 2 una línea de órdenes que no se entiende.
 <context>
     <name>kelvory::DesktopNotifications</name>
     <message>
-        <source>Snooze 5 minutes</source>
-        <translation>Posponer 5 minutos</translation>
-    </message>
-    <message>
         <source>Dismiss</source>
         <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Snooze %1 minutes</source>
+        <translation>Posponer %1 minutos</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1356,14 @@ puede crear, 2 una línea de órdenes que no se entiende.
     <message>
         <source>the system refused to restart (%1)</source>
         <translation>el sistema se negó a reiniciarse (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was not opened: %2</source>
+        <translation>«%1» no se abrió: %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener (xdg-open) could not be started</source>
+        <translation>no se pudo iniciar el programa de apertura del escritorio (xdg-open)</translation>
     </message>
 </context>
 <context>

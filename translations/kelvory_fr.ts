@@ -207,6 +207,37 @@
     </message>
 </context>
 <context>
+    <name>ShellOpen</name>
+    <message>
+        <source>the opener was ended by signal %1</source>
+        <translation>le programme d’ouverture a été arrêté par le signal %1</translation>
+    </message>
+    <message>
+        <source>the opener did not understand it</source>
+        <translation>le programme d’ouverture ne l’a pas compris</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>no program here opens it (xdg-open found no method)</source>
+        <translation>aucun programme ici ne l’ouvre (xdg-open n’a trouvé aucune méthode)</translation>
+    </message>
+    <message>
+        <source>the program that opens it failed</source>
+        <translation>le programme qui l’ouvre a échoué</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>pas le droit de le lire</translation>
+    </message>
+    <message>
+        <source>the opener ended with status %1</source>
+        <translation>le programme d’ouverture s’est terminé avec le code %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundOutput</name>
     <message>
         <source>no such file</source>
@@ -969,12 +1000,12 @@ ne peut pas être créé, 2 une ligne de commande incomprise.
 <context>
     <name>kelvory::DesktopNotifications</name>
     <message>
-        <source>Snooze 5 minutes</source>
-        <translation>Reporter de 5 minutes</translation>
-    </message>
-    <message>
         <source>Dismiss</source>
         <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Snooze %1 minutes</source>
+        <translation>Reporter de %1 minutes</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1360,14 @@ ne peut pas être créé, 2 une ligne de commande incomprise.
     <message>
         <source>the system refused to restart (%1)</source>
         <translation>le système a refusé de redémarrer (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was not opened: %2</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas été ouvert&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener (xdg-open) could not be started</source>
+        <translation>le programme d’ouverture du bureau (xdg-open) n’a pas pu être lancé</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,37 @@
     </message>
 </context>
 <context>
+    <name>ShellOpen</name>
+    <message>
+        <source>the opener was ended by signal %1</source>
+        <translation>il programma di apertura è stato terminato dal segnale %1</translation>
+    </message>
+    <message>
+        <source>the opener did not understand it</source>
+        <translation>il programma di apertura non l’ha capito</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>no program here opens it (xdg-open found no method)</source>
+        <translation>nessun programma qui lo apre (xdg-open non ha trovato alcun metodo)</translation>
+    </message>
+    <message>
+        <source>the program that opens it failed</source>
+        <translation>il programma che lo apre non è riuscito</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>nessun permesso di leggerlo</translation>
+    </message>
+    <message>
+        <source>the opener ended with status %1</source>
+        <translation>il programma di apertura è terminato con lo stato %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundOutput</name>
     <message>
         <source>no such file</source>
@@ -967,12 +998,12 @@ creare, 2 una riga di comando non compresa.
 <context>
     <name>kelvory::DesktopNotifications</name>
     <message>
-        <source>Snooze 5 minutes</source>
-        <translation>Posticipa di 5 minuti</translation>
-    </message>
-    <message>
         <source>Dismiss</source>
         <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Snooze %1 minutes</source>
+        <translation>Posticipa di %1 minuti</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1358,14 @@ creare, 2 una riga di comando non compresa.
     <message>
         <source>the system refused to restart (%1)</source>
         <translation>il sistema ha rifiutato di riavviarsi (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was not opened: %2</source>
+        <translation>«%1» non è stato aperto: %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener (xdg-open) could not be started</source>
+        <translation>impossibile avviare il programma di apertura del desktop (xdg-open)</translation>
     </message>
 </context>
 <context>

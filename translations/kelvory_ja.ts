@@ -207,6 +207,37 @@
     </message>
 </context>
 <context>
+    <name>ShellOpen</name>
+    <message>
+        <source>the opener was ended by signal %1</source>
+        <translation>オープナーがシグナル %1 で終了しました</translation>
+    </message>
+    <message>
+        <source>the opener did not understand it</source>
+        <translation>オープナーが理解できませんでした</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>no program here opens it (xdg-open found no method)</source>
+        <translation>これを開くプログラムがありません (xdg-open に方法がありません)</translation>
+    </message>
+    <message>
+        <source>the program that opens it failed</source>
+        <translation>これを開くプログラムが失敗しました</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>読み取り権限がありません</translation>
+    </message>
+    <message>
+        <source>the opener ended with status %1</source>
+        <translation>オープナーが状態 %1 で終了しました</translation>
+    </message>
+</context>
+<context>
     <name>SoundOutput</name>
     <message>
         <source>no such file</source>
@@ -953,12 +984,12 @@ kelvory の作業フォルダーを用意します: フォルダー (既定は ~
 <context>
     <name>kelvory::DesktopNotifications</name>
     <message>
-        <source>Snooze 5 minutes</source>
-        <translation>5 分間スヌーズ</translation>
-    </message>
-    <message>
         <source>Dismiss</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Snooze %1 minutes</source>
+        <translation>%1 分間スヌーズ</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1344,14 @@ kelvory の作業フォルダーを用意します: フォルダー (既定は ~
     <message>
         <source>the system refused to restart (%1)</source>
         <translation>システムが再起動を拒否しました (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was not opened: %2</source>
+        <translation>「%1」を開けませんでした: %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener (xdg-open) could not be started</source>
+        <translation>デスクトップのオープナー (xdg-open) を起動できませんでした</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,37 @@
     </message>
 </context>
 <context>
+    <name>ShellOpen</name>
+    <message>
+        <source>the opener was ended by signal %1</source>
+        <translation>여는 프로그램이 신호 %1(으)로 종료됨</translation>
+    </message>
+    <message>
+        <source>the opener did not understand it</source>
+        <translation>여는 프로그램이 이해하지 못함</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>파일이 없음</translation>
+    </message>
+    <message>
+        <source>no program here opens it (xdg-open found no method)</source>
+        <translation>이것을 여는 프로그램이 없음 (xdg-open이 방법을 찾지 못함)</translation>
+    </message>
+    <message>
+        <source>the program that opens it failed</source>
+        <translation>이것을 여는 프로그램이 실패함</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>읽기 권한이 없음</translation>
+    </message>
+    <message>
+        <source>the opener ended with status %1</source>
+        <translation>여는 프로그램이 상태 %1(으)로 끝남</translation>
+    </message>
+</context>
+<context>
     <name>SoundOutput</name>
     <message>
         <source>no such file</source>
@@ -948,12 +979,12 @@ kelvory의 작업 폴더를 준비합니다: 폴더 (기본값 ~/.local/share/ke
 <context>
     <name>kelvory::DesktopNotifications</name>
     <message>
-        <source>Snooze 5 minutes</source>
-        <translation>5분 후 다시 알림</translation>
-    </message>
-    <message>
         <source>Dismiss</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Snooze %1 minutes</source>
+        <translation>%1분 후 다시 알림</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1339,14 @@ kelvory의 작업 폴더를 준비합니다: 폴더 (기본값 ~/.local/share/ke
     <message>
         <source>the system refused to restart (%1)</source>
         <translation>시스템이 다시 시작을 거부함(%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was not opened: %2</source>
+        <translation>&apos;%1&apos;을(를) 열지 못함: %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener (xdg-open) could not be started</source>
+        <translation>데스크톱의 여는 프로그램(xdg-open)을 시작할 수 없음</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,37 @@
     </message>
 </context>
 <context>
+    <name>ShellOpen</name>
+    <message>
+        <source>the opener was ended by signal %1</source>
+        <translation>het openprogramma is beëindigd door signaal %1</translation>
+    </message>
+    <message>
+        <source>the opener did not understand it</source>
+        <translation>het openprogramma begreep het niet</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>no program here opens it (xdg-open found no method)</source>
+        <translation>geen programma hier opent het (xdg-open vond geen methode)</translation>
+    </message>
+    <message>
+        <source>the program that opens it failed</source>
+        <translation>het programma dat het opent, is mislukt</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>geen toestemming om het te lezen</translation>
+    </message>
+    <message>
+        <source>the opener ended with status %1</source>
+        <translation>het openprogramma eindigde met status %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundOutput</name>
     <message>
         <source>no such file</source>
@@ -966,12 +997,12 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
 <context>
     <name>kelvory::DesktopNotifications</name>
     <message>
-        <source>Snooze 5 minutes</source>
-        <translation>5 minuten sluimeren</translation>
-    </message>
-    <message>
         <source>Dismiss</source>
         <translation>Negeren</translation>
+    </message>
+    <message>
+        <source>Snooze %1 minutes</source>
+        <translation>%1 minuten sluimeren</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1357,14 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
     <message>
         <source>the system refused to restart (%1)</source>
         <translation>het systeem weigerde te herstarten (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was not opened: %2</source>
+        <translation>‘%1’ is niet geopend: %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener (xdg-open) could not be started</source>
+        <translation>het openprogramma van het bureaublad (xdg-open) kon niet worden gestart</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,37 @@
     </message>
 </context>
 <context>
+    <name>ShellOpen</name>
+    <message>
+        <source>the opener was ended by signal %1</source>
+        <translation>program otwierający zakończył się sygnałem %1</translation>
+    </message>
+    <message>
+        <source>the opener did not understand it</source>
+        <translation>program otwierający tego nie zrozumiał</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>no program here opens it (xdg-open found no method)</source>
+        <translation>żaden program tutaj tego nie otwiera (xdg-open nie znalazł sposobu)</translation>
+    </message>
+    <message>
+        <source>the program that opens it failed</source>
+        <translation>program, który to otwiera, zawiódł</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>brak uprawnień do odczytu</translation>
+    </message>
+    <message>
+        <source>the opener ended with status %1</source>
+        <translation>program otwierający zakończył się ze stanem %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundOutput</name>
     <message>
         <source>no such file</source>
@@ -961,12 +992,12 @@ utworzyć, 2 niezrozumiały wiersz poleceń.
 <context>
     <name>kelvory::DesktopNotifications</name>
     <message>
-        <source>Snooze 5 minutes</source>
-        <translation>Drzemka 5 minut</translation>
-    </message>
-    <message>
         <source>Dismiss</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Snooze %1 minutes</source>
+        <translation>Drzemka %1 minut</translation>
     </message>
 </context>
 <context>
@@ -1321,6 +1352,14 @@ utworzyć, 2 niezrozumiały wiersz poleceń.
     <message>
         <source>the system refused to restart (%1)</source>
         <translation>system odmówił ponownego uruchomienia (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was not opened: %2</source>
+        <translation>Nie otwarto „%1”: %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener (xdg-open) could not be started</source>
+        <translation>nie można uruchomić programu otwierającego pulpitu (xdg-open)</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,37 @@
     </message>
 </context>
 <context>
+    <name>ShellOpen</name>
+    <message>
+        <source>the opener was ended by signal %1</source>
+        <translation>o programa de abertura foi encerrado pelo sinal %1</translation>
+    </message>
+    <message>
+        <source>the opener did not understand it</source>
+        <translation>o programa de abertura não o entendeu</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>no program here opens it (xdg-open found no method)</source>
+        <translation>nenhum programa aqui o abre (o xdg-open não encontrou nenhum método)</translation>
+    </message>
+    <message>
+        <source>the program that opens it failed</source>
+        <translation>o programa que o abre falhou</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>sem permissão para lê-lo</translation>
+    </message>
+    <message>
+        <source>the opener ended with status %1</source>
+        <translation>o programa de abertura terminou com o status %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundOutput</name>
     <message>
         <source>no such file</source>
@@ -963,12 +994,12 @@ pode ser criado, 2 uma linha de comando que não é entendida.
 <context>
     <name>kelvory::DesktopNotifications</name>
     <message>
-        <source>Snooze 5 minutes</source>
-        <translation>Adiar 5 minutos</translation>
-    </message>
-    <message>
         <source>Dismiss</source>
         <translation>Dispensar</translation>
+    </message>
+    <message>
+        <source>Snooze %1 minutes</source>
+        <translation>Adiar %1 minutos</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1354,14 @@ pode ser criado, 2 uma linha de comando que não é entendida.
     <message>
         <source>the system refused to restart (%1)</source>
         <translation>o sistema se recusou a reiniciar (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was not opened: %2</source>
+        <translation>“%1” não foi aberto: %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener (xdg-open) could not be started</source>
+        <translation>não foi possível iniciar o programa de abertura da área de trabalho (xdg-open)</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,37 @@
     </message>
 </context>
 <context>
+    <name>ShellOpen</name>
+    <message>
+        <source>the opener was ended by signal %1</source>
+        <translation>программа открытия завершена сигналом %1</translation>
+    </message>
+    <message>
+        <source>the opener did not understand it</source>
+        <translation>программа открытия не поняла это</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>нет такого файла</translation>
+    </message>
+    <message>
+        <source>no program here opens it (xdg-open found no method)</source>
+        <translation>здесь нет программы, которая это открывает (xdg-open не нашёл способа)</translation>
+    </message>
+    <message>
+        <source>the program that opens it failed</source>
+        <translation>программа, открывающая это, завершилась с ошибкой</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>нет прав на чтение</translation>
+    </message>
+    <message>
+        <source>the opener ended with status %1</source>
+        <translation>программа открытия завершилась с кодом %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundOutput</name>
     <message>
         <source>no such file</source>
@@ -960,12 +991,12 @@ made, 2 a command line that is not understood.
 <context>
     <name>kelvory::DesktopNotifications</name>
     <message>
-        <source>Snooze 5 minutes</source>
-        <translation>Отложить на 5 минут</translation>
-    </message>
-    <message>
         <source>Dismiss</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Snooze %1 minutes</source>
+        <translation>Отложить на %1 минут</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1351,14 @@ made, 2 a command line that is not understood.
     <message>
         <source>the system refused to restart (%1)</source>
         <translation>система отказалась перезагрузиться (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was not opened: %2</source>
+        <translation>«%1» не открыто: %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener (xdg-open) could not be started</source>
+        <translation>не удалось запустить программу открытия рабочего стола (xdg-open)</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,37 @@
     </message>
 </context>
 <context>
+    <name>ShellOpen</name>
+    <message>
+        <source>the opener was ended by signal %1</source>
+        <translation>打开程序被信号 %1 终止</translation>
+    </message>
+    <message>
+        <source>the opener did not understand it</source>
+        <translation>打开程序无法理解它</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>没有这个文件</translation>
+    </message>
+    <message>
+        <source>no program here opens it (xdg-open found no method)</source>
+        <translation>这里没有能打开它的程序（xdg-open 找不到方法）</translation>
+    </message>
+    <message>
+        <source>the program that opens it failed</source>
+        <translation>打开它的程序失败了</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>没有读取权限</translation>
+    </message>
+    <message>
+        <source>the opener ended with status %1</source>
+        <translation>打开程序以状态 %1 结束</translation>
+    </message>
+</context>
+<context>
     <name>SoundOutput</name>
     <message>
         <source>no such file</source>
@@ -943,12 +974,12 @@ made, 2 a command line that is not understood.
 <context>
     <name>kelvory::DesktopNotifications</name>
     <message>
-        <source>Snooze 5 minutes</source>
-        <translation>5 分钟后再提醒</translation>
-    </message>
-    <message>
         <source>Dismiss</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Snooze %1 minutes</source>
+        <translation>%1 分钟后再提醒</translation>
     </message>
 </context>
 <context>
@@ -1303,6 +1334,14 @@ made, 2 a command line that is not understood.
     <message>
         <source>the system refused to restart (%1)</source>
         <translation>系统拒绝重新启动（%1）</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was not opened: %2</source>
+        <translation>未能打开“%1”：%2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener (xdg-open) could not be started</source>
+        <translation>无法启动桌面的打开程序（xdg-open）</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,7 @@ void Project1::wireWindows()
                              form3->answeredInWindow(event);
                          });
                      });
+    QObject::connect(m_alert.get(), &AlertWindow::answered, m_form3.get(), &TForm3::silence);
     QObject::connect(
         m_alert.get(), &AlertWindow::eventDeleted, m_form3.get(),
         [form3 = m_form3.get()](const AlertEvent& event) { guarded([&] { form3->answeredInWindow(event); }); });

@@ -116,15 +116,22 @@ QByteArray prepareDefaultFolder(QString* problem)
 }
 
 // fontconfig reads its configuration and font caches once a process, and the first text measured waits for
-// that; begun on a thread of its own as the program starts, it is done by then. fontconfig is thread-safe: the
-// toolkit's own initialisation finds the configuration made (or makes it itself, should it come first).
+// that; begun on a thread of its own as the program starts, it overlaps the toolkit's start. The first text is
+// drawn only after ready(): a toolkit that asked fontconfig while the thread still read would find no
+// configuration yet and read all of it a second time beside the thread.
 class FontsAhead
 {
   public:
     FontsAhead() : m_thread([] { FcInit(); }) {}
-    ~FontsAhead() { m_thread.join(); }
+    ~FontsAhead() { ready(); }
     FontsAhead(const FontsAhead&) = delete;
     FontsAhead& operator=(const FontsAhead&) = delete;
+
+    void ready()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
 
   private:
     std::thread m_thread;
@@ -173,7 +180,7 @@ int main(int argc, char** argv)
             return 1;
         noFolder = message;
     }
-    const FontsAhead fonts;
+    FontsAhead fonts;
     // The events are read while the windows are made; the data host's connect takes the read over.
     std::optional<kelvory::EarlyRead> earlyRead;
     if (noFolder.isEmpty())
@@ -207,6 +214,8 @@ int main(int argc, char** argv)
                               options.add ? kelvory::RaiseChannel::Request::AddEvent
                                           : kelvory::RaiseChannel::Request::Raise);
     QObject::connect(&quitSignals, &kelvory::QuitSignals::received, &app, [&project] { project.quit(); });
+    // The windows draw their first texts: Qt takes the configuration the thread made.
+    fonts.ready();
     switch (project.create()) {
     case kelvory::Project1::Outcome::SecondCopy:
         return 0;

@@ -446,11 +446,14 @@ QBitmap windowMask(const QPixmap& picture, QSize clientSize)
         const QRgb clear = image.pixel(0, image.height() - 1);
         const int width = qMin(image.width(), clientSize.width());
         const int height = qMin(image.height(), clientSize.height());
+        // The bits are set in the lines themselves (MonoLSB: the lowest bit of a byte is its leftmost pixel):
+        // setPixel() would check and detach the image for each of the window's pixels at every start.
         for (int y = 0; y < height; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            uchar* bits = mask.scanLine(y);
             for (int x = 0; x < width; ++x) {
                 if ((line[x] & 0xFFFFFF) != (clear & 0xFFFFFF))
-                    mask.setPixel(x, y, 1);
+                    bits[x >> 3] |= uchar(1u << (x & 7));
             }
         }
     }

@@ -23,6 +23,14 @@ QString bodyFor(const QString& text, const QStringList& capabilities)
     return capabilities.contains(QStringLiteral("body-markup")) ? text.toHtmlEscaped() : text;
 }
 
+/// The action of a snooze length: the first keeps the plain name servers and scripts knew.
+QString snoozeKey(const QList<int>& lengths, int minutes)
+{
+    if (!lengths.isEmpty() && lengths.first() == minutes)
+        return QLatin1String(DesktopNotifications::kSnoozeAction);
+    return QStringLiteral("snooze-%1").arg(minutes);
+}
+
 } // namespace
 
 DesktopNotifications::DesktopNotifications(const QDBusConnection& bus, int timeoutMs, QObject* parent)
@@ -76,11 +84,17 @@ void DesktopNotifications::notify(const Waiting& waiting)
 {
     const Note& note = waiting.note;
     QStringList actions;
-    if (note.snoozable && m_capabilities->contains(QStringLiteral("actions")))
-        actions = {QLatin1String(kSnoozeAction), tr("Snooze 5 minutes"), QLatin1String(kDismissAction), tr("Dismiss")};
+    if (!note.snoozeMinutes.isEmpty() && m_capabilities->contains(QStringLiteral("actions"))) {
+        for (int minutes : note.snoozeMinutes) {
+            actions << snoozeKey(note.snoozeMinutes, minutes) << tr("Snooze %1 minutes").arg(minutes);
+        }
+        actions << QLatin1String(kDismissAction) << tr("Dismiss");
+    }
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral(KELVORY_APP_ID));
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(note.urgency)));
+    if (note.suppressSound)
+        hints.insert(QStringLiteral("suppress-sound"), true);
     // 0: a critical note stays until dismissed; -1: the server's own time for the others.
     const int expires = note.urgency == Urgency::Critical ? 0 : -1;
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
@@ -88,7 +102,8 @@ void DesktopNotifications::notify(const Waiting& waiting)
          << bodyFor(note.body, *m_capabilities) << actions << hints << expires;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_timeoutMs), this);
     const quint64 ticket = waiting.ticket;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, ticket](QDBusPendingCallWatcher* w) {
+    const QList<int> snoozes = note.snoozeMinutes;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, ticket, snoozes](QDBusPendingCallWatcher* w) {
         w->deleteLater();
         const QDBusPendingReply<uint> reply = *w;
         if (reply.isError()) {
@@ -98,6 +113,8 @@ void DesktopNotifications::notify(const Waiting& waiting)
             return;
         }
         m_shown.insert(reply.value(), ticket);
+        if (!snoozes.isEmpty())
+            m_snoozes.insert(ticket, snoozes);
         emit delivered(ticket);
     });
 }
@@ -109,16 +126,25 @@ void DesktopNotifications::onActionInvoked(uint id, const QString& key)
     if (it == m_shown.constEnd())
         return;
     const quint64 ticket = *it;
-    if (key == QLatin1String(kSnoozeAction)) {
-        // Once: a server that keeps the note open after the action must not snooze it twice.
-        m_shown.remove(id);
-        emit snoozeInvoked(ticket);
+    const QList<int> snoozes = m_snoozes.value(ticket);
+    int minutes = 0;
+    for (int each : snoozes) {
+        if (key == snoozeKey(snoozes, each))
+            minutes = each;
     }
-    if (key == QLatin1String(kDismissAction)) {
+    // Once: a server that keeps the note open after the action must not snooze it twice.
+    if (minutes > 0) {
         m_shown.remove(id);
+        m_snoozes.remove(ticket);
+        emit snoozeInvoked(ticket, minutes);
+    }
+    const bool dismiss = key == QLatin1String(kDismissAction);
+    if (dismiss) {
+        m_shown.remove(id);
+        m_snoozes.remove(ticket);
         emit dismissInvoked(ticket);
     }
-    if (key == QLatin1String(kSnoozeAction) || key == QLatin1String(kDismissAction)) {
+    if (minutes > 0 || dismiss) {
         QDBusMessage call =
             QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
         call << id;
@@ -135,18 +161,23 @@ void DesktopNotifications::close(quint64 ticket)
             QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
         call << it.key();
         m_shown.erase(it);
+        m_snoozes.remove(ticket);
         m_bus.asyncCall(call, m_timeoutMs);
         return;
     }
 }
 
-void DesktopNotifications::onClosed(uint id, uint)
+void DesktopNotifications::onClosed(uint id, uint reason)
 {
     const auto it = m_shown.constFind(id);
     if (it == m_shown.constEnd())
         return;
     const quint64 ticket = *it;
     m_shown.erase(it);
+    m_snoozes.remove(ticket);
+    // 2: the user dismissed it (1 is its time running out, 3 our own close).
+    if (reason == 2)
+        emit dismissedOnServer(ticket);
     emit closed(ticket);
 }
 

@@ -36,13 +36,16 @@ class DesktopNotifications : public QObject
         QString summary;
         QString body;
         Urgency urgency = Urgency::Normal;
-        /// Offers "Snooze 5 minutes" and "Dismiss", where the server shows actions.
-        bool snoozable = false;
+        /// Offers a snooze of each of these lengths and "Dismiss", where the server shows actions; none when empty.
+        QList<int> snoozeMinutes;
+        /// Asks the server to play no sound of its own: Kelvory rings.
+        bool suppressSound = false;
     };
 
     static constexpr int kDefaultTimeoutMs = 1500;
     static inline const QString kService = QStringLiteral("org.freedesktop.Notifications");
     static inline const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+    /// The first snooze length's action; the others are "snooze-<minutes>".
     static constexpr auto kSnoozeAction = "snooze";
     static constexpr auto kDismissAction = "dismiss";
 
@@ -61,12 +64,14 @@ class DesktopNotifications : public QObject
     void delivered(quint64 ticket);
     /// No server took the note (none there, no answer in time, an error); reason is the bus's text.
     void failed(quint64 ticket, const QString& reason);
-    /// The user chose "Snooze 5 minutes" on the note.
-    void snoozeInvoked(quint64 ticket);
+    /// The user chose to snooze the note for that many minutes.
+    void snoozeInvoked(quint64 ticket, int minutes);
     /// The user chose "Dismiss" on the note.
     void dismissInvoked(quint64 ticket);
     /// The note left the screen (expired, dismissed, closed).
     void closed(quint64 ticket);
+    /// The user dismissed the note on the server (its close button, a click).
+    void dismissedOnServer(quint64 ticket);
 
   private:
     struct Waiting
@@ -89,8 +94,9 @@ class DesktopNotifications : public QObject
     quint64 m_nextTicket = 1;
     std::optional<QStringList> m_capabilities;
     bool m_asking = false;
-    QList<Waiting> m_waiting;     ///< notes waiting for the capabilities
-    QHash<uint, quint64> m_shown; ///< the server's id of each shown note, to its ticket
+    QList<Waiting> m_waiting;             ///< notes waiting for the capabilities
+    QHash<uint, quint64> m_shown;         ///< the server's id of each shown note, to its ticket
+    QHash<quint64, QList<int>> m_snoozes; ///< the snooze lengths each shown note offers
 };
 
 } // namespace kelvory

@@ -46,11 +46,11 @@ void MediaPlayer::prepare(const std::vector<QString>& fileNames)
     m_output.prepare(fileNames);
 }
 
-QString MediaPlayer::PlayAlarmSound(const QString& fileName)
+QString MediaPlayer::PlayAlarmSound(const QString& fileName, const Ring& ring)
 {
     // The output checks the file: its kind, a file gone or changed since it was decoded, a sound that decodes.
     const QFileInfo info(fileName);
-    const QString problem = m_output.play(info.absoluteFilePath());
+    const QString problem = m_output.play(info.absoluteFilePath(), ring);
     if (!problem.isEmpty()) {
         m_output.stop();
         m_fileName.clear();

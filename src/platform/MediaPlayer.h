@@ -33,7 +33,11 @@ class MediaPlayer : public QObject
     /// Stops what plays, opens the file and plays it from its start; returns at once. A later call cuts off
     /// the earlier sound. A file that cannot be opened or played gives silence and returns why; an empty text
     /// when it plays.
-    QString PlayAlarmSound(const QString& fileName);
+    QString PlayAlarmSound(const QString& fileName, const Ring& ring = {});
+    /// Cuts off what plays (a ring the user answered).
+    void stop() { m_output.stop(); }
+    /// Whether a sound is to play or plays now.
+    bool sounding() const { return m_output.sounding(); }
     /// Decodes the start of these files and opens the output, so that their PlayAlarmSound starts at once.
     void prepare(const std::vector<QString>& fileNames);
 

@@ -3,12 +3,23 @@
 
 #include "platform/ShellOpen.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
+#include <QSocketNotifier>
+#include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace kelvory {
 
@@ -88,18 +99,108 @@ QUrl XdgShellOpen::resolve(const QString& rawText, const QString& workingDir)
     return QUrl::fromLocalFile(absolute);
 }
 
-bool XdgShellOpen::open(const QString& text)
+QString XdgShellOpen::exitReason(int status)
+{
+    if (WIFSIGNALED(status))
+        return QCoreApplication::translate("ShellOpen", "the opener was ended by signal %1").arg(WTERMSIG(status));
+    if (!WIFEXITED(status))
+        return {};
+    switch (WEXITSTATUS(status)) {
+    case 0:
+        return {};
+    case 1:
+        return QCoreApplication::translate("ShellOpen", "the opener did not understand it");
+    case 2:
+        return QCoreApplication::translate("ShellOpen", "no such file");
+    case 3:
+        return QCoreApplication::translate("ShellOpen", "no program here opens it (xdg-open found no method)");
+    case 4:
+        return QCoreApplication::translate("ShellOpen", "the program that opens it failed");
+    case 5:
+        return QCoreApplication::translate("ShellOpen", "no permission to read it");
+    default:
+        return QCoreApplication::translate("ShellOpen", "the opener ended with status %1").arg(WEXITSTATUS(status));
+    }
+}
+
+namespace {
+
+/// Waits for one opener to end, without holding the thread: on its pidfd where the kernel has them, else by a
+/// look every half second. Not QProcess: that ends its process with the program, and the opener (with the
+/// browser it may run in the foreground) is to run on.
+class OpenerWatch : public QObject
+{
+  public:
+    OpenerWatch(pid_t pid, ShellOpen::Failed failed)
+        : QObject(QCoreApplication::instance()), m_pid(pid), m_failed(std::move(failed))
+    {
+        m_fd = int(::syscall(SYS_pidfd_open, pid, 0));
+        if (m_fd >= 0) {
+            auto* notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+            connect(notifier, &QSocketNotifier::activated, this, [this] { look(); });
+        } else {
+            auto* timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, this, [this] { look(); });
+            timer->start(500);
+        }
+    }
+    ~OpenerWatch() override
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+  private:
+    void look()
+    {
+        int status = 0;
+        const pid_t ended = ::waitpid(m_pid, &status, WNOHANG);
+        if (ended == 0)
+            return;
+        if (ended == m_pid && m_failed) {
+            if (const QString reason = XdgShellOpen::exitReason(status); !reason.isEmpty())
+                m_failed(reason);
+        }
+        deleteLater();
+    }
+
+    pid_t m_pid;
+    ShellOpen::Failed m_failed;
+    int m_fd = -1;
+};
+
+} // namespace
+
+bool XdgShellOpen::open(const QString& text, Failed failed)
 {
     const QUrl url = resolve(text, QDir::currentPath());
     if (!url.isValid())
         return false;
-    QProcess opener;
-    opener.setProgram(QStringLiteral("xdg-open"));
     // One argument, never through a shell. It begins with a scheme, so xdg-open cannot take it for an option.
-    opener.setArguments({url.toString(QUrl::FullyEncoded)});
-    if (m_environment)
-        opener.setProcessEnvironment(*m_environment);
-    return opener.startDetached();
+    const QByteArray program = QByteArrayLiteral("xdg-open");
+    const QByteArray argument = url.toString(QUrl::FullyEncoded).toUtf8();
+    std::vector<char*> argv{const_cast<char*>(program.constData()), const_cast<char*>(argument.constData()), nullptr};
+    std::vector<QByteArray> variables;
+    std::vector<char*> envp;
+    char** env = environ;
+    if (m_environment) {
+        for (const QString& each : m_environment->toStringList())
+            variables.push_back(each.toLocal8Bit());
+        for (QByteArray& each : variables)
+            envp.push_back(each.data());
+        envp.push_back(nullptr);
+        env = envp.data();
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    pid_t pid = -1;
+    const int error = ::posix_spawnp(&pid, program.constData(), &actions, nullptr, argv.data(), env);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        return false;
+    new OpenerWatch(pid, std::move(failed));
+    return true;
 }
 
 } // namespace kelvory

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 namespace kelvory {
@@ -17,8 +18,11 @@ class ShellOpen
   public:
     virtual ~ShellOpen() = default;
 
-    /// True when the opener was started; the opener reports its own errors.
-    virtual bool open(const QString& text) = 0;
+    /// Why the opener did not open it, called on this thread once it ended.
+    using Failed = std::function<void(const QString& reason)>;
+
+    /// True when the opener was started; when it ends without opening, failed is called with why.
+    virtual bool open(const QString& text, Failed failed = {}) = 0;
 };
 
 /// Runs xdg-open. Not QDesktopServices: that needs a GUI application object, and on X11 it runs
@@ -31,8 +35,11 @@ class XdgShellOpen : public ShellOpen
     /// The opener runs with the given environment instead.
     explicit XdgShellOpen(QProcessEnvironment environment);
 
-    /// Opens `text` resolved against the current folder.
-    bool open(const QString& text) override;
+    /// Opens `text` resolved against the current folder. The opener runs on after this program ends.
+    bool open(const QString& text, Failed failed = {}) override;
+
+    /// What an exit status of xdg-open means, empty for success.
+    static QString exitReason(int status);
 
     /// What a text means to the opener: an address with a scheme as it is; an existing file or folder
     /// (absolute, ~/..., or relative to workingDir) as a file URL; a host name with dots and an optional

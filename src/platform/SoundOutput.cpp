@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -72,6 +73,7 @@ struct AudioLibrary
     decltype(&::pa_stream_flush) pa_stream_flush = nullptr;
     decltype(&::pa_stream_disconnect) pa_stream_disconnect = nullptr;
     decltype(&::pa_stream_unref) pa_stream_unref = nullptr;
+    decltype(&::pa_stream_proplist_update) pa_stream_proplist_update = nullptr;
     decltype(&::pa_operation_get_state) pa_operation_get_state = nullptr;
     decltype(&::pa_operation_unref) pa_operation_unref = nullptr;
     bool loaded = false;
@@ -127,6 +129,7 @@ struct AudioLibrary
         KELVORY_TAKE(pulse, pa_stream_flush);
         KELVORY_TAKE(pulse, pa_stream_disconnect);
         KELVORY_TAKE(pulse, pa_stream_unref);
+        KELVORY_TAKE(pulse, pa_stream_proplist_update);
         KELVORY_TAKE(pulse, pa_operation_get_state);
         KELVORY_TAKE(pulse, pa_operation_unref);
 #undef KELVORY_TAKE
@@ -241,6 +244,20 @@ void flushStream(AlarmStream* s)
     waitFor(*s, l.pa_stream_flush(
                     s->stream, [](pa_stream*, int, void* loop) { signalLoop(loop); }, s->loop));
     l.pa_threaded_mainloop_unlock(s->loop);
+}
+
+/// Names what the stream plays now (media.name), as a sound server's volume controls show it.
+void nameStream(AlarmStream* s, const QString& name)
+{
+    const auto& l = lib();
+    pa_proplist* properties = l.pa_proplist_new();
+    l.pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, name.toUtf8().constData());
+    l.pa_threaded_mainloop_lock(s->loop);
+    waitFor(*s, l.pa_stream_proplist_update(
+                    s->stream, PA_UPDATE_REPLACE, properties, [](pa_stream*, int, void* loop) { signalLoop(loop); },
+                    s->loop));
+    l.pa_threaded_mainloop_unlock(s->loop);
+    l.pa_proplist_free(properties);
 }
 
 /// Writes all of data, waiting for room; false when the stream or the server failed.
@@ -606,7 +623,7 @@ void SoundOutput::prepare(const std::vector<QString>& paths)
     m_wake.notify_all();
 }
 
-QString SoundOutput::play(const QString& path)
+QString SoundOutput::play(const QString& path, const Ring& ring)
 {
     QString problem;
     auto clip = clipFor(path);
@@ -621,6 +638,7 @@ QString SoundOutput::play(const QString& path)
         std::lock_guard lock(m_mutex);
         ++m_generation;
         m_next = clip;
+        m_nextRing = ring;
         if (clip)
             ensureWorker();
     }
@@ -645,6 +663,21 @@ void SoundOutput::setReleaseDelay(int milliseconds)
         m_releaseDelayMs = milliseconds;
     }
     m_wake.notify_all();
+}
+
+bool SoundOutput::sounding() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_next != nullptr || m_writing;
+}
+
+double SoundOutput::riseGain(qint64 atMs, int riseMs)
+{
+    if (riseMs <= 0 || atMs >= riseMs)
+        return 1.0;
+    if (atMs <= 0)
+        return kLowGain;
+    return std::pow(kLowGain, 1.0 - double(atMs) / riseMs);
 }
 
 bool SoundOutput::active() const
@@ -676,6 +709,7 @@ void SoundOutput::work()
     AlarmStream* stream = nullptr;
     pa_sample_spec streamSpec{};
     bool written = false; // something was written since the stream opened or was flushed
+    QString streamName;   // the stream's media.name
     std::uint64_t seen = 0;
     std::unique_lock lock(m_mutex);
     seen = m_generation - (m_next ? 1 : 0); // a play requested before the thread began is still to do
@@ -704,6 +738,7 @@ void SoundOutput::work()
         lock.lock();
         stream = opened;
         streamSpec = format;
+        streamName = QStringLiteral("alarm");
         written = false;
     };
 
@@ -712,7 +747,9 @@ void SoundOutput::work()
         if (m_generation != seen) {
             seen = m_generation;
             std::shared_ptr<const SoundClip> clip = m_next;
+            const Ring ring = m_nextRing;
             m_next.reset();
+            m_writing = clip != nullptr;
             if (stream && written) {
                 // The sound before is cut off: what it queued is dropped.
                 lock.unlock();
@@ -722,12 +759,31 @@ void SoundOutput::work()
             }
             if (clip) {
                 openFor(*clip);
+                const QString name = ring.name.isEmpty() ? QStringLiteral("alarm") : ring.name;
+                if (stream && name != streamName) {
+                    lock.unlock();
+                    nameStream(stream, name);
+                    lock.lock();
+                    streamName = name;
+                }
+                // Frames written since the start, which time the ring's end and rise.
+                qint64 playedFrames = 0;
+                const qint64 lastFrame = qint64(clip->rate) * ring.lastsMs / 1000;
+                std::vector<qint16> scaled;
                 // Writes the head from memory, then decodes the rest piece by piece; a new request ends it.
                 const size_t piece = size_t(clip->rate) * kPieceMs / 1000 * size_t(clip->channels);
                 std::unique_ptr<SoundFile> rest;
                 std::vector<qint16> buffer;
                 size_t at = 0;
                 bool begun = false;
+                // A ring plays the sound again from its start until its end; a sound played once ends here.
+                auto restart = [&] {
+                    if (lastFrame <= 0 || playedFrames == 0)
+                        return false;
+                    at = 0;
+                    rest.reset();
+                    return true;
+                };
                 while (stream && m_generation == seen && !m_quit) {
                     const qint16* data = nullptr;
                     size_t count = 0;
@@ -748,13 +804,33 @@ void SoundOutput::work()
                                                                                     sf_count_t(piece) / clip->channels)
                                                              : 0;
                         lock.lock();
-                        if (frames <= 0)
-                            break;
+                        if (frames <= 0) {
+                            if (!restart())
+                                break;
+                            continue;
+                        }
                         data = buffer.data();
                         count = size_t(frames) * size_t(clip->channels);
                     } else {
-                        break;
+                        if (!restart())
+                            break;
+                        continue;
                     }
+                    if (lastFrame > 0) {
+                        // A ring is cut off at its end, within the piece.
+                        const qint64 left = lastFrame - playedFrames;
+                        if (left <= 0)
+                            break;
+                        count = std::min(count, size_t(left) * size_t(clip->channels));
+                    }
+                    const double gain = SoundOutput::riseGain(playedFrames * 1000 / clip->rate, ring.riseMs);
+                    if (gain < 1.0) {
+                        scaled.assign(data, data + count);
+                        for (qint16& sample : scaled)
+                            sample = qint16(std::lround(sample * gain));
+                        data = scaled.data();
+                    }
+                    playedFrames += qint64(count / size_t(clip->channels));
                     if (!begun) {
                         begun = true;
                         ++m_started;
@@ -771,6 +847,7 @@ void SoundOutput::work()
                         stream = nullptr;
                     }
                 }
+                m_writing = false;
             }
             idleSince = Clock::now();
             continue;

@@ -28,6 +28,14 @@ struct SoundClip
     bool complete = false;    ///< the head is the whole sound
 };
 
+/// How a sound plays: once, or over and over as a ring.
+struct Ring
+{
+    int lastsMs = 0; ///< the sound repeats until this long after its start (and is cut off there); 0 plays it once
+    int riseMs = 0;  ///< the volume rises from low to full over this long; 0 is full at once
+    QString name;    ///< what the stream names (PulseAudio's media.name); empty is "alarm"
+};
+
 /// The PCM output: one PulseAudio playback stream, written by one thread of its own while a sound plays or is
 /// about to. Nothing of it exists until a sound is prepared or played, and it is released again a while after
 /// the last sound ended, so an idle program holds no sound server connection and no thread.
@@ -45,9 +53,15 @@ class SoundOutput
     /// Cuts off what plays and starts the file from its start. Returns why the file cannot be played (and
     /// gives silence) when it cannot be read or decoded, an empty text when it plays. The output opens now when
     /// it is not open yet; no output gives silence.
-    QString play(const QString& path);
+    QString play(const QString& path, const Ring& ring = {});
     /// Cuts off what plays.
     void stop();
+    /// Whether a sound is to play or plays now.
+    bool sounding() const;
+    /// The gain of a ring that rises over riseMs, at atMs after its start: from kLowGain to 1, evenly in
+    /// decibels, as the ear hears a rise as even.
+    static double riseGain(qint64 atMs, int riseMs);
+    static constexpr double kLowGain = 0.05;
 
     /// How long the output stays open after the last sound ended (or a prepared one was not played).
     void setReleaseDelay(int milliseconds);
@@ -81,6 +95,8 @@ class SoundOutput
     bool m_workerEnded = true;
     bool m_quit = false;
     std::shared_ptr<const SoundClip> m_next;  ///< what the worker is to play next
+    Ring m_nextRing;                          ///< how it plays
+    bool m_writing = false;                   ///< the worker writes a sound now
     std::shared_ptr<const SoundClip> m_ready; ///< what the worker opens the stream for
     std::uint64_t m_generation = 0;           ///< counts play and stop requests
     std::uint64_t m_started = 0;

@@ -82,6 +82,7 @@ void Dispatcher::minuteChanged(const QDateTime& previousTick, const QDateTime& t
         const QDateTime to = minuteOf(thisTick);
         const qint64 gap = from.secsTo(to) / 60;
         if (gap > kGraceMinutes) {
+            trace("clock-gap");
             emit longGap();
         } else {
             // A busy thread or a short suspend skipped these minutes: they fire late, in order, each with its
@@ -165,6 +166,7 @@ void Dispatcher::run()
         // late; the missed-events check tells of it instead.
         const QDateTime now = m_clock.now();
         if (minute.at.isValid() && minute.at.secsTo(now) > 60 * kGraceMinutes) {
+            trace("minute-past-grace");
             gap = true;
             continue;
         }
@@ -194,6 +196,7 @@ void Dispatcher::checkWritable()
     if (problem.isEmpty())
         return;
     m_writeLogged = true; // said once here; each failed deletion is not said again
+    m_toldUnwritable = true;
     const QString message = tr("'%1': %2. Alarms still fire, but fired events cannot be removed from it; "
                                "each fires once while the program runs.")
                                 .arg(m_controller.connection().path(), problem);
@@ -214,9 +217,6 @@ void Dispatcher::troubleStarts(Trouble kind, const QString& context)
     logged = true;
     report.message += QStringLiteral(" (") + context + QLatin1Char(')');
     reportError(report);
-    // A fired event that stays in the file is told where the user looks: in the alert the event brings.
-    if (kind == Trouble::Write)
-        m_actions.AddAlertNote(report.message);
 }
 
 void Dispatcher::troubleEnds(Trouble kind)
@@ -228,6 +228,7 @@ void Dispatcher::troubleEnds(Trouble kind)
         m_readLogged = false;
     } else {
         m_writeLogged = false;
+        m_toldUnwritable = false;
     }
 }
 
@@ -282,10 +283,19 @@ bool Dispatcher::deleteRow(qint64 rowid, const RowTexts& row)
         if (m_controller.currentRowId() == rowid)
             retire(m_controller, row, m_clock.now(), m_formats);
     } catch (...) {
-        troubleStarts(Trouble::Write, QStringLiteral("the fired event \"%1\" stays in the table and is not fired again")
-                                          .arg(row[int(Column::SUBJECT)]));
+        const QString context = QStringLiteral("the fired event \"%1\" stays in the table and is not fired again")
+                                    .arg(row[int(Column::SUBJECT)]);
+        // Each row that stays is told once in the alert, where the user looks; the log says the outage once.
+        const QString key = identity(rowid, row);
+        if (!m_toldUnwritable && !m_toldUndeleted.contains(key)) {
+            m_toldUndeleted.insert(key);
+            const ErrorReport report = reportFromCurrentException();
+            m_actions.AddAlertNote(report.message + QStringLiteral(" (") + context + QLatin1Char(')'));
+        }
+        troubleStarts(Trouble::Write, context);
         return false;
     }
+    m_toldUndeleted.remove(identity(rowid, row));
     troubleEnds(Trouble::Write);
     return true;
 }
@@ -294,14 +304,14 @@ void Dispatcher::playSound(const QString& subject, const QString& file)
 {
     // An alarm is always heard: a sound that cannot be played (gone, a folder, a device, no sound at all) gives
     // way to the default one, and the alert tells which sound was not played and why, as for a failed action.
-    const QString problem = m_actions.PlayAlarmSound(file);
+    const QString problem = m_actions.PlayAlarmSound(file, subject);
     if (problem.isEmpty())
         return;
     const QString fallback = QFileInfo(m_defaultSound).fileName();
     QString note;
     if (QFileInfo(file).absoluteFilePath() == QFileInfo(m_defaultSound).absoluteFilePath())
         note = tr("Sound not played: %1 (%2).").arg(file, problem);
-    else if (const QString again = m_actions.PlayAlarmSound(m_defaultSound); again.isEmpty())
+    else if (const QString again = m_actions.PlayAlarmSound(m_defaultSound, subject); again.isEmpty())
         note = tr("Sound not played: %1 (%2); %3 instead.").arg(file, problem, fallback);
     else
         note = tr("Sound not played: %1 (%2), nor %3 (%4).").arg(file, problem, fallback, again);
@@ -389,7 +399,7 @@ bool Dispatcher::runMinute(const DueMinute& minute)
                 failure = m_actions.RunProgram(text(Column::EVENTPATH));
                 break;
             case KindAction::OpenWebsite:
-                m_actions.OpenWebsite(text(Column::EVENTPATH));
+                m_actions.OpenWebsite(text(Column::EVENTPATH), text(Column::SUBJECT));
                 break;
             case KindAction::Shutdown:
                 failure = m_actions.Shutdown();

@@ -38,13 +38,15 @@ class DispatchActions
     virtual void AddAlertNote(const QString& text) = 0;
     virtual void ShowAlert() = 0;
     virtual QString RunProgram(const QString& commandLine) = 0;
-    virtual void OpenWebsite(const QString& path) = 0;
+    /// Hands the path or address to the desktop's opener; an opener that cannot open it is told later, by the
+    /// actions themselves, as the alert of that subject's event.
+    virtual void OpenWebsite(const QString& path, const QString& subject) = 0;
     virtual bool KillProgram(const QString& name) = 0;
     /// Starts the download and returns at once; the download reports its own end in its window.
     virtual void DownloadFile(const QString& address) = 0;
-    /// Plays the given file; the dispatcher has already chosen the row's sound or the default. Returns why the
-    /// file cannot be played, or an empty text when it plays.
-    virtual QString PlayAlarmSound(const QString& fileName) = 0;
+    /// Plays the given file for the event of that subject; the dispatcher has already chosen the row's sound or
+    /// the default. Returns why the file cannot be played, or an empty text when it plays.
+    virtual QString PlayAlarmSound(const QString& fileName, const QString& subject) = 0;
     /// Execute of the power-off component.
     virtual QString Shutdown() = 0;
     /// Execute of the restart component.
@@ -153,6 +155,10 @@ class Dispatcher : public QObject
     bool m_writeLogged = false;
     /// Identities (row id and texts) of rows whose action was performed and whose deletion failed.
     QSet<QString> m_handled;
+    /// The rows of m_handled whose staying in the file the alert told.
+    QSet<QString> m_toldUndeleted;
+    /// The start told that no fired row can be removed: the rows that stay are not told one by one.
+    bool m_toldUnwritable = false;
     /// The minute of the last run and the file's change stamp when that run last read it.
     std::optional<DueMinute> m_lastRun;
     std::optional<Connection::ChangeStamp> m_lastStamp;

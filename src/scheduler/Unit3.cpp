@@ -14,9 +14,11 @@
 #include "platform/ProcessTable.h"
 #include "platform/ProgramStart.h"
 #include "platform/ShellOpen.h"
+#include "scheduler/AlarmTexts.h"
 #include "scheduler/DueSounds.h"
 #include "store/StoreRefresh.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -39,6 +41,7 @@ TForm3::TForm3(StoreRefresh& refresh, ClockTexts& clock, const QString& alarmSou
       m_shell(std::make_unique<XdgShellOpen>())
 {
     m_alerts = settings.alerts;
+    setRing(settings.ringMinutes, settings.ringRiseSeconds);
     setNotifications(std::make_unique<DesktopNotifications>());
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Controller"));
@@ -80,15 +83,20 @@ void TForm3::setNotifications(std::unique_ptr<DesktopNotifications> notification
             [this](quint64 ticket, const QString& reason) { guarded([&] { notificationFailed(ticket, reason); }); });
     connect(m_notifications.get(), &DesktopNotifications::closed, this,
             [this](quint64 ticket) { m_sent.remove(ticket); });
-    connect(m_notifications.get(), &DesktopNotifications::snoozeInvoked, this, [this](quint64 ticket) {
+    connect(m_notifications.get(), &DesktopNotifications::dismissedOnServer, this, [this](quint64 ticket) {
+        if (m_sent.contains(ticket) && !m_sent.value(ticket).notice)
+            silence();
+    });
+    connect(m_notifications.get(), &DesktopNotifications::snoozeInvoked, this, [this](quint64 ticket, int minutes) {
         // The notification's snooze is the alert's: the same row, written the same way.
         const auto it = m_sent.constFind(ticket);
         if (it == m_sent.constEnd() || it->notice)
             return;
         const Pending pending = *it;
         m_sent.erase(it);
+        silence();
         guarded([&] {
-            snooze(pending.event, snoozeChoices().first());
+            snooze(pending.event, minutes);
             // Put off once: the window's message of it goes too.
             if (Settings::inWindow(m_alerts))
                 AdvAlertWindow1.withdraw(pending.event);
@@ -100,6 +108,7 @@ void TForm3::setNotifications(std::unique_ptr<DesktopNotifications> notification
             return;
         const Pending pending = *it;
         m_sent.erase(it);
+        silence();
         if (Settings::inWindow(m_alerts))
             AdvAlertWindow1.withdraw(pending.event);
     });
@@ -107,6 +116,7 @@ void TForm3::setNotifications(std::unique_ptr<DesktopNotifications> notification
 
 void TForm3::answeredInWindow(const AlertEvent& event)
 {
+    silence();
     for (auto it = m_sent.begin(); it != m_sent.end(); ++it) {
         if (it->notice || it->event != event)
             continue;
@@ -152,10 +162,12 @@ void TForm3::sendNotifications()
     // later, so the dispatch run goes on at once.
     for (const Pending& pending : std::exchange(m_unsent, {})) {
         DesktopNotifications::Note note;
+        // Kelvory's own ring is the alarm's sound; the server's would sound over it.
+        note.suppressSound = !m_ringing.isEmpty();
         if (!pending.notice) {
             note.summary = pending.event.subject;
-            note.body = pending.event.message();
-            note.snoozable = true;
+            note.body = notificationBody(pending.event);
+            note.snoozeMinutes = snoozeChoices();
             const QString priority = pending.event.priority.trimmed();
             note.urgency = priority == QLatin1String("4")   ? DesktopNotifications::Urgency::Critical
                            : priority == QLatin1String("0") ? DesktopNotifications::Urgency::Low
@@ -196,12 +208,35 @@ void TForm3::addToWindow(const Pending& pending)
         AdvAlertWindow1.AddAlertNote(pending.note);
 }
 
-QString TForm3::PlayAlarmSound(const QString& fileName)
+QString TForm3::PlayAlarmSound(const QString& fileName, const QString& subject)
 {
-    const QString problem = MediaPlayer1.PlayAlarmSound(fileName.isEmpty() ? defaultSoundFile : fileName);
-    if (problem.isEmpty())
+    // A ring going on is taken over: the events due together ring once, under all their names.
+    QStringList subjects = MediaPlayer1.sounding() ? m_ringing : QStringList();
+    subjects << subject;
+    Ring ring = m_ring;
+    ring.name = ringName(subjects);
+    const QString problem = MediaPlayer1.PlayAlarmSound(fileName.isEmpty() ? defaultSoundFile : fileName, ring);
+    if (problem.isEmpty()) {
+        m_ringing = subjects;
         trace("sound-started");
+    }
     return problem;
+}
+
+void TForm3::silence()
+{
+    const bool sounding = MediaPlayer1.sounding();
+    m_ringing.clear();
+    if (!sounding)
+        return;
+    MediaPlayer1.stop();
+    trace("ring-stopped");
+}
+
+void TForm3::setRing(int minutes, int riseSeconds)
+{
+    m_ring.lastsMs = minutes * 60000;
+    m_ring.riseMs = riseSeconds * 1000;
 }
 
 QString TForm3::RunProgram(const QString& commandLine)
@@ -218,9 +253,26 @@ QString TForm3::RunProgram(const QString& commandLine)
     return tr("no program to start in '%1' (not found, or not executable)").arg(commandLine);
 }
 
-void TForm3::OpenWebsite(const QString& path)
+void TForm3::OpenWebsite(const QString& path, const QString& subject)
 {
-    m_shell->open(path);
+    const QPointer<TForm3> self(this);
+    auto note = [path, subject](const QString& reason) {
+        const QString message =
+            QStringLiteral("\"%1\": %2").arg(subject, tr("'%1' was not opened: %2").arg(path, reason));
+        reportError({QStringLiteral("EActionError"), message});
+        return message;
+    };
+    // The opener's answer comes when it ends; the dispatch run goes on meanwhile, and the alert it shows then
+    // is shown again with the reason.
+    const bool started = m_shell->open(path, [self, note](const QString& reason) {
+        if (self)
+            guarded([&] {
+                self->AddAlertNote(note(reason));
+                self->presentAlerts();
+            });
+    });
+    if (!started)
+        AddAlertNote(note(tr("the desktop's opener (xdg-open) could not be started")));
 }
 
 bool TForm3::KillProgram(const QString& name)

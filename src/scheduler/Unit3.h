@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -64,12 +65,17 @@ class TForm3 : public QWidget, public DispatchActions
     void AddAlertNote(const QString& text) override;
     /// Shows the alert on its oldest message; nothing when the list is empty.
     void ShowAlert() override;
-    /// Plays the file, or ./alarm.wav of the start-up folder for an empty text; why it cannot, if it cannot.
-    QString PlayAlarmSound(const QString& fileName) override;
+    /// Rings the file, or ./alarm.wav of the start-up folder for an empty text, as the ring settings say; why it
+    /// cannot, if it cannot. Alarms due together ring once: a later one takes the ring over.
+    QString PlayAlarmSound(const QString& fileName, const QString& subject) override;
+    /// The user answered an alert (a button or key of the window, a notification's action): the ring stops.
+    void silence();
+    /// How long a ring lasts and rises (RingMinutes, RingRise).
+    void setRing(int minutes, int riseSeconds);
     /// Starts the command line's program detached, never through a shell; the reason when it cannot.
     QString RunProgram(const QString& commandLine) override;
-    /// Hands the path or address to the desktop's opener; reports nothing.
-    void OpenWebsite(const QString& path) override;
+    /// Hands the path or address to the desktop's opener; an opener that cannot open it is told in the alert.
+    void OpenWebsite(const QString& path, const QString& subject) override;
     /// Ends every process of that program; false when none matched.
     bool KillProgram(const QString& name) override;
     /// Starts downloading the address into the download folder in its own window; a failure is logged and
@@ -130,6 +136,8 @@ class TForm3 : public QWidget, public DispatchActions
     QList<Pending> m_unsent;
     QHash<quint64, Pending> m_sent;
     bool m_noServerLogged = false;
+    Ring m_ring;
+    QStringList m_ringing; ///< the subjects the sound rings for
     std::unique_ptr<ProcessTable> m_processes;
     std::unique_ptr<ProgramStart> m_programs;
     std::unique_ptr<ShellOpen> m_shell;

@@ -3,6 +3,8 @@
 
 #include "sync/SyncTimer.h"
 
+#include "core/Trace.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QThread>
@@ -77,6 +79,7 @@ void SyncTimer::finished(const RunResult& result)
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
+    trace(result.ok ? "sync-done" : "sync-failed");
     for (const QString& text : result.notices) {
         emit logLine(QStringLiteral("ESyncConflict"), text);
         emit notice(text);

@@ -131,6 +131,9 @@ AlertWindow::AlertWindow(QWidget* parent)
     }
     m_positionLabel->setGeometry(5, 0, m_previousButton->x() - 9, kCaptionHeight);
 
+    // Every button is an answer: the ring stops.
+    for (QAbstractButton* b : {m_closeButton, m_deleteButton, m_snoozeButton, m_nextButton, m_previousButton})
+        connect(b, &QAbstractButton::pressed, this, &AlertWindow::answered);
     connect(m_previousButton, &QAbstractButton::clicked, this, &AlertWindow::showPrevious);
     connect(m_nextButton, &QAbstractButton::clicked, this, &AlertWindow::showNext);
     connect(m_deleteButton, &QAbstractButton::clicked, this, &AlertWindow::deleteShown);
@@ -293,6 +296,10 @@ void AlertWindow::ShowAlert()
         raise();
         return;
     }
+    // A key on any of its parts is an answer too; parts added since are watched as well.
+    installEventFilter(this);
+    for (QWidget* part : findChildren<QWidget*>())
+        part->installEventFilter(this);
     move(openingPosition());
     m_state = State::FadingIn;
     applyLevel(0);
@@ -543,6 +550,13 @@ void AlertWindow::leaveEvent(QEvent* event)
         applyLevel(kOpacityLevel);
         startDisplayTime();
     }
+}
+
+bool AlertWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        emit answered();
+    return QWidget::eventFilter(watched, event);
 }
 
 void AlertWindow::hideEvent(QHideEvent* event)

@@ -90,6 +90,8 @@ class AlertWindow : public QWidget, public AlertList
     void snoozeRequested(const kelvory::AlertEvent& event, int minutes);
     /// The user deleted an event's message.
     void eventDeleted(const kelvory::AlertEvent& event);
+    /// The user acted on the alert: one of its buttons, or a key while it had the keyboard.
+    void answered();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -99,6 +101,7 @@ class AlertWindow : public QWidget, public AlertList
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void showPrevious();

@@ -979,6 +979,9 @@ void TForm2::fitSaveMessage()
 {
     // A message longer than its strip holds grows the wizard downwards, so it is read whole; without one the
     // wizard has its own size.
+    // The Finish page's hint gives way to a reason shown: what went wrong is read first.
+    if (auto* hint = TabSheet3->findChild<QLabel*>(QStringLiteral("Label9")))
+        hint->setVisible(SaveMessage->isHidden());
     SaveMessage->resize(430, 22);
     const int grown = SaveMessage->isHidden() ? 0 : fitLabel(SaveMessage).height();
     setFixedSize(464, 282 + grown);

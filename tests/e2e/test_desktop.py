@@ -8,6 +8,8 @@ row the alert window's snooze writes, which fires five minutes on; the alarm's s
 and the application's properties; without an answering server the window shows the alert and the log says so
 once; the tray icon's menu; a second start brings the first copy's window back."""
 
+import html
+import json
 import os
 import re
 import shutil
@@ -49,7 +51,8 @@ class BusMonitor:
 
     def calls(self, member):
         """The argument blocks of each call (or signal) named member."""
-        blocks = re.split(r"\n(?=\S)", self.text())
+        # A block begins with its kind; a string's own lines (notes) may begin at the edge too.
+        blocks = re.split(r"\n(?=(?:method call|method return|signal|error) )", self.text())
         return [b for b in blocks if re.search(rf"member={member}\b", b)]
 
     def stop(self):
@@ -82,7 +85,27 @@ BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Config
 """
 
 
+def drawn(markup):
+    """The text Pango draws of a markup text: its tags gone, its entities read."""
+    return html.unescape(re.sub(r"<[^>]*>", "", markup))
+
+
 class DesktopTest(k.KelvoryTestCase):
+
+    def private_bus(self):
+        """A dbus-daemon of the test's own; its address. A short path: a socket's must fit in 108 bytes."""
+        short = tempfile.mkdtemp(prefix="kelvory-bus-")
+        self.addCleanup(shutil.rmtree, short, True)
+        socket = os.path.join(short, "bus")
+        config = os.path.join(short, "bus.conf")
+        with open(config, "w") as f:
+            f.write(BUS_CONFIG.format(socket=socket))
+        bus = subprocess.Popen(["dbus-daemon", "--nofork", "--nopidfile", f"--config-file={config}"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(bus.wait, 5)
+        self.addCleanup(bus.terminate)
+        k.wait_until(lambda: os.path.exists(socket), 5, "the private bus")
+        return f"unix:path={socket}"
 
     def setUp(self):
         super().setUp()
@@ -111,11 +134,14 @@ class DesktopTest(k.KelvoryTestCase):
         notify = self.monitor.calls("Notify")
         self.assertEqual(len(notify), 1, self.monitor.text())
         call = notify[0]
-        strings = re.findall(r'^\s*string "(.*)"$', call, re.M)
+        strings = re.findall(r'^\s*string "(.*?)"$', call, re.M | re.S)
         self.assertEqual(strings[:3], ["Kelvory", "app.kelvory.Kelvory", "tea & <green>"])
-        # dunst names no body-markup among its capabilities: the text goes as it is.
-        self.assertEqual(strings[3], "Subject: tea & <green> Event: Only Alarm Time: 09:05,22.12.2026")
-        self.assertEqual(strings[4:8], ["snooze", "Snooze 5 minutes", "dismiss", "Dismiss"])
+        # dunst names no body-markup among its capabilities: the text goes as it is, the notes below it.
+        self.assertEqual(strings[3], "Subject: tea & <green> Event: Only Alarm Time: 09:05,22.12.2026\nkettle")
+        self.assertEqual(strings[4:14], ["snooze", "Snooze 5 minutes", "snooze-10", "Snooze 10 minutes", "snooze-30",
+                                         "Snooze 30 minutes", "snooze-60", "Snooze 60 minutes", "dismiss", "Dismiss"])
+        # Kelvory rings, so the server plays no sound of its own.
+        self.assertRegex(call, r'string "suppress-sound"\s+variant\s+boolean true')
         self.assertRegex(call, r'string "desktop-entry"\s+variant\s+string "app.kelvory.Kelvory"')
         self.assertRegex(call, r'string "urgency"\s+variant\s+byte 2')
         self.assertRegex(call, r"int32 0\s*$", "a critical alert stays until dismissed")
@@ -143,6 +169,52 @@ class DesktopTest(k.KelvoryTestCase):
         k.wait_until(lambda: dunst_count("displayed") == 1, 5, "the second notification in dunst")
         self.assertEqual(traced(p, "alert-shown"), 0)
         self.assertEqual(p.terminate(), 0, p.stderr_tail())
+
+    def test_every_character_of_subject_and_notes_is_drawn_with_and_without_body_markup(self):
+        subject = 'Call the plumber & ask <price> "now"'
+        notes = "Bring <b>tools</b> & &amp; fittings; 5 < 6 > 4"
+        # A dunst of the test's own on a bus of its own: with markup it names body-markup and reads it, without
+        # it names none and shows the text as it is.
+        for markup, advertised in (("full", True), ("no", False)):
+            with self.subTest(markup=markup):
+                address = self.private_bus()
+                env = k.tool_env({"DBUS_SESSION_BUS_ADDRESS": address})
+                rc = os.path.join(self.tmp, f"dunstrc-{markup}")
+                with open(rc, "w") as f:
+                    f.write(f"[global]\n    markup = {markup}\n    font = DejaVu Sans 10\n    width = 360\n"
+                            f"    origin = top-left\n    offset = 10x10\n")
+                dunst = subprocess.Popen(["dunst", "-config", rc], env=env, stdout=subprocess.DEVNULL,
+                                         stderr=subprocess.STDOUT)
+                self.addCleanup(dunst.wait, 5)
+                self.addCleanup(dunst.terminate)
+                capabilities = lambda: k.run_tool(  # noqa: E731
+                    ["gdbus", "call", "--session", "--dest", "org.freedesktop.Notifications", "--object-path",
+                     "/org/freedesktop/Notifications", "--method", "org.freedesktop.Notifications.GetCapabilities"],
+                    env=env, check=False).stdout
+                k.wait_until(lambda: "body" in capabilities(), 10, "the test's dunst")
+                self.assertEqual("'body-markup'" in capabilities(), advertised)
+
+                workdir = self.new_workdir()
+                k.insert_row(workdir, SUBJECT=subject, COMPLETIONDATE=DAY, TIME=MINUTE, EVENT="Only Alarm",
+                             NOTES=notes)
+                write_settings(self.home, "notification")
+                p = self.start(workdir=workdir, runtime_dir=self.new_runtime_dir(),
+                               extra_env=dict(k.faketime_env("2026-12-22 09:04:57"), LC_ALL="de_DE.UTF-8",
+                                              DBUS_SESSION_BUS_ADDRESS=address))
+                count = lambda: int(k.run_tool(["dunstctl", "count", "displayed"], env=env).stdout)  # noqa: E731
+                k.wait_until(lambda: count() == 1, 15, "the notification in the test's dunst")
+                if os.environ.get("KELVORY_E2E_SHOTS"):
+                    k.screenshot(os.path.join(os.environ["KELVORY_E2E_SHOTS"], f"notification-markup-{markup}.png"))
+                k.run_tool(["dunstctl", "close-all"], env=env)
+                history = json.loads(k.run_tool(["dunstctl", "history"], env=env).stdout)["data"][0]
+                self.assertEqual(len(history), 1)
+                # dunst's message is the Pango markup it draws: summary, then body.
+                text = drawn(history[0]["message"]["data"])
+                self.assertIn(subject + "\n", text)
+                self.assertIn(f"Subject: {subject} Event: Only Alarm Time: 09:05,22.12.2026\n{notes}", text)
+                self.assertEqual(p.terminate(), 0, p.stderr_tail())
+                dunst.terminate()
+                dunst.wait(5)
 
     def test_without_an_answering_server_the_window_shows_the_alerts_and_the_log_says_so_once(self):
         # A bus of the test's own where the server's name is owned by a process that never answers.

@@ -307,6 +307,47 @@ class AlertWindowTest : public QObject
         QCOMPARE(w.shownIndex(), 0);
     }
 
+    void eachButtonAndKeyIsAnAnswerAndTheRestIsNot_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("answers");
+        QTest::newRow("close") << "closeButton" << 1;
+        QTest::newRow("delete") << "deleteButton" << 1;
+        QTest::newRow("snooze") << "snoozeButton" << 1;
+        QTest::newRow("next") << "nextButton" << 1;
+        QTest::newRow("a key on the window") << "key" << 1;
+        QTest::newRow("a key on a button") << "key on button" << 1;
+        QTest::newRow("the pointer over it") << "hover" << 0;
+        QTest::newRow("a drag of its caption") << "drag" << 0;
+    }
+
+    void eachButtonAndKeyIsAnAnswerAndTheRestIsNot()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, answers);
+        AlertWindow w;
+        fill(w, 2);
+        w.ShowAlert();
+        QSignalSpy answered(&w, &AlertWindow::answered);
+        if (how == QLatin1String("key")) {
+            QTest::keyClick(&w, Qt::Key_Escape);
+        } else if (how == QLatin1String("key on button")) {
+            QTest::keyClick(button(w, "closeButton"), Qt::Key_Space);
+        } else if (how == QLatin1String("hover")) {
+            QEnterEvent enter(QPointF(50, 50), QPointF(50, 50), w.mapToGlobal(QPointF(50, 50)));
+            QApplication::sendEvent(&w, &enter);
+        } else if (how == QLatin1String("drag")) {
+            QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(40, 5));
+            QTest::mouseMove(&w, QPoint(60, 9));
+            QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(60, 9));
+        } else {
+            QTest::mouseClick(button(w, how.toLatin1().constData()), Qt::LeftButton);
+        }
+        QVERIFY(answered.size() >= answers);
+        if (answers == 0)
+            QCOMPARE(answered.size(), 0);
+    }
+
     void deletingOnlyMessageHides()
     {
         AlertWindow w;

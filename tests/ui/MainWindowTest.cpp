@@ -38,7 +38,7 @@ class RecordingShell : public ShellOpen
 {
   public:
     explicit RecordingShell(QStringList* opened) : m_opened(opened) {}
-    bool open(const QString& text) override
+    bool open(const QString& text, Failed) override
     {
         *m_opened << text;
         return true;

@@ -251,9 +251,14 @@ class NotificationTest : public QObject
         QCOMPARE(shown.app, QStringLiteral("Kelvory"));
         QCOMPARE(shown.icon, QStringLiteral("app.kelvory.Kelvory"));
         QCOMPARE(shown.summary, QStringLiteral("tea <b>"));
-        QCOMPARE(shown.body, QStringLiteral("Subject: tea <b> Event: Only Alarm Time: 09:05,22.12.2026"));
-        QCOMPARE(shown.actions, QStringList({"snooze", "Snooze 5 minutes", "dismiss", "Dismiss"}));
+        QCOMPARE(shown.body, QStringLiteral("Subject: tea <b> Event: Only Alarm Time: 09:05,22.12.2026\ngreen"));
+        // The window's snooze lengths, the first under the action's plain name.
+        QCOMPARE(shown.actions,
+                 QStringList({"snooze", "Snooze 5 minutes", "snooze-10", "Snooze 10 minutes", "snooze-30",
+                              "Snooze 30 minutes", "snooze-60", "Snooze 60 minutes", "dismiss", "Dismiss"}));
         QCOMPARE(shown.hints.value("desktop-entry").toString(), QStringLiteral("app.kelvory.Kelvory"));
+        // Kelvory rings: the server plays no sound of its own over it.
+        QCOMPARE(shown.hints.value("suppress-sound"), QVariant(true));
         QCOMPARE(shown.hints.value("urgency").toInt(), urgency);
         QCOMPARE(shown.expires, expires);
     }
@@ -271,7 +276,7 @@ class NotificationTest : public QObject
         controllerOf(project, clock, Settings::Alerts::Notification, client);
         QTRY_COMPARE(server.shown.size(), 1);
         QCOMPARE(server.shown.first().body,
-                 QStringLiteral("Subject: tea &lt;b&gt; Event: Only Alarm Time: 09:05,22.12.2026"));
+                 QStringLiteral("Subject: tea &lt;b&gt; Event: Only Alarm Time: 09:05,22.12.2026\ngreen"));
         QCOMPARE(server.shown.first().actions, QStringList{});
     }
 
@@ -307,6 +312,41 @@ class NotificationTest : public QObject
         emit server.ActionInvoked(42, QStringLiteral("dismiss"));
         QTRY_COMPARE(server.closedByClient, QList<uint>({41, 42}));
         QCOMPARE(column(fx, "SUBJECT"), QStringList{});
+    }
+
+    void eachSnoozeLengthOfTheNotificationWritesItsMinute_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("5") << "snooze" << QStringList{"09:11"};
+        QTest::newRow("10") << "snooze-10" << QStringList{"09:16"};
+        QTest::newRow("30") << "snooze-30" << QStringList{"09:36"};
+        QTest::newRow("60") << "snooze-60" << QStringList{"10:06"};
+        QTest::newRow("a length not offered") << "snooze-7" << QStringList{};
+    }
+
+    void eachSnoozeLengthOfTheNotificationWritesItsMinute()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, rows);
+        FakeServer server;
+        auto [client, serverBus] = connect(server);
+        UiFixture fx;
+        fx.sql(priorityRow(QStringLiteral("3")));
+        Project1 project;
+        const auto clock = startHandClocked(project);
+        QVERIFY(clock);
+        controllerOf(project, clock, Settings::Alerts::Notification, client);
+        QTRY_COMPARE(server.shown.size(), 1);
+        clock->set(QDateTime(QDate(2026, 12, 22), QTime(9, 6, 30)));
+        emit server.ActionInvoked(41, key);
+        if (rows.isEmpty()) {
+            QTest::qWait(200);
+            QCOMPARE(server.closedByClient, QList<uint>{});
+        } else {
+            QTRY_COMPARE(server.closedByClient, QList<uint>{41});
+        }
+        QCOMPARE(column(fx, "TIME"), rows);
     }
 
     void anAlarmAnsweredInOnePlaceLeavesNothingToAnswerInTheOther_data()

@@ -959,6 +959,9 @@ class WizardTest : public QObject
         s.choosePage(3);
         QVERIFY(s.wizard->isVisible());
         QVERIFY(s.wizard->SaveMessage->text().startsWith("Not saved: "));
+        // The reason is what the Finish page shows first: its hint about Step 1 gives way.
+        QVERIFY(!s.wizard->findChild<QLabel*>(QStringLiteral("Label9"))->isVisible());
+        QVERIFY(s.wizard->SaveMessage->isVisible());
         QVERIFY(s.log().contains("Hata : EOleException") || s.log().contains("Hata : EDatabaseError"));
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(other);

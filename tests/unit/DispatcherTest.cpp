@@ -19,6 +19,7 @@
 #include "store/StoreRefresh.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -43,6 +44,8 @@ class FakeActions : public DispatchActions
     QMap<QString, QString> failures;
     /// Sound files that cannot be played, with the reason.
     QMap<QString, QString> silentSounds;
+    /// The subject each sound was played for.
+    QStringList soundSubjects;
 
     QList<AlertEvent> events;
 
@@ -66,16 +69,17 @@ class FakeActions : public DispatchActions
             onShow();
     }
     QString RunProgram(const QString& c) override { return act("run " + c, "run"); }
-    void OpenWebsite(const QString& p) override { act("open " + p); }
+    void OpenWebsite(const QString& p, const QString&) override { act("open " + p); }
     bool KillProgram(const QString& n) override
     {
         act("kill " + n);
         return false;
     }
     void DownloadFile(const QString& a) override { act("download " + a); }
-    QString PlayAlarmSound(const QString& f) override
+    QString PlayAlarmSound(const QString& f, const QString& subject) override
     {
         log << "sound " + f;
+        soundSubjects << subject;
         return silentSounds.value(f);
     }
     QString Shutdown() override { return act("shutdown", "shutdown"); }
@@ -432,9 +436,15 @@ TEST_F(DispatcherTest, ADeletionThatFailsStillAlertsAndTheRowNeverFiresAgain)
     ASSERT_EQ(errors.size(), 1) << "logged once";
     EXPECT_TRUE(errors[0].contains("\"A\" stays in the table and is not fired again")) << errors[0].toStdString();
     EXPECT_EQ(dispatcher->undeletedCount(), 2);
-    // Neither fires again while the lock lasts.
+    // The alert tells of each row that stays, not only of the first.
+    const QStringList notes = actions.log.filter(QRegularExpression("^note "));
+    ASSERT_EQ(notes.size(), 2) << notes.join('\n').toStdString();
+    EXPECT_TRUE(notes[0].contains("\"A\" stays in the table")) << notes[0].toStdString();
+    EXPECT_TRUE(notes[1].contains("\"B\" stays in the table")) << notes[1].toStdString();
+    // Neither fires again while the lock lasts, nor is told again.
     runNow(at(9, 5));
     EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert A", "alert B"}));
+    EXPECT_EQ(actions.log.filter(QRegularExpression("^note ")).size(), 2);
     EXPECT_EQ(errors.size(), 1);
     otherExec("COMMIT");
     // The writer's commit shows on the next tick of the minute: the owed deletions are made, nothing fires.
