@@ -122,7 +122,8 @@ def ctl_burst(t, rng):
     p = t.start()
     k.wait_main_window(p)
     ctl = os.environ["KELVORY_CTL"]
-    env = dict(os.environ, LC_ALL="de_DE.UTF-8")
+    # German dates; the messages English, as the reports are read below.
+    env = dict(os.environ, LC_ALL="de_DE.UTF-8", LANGUAGE="en")
     reported, current, done = {}, [None], threading.Event()
     victim = rng.randrange(40)
 

@@ -9,7 +9,7 @@
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libfontconfig-dev libgl-dev libxcb1-dev libsndfile1-dev
-       libpulse-dev libical-dev libsecret-1-dev librsvg2-bin qt6-l10n-tools)
+       libpulse-dev libical-dev libsecret-1-dev librsvg2-bin qt6-l10n-tools python3)
 package=(debhelper dpkg-dev)
 runtime=(qt6-qpa-plugins libsndfile1 libpulse0 libical3 libsecret-1-0 xdg-utils xdg-user-dirs qt6-translations-l10n)
 test=(clang-format git googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox trayer pulseaudio

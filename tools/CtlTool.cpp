@@ -54,7 +54,14 @@ namespace {
 
 const QString kFileName = QStringLiteral("qrd.mdb");
 
-const char* const kHelp = R"(Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+/// A message in the user's language, from the catalogue kelvory-ctl's main loaded (English without one).
+QString translate(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+//: The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.
+const char* const kHelp = QT_TRANSLATE_NOOP("kelvory-ctl", R"(Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
 Adds, lists, refuses and removes Kelvory's events from a terminal or a script. Works whether or not
 kelvory is running; a running kelvory fires what this writes.
 
@@ -136,7 +143,7 @@ was removed.
 
 Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
 changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
-)";
+)");
 
 class UsageError
 {
@@ -182,18 +189,18 @@ Options parseOptions(const QStringList& args, const KnownOptions& known)
         if (known.withValue.contains(name)) {
             if (!value) {
                 if (i + 1 >= args.size())
-                    throw UsageError(QStringLiteral("%1 needs a value").arg(name));
+                    throw UsageError(translate("kelvory-ctl", "%1 needs a value").arg(name));
                 value = args[++i];
             }
             if (out.values.contains(name))
-                throw UsageError(QStringLiteral("%1 is given twice").arg(name));
+                throw UsageError(translate("kelvory-ctl", "%1 is given twice").arg(name));
             out.values.insert(name, *value);
         } else if (known.flags.contains(name) && !value) {
             if (out.flags.contains(name))
-                throw UsageError(QStringLiteral("%1 is given twice").arg(name));
+                throw UsageError(translate("kelvory-ctl", "%1 is given twice").arg(name));
             out.flags << name;
         } else {
-            throw UsageError(QStringLiteral("unknown option %1").arg(arg));
+            throw UsageError(translate("kelvory-ctl", "unknown option %1").arg(arg));
         }
     }
     return out;
@@ -217,11 +224,11 @@ QString storeFailure(const Exception& e, const Context& context)
 {
     const QString path = QDir::current().absoluteFilePath(kFileName);
     if (isBusy(e.message()))
-        return QStringLiteral("%1 is busy: gave up after waiting %2 ms for another program's lock; not done")
+        return translate("kelvory-ctl", "%1 is busy: gave up after waiting %2 ms for another program's lock; not done")
             .arg(path)
             .arg(context.busyTimeoutMs);
     if (e.message().startsWith(QLatin1String("Could not find file")))
-        return QStringLiteral("%1 does not exist (create it with kelvory-init)").arg(path);
+        return translate("kelvory-ctl", "%1 does not exist (create it with kelvory-init)").arg(path);
     return e.message();
 }
 
@@ -244,13 +251,13 @@ QString untilText(const QDateTime& now, const QDateTime& moment)
 {
     const qint64 minutes = (now.secsTo(moment) + 59) / 60;
     if (minutes <= 0)
-        return QStringLiteral("this minute");
+        return translate("kelvory-ctl", "this minute");
     if (minutes < 60)
-        return QStringLiteral("in %1 min").arg(minutes);
+        return translate("kelvory-ctl", "in %1 min").arg(minutes);
     if (minutes < 24 * 60)
-        return QStringLiteral("in %1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+        return translate("kelvory-ctl", "in %1 h %2 min").arg(minutes / 60).arg(minutes % 60);
     const qint64 hours = minutes / 60;
-    return QStringLiteral("in %1 d %2 h").arg(hours / 24).arg(hours % 24);
+    return translate("kelvory-ctl", "in %1 d %2 h").arg(hours / 24).arg(hours % 24);
 }
 
 QString priorityText(const QString& given)
@@ -262,7 +269,8 @@ QString priorityText(const QString& given)
         return QString::number(named);
     if (given.size() == 1 && given[0] >= u'0' && given[0] <= u'4')
         return given;
-    throw UsageError(QStringLiteral("--priority must be lowest, low, normal, high or highest, not '%1'").arg(given));
+    throw UsageError(
+        translate("kelvory-ctl", "--priority must be lowest, low, normal, high or highest, not '%1'").arg(given));
 }
 
 int add(const QStringList& args, const Context& context, Output* output)
@@ -276,11 +284,11 @@ int add(const QStringList& args, const Context& context, Output* output)
     if (options.positional.size() != 1)
         throw UsageError(
             options.positional.isEmpty()
-                ? QStringLiteral("add needs a SUBJECT")
-                : QStringLiteral("add takes one SUBJECT (quote it): %1").arg(options.positional.join(u' ')));
+                ? translate("kelvory-ctl", "add needs a SUBJECT")
+                : translate("kelvory-ctl", "add takes one SUBJECT (quote it): %1").arg(options.positional.join(u' ')));
     const QString subject = options.positional.front();
     if (!options.values.contains(QStringLiteral("--at")))
-        throw UsageError(QStringLiteral("add needs --at WHEN"));
+        throw UsageError(translate("kelvory-ctl", "add needs --at WHEN"));
 
     QString kind = EventKind::OnlyAlarm;
     QString path;
@@ -297,22 +305,23 @@ int add(const QStringList& args, const Context& context, Output* output)
         if (action.takesPath) {
             path = options.values.value(action.ctlOption);
             if (path.trimmed().isEmpty())
-                throw UsageError(QStringLiteral("%1 needs a non-empty value").arg(action.ctlOption));
+                throw UsageError(translate("kelvory-ctl", "%1 needs a non-empty value").arg(action.ctlOption));
         }
     }
     if (chosen.size() > 1)
-        throw UsageError(QStringLiteral("one action only, not %1").arg(chosen.join(QStringLiteral(" and "))));
+        throw UsageError(
+            translate("kelvory-ctl", "one action only, not %1").arg(chosen.join(translate("kelvory-ctl", " and "))));
     if (kind == EventKind::KillProgram) {
         path = QFileInfo(path).fileName(); // processes are matched by their file name alone
         if (path.isEmpty())
-            throw UsageError(QStringLiteral("--kill needs a program's file name"));
+            throw UsageError(translate("kelvory-ctl", "--kill needs a program's file name"));
     }
 
     QString sound;
     if (options.values.contains(QStringLiteral("--sound"))) {
         const QFileInfo file(options.values.value(QStringLiteral("--sound")));
         if (!file.isFile() || !file.isReadable())
-            throw Refusal(QStringLiteral("no readable sound file %1").arg(file.absoluteFilePath()));
+            throw Refusal(translate("kelvory-ctl", "no readable sound file %1").arg(file.absoluteFilePath()));
         sound = file.absoluteFilePath();
     }
     QString repeat;
@@ -339,7 +348,7 @@ int add(const QStringList& args, const Context& context, Output* output)
         advance = advanceMinutes(given);
         if (advance == 0 || given.trimmed() != QString::number(advance))
             throw UsageError(
-                QStringLiteral("--advance must be whole minutes from 1 to %1, not '%2'").arg(kMaxAdvance).arg(given));
+                translate("kelvory-ctl", "--advance must be whole minutes from 1 to %1, not '%2'").arg(kMaxAdvance).arg(given));
     }
     const QString priority = options.values.contains(QStringLiteral("--priority"))
                                  ? priorityText(options.values.value(QStringLiteral("--priority")))
@@ -348,7 +357,7 @@ int add(const QStringList& args, const Context& context, Output* output)
     const QDateTime now = programClock().now();
     const When when = parseWhen(options.values.value(QStringLiteral("--at")), now, context.formats);
     if (when.outcome == When::Outcome::Malformed)
-        throw UsageError(QStringLiteral("--at %1").arg(when.error));
+        throw UsageError(translate("kelvory-ctl", "--at %1").arg(when.error));
     if (!when.ok())
         throw Refusal(when.error);
     if (const auto rule = Recurrence::parseRule(repeat); rule && rule->rule.contains(QLatin1String("UNTIL="))) {
@@ -357,7 +366,7 @@ int add(const QStringList& args, const Context& context, Output* output)
         const QDateTime end = QDateTime::fromString(until, QStringLiteral("yyyyMMdd'T'HHmmss"));
         const QDateTime first(when.moment.date(), when.moment.time());
         if (end.isValid() && end < first)
-            throw UsageError(QStringLiteral("--repeat %1: it ends (UNTIL) before --at").arg(repeat));
+            throw UsageError(translate("kelvory-ctl", "--repeat %1: it ends (UNTIL) before --at").arg(repeat));
     }
 
     Store store(context);
@@ -380,12 +389,12 @@ int add(const QStringList& args, const Context& context, Output* output)
     const qint64 id = EventWrites::insert(store.connection, draft);
     QString repeatNote = repeat;
     repeatNote.replace(u'\n', u' ');
-    output->out += QStringLiteral("added %1: fires %2 %3 (%4, %5)%6%7\n")
+    output->out += translate("kelvory-ctl", "added %1: fires %2 %3 (%4, %5)%6%7\n")
                        .arg(id)
                        .arg(when.date, when.minute, when.moment.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
                             untilText(now, when.moment),
-                            repeatNote.isEmpty() ? QString() : QStringLiteral(", then %1").arg(repeatNote),
-                            advance > 0 ? QStringLiteral(", warns %1 minutes before").arg(advance) : QString());
+                            repeatNote.isEmpty() ? QString() : translate("kelvory-ctl", ", then %1").arg(repeatNote),
+                            advance > 0 ? translate("kelvory-ctl", ", warns %1 minutes before").arg(advance) : QString());
     return Done;
 }
 
@@ -493,7 +502,7 @@ int list(const QStringList& args, const Context& context, Output* output)
 {
     const Options options = parseOptions(args, {{}, {QStringLiteral("--all"), QStringLiteral("--json")}});
     if (!options.positional.isEmpty())
-        throw UsageError(QStringLiteral("list takes no arguments: %1").arg(options.positional.join(u' ')));
+        throw UsageError(translate("kelvory-ctl", "list takes no arguments: %1").arg(options.positional.join(u' ')));
     const bool all = options.flags.contains(QStringLiteral("--all"));
     const bool json = options.flags.contains(QStringLiteral("--json"));
 
@@ -567,14 +576,17 @@ int list(const QStringList& args, const Context& context, Output* output)
     }
     for (const Entry& e : entries) {
         if (!e.due.canFallDue())
-            output->err += QStringLiteral("kelvory-ctl: event %1: %2\n").arg(e.id).arg(e.due.problem);
+            output->err += QStringLiteral("kelvory-ctl: ") +
+                           translate("kelvory-ctl", "event %1: %2\n").arg(e.id).arg(e.due.problem);
         if (!ruleText(e) && Recurrence::isRule(e.texts[int(Column::REPEAT)]))
-            output->err += QStringLiteral("kelvory-ctl: event %1: %2\n")
+            output->err += QStringLiteral("kelvory-ctl: ") +
+                           translate("kelvory-ctl", "event %1: %2\n")
                                .arg(e.id)
                                .arg(oneLine(RepeatWords::words(e.texts[int(Column::REPEAT)])));
         else if (!ruleText(e))
-            output->err += QStringLiteral("kelvory-ctl: event %1: the repeat rule \"%2\" is none of daily, "
-                                          "weekdays, weekly, monthly or yearly: it fires once\n")
+            output->err += QStringLiteral("kelvory-ctl: ") +
+                           translate("kelvory-ctl", "event %1: the repeat rule \"%2\" is none of daily, "
+                                                    "weekdays, weekly, monthly or yearly: it fires once\n")
                                .arg(e.id)
                                .arg(oneLine(e.texts[int(Column::REPEAT)]));
     }
@@ -589,9 +601,9 @@ int exportCalendar(const QStringList& args, const Context& context, Output* outp
     const Options options =
         parseOptions(args, {{QStringLiteral("-o"), QStringLiteral("--output")}, {QStringLiteral("--all")}});
     if (!options.positional.isEmpty())
-        throw UsageError(QStringLiteral("export takes no arguments: %1").arg(options.positional.join(u' ')));
+        throw UsageError(translate("kelvory-ctl", "export takes no arguments: %1").arg(options.positional.join(u' ')));
     if (options.values.contains(QStringLiteral("-o")) && options.values.contains(QStringLiteral("--output")))
-        throw UsageError(QStringLiteral("-o is given twice"));
+        throw UsageError(translate("kelvory-ctl", "-o is given twice"));
     const QString target = options.values.value(QStringLiteral("-o"), options.values.value(QStringLiteral("--output")));
     const bool all = options.flags.contains(QStringLiteral("--all"));
 
@@ -603,8 +615,9 @@ int exportCalendar(const QStringList& args, const Context& context, Output* outp
         EventUids::fillMissing(store.connection);
     } catch (const Exception& e) {
         kept = false; // a file that cannot be written still exports, with the UIDs export always made
-        output->err += QStringLiteral("kelvory-ctl: the events' UIDs are not kept in %1: %2\n")
-                           .arg(store.connection.path(), e.message());
+        output->err +=
+            QStringLiteral("kelvory-ctl: ") + translate("kelvory-ctl", "the events' UIDs are not kept in %1: %2\n")
+                                                  .arg(store.connection.path(), e.message());
     }
     const QHash<qint64, QString> uids = EventUids::uidsByRow(store.connection);
     const QDateTime now = programClock().now();
@@ -620,7 +633,8 @@ int exportCalendar(const QStringList& args, const Context& context, Output* outp
         const DueTexts due =
             DueTexts::check(e.texts[int(Column::COMPLETIONDATE)], e.texts[int(Column::TIME)], context.formats, today);
         if (!due.canFallDue()) {
-            output->err += QStringLiteral("kelvory-ctl: event %1 left out: %2\n").arg(id).arg(due.problem);
+            output->err += QStringLiteral("kelvory-ctl: ") +
+                           translate("kelvory-ctl", "event %1 left out: %2\n").arg(id).arg(due.problem);
             continue;
         }
         const bool repeats = Recurrence::repeats(e.texts[int(Column::REPEAT)]);
@@ -636,13 +650,14 @@ int exportCalendar(const QStringList& args, const Context& context, Output* outp
     const QByteArray calendar = ical::write(events, zone, now);
     if (target.isEmpty() || target == QLatin1String("-")) {
         output->data += calendar;
-        output->err += QStringLiteral("kelvory-ctl: exported %1 events\n").arg(events.size());
+        output->err +=
+            QStringLiteral("kelvory-ctl: ") + translate("kelvory-ctl", "exported %1 events\n").arg(events.size());
         return Done;
     }
     // A file that cannot be written whole (a full disk) leaves an earlier one of that name as it was.
     if (const QString why = saveWhole(QDir(context.callerDir).absoluteFilePath(target), calendar); !why.isEmpty())
-        throw Refusal(QStringLiteral("cannot write %1: %2 (nothing written)").arg(target, why));
-    output->out += QStringLiteral("exported %1 events to %2\n").arg(events.size()).arg(target);
+        throw Refusal(translate("kelvory-ctl", "cannot write %1: %2 (nothing written)").arg(target, why));
+    output->out += translate("kelvory-ctl", "exported %1 events to %2\n").arg(events.size()).arg(target);
     return Done;
 }
 
@@ -653,19 +668,19 @@ QByteArray readInput(const QString& name, const Context& context)
             return *context.input;
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly))
-            throw Refusal(QStringLiteral("cannot read standard input"));
+            throw Refusal(translate("kelvory-ctl", "cannot read standard input"));
         return in.readAll();
     }
     // A file named on the command line is the caller's: relative to where kelvory-ctl was started, not -C.
     QFile in(QDir(context.callerDir).absoluteFilePath(name));
     if (!in.open(QIODevice::ReadOnly))
-        throw Refusal(QStringLiteral("cannot read %1: %2").arg(name, in.errorString()));
+        throw Refusal(translate("kelvory-ctl", "cannot read %1: %2").arg(name, in.errorString()));
     return in.readAll();
 }
 
 QString described(const ical::InEvent& e)
 {
-    return QStringLiteral("line %1 %2 \"%3\"").arg(e.line).arg(e.type, oneLine(e.summary));
+    return translate("kelvory-ctl", "line %1 %2 \"%3\"").arg(e.line).arg(e.type, oneLine(e.summary));
 }
 
 int importCalendar(const QStringList& args, const Context& context, Output* output)
@@ -674,7 +689,7 @@ int importCalendar(const QStringList& args, const Context& context, Output* outp
         args,
         {{}, {QStringLiteral("--all"), QStringLiteral("--once-for-unsupported"), QStringLiteral("--with-actions")}});
     if (options.positional.size() != 1)
-        throw UsageError(QStringLiteral("import needs one FILE (or - for standard input)"));
+        throw UsageError(translate("kelvory-ctl", "import needs one FILE (or - for standard input)"));
     const QString name = options.positional.front();
     const bool all = options.flags.contains(QStringLiteral("--all"));
     const bool once = options.flags.contains(QStringLiteral("--once-for-unsupported"));
@@ -683,11 +698,13 @@ int importCalendar(const QStringList& args, const Context& context, Output* outp
     const QByteArray data = readInput(name, context);
     const ical::Reading reading = ical::read(data);
     if (!reading.ok()) {
-        const QString where = name == QLatin1String("-") ? QStringLiteral("standard input") : name;
-        throw Refusal(
-            reading.errorLine > 0
-                ? QStringLiteral("%1:%2: %3; nothing imported").arg(where).arg(reading.errorLine).arg(reading.error)
-                : QStringLiteral("%1: %2; nothing imported").arg(where, reading.error));
+        const QString where = name == QLatin1String("-") ? translate("kelvory-ctl", "standard input") : name;
+        throw Refusal(reading.errorLine > 0
+                          ? translate("kelvory-ctl", "%1:%2: %3; nothing imported")
+                                .arg(where)
+                                .arg(reading.errorLine)
+                                .arg(reading.error)
+                          : translate("kelvory-ctl", "%1: %2; nothing imported").arg(where, reading.error));
     }
 
     Connection connection(kFileName);
@@ -708,25 +725,29 @@ int importCalendar(const QStringList& args, const Context& context, Output* outp
         for (const QString& notice : e.notices)
             output->err += QStringLiteral("kelvory-ctl: %1: %2\n").arg(described(e), notice);
         if (!e.problem.isEmpty()) {
-            output->err += QStringLiteral("kelvory-ctl: %1 skipped: %2\n").arg(described(e), e.problem);
+            output->err += QStringLiteral("kelvory-ctl: ") +
+                           translate("kelvory-ctl", "%1 skipped: %2\n").arg(described(e), e.problem);
             ++skipped;
             continue;
         }
         if (!e.uid.isEmpty() && seen.contains(e.uid)) {
-            output->err += QStringLiteral("kelvory-ctl: %1 skipped: its UID %2 came before in this file\n")
-                               .arg(described(e), e.uid);
+            output->err +=
+                QStringLiteral("kelvory-ctl: ") +
+                translate("kelvory-ctl", "%1 skipped: its UID %2 came before in this file\n").arg(described(e), e.uid);
             ++skipped;
             continue;
         }
         seen.insert(e.uid);
         if (!e.unsupported.isEmpty() && !once) {
-            output->err += QStringLiteral("kelvory-ctl: %1 skipped: %2 (--once-for-unsupported imports it once)\n")
+            output->err += QStringLiteral("kelvory-ctl: ") +
+                           translate("kelvory-ctl", "%1 skipped: %2 (--once-for-unsupported imports it once)\n")
                                .arg(described(e), e.unsupported);
             ++skipped;
             continue;
         }
         if (!e.unsupported.isEmpty())
-            output->err += QStringLiteral("kelvory-ctl: %1 imported once: %2\n").arg(described(e), e.unsupported);
+            output->err += QStringLiteral("kelvory-ctl: ") +
+                           translate("kelvory-ctl", "%1 imported once: %2\n").arg(described(e), e.unsupported);
         bool passedNow = false;
         RowTexts texts = ical::importTexts(e, now, context.formats, &passedNow);
         if (passedNow && !all) {
@@ -735,8 +756,9 @@ int importCalendar(const QStringList& args, const Context& context, Output* outp
         }
         const EventKindInfo* info = findKind(texts[int(Column::EVENT)]);
         if (info && info->action != KindAction::None && !actions) {
-            output->err += QStringLiteral("kelvory-ctl: %1: its action \"%2\" is not imported, it only alarms "
-                                          "(--with-actions keeps it)\n")
+            output->err += QStringLiteral("kelvory-ctl: ") +
+                           translate("kelvory-ctl", "%1: its action \"%2\" is not imported, it only alarms "
+                                                    "(--with-actions keeps it)\n")
                                .arg(described(e), texts[int(Column::EVENT)]);
             texts[int(Column::EVENT)] = EventKind::OnlyAlarm;
             texts[int(Column::EVENTPATH)].clear();
@@ -750,7 +772,8 @@ int importCalendar(const QStringList& args, const Context& context, Output* outp
         case EventWrites::Upserted::Added:
             if (e.uid.isEmpty())
                 output->err +=
-                    QStringLiteral("kelvory-ctl: %1 has no UID: importing it again adds it again\n").arg(described(e));
+                    QStringLiteral("kelvory-ctl: ") +
+                    translate("kelvory-ctl", "%1 has no UID: importing it again adds it again\n").arg(described(e));
             ++added;
             break;
         case EventWrites::Upserted::Updated:
@@ -760,7 +783,8 @@ int importCalendar(const QStringList& args, const Context& context, Output* outp
             ++same;
             break;
         case EventWrites::Upserted::Changed:
-            output->err += QStringLiteral("kelvory-ctl: %1: event %2 changed meanwhile; left as it is\n")
+            output->err += QStringLiteral("kelvory-ctl: ") +
+                           translate("kelvory-ctl", "%1: event %2 changed meanwhile; left as it is\n")
                                .arg(described(e))
                                .arg(rowid);
             ++skipped;
@@ -768,13 +792,14 @@ int importCalendar(const QStringList& args, const Context& context, Output* outp
         }
     }
     whole.commit();
-    output->out += QStringLiteral("imported %1 new, %2 updated, %3 unchanged; skipped %4 passed (--all imports "
-                                  "them), %5 others\n")
-                       .arg(added)
-                       .arg(updated)
-                       .arg(same)
-                       .arg(passed)
-                       .arg(skipped);
+    output->out +=
+        translate("kelvory-ctl", "imported %1 new, %2 updated, %3 unchanged; skipped %4 passed (--all imports "
+                                 "them), %5 others\n")
+            .arg(added)
+            .arg(updated)
+            .arg(same)
+            .arg(passed)
+            .arg(skipped);
     return Done;
 }
 
@@ -782,7 +807,7 @@ int syncCalendar(const QStringList& args, const Context& context, Output* output
 {
     const Options options = parseOptions(args, {{}, {QStringLiteral("--accept-deletions")}});
     if (!options.positional.isEmpty())
-        throw UsageError(QStringLiteral("sync takes no arguments: %1").arg(options.positional.join(u' ')));
+        throw UsageError(translate("kelvory-ctl", "sync takes no arguments: %1").arg(options.positional.join(u' ')));
     const QString settingsFile = sync::Config::defaultFile();
     QSettings file(settingsFile, QSettings::IniFormat);
     QString problem;
@@ -790,7 +815,7 @@ int syncCalendar(const QStringList& args, const Context& context, Output* output
     if (!problem.isEmpty())
         output->err += QStringLiteral("kelvory-ctl: %1: %2\n").arg(settingsFile, problem);
     if (!config.enabled())
-        throw Refusal(QStringLiteral("no calendar to sync with: %1 has no [Sync] Url=").arg(settingsFile));
+        throw Refusal(translate("kelvory-ctl", "no calendar to sync with: %1 has no [Sync] Url=").arg(settingsFile));
     const sync::Password password = sync::passwordFor(config.url, config.user);
     if (!password.found())
         throw Refusal(password.problem);
@@ -815,14 +840,16 @@ int syncCalendar(const QStringList& args, const Context& context, Output* output
     for (const QString& notice : result.notices)
         output->err += QStringLiteral("kelvory-ctl: %1\n").arg(notice);
     for (const QString& skipped : result.skipped)
-        output->err += QStringLiteral("kelvory-ctl: not brought in: %1\n").arg(skipped);
+        output->err += QStringLiteral("kelvory-ctl: ") + translate("kelvory-ctl", "not brought in: %1\n").arg(skipped);
     if (result.held > 0)
-        output->err += QStringLiteral("kelvory-ctl: %1 events the calendar no longer lists are kept here; "
-                                      "\"kelvory-ctl sync --accept-deletions\" deletes them\n")
+        output->err += QStringLiteral("kelvory-ctl: ") +
+                       translate("kelvory-ctl", "%1 events the calendar no longer lists are kept here; "
+                                                "\"kelvory-ctl sync --accept-deletions\" deletes them\n")
                            .arg(result.held);
     if (!result.ok)
-        throw Refusal(QStringLiteral("sync with %1: %2 (%3 so far)").arg(config.url, result.error, result.summary()));
-    output->out += QStringLiteral("synced with %1: %2\n").arg(config.url, result.summary());
+        throw Refusal(
+            translate("kelvory-ctl", "sync with %1: %2 (%3 so far)").arg(config.url, result.error, result.summary()));
+    output->out += translate("kelvory-ctl", "synced with %1: %2\n").arg(config.url, result.summary());
     return Done;
 }
 
@@ -837,25 +864,28 @@ int change(Change what, const QString& command, const QStringList& args, const C
 {
     const Options options = parseOptions(args, {});
     if (options.positional.isEmpty())
-        throw UsageError(QStringLiteral("%1 needs at least one ID").arg(command));
+        throw UsageError(translate("kelvory-ctl", "%1 needs at least one ID").arg(command));
     std::vector<qint64> ids;
     for (const QString& arg : options.positional) {
         bool ok = false;
         const qint64 id = arg.toLongLong(&ok);
         if (!ok || id < 1)
-            throw UsageError(QStringLiteral("'%1' is not an event id (ids are whole numbers from 1)").arg(arg));
+            throw UsageError(
+                translate("kelvory-ctl", "'%1' is not an event id (ids are whole numbers from 1)").arg(arg));
         ids.push_back(id);
     }
 
     Store store(context);
     const Cursor& cursor = store.cursor;
     int exit = Done;
-    static const char* const done[] = {"removed", "refused", "unrefused"};
+    static const char* const done[] = {QT_TRANSLATE_NOOP("kelvory-ctl", "removed %1"),
+                                       QT_TRANSLATE_NOOP("kelvory-ctl", "refused %1"),
+                                       QT_TRANSLATE_NOOP("kelvory-ctl", "unrefused %1")};
     QSet<qint64> written;
     for (qint64 id : ids) {
         const int index = cursor.visibleIndexOf(id);
         if (index < 0 || written.contains(id)) {
-            output->err += QStringLiteral("kelvory-ctl: no event with id %1\n").arg(id);
+            output->err += QStringLiteral("kelvory-ctl: ") + translate("kelvory-ctl", "no event with id %1\n").arg(id);
             exit = Refused;
             continue;
         }
@@ -879,14 +909,15 @@ int change(Change what, const QString& command, const QStringList& args, const C
         }
         if (result != EventWrites::Exact::Written) {
             // The optimistic guard: another program changed the row since it was read; it stays as it is.
-            output->err += QStringLiteral("kelvory-ctl: event %1 was changed by another program meanwhile; left as "
-                                          "it is\n")
+            output->err += QStringLiteral("kelvory-ctl: ") +
+                           translate("kelvory-ctl", "event %1 was changed by another program meanwhile; left as "
+                                                    "it is\n")
                                .arg(id);
             exit = Refused;
             continue;
         }
         written.insert(id);
-        output->out += QStringLiteral("%1 %2\n").arg(QLatin1String(done[int(what)])).arg(id);
+        output->out += translate("kelvory-ctl", done[int(what)]).arg(id) + u'\n';
     }
     return exit;
 }
@@ -895,12 +926,12 @@ int change(Change what, const QString& command, const QStringList& args, const C
 
 QString helpText()
 {
-    return QString::fromUtf8(kHelp);
+    return translate("kelvory-ctl", kHelp);
 }
 
 int run(const QStringList& args, const Context& context, Output* output)
 {
-    const QString usageHint = QStringLiteral("kelvory-ctl: try 'kelvory-ctl --help'\n");
+    const QString usageHint = QStringLiteral("kelvory-ctl: ") + translate("kelvory-ctl", "try 'kelvory-ctl --help'\n");
     try {
         qsizetype i = 0;
         QString directory;
@@ -920,21 +951,21 @@ int run(const QStringList& args, const Context& context, Output* output)
                 ownFormats = true;
             } else if (arg == QLatin1String("-C") || arg == QLatin1String("--directory")) {
                 if (i + 1 >= args.size())
-                    throw UsageError(QStringLiteral("%1 needs a folder").arg(arg));
+                    throw UsageError(translate("kelvory-ctl", "%1 needs a folder").arg(arg));
                 directory = args[++i];
             } else if (arg.startsWith(QLatin1String("--directory="))) {
                 directory = arg.mid(qsizetype(sizeof("--directory=")) - 1);
             } else if (arg.startsWith(QLatin1String("-C")) && arg.size() > 2) {
                 directory = arg.mid(2);
             } else if (arg.startsWith(u'-')) {
-                throw UsageError(QStringLiteral("unknown option %1").arg(arg));
+                throw UsageError(translate("kelvory-ctl", "unknown option %1").arg(arg));
             } else {
                 break;
             }
         }
         if (i >= args.size())
-            throw UsageError(
-                QStringLiteral("no command given (add, list, remove, refuse, unrefuse, export, import or sync)"));
+            throw UsageError(translate(
+                "kelvory-ctl", "no command given (add, list, remove, refuse, unrefuse, export, import or sync)"));
         const QString command = args[i];
         const QStringList rest = args.mid(i + 1);
         if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
@@ -946,13 +977,14 @@ int run(const QStringList& args, const Context& context, Output* output)
             QStringLiteral("unrefuse"), QStringLiteral("export"), QStringLiteral("import"), QStringLiteral("sync")};
         if (!commands.contains(command))
             throw UsageError(
-                QStringLiteral("unknown command '%1' (add, list, remove, refuse, unrefuse, export, import or sync)")
+                translate("kelvory-ctl",
+                          "unknown command '%1' (add, list, remove, refuse, unrefuse, export, import or sync)")
                     .arg(command));
         Context here = context;
         if (here.callerDir.isEmpty())
             here.callerDir = QDir::currentPath();
         if (!directory.isEmpty() && !QDir::setCurrent(directory))
-            throw Refusal(QStringLiteral("cannot change into %1").arg(directory));
+            throw Refusal(translate("kelvory-ctl", "cannot change into %1").arg(directory));
         // The texts the program running in the folder compares rows with, whatever this command's locale.
         if (QFile recorded(QStringLiteral("clock-formats")); !ownFormats && recorded.open(QIODevice::ReadOnly)) {
             const QByteArray name = recorded.readLine(256).trimmed();
@@ -960,8 +992,9 @@ int run(const QStringList& args, const Context& context, Output* output)
             if (!name.isEmpty() && TimeFormats::fromLocale(name, &formats))
                 here.formats = formats;
             else
-                output->err += QStringLiteral("kelvory-ctl: the program's formats recorded in clock-formats (%1) "
-                                              "are not installed here; this command's own are used\n")
+                output->err += QStringLiteral("kelvory-ctl: ") +
+                               translate("kelvory-ctl", "the program's formats recorded in clock-formats (%1) "
+                                                        "are not installed here; this command's own are used\n")
                                    .arg(QString::fromLocal8Bit(name));
         }
 

@@ -5,6 +5,7 @@
 
 #include "events/TimeTexts.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace kelvory {
@@ -62,14 +63,15 @@ When accepted(const QDateTime& moment, const TimeFormats& formats)
 
 QString whenForms()
 {
-    return QStringLiteral("'YYYY-MM-DD HH:MM', 'YYYY-MM-DDTHH:MM', 'HH:MM', 'tomorrow HH:MM', '+Nm' or '+Nh'");
+    return QCoreApplication::translate(
+        "kelvory-ctl", "'YYYY-MM-DD HH:MM', 'YYYY-MM-DDTHH:MM', 'HH:MM', 'tomorrow HH:MM', '+Nm' or '+Nh'");
 }
 
 When parseWhen(const QString& input, const QDateTime& now, const TimeFormats& formats)
 {
     const QString text = input.simplified();
     if (text.isEmpty())
-        return malformed(QStringLiteral("no time given: use %1").arg(whenForms()));
+        return malformed(QCoreApplication::translate("kelvory-ctl", "no time given: use %1").arg(whenForms()));
 
     static const QRegularExpression relative(QStringLiteral("^\\+(\\d{1,7}) ?(m|min|h)$"),
                                              QRegularExpression::CaseInsensitiveOption);
@@ -81,11 +83,12 @@ When parseWhen(const QString& input, const QDateTime& now, const TimeFormats& fo
     if (const auto m = relative.match(text); m.hasMatch()) {
         const qint64 count = m.captured(1).toLongLong();
         if (count < 1)
-            return malformed(QStringLiteral("'%1': the count must be at least 1").arg(input));
+            return malformed(
+                QCoreApplication::translate("kelvory-ctl", "'%1': the count must be at least 1").arg(input));
         const qint64 unit = m.captured(2).compare(QLatin1String("h"), Qt::CaseInsensitive) == 0 ? 3600 : 60;
         const QDateTime moment = wholeMinute(now.addSecs(count * unit));
         if (!moment.isValid() || moment.date().year() > 9999)
-            return malformed(QStringLiteral("'%1' is too far ahead").arg(input));
+            return malformed(QCoreApplication::translate("kelvory-ctl", "'%1' is too far ahead").arg(input));
         return accepted(moment, formats);
     }
 
@@ -98,7 +101,7 @@ When parseWhen(const QString& input, const QDateTime& now, const TimeFormats& fo
         hour = m.captured(4).toInt();
         minute = m.captured(5).toInt();
         if (!day.isValid())
-            return malformed(QStringLiteral("'%1': there is no day %2-%3-%4")
+            return malformed(QCoreApplication::translate("kelvory-ctl", "'%1': there is no day %2-%3-%4")
                                  .arg(input, m.captured(1), m.captured(2), m.captured(3)));
     } else if (const auto d = daily.match(text); d.hasMatch()) {
         const QString word = d.captured(1).toLower();
@@ -107,28 +110,30 @@ When parseWhen(const QString& input, const QDateTime& now, const TimeFormats& fo
         hour = d.captured(2).toInt();
         minute = d.captured(3).toInt();
     } else {
-        return malformed(QStringLiteral("'%1' is not a time: use %2").arg(input, whenForms()));
+        return malformed(
+            QCoreApplication::translate("kelvory-ctl", "'%1' is not a time: use %2").arg(input, whenForms()));
     }
     if (hour > 23)
-        return malformed(QStringLiteral("'%1': the hour must be 00 to 23").arg(input));
+        return malformed(QCoreApplication::translate("kelvory-ctl", "'%1': the hour must be 00 to 23").arg(input));
     if (minute > 59)
-        return malformed(QStringLiteral("'%1': the minute must be 00 to 59").arg(input));
+        return malformed(QCoreApplication::translate("kelvory-ctl", "'%1': the minute must be 00 to 59").arg(input));
     const QTime time(hour, minute);
 
     QDateTime moment;
     if (!localMinute(day, time, &moment))
-        return refused(QStringLiteral("'%1': %2 does not occur on %3 (the clock skips it)")
+        return refused(QCoreApplication::translate("kelvory-ctl", "'%1': %2 does not occur on %3 (the clock skips it)")
                            .arg(input, time.toString(QStringLiteral("HH:mm")), day.toString(Qt::ISODate)));
     if (moment < nowMinute && !explicitDay) {
         // A bare time of day that has passed today means the same minute tomorrow.
         day = day.addDays(1);
         if (!localMinute(day, time, &moment))
-            return refused(QStringLiteral("'%1': %2 does not occur on %3 (the clock skips it)")
-                               .arg(input, time.toString(QStringLiteral("HH:mm")), day.toString(Qt::ISODate)));
+            return refused(
+                QCoreApplication::translate("kelvory-ctl", "'%1': %2 does not occur on %3 (the clock skips it)")
+                    .arg(input, time.toString(QStringLiteral("HH:mm")), day.toString(Qt::ISODate)));
     }
     if (moment < nowMinute)
-        return refused(
-            QStringLiteral("'%1' has passed: %2 is before now (%3)").arg(input, iso(moment), iso(nowMinute)));
+        return refused(QCoreApplication::translate("kelvory-ctl", "'%1' has passed: %2 is before now (%3)")
+                           .arg(input, iso(moment), iso(nowMinute)));
     return accepted(moment, formats);
 }
 

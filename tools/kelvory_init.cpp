@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
 
 #include "core/Licence.h"
+#include "core/Translations.h"
 #include "store/WorkFolderInit.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,8 @@
 
 namespace {
 
-const char* const kHelp = R"(Usage: kelvory-init [DIR]
+//: The option words stay as they are typed.
+const char* const kHelp = QT_TRANSLATE_NOOP("kelvory-init", R"(Usage: kelvory-init [DIR]
 Prepares a working folder for kelvory: creates DIR (default ~/.local/share/kelvory),
 an empty event file qrd.mdb (readable by you only) and the built-in alarm sound alarm.wav.
 Existing files are kept as they are.
@@ -23,7 +25,12 @@ Options:
 
 Exit codes: 0 done (also when the files were there already), 1 a folder or file that cannot be
 made, 2 a command line that is not understood.
-)";
+)");
+
+QString translate(const char* text)
+{
+    return QCoreApplication::translate("kelvory-init", text);
+}
 
 struct Options
 {
@@ -48,12 +55,13 @@ Options parseOptions(const QStringList& args)
             options.version = true;
         } else {
             // Never taken for a folder: "kelvory-init --verbose" would make one of that name.
-            options.error = QStringLiteral("unknown option %1").arg(arg);
+            options.error = QCoreApplication::translate("kelvory-init", "unknown option %1").arg(arg);
             return options;
         }
     }
     if (options.folders.size() > 1)
-        options.error = QStringLiteral("one DIR only, not %1").arg(options.folders.join(u' '));
+        options.error =
+            QCoreApplication::translate("kelvory-init", "one DIR only, not %1").arg(options.folders.join(u' '));
     return options;
 }
 
@@ -62,13 +70,14 @@ Options parseOptions(const QStringList& args)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    kelvory::installTranslations(app);
     const Options options = parseOptions(app.arguments().mid(1));
     if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "kelvory-init: %s\n%s", qPrintable(options.error), kHelp);
+        std::fprintf(stderr, "kelvory-init: %s\n%s", qPrintable(options.error), qPrintable(translate(kHelp)));
         return 2;
     }
     if (options.help) {
-        std::fputs(kHelp, stdout);
+        std::fputs(qPrintable(translate(kHelp)), stdout);
         return 0;
     }
     if (options.version) {

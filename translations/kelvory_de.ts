@@ -51,6 +51,27 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Alerts, sounds and actions at each event&apos;s minute</source>
+        <translation>Erinnerungen, Klänge und Aktionen zur Minute jedes Termins</translation>
+    </message>
+    <message>
+        <source>reminder;alarm;alert;schedule;timer;event;</source>
+        <extracomment>Search words for the menu, each ended by a semicolon; English ones may stay beside the translated ones.</extracomment>
+        <translation>Erinnerung;Wecker;Alarm;Termin;Zeitplan;Timer;reminder;alarm;alert;schedule;timer;event;</translation>
+    </message>
+    <message>
+        <source>Add event</source>
+        <extracomment>The launcher&apos;s right-click action.</extracomment>
+        <translation>Termin hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>DueTexts</name>
     <message>
         <source>it has no due day</source>
@@ -110,6 +131,37 @@
     <message>
         <source>Download</source>
         <translation>Herunterladen</translation>
+    </message>
+</context>
+<context>
+    <name>Metainfo</name>
+    <message>
+        <source>Alerts, sounds and actions at each event’s minute</source>
+        <translation>Erinnerungen, Klänge und Aktionen zur Minute jedes Termins</translation>
+    </message>
+    <message>
+        <source>Kelvory is a desktop reminder. You keep a list of scheduled events; at each event’s minute Kelvory shows a desktop alert, plays a sound and performs the event’s action.</source>
+        <translation>Kelvory ist eine Erinnerung für den Desktop. Sie führen eine Liste geplanter Termine; zur Minute jedes Termins zeigt Kelvory eine Erinnerung auf dem Desktop, spielt einen Klang und führt die Aktion des Termins aus.</translation>
+    </message>
+    <message>
+        <source>Run a program, open a web page or a document, end a program’s processes or download a file</source>
+        <translation>Ein Programm starten, eine Webseite oder ein Dokument öffnen, die Prozesse eines Programms beenden oder eine Datei herunterladen</translation>
+    </message>
+    <message>
+        <source>Power off or restart the computer, or just sound the alarm</source>
+        <translation>Den Rechner ausschalten oder neu starten, oder einfach den Alarm ertönen lassen</translation>
+    </message>
+    <message>
+        <source>Repeat an event daily, on weekdays, weekly, monthly or yearly</source>
+        <translation>Einen Termin täglich, werktags, wöchentlich, monatlich oder jährlich wiederholen</translation>
+    </message>
+    <message>
+        <source>Offers to clean up the events whose moment passed while it was not running</source>
+        <translation>Bietet an, die Termine aufzuräumen, deren Zeitpunkt verstrichen ist, während es nicht lief</translation>
+    </message>
+    <message>
+        <source>kelvory-ctl adds, lists and removes events from a terminal or a script</source>
+        <translation>kelvory-ctl fügt Termine in einem Terminal oder Skript hinzu, listet und entfernt sie</translation>
     </message>
 </context>
 <context>
@@ -287,6 +339,626 @@
     <message>
         <source>Exception %1: %2</source>
         <translation>Ausnahme %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory</name>
+    <message>
+        <source>Usage: kelvory [-C DIR | --default-folder] [--add]
+A desktop reminder: shows an alert, plays a sound and performs each event&apos;s action at its minute.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first; the program works in its working directory, with
+                           qrd.mdb (the events; create it with kelvory-init), alarm.wav and FORM.INI
+  --default-folder         work in ~/.local/share/kelvory ($XDG_DATA_HOME/kelvory), first preparing
+                           what is missing there as kelvory-init does (the menu entry starts so)
+  --add                    open the wizard for a new event: in the copy that runs in the folder, else
+                           once the main window is shown (the menu entry&apos;s &quot;Add event&quot;)
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+Settings: ~/.config/kelvory/kelvory.conf ([General] DownloadFolder=..., HomePage=...).
+Environment: KELVORY_TRACE=1 writes timing lines to standard error.
+
+Only one copy runs per login session. Exit codes: 0 on a normal end and for a second copy,
+1 when the program cannot start (no qrd.mdb, a damaged qrd.mdb, no alarm.wav), 2 for an unknown option
+(or -C with --default-folder).
+</source>
+        <extracomment>The option words stay as they are typed.</extracomment>
+        <translation>Aufruf: kelvory [-C ORDNER | --default-folder] [--add]
+Eine Erinnerung für den Desktop: zeigt zur Minute jedes Termins eine Erinnerung, spielt einen Klang und führt
+seine Aktion aus.
+
+Optionen:
+  -C ORDNER, --directory ORDNER
+                           zuerst nach ORDNER wechseln; das Programm arbeitet in seinem Arbeitsordner, mit
+                           qrd.mdb (die Termine; mit kelvory-init anlegen), alarm.wav und FORM.INI
+  --default-folder         in ~/.local/share/kelvory ($XDG_DATA_HOME/kelvory) arbeiten und dort zuerst
+                           anlegen, was fehlt, wie kelvory-init es tut (so startet der Menüeintrag)
+  --add                    den Assistenten für einen neuen Termin öffnen: in dem Exemplar, das im Ordner
+                           läuft, sonst sobald das Hauptfenster erscheint („Termin hinzufügen“ des Menüeintrags)
+  -h, --help               diese Hilfe zeigen und beenden
+  --version                Version und Lizenz zeigen und beenden
+
+Einstellungen: ~/.config/kelvory/kelvory.conf ([General] DownloadFolder=..., HomePage=...).
+Umgebung: KELVORY_TRACE=1 schreibt Zeitmessungen in die Standardfehlerausgabe.
+
+Pro Sitzung läuft nur ein Exemplar. Rückgabewerte: 0 bei normalem Ende und für ein zweites Exemplar,
+1 wenn das Programm nicht starten kann (kein qrd.mdb, ein beschädigtes qrd.mdb, kein alarm.wav), 2 bei einer
+unbekannten Option (oder -C zusammen mit --default-folder).
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a folder</source>
+        <translation>%1 braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>-C and --default-folder exclude each other</source>
+        <translation>-C und --default-folder schließen einander aus</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory-ctl</name>
+    <message>
+        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month&apos;s last day where it has none) or yearly
+                            (29 February falls on 28 February in other years); without it, once
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
+      subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events that have passed are
+      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
+      occurrence when it starts). Events whose date or time is not written as the clock writes it are
+      always listed, marked &quot;never due&quot; (the reasons go to standard error): they can never fire. --json
+      prints every column of each event whole, for scripts, with &quot;state&quot; upcoming, passed or never, &quot;due&quot;
+      as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored REPEAT text) and &quot;rule&quot;
+      (once, daily, ...; null for a text that is no rule: it fires once).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their first alarm&apos;s minute (else their start or due time) in local time; all-day events without an
+      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
+      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
+      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
+      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
+      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
+  sync [--accept-deletions]
+      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
+                           of the program that runs in the folder
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
+Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
+</source>
+        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
+        <translation>Aufruf: kelvory-ctl [-C ORDNER] BEFEHL [ARGUMENTE]
+Fügt Kelvorys Termine in einem Terminal oder Skript hinzu, listet, lehnt ab und entfernt sie. Funktioniert,
+ob kelvory läuft oder nicht; ein laufendes kelvory löst aus, was dieser Befehl schreibt.
+
+Befehle:
+  add BETREFF --at WANN [AKTION] [--repeat REGEL] [--sound DATEI] [--priority P] [--notes TEXT]
+      Fügt einen Termin hinzu und gibt seine Nummer aus und wann er ausgelöst wird. Ohne Aktion gibt
+      es nur den Alarm.
+      AKTION ist eine von:
+        --run BEFEHL        ein Programm starten (eine Befehlszeile, nach Shell-Wortregeln geteilt, ohne Shell)
+        --open ADRESSE      eine Webadresse oder ein Dokument öffnen
+        --kill NAME         jeden Prozess dieses Programms beenden (sein Dateiname; ein Ordner fällt weg)
+        --download ADRESSE  die Datei in den Download-Ordner herunterladen
+        --shutdown          den Rechner ausschalten
+        --restart           den Rechner neu starten
+      --repeat REGEL        nach jedem Auslösen erneut auslösen: daily (täglich), weekdays (Montag bis
+                            Freitag), weekly (wöchentlich), monthly (am selben Tag; der letzte Tag eines
+                            Monats, der ihn nicht hat) oder yearly (jährlich; der 29. Februar fällt in
+                            anderen Jahren auf den 28. Februar); ohne sie einmal
+      --sound DATEI         DATEI statt alarm.wav spielen (sie muss vorhanden sein; mit vollem Pfad gespeichert)
+      --priority P          lowest, low, normal, high oder highest (oder 0 bis 4)
+      --notes TEXT          freie Notizen
+  list [--all] [--json]
+      Die Termine in der Reihenfolge ihrer Fälligkeit: Nummer, wann (in Ihren Datums- und Zeitformaten),
+      Wiederholungsregel, Art, Zustand, Betreff, Pfad; ein Text, der für seine Spalte zu lang ist, wird
+      gekürzt und endet auf „…“. Vergangene Termine fehlen, außer mit --all; ein sich wiederholender
+      Termin erscheint immer (kelvory rückt ihn beim Start auf sein nächstes Auftreten vor). Termine,
+      deren Datum oder Uhrzeit nicht so geschrieben ist, wie die Uhr schreibt, erscheinen immer, als
+      „never due“ markiert (die Gründe gehen in die Standardfehlerausgabe): Sie können nie ausgelöst
+      werden. --json gibt für Skripte jede Spalte jedes Termins vollständig aus, mit &quot;state&quot; upcoming,
+      passed oder never, &quot;due&quot; als YYYY-MM-DDTHH:MM (null bei never), &quot;problem&quot;, &quot;repeat&quot; (der
+      gespeicherte REPEAT-Text) und &quot;rule&quot; (once, daily, ...; null für einen Text, der keine Regel ist:
+      er wird einmal ausgelöst).
+  export [--all] [-o DATEI]
+      Schreibt die Termine als iCalendar-Datei (RFC 5545) in die Standardausgabe oder nach DATEI: die,
+      die die Liste zeigt, mit --all auch vergangene. Termine, die nie ausgelöst werden können, fehlen und
+      werden in der Standardfehlerausgabe genannt.
+  import [--all] [--once-for-unsupported] [--with-actions] DATEI|-
+      Fügt die Termine (VEVENT) und Aufgaben (VTODO) einer iCalendar-Datei hinzu, oder der Standardeingabe
+      bei -, zur Minute ihres ersten Alarms (sonst ihrer Anfangs- oder Fälligkeitszeit) in Ortszeit;
+      ganztägige Termine ohne Alarm um 09:00. Schon importierte Termine (dieselbe UID) werden
+      aktualisiert, wo sie sich geändert haben, daher fügt ein erneuter Import nichts hinzu. Vergangene
+      Termine werden übersprungen, außer mit --all. Eine Wiederholungsregel, die Kelvory nicht kennt
+      (jede zweite Woche, COUNT, UNTIL, mehrere Tage, EXDATE, ...), überspringt den Termin, oder er wird
+      mit --once-for-unsupported einmalig importiert. Aktionen (starten, öffnen, beenden, herunterladen,
+      ausschalten, neu starten), die kelvory-ctl export geschrieben hat, werden nur mit --with-actions
+      importiert; ohne es geben solche Termine nur den Alarm. Eine Datei, die sich nicht lesen lässt,
+      wird mit ihrer Zeile abgelehnt, und nichts wird geschrieben.
+  sync [--accept-deletions]
+      Gleicht die Termine einmal mit dem CalDAV-Kalender des Abschnitts [Sync] der Einstellungsdatei ab
+      (Url, User; das Passwort aus dem Secret Service oder ~/.netrc): sendet, was sich hier geändert hat,
+      schreibt, was sich dort geändert hat, löscht, was auf einer Seite gelöscht wurde. Rückgabewert 1 mit
+      dem Grund, wenn der Server nicht erreichbar ist oder ablehnt oder seine Liste nicht vollständig ist;
+      was vorher getan wurde, bleibt getan, und der nächste Abgleich macht dort weiter. Lässt der Kalender
+      auf einmal mehr als die Hälfte der abgeglichenen Termine fallen, bleiben sie hier, bis
+      --accept-deletions gegeben wird oder der Kalender sie wieder nennt.
+  remove NUMMER...          löscht die Termine
+  refuse NUMMER...          markiert die Termine als abgelehnt (durchgestrichen; sie werden weiter zu ihrer
+                            Minute ausgelöst)
+  unrefuse NUMMER...        nimmt die Markierung wieder weg
+
+WANN ist eines von:
+  2026-12-24 09:00   2026-12-24T09:00   ein Tag und eine Minute
+  09:00              heute, oder morgen, wenn diese Minute vorbei ist
+  today 09:00        nur heute
+  tomorrow 09:00     morgen
+  +15m  +2h          Minuten oder Stunden ab jetzt
+Die aktuelle Minute gilt als noch nicht vorbei; eine frühere Minute wird abgelehnt.
+
+Optionen:
+  -C ORDNER, --directory ORDNER
+                           zuerst nach ORDNER wechseln (der Ordner mit qrd.mdb, wie kelvory -C ORDNER)
+  --own-formats            Datum und Uhrzeit in den LC_TIME-Texten dieses Befehls schreiben und lesen,
+                           nicht in denen des Programms, das im Ordner läuft
+  -h, --help               diese Hilfe zeigen und beenden
+  --version                Version und Lizenz zeigen und beenden
+
+Die Termindatei qrd.mdb wird hier nie angelegt (das tut kelvory-init). Datum und Uhrzeit werden in den
+Formaten geschrieben, mit denen das laufende kelvory vergleicht und die es in der Datei clock-formats des
+Ordners festhält; ohne diese Datei (oder mit --own-formats) in denen der LC_TIME-Locale (LC_ALL, dann
+LC_TIME, dann LANG). Jeder Schreibvorgang wartet bis zu 3 s auf die Sperre eines anderen Programms, ist
+eine Transaktion und ändert einen Termin nur, wenn er noch enthält, was dieser Befehl gelesen hat. Die
+Nummern sind SQLite-Zeilennummern; eine Nummer kann wiederkehren, nachdem ihr Termin entfernt wurde.
+
+Rückgabewerte: 0 erledigt, 1 abgelehnt (ein vergangener Zeitpunkt, keine solche Nummer, kein qrd.mdb,
+die Datei belegt oder inzwischen geändert, eine iCalendar-Datei, die sich nicht lesen lässt, ein
+fehlgeschlagener Abgleich), 2 eine Befehlszeile, die nicht verstanden wird.
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 is busy: gave up after waiting %2 ms for another program&apos;s lock; not done</source>
+        <translation>%1 ist belegt: nach %2 ms Warten auf die Sperre eines anderen Programms aufgegeben; nicht erledigt</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (create it with kelvory-init)</source>
+        <translation>%1 ist nicht vorhanden (mit kelvory-init anlegen)</translation>
+    </message>
+    <message>
+        <source>this minute</source>
+        <translation>in dieser Minute</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>in %1 min</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>in %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>in %1 d %2 h</source>
+        <translation>in %1 T %2 h</translation>
+    </message>
+    <message>
+        <source>--priority must be lowest, low, normal, high or highest, not &apos;%1&apos;</source>
+        <translation>--priority muss lowest, low, normal, high oder highest sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>add needs a SUBJECT</source>
+        <translation>add braucht einen BETREFF</translation>
+    </message>
+    <message>
+        <source>add takes one SUBJECT (quote it): %1</source>
+        <translation>add nimmt einen BETREFF (in Anführungszeichen setzen): %1</translation>
+    </message>
+    <message>
+        <source>add needs --at WHEN</source>
+        <translation>add braucht --at WANN</translation>
+    </message>
+    <message>
+        <source>%1 needs a non-empty value</source>
+        <translation>%1 braucht einen nicht leeren Wert</translation>
+    </message>
+    <message>
+        <source>one action only, not %1</source>
+        <translation>nur eine Aktion, nicht %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>--kill needs a program&apos;s file name</source>
+        <translation>--kill braucht den Dateinamen eines Programms</translation>
+    </message>
+    <message>
+        <source>no readable sound file %1</source>
+        <translation>keine lesbare Klangdatei %1</translation>
+    </message>
+    <message>
+        <source>--repeat must be daily, weekdays, weekly, monthly or yearly, not &apos;%1&apos;</source>
+        <translation>--repeat muss daily, weekdays, weekly, monthly oder yearly sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--at %1</source>
+        <translation>--at %1</translation>
+    </message>
+    <message>
+        <source>added %1: fires %2 %3 (%4, %5)%6
+</source>
+        <translation>%1 hinzugefügt: wird ausgelöst %2 %3 (%4, %5)%6
+</translation>
+    </message>
+    <message>
+        <source>, then %1</source>
+        <translation>, dann %1</translation>
+    </message>
+    <message>
+        <source>list takes no arguments: %1</source>
+        <translation>list nimmt keine Argumente: %1</translation>
+    </message>
+    <message>
+        <source>event %1: %2
+</source>
+        <translation>Termin %1: %2
+</translation>
+    </message>
+    <message>
+        <source>event %1: the repeat rule &quot;%2&quot; is none of daily, weekdays, weekly, monthly or yearly: it fires once
+</source>
+        <translation>Termin %1: die Wiederholungsregel „%2“ ist keine von daily, weekdays, weekly, monthly oder yearly: er wird einmal ausgelöst
+</translation>
+    </message>
+    <message>
+        <source>export takes no arguments: %1</source>
+        <translation>export nimmt keine Argumente: %1</translation>
+    </message>
+    <message>
+        <source>-o is given twice</source>
+        <translation>-o ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>the events&apos; UIDs are not kept in %1: %2
+</source>
+        <translation>die UIDs der Termine werden nicht in %1 festgehalten: %2
+</translation>
+    </message>
+    <message>
+        <source>event %1 left out: %2
+</source>
+        <translation>Termin %1 ausgelassen: %2
+</translation>
+    </message>
+    <message>
+        <source>exported %1 events
+</source>
+        <translation>%1 Termine exportiert
+</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 (nothing written)</source>
+        <translation>%1 kann nicht geschrieben werden: %2 (nichts geschrieben)</translation>
+    </message>
+    <message>
+        <source>exported %1 events to %2
+</source>
+        <translation>%1 Termine nach %2 exportiert
+</translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation>die Standardeingabe kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>line %1 %2 &quot;%3&quot;</source>
+        <translation>Zeile %1 %2 „%3“</translation>
+    </message>
+    <message>
+        <source>import needs one FILE (or - for standard input)</source>
+        <translation>import braucht eine DATEI (oder - für die Standardeingabe)</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3; nothing imported</source>
+        <translation>%1:%2: %3; nichts importiert</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing imported</source>
+        <translation>%1: %2; nichts importiert</translation>
+    </message>
+    <message>
+        <source>%1 skipped: %2
+</source>
+        <translation>%1 übersprungen: %2
+</translation>
+    </message>
+    <message>
+        <source>%1 skipped: its UID %2 came before in this file
+</source>
+        <translation>%1 übersprungen: seine UID %2 kam in dieser Datei schon vor
+</translation>
+    </message>
+    <message>
+        <source>%1 skipped: %2 (--once-for-unsupported imports it once)
+</source>
+        <translation>%1 übersprungen: %2 (--once-for-unsupported importiert ihn einmalig)
+</translation>
+    </message>
+    <message>
+        <source>%1 imported once: %2
+</source>
+        <translation>%1 einmalig importiert: %2
+</translation>
+    </message>
+    <message>
+        <source>%1: its action &quot;%2&quot; is not imported, it only alarms (--with-actions keeps it)
+</source>
+        <translation>%1: seine Aktion „%2“ wird nicht importiert, er gibt nur den Alarm (--with-actions behält sie)
+</translation>
+    </message>
+    <message>
+        <source>%1 has no UID: importing it again adds it again
+</source>
+        <translation>%1 hat keine UID: ein erneuter Import fügt ihn erneut hinzu
+</translation>
+    </message>
+    <message>
+        <source>%1: event %2 changed meanwhile; left as it is
+</source>
+        <translation>%1: Termin %2 wurde inzwischen geändert; bleibt, wie er ist
+</translation>
+    </message>
+    <message>
+        <source>imported %1 new, %2 updated, %3 unchanged; skipped %4 passed (--all imports them), %5 others
+</source>
+        <translation>%1 neu, %2 aktualisiert, %3 unverändert importiert; übersprungen: %4 vergangene (--all importiert sie), %5 andere
+</translation>
+    </message>
+    <message>
+        <source>sync takes no arguments: %1</source>
+        <translation>sync nimmt keine Argumente: %1</translation>
+    </message>
+    <message>
+        <source>no calendar to sync with: %1 has no [Sync] Url=</source>
+        <translation>kein Kalender zum Abgleichen: %1 hat kein [Sync] Url=</translation>
+    </message>
+    <message>
+        <source>not brought in: %1
+</source>
+        <translation>nicht übernommen: %1
+</translation>
+    </message>
+    <message>
+        <source>%1 events the calendar no longer lists are kept here; &quot;kelvory-ctl sync --accept-deletions&quot; deletes them
+</source>
+        <translation>%1 Termine, die der Kalender nicht mehr nennt, bleiben hier; „kelvory-ctl sync --accept-deletions“ löscht sie
+</translation>
+    </message>
+    <message>
+        <source>sync with %1: %2 (%3 so far)</source>
+        <translation>Abgleich mit %1: %2 (%3 bis dahin)</translation>
+    </message>
+    <message>
+        <source>synced with %1: %2
+</source>
+        <translation>abgeglichen mit %1: %2
+</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one ID</source>
+        <translation>%1 braucht mindestens eine NUMMER</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an event id (ids are whole numbers from 1)</source>
+        <translation>„%1“ ist keine Terminnummer (Nummern sind ganze Zahlen ab 1)</translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message>
+        <source>refused %1</source>
+        <translation>%1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>unrefused %1</source>
+        <translation>%1 wieder angenommen</translation>
+    </message>
+    <message>
+        <source>no event with id %1
+</source>
+        <translation>kein Termin mit der Nummer %1
+</translation>
+    </message>
+    <message>
+        <source>event %1 was changed by another program meanwhile; left as it is
+</source>
+        <translation>Termin %1 wurde inzwischen von einem anderen Programm geändert; bleibt, wie er ist
+</translation>
+    </message>
+    <message>
+        <source>try &apos;kelvory-ctl --help&apos;
+</source>
+        <translation>siehe „kelvory-ctl --help“
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a folder</source>
+        <translation>%1 braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>no command given (add, list, remove, refuse, unrefuse, export, import or sync)</source>
+        <translation>kein Befehl angegeben (add, list, remove, refuse, unrefuse, export, import oder sync)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (add, list, remove, refuse, unrefuse, export, import or sync)</source>
+        <translation>unbekannter Befehl „%1“ (add, list, remove, refuse, unrefuse, export, import oder sync)</translation>
+    </message>
+    <message>
+        <source>cannot change into %1</source>
+        <translation>kann nicht nach %1 wechseln</translation>
+    </message>
+    <message>
+        <source>the program&apos;s formats recorded in clock-formats (%1) are not installed here; this command&apos;s own are used
+</source>
+        <translation>die in clock-formats festgehaltenen Formate des Programms (%1) sind hier nicht installiert; die eigenen dieses Befehls gelten
+</translation>
+    </message>
+    <message>
+        <source>&apos;YYYY-MM-DD HH:MM&apos;, &apos;YYYY-MM-DDTHH:MM&apos;, &apos;HH:MM&apos;, &apos;tomorrow HH:MM&apos;, &apos;+Nm&apos; or &apos;+Nh&apos;</source>
+        <translation>„YYYY-MM-DD HH:MM“, „YYYY-MM-DDTHH:MM“, „HH:MM“, „tomorrow HH:MM“, „+Nm“ oder „+Nh“</translation>
+    </message>
+    <message>
+        <source>no time given: use %1</source>
+        <translation>keine Zeit angegeben: %1 verwenden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the count must be at least 1</source>
+        <translation>„%1“: die Anzahl muss mindestens 1 sein</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too far ahead</source>
+        <translation>„%1“ liegt zu weit in der Zukunft</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: there is no day %2-%3-%4</source>
+        <translation>„%1“: es gibt keinen Tag %2-%3-%4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: use %2</source>
+        <translation>„%1“ ist keine Zeit: %2 verwenden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the hour must be 00 to 23</source>
+        <translation>„%1“: die Stunde muss 00 bis 23 sein</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the minute must be 00 to 59</source>
+        <translation>„%1“: die Minute muss 00 bis 59 sein</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 does not occur on %3 (the clock skips it)</source>
+        <translation>„%1“: %2 kommt am %3 nicht vor (die Uhr überspringt es)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has passed: %2 is before now (%3)</source>
+        <translation>„%1“ ist vorbei: %2 liegt vor jetzt (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory-init</name>
+    <message>
+        <source>Usage: kelvory-init [DIR]
+Prepares a working folder for kelvory: creates DIR (default ~/.local/share/kelvory),
+an empty event file qrd.mdb (readable by you only) and the built-in alarm sound alarm.wav.
+Existing files are kept as they are.
+
+Options:
+  -h, --help  show this help and exit
+  --version   show the version and licence and exit
+  --          ends the options: what follows is DIR, even when it begins with &quot;-&quot;
+
+Exit codes: 0 done (also when the files were there already), 1 a folder or file that cannot be
+made, 2 a command line that is not understood.
+</source>
+        <extracomment>The option words stay as they are typed.</extracomment>
+        <translation>Aufruf: kelvory-init [ORDNER]
+Bereitet einen Arbeitsordner für kelvory vor: legt ORDNER an (Vorgabe ~/.local/share/kelvory),
+eine leere Termindatei qrd.mdb (nur für Sie lesbar) und den eingebauten Alarmklang alarm.wav.
+Vorhandene Dateien bleiben, wie sie sind.
+
+Optionen:
+  -h, --help  diese Hilfe zeigen und beenden
+  --version   Version und Lizenz zeigen und beenden
+  --          beendet die Optionen: was folgt, ist ORDNER, auch wenn es mit „-“ beginnt
+
+Rückgabewerte: 0 erledigt (auch wenn die Dateien schon da waren), 1 ein Ordner oder eine Datei, die
+sich nicht anlegen lässt, 2 eine Befehlszeile, die nicht verstanden wird.
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>one DIR only, not %1</source>
+        <translation>nur ein ORDNER, nicht %1</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,27 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Reminder</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Alerts, sounds and actions at each event&apos;s minute</source>
+        <translation>予定ごとの時刻にアラート、サウンド、動作</translation>
+    </message>
+    <message>
+        <source>reminder;alarm;alert;schedule;timer;event;</source>
+        <extracomment>Search words for the menu, each ended by a semicolon; English ones may stay beside the translated ones.</extracomment>
+        <translation>リマインダー;アラーム;アラート;予定;スケジュール;タイマー;通知;reminder;alarm;alert;schedule;timer;event;</translation>
+    </message>
+    <message>
+        <source>Add event</source>
+        <extracomment>The launcher&apos;s right-click action.</extracomment>
+        <translation>予定の追加</translation>
+    </message>
+</context>
+<context>
     <name>DueTexts</name>
     <message>
         <source>it has no due day</source>
@@ -68,6 +89,37 @@
     <message>
         <source>Download</source>
         <translation>ダウンロード</translation>
+    </message>
+</context>
+<context>
+    <name>Metainfo</name>
+    <message>
+        <source>Alerts, sounds and actions at each event’s minute</source>
+        <translation>予定ごとの時刻にアラート、サウンド、動作</translation>
+    </message>
+    <message>
+        <source>Kelvory is a desktop reminder. You keep a list of scheduled events; at each event’s minute Kelvory shows a desktop alert, plays a sound and performs the event’s action.</source>
+        <translation>Kelvory はデスクトップ用のリマインダーです。予定の一覧を管理し、各予定の時刻になると、Kelvory がデスクトップにアラートを表示し、サウンドを鳴らし、その予定の動作を実行します。</translation>
+    </message>
+    <message>
+        <source>Run a program, open a web page or a document, end a program’s processes or download a file</source>
+        <translation>プログラムの実行、Web ページや文書を開く、プログラムのプロセスの終了、ファイルのダウンロード</translation>
+    </message>
+    <message>
+        <source>Power off or restart the computer, or just sound the alarm</source>
+        <translation>コンピューターのシャットダウンや再起動、またはアラームを鳴らすだけ</translation>
+    </message>
+    <message>
+        <source>Repeat an event daily, on weekdays, weekly, monthly or yearly</source>
+        <translation>予定を毎日、平日、毎週、毎月、毎年繰り返す</translation>
+    </message>
+    <message>
+        <source>Offers to clean up the events whose moment passed while it was not running</source>
+        <translation>起動していない間に時刻が過ぎた予定の片付けを提案</translation>
+    </message>
+    <message>
+        <source>kelvory-ctl adds, lists and removes events from a terminal or a script</source>
+        <translation>kelvory-ctl で端末やスクリプトから予定の追加、一覧表示、削除</translation>
     </message>
 </context>
 <context>
@@ -245,6 +297,615 @@
     <message>
         <source>Exception %1: %2</source>
         <translation>例外 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory</name>
+    <message>
+        <source>Usage: kelvory [-C DIR | --default-folder] [--add]
+A desktop reminder: shows an alert, plays a sound and performs each event&apos;s action at its minute.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first; the program works in its working directory, with
+                           qrd.mdb (the events; create it with kelvory-init), alarm.wav and FORM.INI
+  --default-folder         work in ~/.local/share/kelvory ($XDG_DATA_HOME/kelvory), first preparing
+                           what is missing there as kelvory-init does (the menu entry starts so)
+  --add                    open the wizard for a new event: in the copy that runs in the folder, else
+                           once the main window is shown (the menu entry&apos;s &quot;Add event&quot;)
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+Settings: ~/.config/kelvory/kelvory.conf ([General] DownloadFolder=..., HomePage=...).
+Environment: KELVORY_TRACE=1 writes timing lines to standard error.
+
+Only one copy runs per login session. Exit codes: 0 on a normal end and for a second copy,
+1 when the program cannot start (no qrd.mdb, a damaged qrd.mdb, no alarm.wav), 2 for an unknown option
+(or -C with --default-folder).
+</source>
+        <extracomment>The option words stay as they are typed.</extracomment>
+        <translation>使い方: kelvory [-C フォルダー | --default-folder] [--add]
+デスクトップ用のリマインダー: 各予定の時刻にアラートを表示し、サウンドを鳴らし、その予定の動作を実行します。
+
+オプション:
+  -C フォルダー, --directory フォルダー
+                           最初にフォルダーへ移動します。プログラムは作業フォルダーで動作し、そこに
+                           qrd.mdb (予定。kelvory-init で作成)、alarm.wav、FORM.INI があります
+  --default-folder         ~/.local/share/kelvory ($XDG_DATA_HOME/kelvory) で動作します。足りないものは
+                           kelvory-init と同じように先に用意します (メニュー項目はこれで起動します)
+  --add                    新しい予定のウィザードを開きます: フォルダーで動作中のコピーで、なければメイン
+                           ウィンドウが表示されたときに (メニュー項目の「予定の追加」)
+  -h, --help               このヘルプを表示して終了します
+  --version                バージョンとライセンスを表示して終了します
+
+設定: ~/.config/kelvory/kelvory.conf ([General] DownloadFolder=..., HomePage=...)。
+環境変数: KELVORY_TRACE=1 で時間計測の行を標準エラー出力に書き出します。
+
+ログインセッションごとに動作するのは 1 つのコピーだけです。終了コード: 正常終了時と 2 つ目のコピーは 0、
+プログラムを起動できないとき (qrd.mdb がない、qrd.mdb が壊れている、alarm.wav がない) は 1、
+不明なオプション (または -C と --default-folder の併用) は 2。
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a folder</source>
+        <translation>%1 にはフォルダーが必要です</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>不明なオプション %1</translation>
+    </message>
+    <message>
+        <source>-C and --default-folder exclude each other</source>
+        <translation>-C と --default-folder は同時に使えません</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory-ctl</name>
+    <message>
+        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month&apos;s last day where it has none) or yearly
+                            (29 February falls on 28 February in other years); without it, once
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
+      subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events that have passed are
+      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
+      occurrence when it starts). Events whose date or time is not written as the clock writes it are
+      always listed, marked &quot;never due&quot; (the reasons go to standard error): they can never fire. --json
+      prints every column of each event whole, for scripts, with &quot;state&quot; upcoming, passed or never, &quot;due&quot;
+      as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored REPEAT text) and &quot;rule&quot;
+      (once, daily, ...; null for a text that is no rule: it fires once).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their first alarm&apos;s minute (else their start or due time) in local time; all-day events without an
+      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
+      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
+      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
+      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
+      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
+  sync [--accept-deletions]
+      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
+                           of the program that runs in the folder
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
+Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
+</source>
+        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
+        <translation>使い方: kelvory-ctl [-C フォルダー] コマンド [引数]
+端末やスクリプトから Kelvory の予定を追加、一覧表示、拒否、削除します。kelvory が動作中かどうかに関係なく
+使えます。動作中の kelvory は、このコマンドが書き込んだものを実行します。
+
+コマンド:
+  add 件名 --at 時刻 [動作] [--repeat 規則] [--sound ファイル] [--priority P] [--notes テキスト]
+      予定を 1 つ追加し、その番号と実行される時刻を表示します。動作がなければアラームだけです。
+      動作は次のいずれかです:
+        --run コマンド      プログラムを実行 (シェルの単語規則で分割したコマンドライン。シェルは使いません)
+        --open アドレス     Web アドレスまたは文書を開く
+        --kill 名前         そのプログラムのプロセスをすべて終了 (ファイル名。フォルダー部分は除かれます)
+        --download アドレス ファイルをダウンロードフォルダーにダウンロード
+        --shutdown          コンピューターをシャットダウン
+        --restart           コンピューターを再起動
+      --repeat 規則         実行のたびに再度実行: daily (毎日)、weekdays (月曜から金曜)、weekly (毎週)、
+                            monthly (同じ日。その日がない月は月末)、yearly (毎年。2 月 29 日はほかの年には
+                            2 月 28 日)。指定しなければ 1 回だけ
+      --sound ファイル      alarm.wav の代わりにファイルを再生 (存在すること。フルパスで保存されます)
+      --priority P          lowest、low、normal、high、highest (または 0 から 4)
+      --notes テキスト      自由なメモ
+  list [--all] [--json]
+      予定を時刻順に表示します: 番号、時刻 (あなたの日付と時刻の形式)、繰り返し規則、種類、状態、件名、
+      パス。列に収まらない長いテキストは切り詰められ「…」で終わります。過ぎた予定は --all がなければ
+      表示しません。繰り返す予定は常に表示されます (kelvory が起動時に次の回へ進めます)。日付や時刻が
+      時計の書き方で書かれていない予定は常に一覧に出て「never due」と示されます (理由は標準エラー出力へ)。
+      これらは決して実行されません。--json はスクリプト向けに各予定のすべての列をそのまま出力します。
+      &quot;state&quot; は upcoming、passed、never、&quot;due&quot; は YYYY-MM-DDTHH:MM (never なら null)、&quot;problem&quot;、
+      &quot;repeat&quot; (保存された REPEAT のテキスト)、&quot;rule&quot; (once、daily、...。規則でないテキストは null: 1 回だけ
+      実行されます) を含みます。
+  export [--all] [-o ファイル]
+      予定を iCalendar ファイル (RFC 5545) として標準出力またはファイルに書き出します: 一覧に表示される
+      予定で、--all なら過ぎた予定も含みます。決して実行されない予定は除かれ、標準エラー出力に示されます。
+  import [--all] [--once-for-unsupported] [--with-actions] ファイル|-
+      iCalendar ファイル (- なら標準入力) の予定 (VEVENT) と ToDo (VTODO) を、最初のアラームの時刻
+      (なければ開始または期限の時刻) に現地時刻で追加します。アラームのない終日の予定は 09:00 です。
+      取り込み済みの予定 (同じ UID) は変わったところが更新されるので、同じファイルを再び取り込んでも
+      何も増えません。過ぎた予定は --all がなければ飛ばします。Kelvory にない繰り返し規則 (隔週、COUNT、
+      UNTIL、複数の曜日、EXDATE など) の予定は飛ばすか、--once-for-unsupported で 1 回だけ取り込みます。
+      kelvory-ctl export が書いた動作 (実行、開く、終了、ダウンロード、シャットダウン、再起動) は
+      --with-actions のときだけ取り込みます。指定しなければ、その予定はアラームだけになります。読めない
+      ファイルはその行を示して拒否し、何も書き込みません。
+  sync [--accept-deletions]
+      設定ファイルの [Sync] セクションの CalDAV カレンダー (Url、User。パスワードは Secret Service または
+      ~/.netrc から) と予定を 1 回同期します: ここで変わったものを送り、向こうで変わったものを書き込み、
+      どちらかで削除されたものを削除します。サーバーに接続できない、拒否される、または一覧が不完全な
+      ときは理由を示して終了コード 1。それまでに済んだことは済んだままで、次の同期はそこから続けます。
+      カレンダーが同期済みの予定の半分より多くを一度に落としたときは、--accept-deletions を指定するか
+      カレンダーが再び一覧に載せるまで、ここに残します。
+  remove 番号...            予定を削除します
+  refuse 番号...            予定を拒否済みにします (取り消し線付き。時刻になればそれでも実行されます)
+  unrefuse 番号...          その印を外します
+
+時刻は次のいずれかです:
+  2026-12-24 09:00   2026-12-24T09:00   日付と時刻
+  09:00              今日。その時刻が過ぎていれば明日
+  today 09:00        今日だけ
+  tomorrow 09:00     明日
+  +15m  +2h          今から何分後または何時間後
+現在の分はまだ過ぎていないものとみなします。それより前の時刻は拒否されます。
+
+オプション:
+  -C フォルダー, --directory フォルダー
+                           最初にフォルダーへ移動します (qrd.mdb のあるフォルダー。kelvory -C と同じ)
+  --own-formats            日付と時刻を、フォルダーで動作するプログラムではなく、このコマンドの LC_TIME の
+                           書き方で読み書きします
+  -h, --help               このヘルプを表示して終了します
+  --version                バージョンとライセンスを表示して終了します
+
+予定ファイル qrd.mdb はここでは作成しません (kelvory-init が作成します)。日付と時刻は、動作中の kelvory が
+比較に使い、フォルダーの clock-formats に記録した形式で書き込みます。そのファイルがない (または
+--own-formats の) ときは LC_TIME ロケール (LC_ALL、次に LC_TIME、次に LANG) の形式です。書き込みは
+どれも他のプログラムのロックを最大 3 秒待ち、1 つのトランザクションで行い、このコマンドが読んだ内容を
+まだ保っている予定だけを変更します。番号は SQLite の行 ID です。予定を削除した後に同じ番号が再び使われる
+ことがあります。
+
+終了コード: 0 完了、1 拒否 (過ぎた時刻、その番号がない、qrd.mdb がない、ファイルが使用中または途中で
+変更された、読めない iCalendar ファイル、同期の失敗)、2 理解できないコマンドライン。
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 が 2 回指定されています</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>不明なオプション %1</translation>
+    </message>
+    <message>
+        <source>%1 is busy: gave up after waiting %2 ms for another program&apos;s lock; not done</source>
+        <translation>%1 は使用中です: 他のプログラムのロックを %2 ミリ秒待ってあきらめました。実行していません</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (create it with kelvory-init)</source>
+        <translation>%1 がありません (kelvory-init で作成してください)</translation>
+    </message>
+    <message>
+        <source>this minute</source>
+        <translation>この分</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>%1 分後</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>%1 時間 %2 分後</translation>
+    </message>
+    <message>
+        <source>in %1 d %2 h</source>
+        <translation>%1 日 %2 時間後</translation>
+    </message>
+    <message>
+        <source>--priority must be lowest, low, normal, high or highest, not &apos;%1&apos;</source>
+        <translation>--priority は lowest、low、normal、high、highest のいずれかです。「%1」は使えません</translation>
+    </message>
+    <message>
+        <source>add needs a SUBJECT</source>
+        <translation>add には件名が必要です</translation>
+    </message>
+    <message>
+        <source>add takes one SUBJECT (quote it): %1</source>
+        <translation>add の件名は 1 つだけです (引用符で囲んでください): %1</translation>
+    </message>
+    <message>
+        <source>add needs --at WHEN</source>
+        <translation>add には --at 時刻 が必要です</translation>
+    </message>
+    <message>
+        <source>%1 needs a non-empty value</source>
+        <translation>%1 には空でない値が必要です</translation>
+    </message>
+    <message>
+        <source>one action only, not %1</source>
+        <translation>動作は 1 つだけです。%1 は同時に使えません</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> と </translation>
+    </message>
+    <message>
+        <source>--kill needs a program&apos;s file name</source>
+        <translation>--kill にはプログラムのファイル名が必要です</translation>
+    </message>
+    <message>
+        <source>no readable sound file %1</source>
+        <translation>読み取れるサウンドファイル %1 がありません</translation>
+    </message>
+    <message>
+        <source>--repeat must be daily, weekdays, weekly, monthly or yearly, not &apos;%1&apos;</source>
+        <translation>--repeat は daily、weekdays、weekly、monthly、yearly のいずれかです。「%1」は使えません</translation>
+    </message>
+    <message>
+        <source>--at %1</source>
+        <translation>--at %1</translation>
+    </message>
+    <message>
+        <source>added %1: fires %2 %3 (%4, %5)%6
+</source>
+        <translation>%1 を追加しました: 実行 %2 %3 (%4、%5)%6
+</translation>
+    </message>
+    <message>
+        <source>, then %1</source>
+        <translation>、その後 %1</translation>
+    </message>
+    <message>
+        <source>list takes no arguments: %1</source>
+        <translation>list は引数を取りません: %1</translation>
+    </message>
+    <message>
+        <source>event %1: %2
+</source>
+        <translation>予定 %1: %2
+</translation>
+    </message>
+    <message>
+        <source>event %1: the repeat rule &quot;%2&quot; is none of daily, weekdays, weekly, monthly or yearly: it fires once
+</source>
+        <translation>予定 %1: 繰り返し規則「%2」は daily、weekdays、weekly、monthly、yearly のどれでもありません。1 回だけ実行されます
+</translation>
+    </message>
+    <message>
+        <source>export takes no arguments: %1</source>
+        <translation>export は引数を取りません: %1</translation>
+    </message>
+    <message>
+        <source>-o is given twice</source>
+        <translation>-o が 2 回指定されています</translation>
+    </message>
+    <message>
+        <source>the events&apos; UIDs are not kept in %1: %2
+</source>
+        <translation>予定の UID を %1 に保存できません: %2
+</translation>
+    </message>
+    <message>
+        <source>event %1 left out: %2
+</source>
+        <translation>予定 %1 を除きました: %2
+</translation>
+    </message>
+    <message>
+        <source>exported %1 events
+</source>
+        <translation>%1 件の予定を書き出しました
+</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 (nothing written)</source>
+        <translation>%1 に書き込めません: %2 (何も書き込んでいません)</translation>
+    </message>
+    <message>
+        <source>exported %1 events to %2
+</source>
+        <translation>%1 件の予定を %2 に書き出しました
+</translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation>標準入力を読めません</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読めません: %2</translation>
+    </message>
+    <message>
+        <source>line %1 %2 &quot;%3&quot;</source>
+        <translation>%1 行目 %2「%3」</translation>
+    </message>
+    <message>
+        <source>import needs one FILE (or - for standard input)</source>
+        <translation>import にはファイルが 1 つ必要です (標準入力なら -)</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>標準入力</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3; nothing imported</source>
+        <translation>%1:%2: %3。何も取り込んでいません</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing imported</source>
+        <translation>%1: %2。何も取り込んでいません</translation>
+    </message>
+    <message>
+        <source>%1 skipped: %2
+</source>
+        <translation>%1 を飛ばしました: %2
+</translation>
+    </message>
+    <message>
+        <source>%1 skipped: its UID %2 came before in this file
+</source>
+        <translation>%1 を飛ばしました: その UID %2 はこのファイルの前の方に出ています
+</translation>
+    </message>
+    <message>
+        <source>%1 skipped: %2 (--once-for-unsupported imports it once)
+</source>
+        <translation>%1 を飛ばしました: %2 (--once-for-unsupported で 1 回だけ取り込みます)
+</translation>
+    </message>
+    <message>
+        <source>%1 imported once: %2
+</source>
+        <translation>%1 を 1 回だけ取り込みました: %2
+</translation>
+    </message>
+    <message>
+        <source>%1: its action &quot;%2&quot; is not imported, it only alarms (--with-actions keeps it)
+</source>
+        <translation>%1: その動作「%2」は取り込まず、アラームだけにします (--with-actions で動作を残します)
+</translation>
+    </message>
+    <message>
+        <source>%1 has no UID: importing it again adds it again
+</source>
+        <translation>%1 には UID がありません: 再び取り込むと再び追加されます
+</translation>
+    </message>
+    <message>
+        <source>%1: event %2 changed meanwhile; left as it is
+</source>
+        <translation>%1: 予定 %2 が途中で変更されました。そのままにします
+</translation>
+    </message>
+    <message>
+        <source>imported %1 new, %2 updated, %3 unchanged; skipped %4 passed (--all imports them), %5 others
+</source>
+        <translation>取り込み: 新規 %1、更新 %2、変更なし %3。飛ばしたもの: 過ぎた予定 %4 (--all で取り込みます)、その他 %5
+</translation>
+    </message>
+    <message>
+        <source>sync takes no arguments: %1</source>
+        <translation>sync は引数を取りません: %1</translation>
+    </message>
+    <message>
+        <source>no calendar to sync with: %1 has no [Sync] Url=</source>
+        <translation>同期するカレンダーがありません: %1 に [Sync] Url= がありません</translation>
+    </message>
+    <message>
+        <source>not brought in: %1
+</source>
+        <translation>取り込みませんでした: %1
+</translation>
+    </message>
+    <message>
+        <source>%1 events the calendar no longer lists are kept here; &quot;kelvory-ctl sync --accept-deletions&quot; deletes them
+</source>
+        <translation>カレンダーの一覧から消えた予定 %1 件をここに残しています。「kelvory-ctl sync --accept-deletions」で削除します
+</translation>
+    </message>
+    <message>
+        <source>sync with %1: %2 (%3 so far)</source>
+        <translation>%1 との同期: %2 (ここまで %3)</translation>
+    </message>
+    <message>
+        <source>synced with %1: %2
+</source>
+        <translation>%1 と同期しました: %2
+</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one ID</source>
+        <translation>%1 には番号が 1 つ以上必要です</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an event id (ids are whole numbers from 1)</source>
+        <translation>「%1」は予定の番号ではありません (番号は 1 以上の整数です)</translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation>%1 を削除しました</translation>
+    </message>
+    <message>
+        <source>refused %1</source>
+        <translation>%1 を拒否しました</translation>
+    </message>
+    <message>
+        <source>unrefused %1</source>
+        <translation>%1 の拒否を解除しました</translation>
+    </message>
+    <message>
+        <source>no event with id %1
+</source>
+        <translation>番号 %1 の予定はありません
+</translation>
+    </message>
+    <message>
+        <source>event %1 was changed by another program meanwhile; left as it is
+</source>
+        <translation>予定 %1 は途中で他のプログラムに変更されました。そのままにします
+</translation>
+    </message>
+    <message>
+        <source>try &apos;kelvory-ctl --help&apos;
+</source>
+        <translation>「kelvory-ctl --help」を参照してください
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a folder</source>
+        <translation>%1 にはフォルダーが必要です</translation>
+    </message>
+    <message>
+        <source>no command given (add, list, remove, refuse, unrefuse, export, import or sync)</source>
+        <translation>コマンドがありません (add、list、remove、refuse、unrefuse、export、import、sync)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (add, list, remove, refuse, unrefuse, export, import or sync)</source>
+        <translation>不明なコマンド「%1」(add、list、remove、refuse、unrefuse、export、import、sync)</translation>
+    </message>
+    <message>
+        <source>cannot change into %1</source>
+        <translation>%1 に移動できません</translation>
+    </message>
+    <message>
+        <source>the program&apos;s formats recorded in clock-formats (%1) are not installed here; this command&apos;s own are used
+</source>
+        <translation>clock-formats に記録されたプログラムの形式 (%1) はここにインストールされていません。このコマンド自身の形式を使います
+</translation>
+    </message>
+    <message>
+        <source>&apos;YYYY-MM-DD HH:MM&apos;, &apos;YYYY-MM-DDTHH:MM&apos;, &apos;HH:MM&apos;, &apos;tomorrow HH:MM&apos;, &apos;+Nm&apos; or &apos;+Nh&apos;</source>
+        <translation>「YYYY-MM-DD HH:MM」、「YYYY-MM-DDTHH:MM」、「HH:MM」、「tomorrow HH:MM」、「+Nm」、「+Nh」</translation>
+    </message>
+    <message>
+        <source>no time given: use %1</source>
+        <translation>時刻が指定されていません: %1 を使ってください</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the count must be at least 1</source>
+        <translation>「%1」: 数は 1 以上です</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too far ahead</source>
+        <translation>「%1」は先すぎます</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: there is no day %2-%3-%4</source>
+        <translation>「%1」: %2-%3-%4 という日はありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: use %2</source>
+        <translation>「%1」は時刻ではありません: %2 を使ってください</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the hour must be 00 to 23</source>
+        <translation>「%1」: 時は 00 から 23 です</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the minute must be 00 to 59</source>
+        <translation>「%1」: 分は 00 から 59 です</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 does not occur on %3 (the clock skips it)</source>
+        <translation>「%1」: %3 に %2 はありません (時計が飛ばします)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has passed: %2 is before now (%3)</source>
+        <translation>「%1」は過ぎています: %2 は現在 (%3) より前です</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory-init</name>
+    <message>
+        <source>Usage: kelvory-init [DIR]
+Prepares a working folder for kelvory: creates DIR (default ~/.local/share/kelvory),
+an empty event file qrd.mdb (readable by you only) and the built-in alarm sound alarm.wav.
+Existing files are kept as they are.
+
+Options:
+  -h, --help  show this help and exit
+  --version   show the version and licence and exit
+  --          ends the options: what follows is DIR, even when it begins with &quot;-&quot;
+
+Exit codes: 0 done (also when the files were there already), 1 a folder or file that cannot be
+made, 2 a command line that is not understood.
+</source>
+        <extracomment>The option words stay as they are typed.</extracomment>
+        <translation>使い方: kelvory-init [フォルダー]
+kelvory の作業フォルダーを用意します: フォルダー (既定は ~/.local/share/kelvory)、
+空の予定ファイル qrd.mdb (あなただけが読めます)、内蔵のアラーム音 alarm.wav を作成します。
+既にあるファイルはそのままにします。
+
+オプション:
+  -h, --help  このヘルプを表示して終了します
+  --version   バージョンとライセンスを表示して終了します
+  --          オプションの終わり: 以降は「-」で始まっていてもフォルダーです
+
+終了コード: 0 完了 (ファイルが既にあったときも)、1 作成できないフォルダーまたはファイル、
+2 理解できないコマンドライン。
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>不明なオプション %1</translation>
+    </message>
+    <message>
+        <source>one DIR only, not %1</source>
+        <translation>フォルダーは 1 つだけです。%1 は使えません</translation>
     </message>
 </context>
 <context>

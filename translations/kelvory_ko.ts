@@ -9,6 +9,27 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Reminder</source>
+        <translation>알림 도우미</translation>
+    </message>
+    <message>
+        <source>Alerts, sounds and actions at each event&apos;s minute</source>
+        <translation>일정마다 정해진 시각에 알림, 소리, 동작</translation>
+    </message>
+    <message>
+        <source>reminder;alarm;alert;schedule;timer;event;</source>
+        <extracomment>Search words for the menu, each ended by a semicolon; English ones may stay beside the translated ones.</extracomment>
+        <translation>알림;알람;경보;일정;스케줄;타이머;이벤트;reminder;alarm;alert;schedule;timer;event;</translation>
+    </message>
+    <message>
+        <source>Add event</source>
+        <extracomment>The launcher&apos;s right-click action.</extracomment>
+        <translation>일정 추가</translation>
+    </message>
+</context>
+<context>
     <name>DueTexts</name>
     <message>
         <source>it has no due day</source>
@@ -68,6 +89,37 @@
     <message>
         <source>Download</source>
         <translation>다운로드</translation>
+    </message>
+</context>
+<context>
+    <name>Metainfo</name>
+    <message>
+        <source>Alerts, sounds and actions at each event’s minute</source>
+        <translation>일정마다 정해진 시각에 알림, 소리, 동작</translation>
+    </message>
+    <message>
+        <source>Kelvory is a desktop reminder. You keep a list of scheduled events; at each event’s minute Kelvory shows a desktop alert, plays a sound and performs the event’s action.</source>
+        <translation>Kelvory는 데스크톱 알림 도우미입니다. 예정된 일정 목록을 관리하면, 각 일정의 시각에 Kelvory가 데스크톱 알림을 표시하고 소리를 재생하며 일정의 동작을 실행합니다.</translation>
+    </message>
+    <message>
+        <source>Run a program, open a web page or a document, end a program’s processes or download a file</source>
+        <translation>프로그램 실행, 웹 페이지나 문서 열기, 프로그램의 프로세스 종료, 파일 다운로드</translation>
+    </message>
+    <message>
+        <source>Power off or restart the computer, or just sound the alarm</source>
+        <translation>컴퓨터 끄기나 다시 시작, 또는 알람만 울리기</translation>
+    </message>
+    <message>
+        <source>Repeat an event daily, on weekdays, weekly, monthly or yearly</source>
+        <translation>일정을 매일, 평일, 매주, 매월, 매년 반복</translation>
+    </message>
+    <message>
+        <source>Offers to clean up the events whose moment passed while it was not running</source>
+        <translation>실행되지 않은 동안 시각이 지난 일정의 정리를 제안</translation>
+    </message>
+    <message>
+        <source>kelvory-ctl adds, lists and removes events from a terminal or a script</source>
+        <translation>kelvory-ctl로 터미널이나 스크립트에서 일정 추가, 목록 보기, 삭제</translation>
     </message>
 </context>
 <context>
@@ -245,6 +297,610 @@
     <message>
         <source>Exception %1: %2</source>
         <translation>예외 %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory</name>
+    <message>
+        <source>Usage: kelvory [-C DIR | --default-folder] [--add]
+A desktop reminder: shows an alert, plays a sound and performs each event&apos;s action at its minute.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first; the program works in its working directory, with
+                           qrd.mdb (the events; create it with kelvory-init), alarm.wav and FORM.INI
+  --default-folder         work in ~/.local/share/kelvory ($XDG_DATA_HOME/kelvory), first preparing
+                           what is missing there as kelvory-init does (the menu entry starts so)
+  --add                    open the wizard for a new event: in the copy that runs in the folder, else
+                           once the main window is shown (the menu entry&apos;s &quot;Add event&quot;)
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+Settings: ~/.config/kelvory/kelvory.conf ([General] DownloadFolder=..., HomePage=...).
+Environment: KELVORY_TRACE=1 writes timing lines to standard error.
+
+Only one copy runs per login session. Exit codes: 0 on a normal end and for a second copy,
+1 when the program cannot start (no qrd.mdb, a damaged qrd.mdb, no alarm.wav), 2 for an unknown option
+(or -C with --default-folder).
+</source>
+        <extracomment>The option words stay as they are typed.</extracomment>
+        <translation>사용법: kelvory [-C 폴더 | --default-folder] [--add]
+데스크톱 알림 도우미: 각 일정의 시각에 알림을 표시하고 소리를 재생하며 일정의 동작을 실행합니다.
+
+옵션:
+  -C 폴더, --directory 폴더
+                           먼저 폴더로 이동합니다. 프로그램은 작업 폴더에서 실행되며, 그 안에 qrd.mdb
+                           (일정, kelvory-init으로 만듦), alarm.wav, FORM.INI가 있습니다
+  --default-folder         ~/.local/share/kelvory ($XDG_DATA_HOME/kelvory)에서 실행하며, 없는 것은
+                           kelvory-init처럼 먼저 준비합니다 (메뉴 항목이 이렇게 시작합니다)
+  --add                    새 일정 마법사를 엽니다: 폴더에서 실행 중인 사본에서, 없으면 주 창이 표시되는
+                           즉시 (메뉴 항목의 &quot;일정 추가&quot;)
+  -h, --help               이 도움말을 표시하고 끝냅니다
+  --version                버전과 라이선스를 표시하고 끝냅니다
+
+설정: ~/.config/kelvory/kelvory.conf ([General] DownloadFolder=..., HomePage=...).
+환경 변수: KELVORY_TRACE=1이면 시간 측정 줄을 표준 오류로 씁니다.
+
+로그인 세션마다 사본 하나만 실행됩니다. 종료 코드: 정상 종료와 두 번째 사본은 0, 프로그램을 시작할 수
+없을 때 (qrd.mdb 없음, 손상된 qrd.mdb, alarm.wav 없음) 1, 알 수 없는 옵션 (또는 -C와
+--default-folder를 함께 사용) 2.
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a folder</source>
+        <translation>%1에는 폴더가 필요합니다</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>알 수 없는 옵션 %1</translation>
+    </message>
+    <message>
+        <source>-C and --default-folder exclude each other</source>
+        <translation>-C와 --default-folder는 함께 쓸 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory-ctl</name>
+    <message>
+        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month&apos;s last day where it has none) or yearly
+                            (29 February falls on 28 February in other years); without it, once
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
+      subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events that have passed are
+      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
+      occurrence when it starts). Events whose date or time is not written as the clock writes it are
+      always listed, marked &quot;never due&quot; (the reasons go to standard error): they can never fire. --json
+      prints every column of each event whole, for scripts, with &quot;state&quot; upcoming, passed or never, &quot;due&quot;
+      as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored REPEAT text) and &quot;rule&quot;
+      (once, daily, ...; null for a text that is no rule: it fires once).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their first alarm&apos;s minute (else their start or due time) in local time; all-day events without an
+      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
+      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
+      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
+      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
+      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
+  sync [--accept-deletions]
+      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
+                           of the program that runs in the folder
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
+Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
+</source>
+        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
+        <translation>사용법: kelvory-ctl [-C 폴더] 명령 [인수]
+터미널이나 스크립트에서 Kelvory의 일정을 추가하고, 목록을 보고, 거부하고, 삭제합니다. kelvory가 실행
+중이든 아니든 동작하며, 실행 중인 kelvory는 이 명령이 쓴 내용을 실행합니다.
+
+명령:
+  add 제목 --at 시각 [동작] [--repeat 규칙] [--sound 파일] [--priority P] [--notes 텍스트]
+      일정을 하나 추가하고 번호와 실행 시각을 표시합니다. 동작이 없으면 알람만 울립니다.
+      동작은 다음 중 하나입니다:
+        --run 명령          프로그램 실행 (셸 단어 규칙으로 나눈 명령줄, 셸은 쓰지 않음)
+        --open 주소         웹 주소나 문서 열기
+        --kill 이름         그 프로그램의 모든 프로세스 종료 (파일 이름, 폴더 부분은 버림)
+        --download 주소     파일을 다운로드 폴더로 다운로드
+        --shutdown          컴퓨터 끄기
+        --restart           컴퓨터 다시 시작
+      --repeat 규칙         실행할 때마다 다시 실행: daily (매일), weekdays (월요일부터 금요일), weekly
+                            (매주), monthly (같은 날, 그날이 없는 달은 말일) 또는 yearly (매년, 2월 29일은
+                            다른 해에 2월 28일); 없으면 한 번
+      --sound 파일          alarm.wav 대신 파일 재생 (있어야 함, 전체 경로로 저장)
+      --priority P          lowest, low, normal, high, highest (또는 0~4)
+      --notes 텍스트        자유 메모
+  list [--all] [--json]
+      일정을 시각 순으로 표시합니다: 번호, 시각 (사용자의 날짜와 시간 형식), 반복 규칙, 종류, 상태, 제목,
+      경로. 열보다 긴 텍스트는 잘리고 &quot;…&quot;로 끝납니다. 지난 일정은 --all이 없으면 빠지며, 반복 일정은
+      항상 표시됩니다 (kelvory가 시작할 때 다음 회차로 옮김). 날짜나 시간이 시계가 쓰는 방식으로 쓰이지
+      않은 일정은 항상 &quot;never due&quot;로 표시됩니다 (이유는 표준 오류로): 절대 실행되지 않습니다. --json은
+      스크립트용으로 각 일정의 모든 열을 그대로 출력하며, &quot;state&quot;는 upcoming, passed 또는 never, &quot;due&quot;는
+      YYYY-MM-DDTHH:MM (never이면 null), &quot;problem&quot;, &quot;repeat&quot; (저장된 REPEAT 텍스트), &quot;rule&quot; (once, daily,
+      ...; 규칙이 아닌 텍스트는 null: 한 번 실행됨)을 담습니다.
+  export [--all] [-o 파일]
+      일정을 iCalendar 파일 (RFC 5545)로 표준 출력이나 파일에 씁니다: 목록에 보이는 일정이며, --all이면
+      지난 일정도 포함합니다. 절대 실행되지 않는 일정은 빠지고 표준 오류에 표시됩니다.
+  import [--all] [--once-for-unsupported] [--with-actions] 파일|-
+      iCalendar 파일 (-이면 표준 입력)의 일정 (VEVENT)과 할 일 (VTODO)을 첫 알람의 시각 (없으면 시작이나
+      마감 시각)에 현지 시간으로 추가합니다. 알람이 없는 종일 일정은 09:00입니다. 이미 가져온 일정 (같은
+      UID)은 바뀐 부분이 갱신되므로, 같은 파일을 다시 가져와도 아무것도 늘지 않습니다. 지난 일정은
+      --all이 없으면 건너뜁니다. Kelvory에 없는 반복 규칙 (격주, COUNT, UNTIL, 여러 요일, EXDATE 등)의
+      일정은 건너뛰거나, --once-for-unsupported이면 한 번만 가져옵니다. kelvory-ctl export가 쓴 동작
+      (실행, 열기, 종료, 다운로드, 끄기, 다시 시작)은 --with-actions일 때만 가져오며, 없으면 그 일정은
+      알람만 울립니다. 읽을 수 없는 파일은 해당 줄과 함께 거부하고 아무것도 쓰지 않습니다.
+  sync [--accept-deletions]
+      설정 파일 [Sync] 절의 CalDAV 캘린더 (Url, User; 암호는 Secret Service나 ~/.netrc에서)와 일정을 한 번
+      동기화합니다: 여기서 바뀐 것을 보내고, 저쪽에서 바뀐 것을 쓰고, 어느 쪽에서든 삭제된 것을
+      삭제합니다. 서버에 연결할 수 없거나 거부하거나 목록이 불완전하면 이유와 함께 종료 코드 1입니다.
+      먼저 한 일은 그대로 남고, 다음 동기화는 거기서부터 이어집니다. 캘린더가 동기화된 일정의 절반
+      넘게를 한꺼번에 빼면, --accept-deletions를 주거나 캘린더가 다시 목록에 올릴 때까지 여기에 남깁니다.
+  remove 번호...            일정을 삭제합니다
+  refuse 번호...            일정을 거부됨으로 표시합니다 (취소선, 시각이 되면 그래도 실행됨)
+  unrefuse 번호...          그 표시를 없앱니다
+
+시각은 다음 중 하나입니다:
+  2026-12-24 09:00   2026-12-24T09:00   날짜와 분
+  09:00              오늘, 그 분이 지났으면 내일
+  today 09:00        오늘만
+  tomorrow 09:00     내일
+  +15m  +2h          지금부터 몇 분 또는 몇 시간 뒤
+현재 분은 아직 지나지 않은 것으로 봅니다. 그보다 이른 분은 거부됩니다.
+
+옵션:
+  -C 폴더, --directory 폴더
+                           먼저 폴더로 이동합니다 (qrd.mdb가 있는 폴더, kelvory -C와 같음)
+  --own-formats            폴더에서 실행되는 프로그램이 아니라 이 명령의 LC_TIME 형식으로 날짜와 시간을
+                           읽고 씁니다
+  -h, --help               이 도움말을 표시하고 끝냅니다
+  --version                버전과 라이선스를 표시하고 끝냅니다
+
+일정 파일 qrd.mdb는 여기서 만들지 않습니다 (kelvory-init이 만듦). 날짜와 시간은 실행 중인 kelvory가 비교에
+쓰고 폴더의 clock-formats에 기록한 형식으로 씁니다. 그 파일이 없으면 (또는 --own-formats이면) LC_TIME
+로캘 (LC_ALL, 다음 LC_TIME, 다음 LANG)의 형식입니다. 쓰기는 모두 다른 프로그램의 잠금을 최대 3초 기다리고,
+하나의 트랜잭션이며, 이 명령이 읽은 내용을 아직 지닌 일정만 바꿉니다. 번호는 SQLite 행 ID이며, 일정이
+삭제된 뒤 같은 번호가 다시 쓰일 수 있습니다.
+
+종료 코드: 0 완료, 1 거부 (지난 시각, 그런 번호 없음, qrd.mdb 없음, 파일이 사용 중이거나 그사이 바뀜, 읽을
+수 없는 iCalendar 파일, 동기화 실패), 2 이해할 수 없는 명령줄.
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1에는 값이 필요합니다</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1이(가) 두 번 주어졌습니다</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>알 수 없는 옵션 %1</translation>
+    </message>
+    <message>
+        <source>%1 is busy: gave up after waiting %2 ms for another program&apos;s lock; not done</source>
+        <translation>%1 사용 중: 다른 프로그램의 잠금을 %2ms 기다린 뒤 포기했습니다. 실행하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (create it with kelvory-init)</source>
+        <translation>%1이(가) 없습니다 (kelvory-init으로 만드십시오)</translation>
+    </message>
+    <message>
+        <source>this minute</source>
+        <translation>이번 분</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>%1분 뒤</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>%1시간 %2분 뒤</translation>
+    </message>
+    <message>
+        <source>in %1 d %2 h</source>
+        <translation>%1일 %2시간 뒤</translation>
+    </message>
+    <message>
+        <source>--priority must be lowest, low, normal, high or highest, not &apos;%1&apos;</source>
+        <translation>--priority는 lowest, low, normal, high, highest 중 하나여야 합니다. &quot;%1&quot;은(는) 안 됩니다</translation>
+    </message>
+    <message>
+        <source>add needs a SUBJECT</source>
+        <translation>add에는 제목이 필요합니다</translation>
+    </message>
+    <message>
+        <source>add takes one SUBJECT (quote it): %1</source>
+        <translation>add는 제목을 하나만 받습니다 (따옴표로 묶으십시오): %1</translation>
+    </message>
+    <message>
+        <source>add needs --at WHEN</source>
+        <translation>add에는 --at 시각이 필요합니다</translation>
+    </message>
+    <message>
+        <source>%1 needs a non-empty value</source>
+        <translation>%1에는 비어 있지 않은 값이 필요합니다</translation>
+    </message>
+    <message>
+        <source>one action only, not %1</source>
+        <translation>동작은 하나만 됩니다. %1은(는) 안 됩니다</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> 및 </translation>
+    </message>
+    <message>
+        <source>--kill needs a program&apos;s file name</source>
+        <translation>--kill에는 프로그램의 파일 이름이 필요합니다</translation>
+    </message>
+    <message>
+        <source>no readable sound file %1</source>
+        <translation>읽을 수 있는 소리 파일 %1이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>--repeat must be daily, weekdays, weekly, monthly or yearly, not &apos;%1&apos;</source>
+        <translation>--repeat는 daily, weekdays, weekly, monthly, yearly 중 하나여야 합니다. &quot;%1&quot;은(는) 안 됩니다</translation>
+    </message>
+    <message>
+        <source>--at %1</source>
+        <translation>--at %1</translation>
+    </message>
+    <message>
+        <source>added %1: fires %2 %3 (%4, %5)%6
+</source>
+        <translation>%1 추가됨: 실행 %2 %3 (%4, %5)%6
+</translation>
+    </message>
+    <message>
+        <source>, then %1</source>
+        <translation>, 그다음 %1</translation>
+    </message>
+    <message>
+        <source>list takes no arguments: %1</source>
+        <translation>list는 인수를 받지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>event %1: %2
+</source>
+        <translation>일정 %1: %2
+</translation>
+    </message>
+    <message>
+        <source>event %1: the repeat rule &quot;%2&quot; is none of daily, weekdays, weekly, monthly or yearly: it fires once
+</source>
+        <translation>일정 %1: 반복 규칙 &quot;%2&quot;은(는) daily, weekdays, weekly, monthly, yearly 중 어느 것도 아닙니다. 한 번 실행됩니다
+</translation>
+    </message>
+    <message>
+        <source>export takes no arguments: %1</source>
+        <translation>export는 인수를 받지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>-o is given twice</source>
+        <translation>-o가 두 번 주어졌습니다</translation>
+    </message>
+    <message>
+        <source>the events&apos; UIDs are not kept in %1: %2
+</source>
+        <translation>일정의 UID를 %1에 보관하지 못합니다: %2
+</translation>
+    </message>
+    <message>
+        <source>event %1 left out: %2
+</source>
+        <translation>일정 %1 빠짐: %2
+</translation>
+    </message>
+    <message>
+        <source>exported %1 events
+</source>
+        <translation>일정 %1개를 내보냈습니다
+</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 (nothing written)</source>
+        <translation>%1에 쓸 수 없음: %2 (아무것도 쓰지 않음)</translation>
+    </message>
+    <message>
+        <source>exported %1 events to %2
+</source>
+        <translation>일정 %1개를 %2(으)로 내보냈습니다
+</translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation>표준 입력을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1을(를) 읽을 수 없음: %2</translation>
+    </message>
+    <message>
+        <source>line %1 %2 &quot;%3&quot;</source>
+        <translation>%1번째 줄 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>import needs one FILE (or - for standard input)</source>
+        <translation>import에는 파일이 하나 필요합니다 (표준 입력은 -)</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>표준 입력</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3; nothing imported</source>
+        <translation>%1:%2: %3. 아무것도 가져오지 않음</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing imported</source>
+        <translation>%1: %2. 아무것도 가져오지 않음</translation>
+    </message>
+    <message>
+        <source>%1 skipped: %2
+</source>
+        <translation>%1 건너뜀: %2
+</translation>
+    </message>
+    <message>
+        <source>%1 skipped: its UID %2 came before in this file
+</source>
+        <translation>%1 건너뜀: UID %2이(가) 이 파일에 이미 나왔습니다
+</translation>
+    </message>
+    <message>
+        <source>%1 skipped: %2 (--once-for-unsupported imports it once)
+</source>
+        <translation>%1 건너뜀: %2 (--once-for-unsupported이면 한 번 가져옴)
+</translation>
+    </message>
+    <message>
+        <source>%1 imported once: %2
+</source>
+        <translation>%1 한 번 가져옴: %2
+</translation>
+    </message>
+    <message>
+        <source>%1: its action &quot;%2&quot; is not imported, it only alarms (--with-actions keeps it)
+</source>
+        <translation>%1: 동작 &quot;%2&quot;은(는) 가져오지 않고 알람만 울립니다 (--with-actions이면 동작을 유지)
+</translation>
+    </message>
+    <message>
+        <source>%1 has no UID: importing it again adds it again
+</source>
+        <translation>%1에 UID가 없음: 다시 가져오면 다시 추가됩니다
+</translation>
+    </message>
+    <message>
+        <source>%1: event %2 changed meanwhile; left as it is
+</source>
+        <translation>%1: 일정 %2이(가) 그사이 바뀌었습니다. 그대로 둡니다
+</translation>
+    </message>
+    <message>
+        <source>imported %1 new, %2 updated, %3 unchanged; skipped %4 passed (--all imports them), %5 others
+</source>
+        <translation>가져옴: 새 일정 %1, 갱신 %2, 변경 없음 %3. 건너뜀: 지난 일정 %4 (--all이면 가져옴), 기타 %5
+</translation>
+    </message>
+    <message>
+        <source>sync takes no arguments: %1</source>
+        <translation>sync는 인수를 받지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>no calendar to sync with: %1 has no [Sync] Url=</source>
+        <translation>동기화할 캘린더가 없음: %1에 [Sync] Url=이 없습니다</translation>
+    </message>
+    <message>
+        <source>not brought in: %1
+</source>
+        <translation>가져오지 않음: %1
+</translation>
+    </message>
+    <message>
+        <source>%1 events the calendar no longer lists are kept here; &quot;kelvory-ctl sync --accept-deletions&quot; deletes them
+</source>
+        <translation>캘린더에서 더 이상 보이지 않는 일정 %1개를 여기에 남겨 둡니다. &quot;kelvory-ctl sync --accept-deletions&quot;로 삭제합니다
+</translation>
+    </message>
+    <message>
+        <source>sync with %1: %2 (%3 so far)</source>
+        <translation>%1과(와) 동기화: %2 (지금까지 %3)</translation>
+    </message>
+    <message>
+        <source>synced with %1: %2
+</source>
+        <translation>%1과(와) 동기화함: %2
+</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one ID</source>
+        <translation>%1에는 번호가 하나 이상 필요합니다</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an event id (ids are whole numbers from 1)</source>
+        <translation>&quot;%1&quot;은(는) 일정 번호가 아닙니다 (번호는 1부터의 정수)</translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation>%1 삭제됨</translation>
+    </message>
+    <message>
+        <source>refused %1</source>
+        <translation>%1 거부됨</translation>
+    </message>
+    <message>
+        <source>unrefused %1</source>
+        <translation>%1 거부 취소됨</translation>
+    </message>
+    <message>
+        <source>no event with id %1
+</source>
+        <translation>번호가 %1인 일정이 없습니다
+</translation>
+    </message>
+    <message>
+        <source>event %1 was changed by another program meanwhile; left as it is
+</source>
+        <translation>일정 %1을(를) 그사이 다른 프로그램이 바꿨습니다. 그대로 둡니다
+</translation>
+    </message>
+    <message>
+        <source>try &apos;kelvory-ctl --help&apos;
+</source>
+        <translation>&quot;kelvory-ctl --help&quot;를 참고하십시오
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a folder</source>
+        <translation>%1에는 폴더가 필요합니다</translation>
+    </message>
+    <message>
+        <source>no command given (add, list, remove, refuse, unrefuse, export, import or sync)</source>
+        <translation>명령이 없습니다 (add, list, remove, refuse, unrefuse, export, import, sync)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (add, list, remove, refuse, unrefuse, export, import or sync)</source>
+        <translation>알 수 없는 명령 &quot;%1&quot; (add, list, remove, refuse, unrefuse, export, import, sync)</translation>
+    </message>
+    <message>
+        <source>cannot change into %1</source>
+        <translation>%1(으)로 이동할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the program&apos;s formats recorded in clock-formats (%1) are not installed here; this command&apos;s own are used
+</source>
+        <translation>clock-formats에 기록된 프로그램의 형식 (%1)이 여기에 설치되어 있지 않습니다. 이 명령 자신의 형식을 씁니다
+</translation>
+    </message>
+    <message>
+        <source>&apos;YYYY-MM-DD HH:MM&apos;, &apos;YYYY-MM-DDTHH:MM&apos;, &apos;HH:MM&apos;, &apos;tomorrow HH:MM&apos;, &apos;+Nm&apos; or &apos;+Nh&apos;</source>
+        <translation>&quot;YYYY-MM-DD HH:MM&quot;, &quot;YYYY-MM-DDTHH:MM&quot;, &quot;HH:MM&quot;, &quot;tomorrow HH:MM&quot;, &quot;+Nm&quot; 또는 &quot;+Nh&quot;</translation>
+    </message>
+    <message>
+        <source>no time given: use %1</source>
+        <translation>시각이 없습니다: %1을(를) 쓰십시오</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the count must be at least 1</source>
+        <translation>&quot;%1&quot;: 수는 1 이상이어야 합니다</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too far ahead</source>
+        <translation>&quot;%1&quot;은(는) 너무 먼 미래입니다</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: there is no day %2-%3-%4</source>
+        <translation>&quot;%1&quot;: %2-%3-%4라는 날은 없습니다</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: use %2</source>
+        <translation>&quot;%1&quot;은(는) 시각이 아닙니다: %2을(를) 쓰십시오</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the hour must be 00 to 23</source>
+        <translation>&quot;%1&quot;: 시는 00~23이어야 합니다</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the minute must be 00 to 59</source>
+        <translation>&quot;%1&quot;: 분은 00~59여야 합니다</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 does not occur on %3 (the clock skips it)</source>
+        <translation>&quot;%1&quot;: %3에는 %2이(가) 없습니다 (시계가 건너뜀)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has passed: %2 is before now (%3)</source>
+        <translation>&quot;%1&quot;은(는) 지났습니다: %2은(는) 지금 (%3)보다 이전입니다</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory-init</name>
+    <message>
+        <source>Usage: kelvory-init [DIR]
+Prepares a working folder for kelvory: creates DIR (default ~/.local/share/kelvory),
+an empty event file qrd.mdb (readable by you only) and the built-in alarm sound alarm.wav.
+Existing files are kept as they are.
+
+Options:
+  -h, --help  show this help and exit
+  --version   show the version and licence and exit
+  --          ends the options: what follows is DIR, even when it begins with &quot;-&quot;
+
+Exit codes: 0 done (also when the files were there already), 1 a folder or file that cannot be
+made, 2 a command line that is not understood.
+</source>
+        <extracomment>The option words stay as they are typed.</extracomment>
+        <translation>사용법: kelvory-init [폴더]
+kelvory의 작업 폴더를 준비합니다: 폴더 (기본값 ~/.local/share/kelvory),
+빈 일정 파일 qrd.mdb (본인만 읽을 수 있음), 내장 알람 소리 alarm.wav를 만듭니다.
+이미 있는 파일은 그대로 둡니다.
+
+옵션:
+  -h, --help  이 도움말을 표시하고 끝냅니다
+  --version   버전과 라이선스를 표시하고 끝냅니다
+  --          옵션의 끝: 뒤에 오는 것은 &quot;-&quot;로 시작해도 폴더입니다
+
+종료 코드: 0 완료 (파일이 이미 있었을 때도), 1 만들 수 없는 폴더나 파일, 2 이해할 수 없는 명령줄.
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>알 수 없는 옵션 %1</translation>
+    </message>
+    <message>
+        <source>one DIR only, not %1</source>
+        <translation>폴더는 하나만 됩니다. %1은(는) 안 됩니다</translation>
     </message>
 </context>
 <context>
@@ -686,7 +1342,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; was not opened: %2</source>
-        <translation>'%1'을(를) 열지 못함: %2</translation>
+        <translation>&apos;%1&apos;을(를) 열지 못함: %2</translation>
     </message>
     <message>
         <source>the desktop&apos;s opener (xdg-open) could not be started</source>

@@ -9,6 +9,27 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Przypomnienie</translation>
+    </message>
+    <message>
+        <source>Alerts, sounds and actions at each event&apos;s minute</source>
+        <translation>Przypomnienia, dźwięki i akcje o minucie każdego wydarzenia</translation>
+    </message>
+    <message>
+        <source>reminder;alarm;alert;schedule;timer;event;</source>
+        <extracomment>Search words for the menu, each ended by a semicolon; English ones may stay beside the translated ones.</extracomment>
+        <translation>przypomnienie;alarm;budzik;powiadomienie;terminarz;minutnik;wydarzenie;reminder;alarm;alert;schedule;timer;event;</translation>
+    </message>
+    <message>
+        <source>Add event</source>
+        <extracomment>The launcher&apos;s right-click action.</extracomment>
+        <translation>Dodaj wydarzenie</translation>
+    </message>
+</context>
+<context>
     <name>DueTexts</name>
     <message>
         <source>it has no due day</source>
@@ -68,6 +89,37 @@
     <message>
         <source>Download</source>
         <translation>Pobierz plik</translation>
+    </message>
+</context>
+<context>
+    <name>Metainfo</name>
+    <message>
+        <source>Alerts, sounds and actions at each event’s minute</source>
+        <translation>Przypomnienia, dźwięki i akcje o minucie każdego wydarzenia</translation>
+    </message>
+    <message>
+        <source>Kelvory is a desktop reminder. You keep a list of scheduled events; at each event’s minute Kelvory shows a desktop alert, plays a sound and performs the event’s action.</source>
+        <translation>Kelvory to przypomnienie na pulpit. Prowadzisz listę zaplanowanych wydarzeń; o minucie każdego wydarzenia Kelvory pokazuje przypomnienie na pulpicie, odtwarza dźwięk i wykonuje akcję wydarzenia.</translation>
+    </message>
+    <message>
+        <source>Run a program, open a web page or a document, end a program’s processes or download a file</source>
+        <translation>Uruchomienie programu, otwarcie strony internetowej lub dokumentu, zakończenie procesów programu albo pobranie pliku</translation>
+    </message>
+    <message>
+        <source>Power off or restart the computer, or just sound the alarm</source>
+        <translation>Wyłączenie lub ponowne uruchomienie komputera albo sam alarm</translation>
+    </message>
+    <message>
+        <source>Repeat an event daily, on weekdays, weekly, monthly or yearly</source>
+        <translation>Powtarzanie wydarzenia codziennie, w dni robocze, co tydzień, co miesiąc lub co rok</translation>
+    </message>
+    <message>
+        <source>Offers to clean up the events whose moment passed while it was not running</source>
+        <translation>Proponuje uporządkowanie wydarzeń, których czas minął, gdy nie był uruchomiony</translation>
+    </message>
+    <message>
+        <source>kelvory-ctl adds, lists and removes events from a terminal or a script</source>
+        <translation>kelvory-ctl dodaje, wyświetla i usuwa wydarzenia z terminala lub skryptu</translation>
     </message>
 </context>
 <context>
@@ -245,6 +297,623 @@
     <message>
         <source>Exception %1: %2</source>
         <translation>Wyjątek %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory</name>
+    <message>
+        <source>Usage: kelvory [-C DIR | --default-folder] [--add]
+A desktop reminder: shows an alert, plays a sound and performs each event&apos;s action at its minute.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first; the program works in its working directory, with
+                           qrd.mdb (the events; create it with kelvory-init), alarm.wav and FORM.INI
+  --default-folder         work in ~/.local/share/kelvory ($XDG_DATA_HOME/kelvory), first preparing
+                           what is missing there as kelvory-init does (the menu entry starts so)
+  --add                    open the wizard for a new event: in the copy that runs in the folder, else
+                           once the main window is shown (the menu entry&apos;s &quot;Add event&quot;)
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+Settings: ~/.config/kelvory/kelvory.conf ([General] DownloadFolder=..., HomePage=...).
+Environment: KELVORY_TRACE=1 writes timing lines to standard error.
+
+Only one copy runs per login session. Exit codes: 0 on a normal end and for a second copy,
+1 when the program cannot start (no qrd.mdb, a damaged qrd.mdb, no alarm.wav), 2 for an unknown option
+(or -C with --default-folder).
+</source>
+        <extracomment>The option words stay as they are typed.</extracomment>
+        <translation>Użycie: kelvory [-C KATALOG | --default-folder] [--add]
+Przypomnienie na pulpit: o minucie każdego wydarzenia pokazuje przypomnienie, odtwarza dźwięk i wykonuje
+jego akcję.
+
+Opcje:
+  -C KATALOG, --directory KATALOG
+                           najpierw przejdź do KATALOGU; program pracuje w swoim katalogu roboczym, z plikami
+                           qrd.mdb (wydarzenia; utwórz go poleceniem kelvory-init), alarm.wav i FORM.INI
+  --default-folder         pracuj w ~/.local/share/kelvory ($XDG_DATA_HOME/kelvory), najpierw przygotowując
+                           tam to, czego brakuje, tak jak kelvory-init (tak uruchamia go pozycja menu)
+  --add                    otwórz kreator nowego wydarzenia: w kopii działającej w katalogu, a jeśli jej nie
+                           ma, gdy tylko pojawi się okno główne („Dodaj wydarzenie” z pozycji menu)
+  -h, --help               pokaż tę pomoc i zakończ
+  --version                pokaż wersję i licencję i zakończ
+
+Ustawienia: ~/.config/kelvory/kelvory.conf ([General] DownloadFolder=..., HomePage=...).
+Środowisko: KELVORY_TRACE=1 wypisuje wiersze z pomiarami czasu na standardowe wyjście błędów.
+
+W jednej sesji działa tylko jedna kopia. Kody wyjścia: 0 przy zwykłym zakończeniu i dla drugiej kopii,
+1 gdy program nie może wystartować (brak qrd.mdb, uszkodzony qrd.mdb, brak alarm.wav), 2 przy nieznanej
+opcji (lub -C razem z --default-folder).
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a folder</source>
+        <translation>%1 wymaga katalogu</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>nieznana opcja %1</translation>
+    </message>
+    <message>
+        <source>-C and --default-folder exclude each other</source>
+        <translation>-C i --default-folder wykluczają się nawzajem</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory-ctl</name>
+    <message>
+        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month&apos;s last day where it has none) or yearly
+                            (29 February falls on 28 February in other years); without it, once
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
+      subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events that have passed are
+      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
+      occurrence when it starts). Events whose date or time is not written as the clock writes it are
+      always listed, marked &quot;never due&quot; (the reasons go to standard error): they can never fire. --json
+      prints every column of each event whole, for scripts, with &quot;state&quot; upcoming, passed or never, &quot;due&quot;
+      as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored REPEAT text) and &quot;rule&quot;
+      (once, daily, ...; null for a text that is no rule: it fires once).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their first alarm&apos;s minute (else their start or due time) in local time; all-day events without an
+      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
+      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
+      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
+      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
+      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
+  sync [--accept-deletions]
+      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
+                           of the program that runs in the folder
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
+Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
+</source>
+        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
+        <translation>Użycie: kelvory-ctl [-C KATALOG] POLECENIE [ARGUMENTY]
+Dodaje, wyświetla, odrzuca i usuwa wydarzenia Kelvory z terminala lub skryptu. Działa niezależnie od tego,
+czy kelvory jest uruchomiony; działający kelvory wykonuje to, co zapisze to polecenie.
+
+Polecenia:
+  add TEMAT --at KIEDY [AKCJA] [--repeat REGUŁA] [--sound PLIK] [--priority P] [--notes TEKST]
+      Dodaje jedno wydarzenie i wypisuje jego numer oraz to, kiedy zadziała. Bez akcji tylko włącza alarm.
+      AKCJA to jedno z:
+        --run POLECENIE     uruchom program (wiersz poleceń dzielony według reguł słów powłoki, bez powłoki)
+        --open ADRES        otwórz adres internetowy lub dokument
+        --kill NAZWA        zakończ każdy proces tego programu (jego nazwa pliku; katalog jest pomijany)
+        --download ADRES    pobierz plik do katalogu pobranych plików
+        --shutdown          wyłącz komputer
+        --restart           uruchom komputer ponownie
+      --repeat REGUŁA       zadziałaj ponownie po każdym razie: daily (codziennie), weekdays (od poniedziałku
+                            do piątku), weekly (co tydzień), monthly (tego samego dnia; ostatniego dnia
+                            miesiąca, który go nie ma) lub yearly (co rok; 29 lutego wypada 28 lutego w innych
+                            latach); bez niej jeden raz
+      --sound PLIK          odtwórz PLIK zamiast alarm.wav (musi istnieć; zapisywany z pełną ścieżką)
+      --priority P          lowest, low, normal, high lub highest (albo 0 do 4)
+      --notes TEKST         dowolne notatki
+  list [--all] [--json]
+      Wydarzenia w kolejności terminów: numer, kiedy (w Twoich formatach daty i godziny), reguła
+      powtarzania, rodzaj, stan, temat, ścieżka; tekst za długi na swoją kolumnę jest przycinany i kończy się
+      na „…”. Minione wydarzenia są pomijane, chyba że podano --all; powtarzające się wydarzenie jest
+      zawsze widoczne (kelvory przesuwa je przy starcie na następny raz). Wydarzenia, których data lub
+      godzina nie jest zapisana tak, jak zapisuje ją zegar, są zawsze wyświetlane z oznaczeniem „never due”
+      (powody trafiają na standardowe wyjście błędów): nigdy nie zadziałają. --json wypisuje dla skryptów
+      każdą kolumnę każdego wydarzenia w całości, z &quot;state&quot; upcoming, passed lub never, &quot;due&quot; jako
+      YYYY-MM-DDTHH:MM (null dla never), &quot;problem&quot;, &quot;repeat&quot; (zapisany tekst REPEAT) i &quot;rule&quot; (once,
+      daily, ...; null dla tekstu, który nie jest regułą: zadziała raz).
+  export [--all] [-o PLIK]
+      Zapisuje wydarzenia jako plik iCalendar (RFC 5545) na standardowe wyjście lub do PLIKU: te, które
+      pokazuje lista, z --all także minione. Wydarzenia, które nigdy nie zadziałają, są pomijane i
+      wymieniane na standardowym wyjściu błędów.
+  import [--all] [--once-for-unsupported] [--with-actions] PLIK|-
+      Dodaje wydarzenia (VEVENT) i zadania (VTODO) z pliku iCalendar, albo ze standardowego wejścia dla -,
+      o minucie ich pierwszego alarmu (w przeciwnym razie początku lub terminu) w czasie lokalnym;
+      wydarzenia całodniowe bez alarmu o 09:00. Już zaimportowane wydarzenia (ten sam UID) są
+      aktualizowane tam, gdzie się zmieniły, więc ponowny import pliku niczego nie dodaje. Minione
+      wydarzenia są pomijane, chyba że podano --all. Reguła powtarzania, której Kelvory nie zna (co drugi
+      tydzień, COUNT, UNTIL, kilka dni, EXDATE, ...), pomija wydarzenie albo importuje je raz z
+      --once-for-unsupported. Akcje (uruchom, otwórz, zakończ, pobierz, wyłącz, uruchom ponownie) zapisane
+      przez kelvory-ctl export są importowane tylko z --with-actions; bez tej opcji takie wydarzenia tylko
+      włączają alarm. Plik, którego nie da się odczytać, jest odrzucany z numerem wiersza i nic nie jest
+      zapisywane.
+  sync [--accept-deletions]
+      Synchronizuje raz wydarzenia z kalendarzem CalDAV z sekcji [Sync] pliku ustawień (Url, User; hasło z
+      Secret Service lub ~/.netrc): wysyła to, co zmieniło się tutaj, zapisuje to, co zmieniło się tam,
+      usuwa to, co usunięto po którejkolwiek stronie. Kod wyjścia 1 z powodem, gdy serwer jest
+      nieosiągalny lub odmawia albo jego lista nie jest pełna; to, co zrobiono wcześniej, zostaje, a
+      następna synchronizacja zaczyna od tego miejsca. Gdy kalendarz naraz traci ponad połowę
+      zsynchronizowanych wydarzeń, zostają one tutaj, dopóki nie podano --accept-deletions albo kalendarz
+      znów ich nie wyświetli.
+  remove NUMER...           usuwa wydarzenia
+  refuse NUMER...           oznacza wydarzenia jako odrzucone (przekreślone; nadal działają o swojej minucie)
+  unrefuse NUMER...         zdejmuje to oznaczenie
+
+KIEDY to jedno z:
+  2026-12-24 09:00   2026-12-24T09:00   dzień i minuta
+  09:00              dziś albo jutro, gdy ta minuta już minęła
+  today 09:00        tylko dziś
+  tomorrow 09:00     jutro
+  +15m  +2h          za tyle minut lub godzin
+Bieżąca minuta liczy się jako jeszcze nieminiona; wcześniejsza minuta jest odrzucana.
+
+Opcje:
+  -C KATALOG, --directory KATALOG
+                           najpierw przejdź do KATALOGU (katalog z qrd.mdb, jak kelvory -C KATALOG)
+  --own-formats            zapisuj i czytaj daty i godziny w tekstach LC_TIME tego polecenia, a nie w tych
+                           programu działającego w katalogu
+  -h, --help               pokaż tę pomoc i zakończ
+  --version                pokaż wersję i licencję i zakończ
+
+Plik wydarzeń qrd.mdb nigdy nie jest tu tworzony (tworzy go kelvory-init). Daty i godziny są zapisywane w
+formatach, z którymi porównuje działający kelvory i które zapisuje w pliku clock-formats katalogu; bez
+tego pliku (lub z --own-formats) w formatach ustawień regionalnych LC_TIME (LC_ALL, potem LC_TIME, potem
+LANG). Każdy zapis czeka do 3 s na blokadę innego programu, jest jedną transakcją i zmienia wydarzenie
+tylko wtedy, gdy nadal zawiera ono to, co odczytało to polecenie. Numery to identyfikatory wierszy SQLite;
+numer może wrócić po usunięciu jego wydarzenia.
+
+Kody wyjścia: 0 wykonano, 1 odrzucono (miniony czas, brak takiego numeru, brak qrd.mdb, plik zajęty lub
+w międzyczasie zmieniony, nieczytelny plik iCalendar, nieudana synchronizacja), 2 niezrozumiały wiersz
+poleceń.
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 wymaga wartości</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 podano dwa razy</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>nieznana opcja %1</translation>
+    </message>
+    <message>
+        <source>%1 is busy: gave up after waiting %2 ms for another program&apos;s lock; not done</source>
+        <translation>%1 jest zajęty: zrezygnowano po %2 ms czekania na blokadę innego programu; nie wykonano</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (create it with kelvory-init)</source>
+        <translation>%1 nie istnieje (utwórz go poleceniem kelvory-init)</translation>
+    </message>
+    <message>
+        <source>this minute</source>
+        <translation>w tej minucie</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>za %1 min</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>za %1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>in %1 d %2 h</source>
+        <translation>za %1 d %2 godz.</translation>
+    </message>
+    <message>
+        <source>--priority must be lowest, low, normal, high or highest, not &apos;%1&apos;</source>
+        <translation>--priority musi być lowest, low, normal, high lub highest, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>add needs a SUBJECT</source>
+        <translation>add wymaga TEMATU</translation>
+    </message>
+    <message>
+        <source>add takes one SUBJECT (quote it): %1</source>
+        <translation>add przyjmuje jeden TEMAT (ujmij go w cudzysłów): %1</translation>
+    </message>
+    <message>
+        <source>add needs --at WHEN</source>
+        <translation>add wymaga --at KIEDY</translation>
+    </message>
+    <message>
+        <source>%1 needs a non-empty value</source>
+        <translation>%1 wymaga niepustej wartości</translation>
+    </message>
+    <message>
+        <source>one action only, not %1</source>
+        <translation>tylko jedna akcja, nie %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>--kill needs a program&apos;s file name</source>
+        <translation>--kill wymaga nazwy pliku programu</translation>
+    </message>
+    <message>
+        <source>no readable sound file %1</source>
+        <translation>brak czytelnego pliku dźwiękowego %1</translation>
+    </message>
+    <message>
+        <source>--repeat must be daily, weekdays, weekly, monthly or yearly, not &apos;%1&apos;</source>
+        <translation>--repeat musi być daily, weekdays, weekly, monthly lub yearly, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>--at %1</source>
+        <translation>--at %1</translation>
+    </message>
+    <message>
+        <source>added %1: fires %2 %3 (%4, %5)%6
+</source>
+        <translation>dodano %1: zadziała %2 %3 (%4, %5)%6
+</translation>
+    </message>
+    <message>
+        <source>, then %1</source>
+        <translation>, potem %1</translation>
+    </message>
+    <message>
+        <source>list takes no arguments: %1</source>
+        <translation>list nie przyjmuje argumentów: %1</translation>
+    </message>
+    <message>
+        <source>event %1: %2
+</source>
+        <translation>wydarzenie %1: %2
+</translation>
+    </message>
+    <message>
+        <source>event %1: the repeat rule &quot;%2&quot; is none of daily, weekdays, weekly, monthly or yearly: it fires once
+</source>
+        <translation>wydarzenie %1: reguła powtarzania „%2” nie jest żadną z daily, weekdays, weekly, monthly ani yearly: zadziała raz
+</translation>
+    </message>
+    <message>
+        <source>export takes no arguments: %1</source>
+        <translation>export nie przyjmuje argumentów: %1</translation>
+    </message>
+    <message>
+        <source>-o is given twice</source>
+        <translation>-o podano dwa razy</translation>
+    </message>
+    <message>
+        <source>the events&apos; UIDs are not kept in %1: %2
+</source>
+        <translation>UID wydarzeń nie są zachowywane w %1: %2
+</translation>
+    </message>
+    <message>
+        <source>event %1 left out: %2
+</source>
+        <translation>pominięto wydarzenie %1: %2
+</translation>
+    </message>
+    <message>
+        <source>exported %1 events
+</source>
+        <translation>wyeksportowano wydarzenia: %1
+</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 (nothing written)</source>
+        <translation>nie można zapisać %1: %2 (nic nie zapisano)</translation>
+    </message>
+    <message>
+        <source>exported %1 events to %2
+</source>
+        <translation>wyeksportowano wydarzenia: %1, do %2
+</translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation>nie można odczytać standardowego wejścia</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1 %2 &quot;%3&quot;</source>
+        <translation>wiersz %1 %2 „%3”</translation>
+    </message>
+    <message>
+        <source>import needs one FILE (or - for standard input)</source>
+        <translation>import wymaga jednego PLIKU (lub - dla standardowego wejścia)</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standardowe wejście</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3; nothing imported</source>
+        <translation>%1:%2: %3; nic nie zaimportowano</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing imported</source>
+        <translation>%1: %2; nic nie zaimportowano</translation>
+    </message>
+    <message>
+        <source>%1 skipped: %2
+</source>
+        <translation>pominięto %1: %2
+</translation>
+    </message>
+    <message>
+        <source>%1 skipped: its UID %2 came before in this file
+</source>
+        <translation>pominięto %1: jego UID %2 wystąpił już wcześniej w tym pliku
+</translation>
+    </message>
+    <message>
+        <source>%1 skipped: %2 (--once-for-unsupported imports it once)
+</source>
+        <translation>pominięto %1: %2 (--once-for-unsupported importuje je raz)
+</translation>
+    </message>
+    <message>
+        <source>%1 imported once: %2
+</source>
+        <translation>zaimportowano raz %1: %2
+</translation>
+    </message>
+    <message>
+        <source>%1: its action &quot;%2&quot; is not imported, it only alarms (--with-actions keeps it)
+</source>
+        <translation>%1: jego akcja „%2” nie jest importowana, tylko włącza alarm (--with-actions ją zachowuje)
+</translation>
+    </message>
+    <message>
+        <source>%1 has no UID: importing it again adds it again
+</source>
+        <translation>%1 nie ma UID: ponowny import doda je ponownie
+</translation>
+    </message>
+    <message>
+        <source>%1: event %2 changed meanwhile; left as it is
+</source>
+        <translation>%1: wydarzenie %2 zmieniło się w międzyczasie; pozostawiono bez zmian
+</translation>
+    </message>
+    <message>
+        <source>imported %1 new, %2 updated, %3 unchanged; skipped %4 passed (--all imports them), %5 others
+</source>
+        <translation>zaimportowano: nowe %1, zaktualizowane %2, bez zmian %3; pominięto: minione %4 (--all je importuje), inne %5
+</translation>
+    </message>
+    <message>
+        <source>sync takes no arguments: %1</source>
+        <translation>sync nie przyjmuje argumentów: %1</translation>
+    </message>
+    <message>
+        <source>no calendar to sync with: %1 has no [Sync] Url=</source>
+        <translation>brak kalendarza do synchronizacji: %1 nie ma [Sync] Url=</translation>
+    </message>
+    <message>
+        <source>not brought in: %1
+</source>
+        <translation>nie przeniesiono: %1
+</translation>
+    </message>
+    <message>
+        <source>%1 events the calendar no longer lists are kept here; &quot;kelvory-ctl sync --accept-deletions&quot; deletes them
+</source>
+        <translation>wydarzenia, których kalendarz już nie wyświetla (%1), zostają tutaj; „kelvory-ctl sync --accept-deletions” je usuwa
+</translation>
+    </message>
+    <message>
+        <source>sync with %1: %2 (%3 so far)</source>
+        <translation>synchronizacja z %1: %2 (%3 do tej pory)</translation>
+    </message>
+    <message>
+        <source>synced with %1: %2
+</source>
+        <translation>zsynchronizowano z %1: %2
+</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one ID</source>
+        <translation>%1 wymaga co najmniej jednego NUMERU</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an event id (ids are whole numbers from 1)</source>
+        <translation>„%1” nie jest numerem wydarzenia (numery to liczby całkowite od 1)</translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation>usunięto %1</translation>
+    </message>
+    <message>
+        <source>refused %1</source>
+        <translation>odrzucono %1</translation>
+    </message>
+    <message>
+        <source>unrefused %1</source>
+        <translation>przywrócono %1</translation>
+    </message>
+    <message>
+        <source>no event with id %1
+</source>
+        <translation>brak wydarzenia o numerze %1
+</translation>
+    </message>
+    <message>
+        <source>event %1 was changed by another program meanwhile; left as it is
+</source>
+        <translation>wydarzenie %1 zostało w międzyczasie zmienione przez inny program; pozostawiono bez zmian
+</translation>
+    </message>
+    <message>
+        <source>try &apos;kelvory-ctl --help&apos;
+</source>
+        <translation>spróbuj „kelvory-ctl --help”
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a folder</source>
+        <translation>%1 wymaga katalogu</translation>
+    </message>
+    <message>
+        <source>no command given (add, list, remove, refuse, unrefuse, export, import or sync)</source>
+        <translation>nie podano polecenia (add, list, remove, refuse, unrefuse, export, import lub sync)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (add, list, remove, refuse, unrefuse, export, import or sync)</source>
+        <translation>nieznane polecenie „%1” (add, list, remove, refuse, unrefuse, export, import lub sync)</translation>
+    </message>
+    <message>
+        <source>cannot change into %1</source>
+        <translation>nie można przejść do %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s formats recorded in clock-formats (%1) are not installed here; this command&apos;s own are used
+</source>
+        <translation>formaty programu zapisane w clock-formats (%1) nie są tu zainstalowane; używane są formaty tego polecenia
+</translation>
+    </message>
+    <message>
+        <source>&apos;YYYY-MM-DD HH:MM&apos;, &apos;YYYY-MM-DDTHH:MM&apos;, &apos;HH:MM&apos;, &apos;tomorrow HH:MM&apos;, &apos;+Nm&apos; or &apos;+Nh&apos;</source>
+        <translation>„YYYY-MM-DD HH:MM”, „YYYY-MM-DDTHH:MM”, „HH:MM”, „tomorrow HH:MM”, „+Nm” lub „+Nh”</translation>
+    </message>
+    <message>
+        <source>no time given: use %1</source>
+        <translation>nie podano czasu: użyj %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the count must be at least 1</source>
+        <translation>„%1”: liczba musi wynosić co najmniej 1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too far ahead</source>
+        <translation>„%1” jest zbyt daleko w przyszłości</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: there is no day %2-%3-%4</source>
+        <translation>„%1”: nie ma dnia %2-%3-%4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: use %2</source>
+        <translation>„%1” nie jest czasem: użyj %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the hour must be 00 to 23</source>
+        <translation>„%1”: godzina musi wynosić od 00 do 23</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the minute must be 00 to 59</source>
+        <translation>„%1”: minuta musi wynosić od 00 do 59</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 does not occur on %3 (the clock skips it)</source>
+        <translation>„%1”: %2 nie występuje w dniu %3 (zegar ją pomija)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has passed: %2 is before now (%3)</source>
+        <translation>„%1” minęło: %2 jest przed chwilą obecną (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory-init</name>
+    <message>
+        <source>Usage: kelvory-init [DIR]
+Prepares a working folder for kelvory: creates DIR (default ~/.local/share/kelvory),
+an empty event file qrd.mdb (readable by you only) and the built-in alarm sound alarm.wav.
+Existing files are kept as they are.
+
+Options:
+  -h, --help  show this help and exit
+  --version   show the version and licence and exit
+  --          ends the options: what follows is DIR, even when it begins with &quot;-&quot;
+
+Exit codes: 0 done (also when the files were there already), 1 a folder or file that cannot be
+made, 2 a command line that is not understood.
+</source>
+        <extracomment>The option words stay as they are typed.</extracomment>
+        <translation>Użycie: kelvory-init [KATALOG]
+Przygotowuje katalog roboczy dla kelvory: tworzy KATALOG (domyślnie ~/.local/share/kelvory),
+pusty plik wydarzeń qrd.mdb (czytelny tylko dla Ciebie) i wbudowany dźwięk alarmu alarm.wav.
+Istniejące pliki pozostają bez zmian.
+
+Opcje:
+  -h, --help  pokaż tę pomoc i zakończ
+  --version   pokaż wersję i licencję i zakończ
+  --          kończy opcje: to, co następuje, jest KATALOGIEM, nawet jeśli zaczyna się od „-”
+
+Kody wyjścia: 0 wykonano (także gdy pliki już istniały), 1 katalog lub plik, którego nie można
+utworzyć, 2 niezrozumiały wiersz poleceń.
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>nieznana opcja %1</translation>
+    </message>
+    <message>
+        <source>one DIR only, not %1</source>
+        <translation>tylko jeden KATALOG, nie %1</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,27 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Напоминания</translation>
+    </message>
+    <message>
+        <source>Alerts, sounds and actions at each event&apos;s minute</source>
+        <translation>Напоминания, звуки и действия в минуту каждого события</translation>
+    </message>
+    <message>
+        <source>reminder;alarm;alert;schedule;timer;event;</source>
+        <extracomment>Search words for the menu, each ended by a semicolon; English ones may stay beside the translated ones.</extracomment>
+        <translation>напоминание;будильник;сигнал;оповещение;расписание;таймер;событие;reminder;alarm;alert;schedule;timer;event;</translation>
+    </message>
+    <message>
+        <source>Add event</source>
+        <extracomment>The launcher&apos;s right-click action.</extracomment>
+        <translation>Добавить событие</translation>
+    </message>
+</context>
+<context>
     <name>DueTexts</name>
     <message>
         <source>it has no due day</source>
@@ -68,6 +89,37 @@
     <message>
         <source>Download</source>
         <translation>Загрузка файла</translation>
+    </message>
+</context>
+<context>
+    <name>Metainfo</name>
+    <message>
+        <source>Alerts, sounds and actions at each event’s minute</source>
+        <translation>Напоминания, звуки и действия в минуту каждого события</translation>
+    </message>
+    <message>
+        <source>Kelvory is a desktop reminder. You keep a list of scheduled events; at each event’s minute Kelvory shows a desktop alert, plays a sound and performs the event’s action.</source>
+        <translation>Kelvory — программа напоминаний для рабочего стола. Вы ведёте список запланированных событий; в минуту каждого события Kelvory показывает напоминание на рабочем столе, проигрывает звук и выполняет действие события.</translation>
+    </message>
+    <message>
+        <source>Run a program, open a web page or a document, end a program’s processes or download a file</source>
+        <translation>Запуск программы, открытие веб-страницы или документа, завершение процессов программы или загрузка файла</translation>
+    </message>
+    <message>
+        <source>Power off or restart the computer, or just sound the alarm</source>
+        <translation>Выключение или перезагрузка компьютера либо просто сигнал будильника</translation>
+    </message>
+    <message>
+        <source>Repeat an event daily, on weekdays, weekly, monthly or yearly</source>
+        <translation>Повторение события ежедневно, по будням, еженедельно, ежемесячно или ежегодно</translation>
+    </message>
+    <message>
+        <source>Offers to clean up the events whose moment passed while it was not running</source>
+        <translation>Предлагает разобрать события, время которых прошло, пока программа не работала</translation>
+    </message>
+    <message>
+        <source>kelvory-ctl adds, lists and removes events from a terminal or a script</source>
+        <translation>kelvory-ctl добавляет, показывает и удаляет события из терминала или скрипта</translation>
     </message>
 </context>
 <context>
@@ -245,6 +297,622 @@
     <message>
         <source>Exception %1: %2</source>
         <translation>Исключение %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory</name>
+    <message>
+        <source>Usage: kelvory [-C DIR | --default-folder] [--add]
+A desktop reminder: shows an alert, plays a sound and performs each event&apos;s action at its minute.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first; the program works in its working directory, with
+                           qrd.mdb (the events; create it with kelvory-init), alarm.wav and FORM.INI
+  --default-folder         work in ~/.local/share/kelvory ($XDG_DATA_HOME/kelvory), first preparing
+                           what is missing there as kelvory-init does (the menu entry starts so)
+  --add                    open the wizard for a new event: in the copy that runs in the folder, else
+                           once the main window is shown (the menu entry&apos;s &quot;Add event&quot;)
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+Settings: ~/.config/kelvory/kelvory.conf ([General] DownloadFolder=..., HomePage=...).
+Environment: KELVORY_TRACE=1 writes timing lines to standard error.
+
+Only one copy runs per login session. Exit codes: 0 on a normal end and for a second copy,
+1 when the program cannot start (no qrd.mdb, a damaged qrd.mdb, no alarm.wav), 2 for an unknown option
+(or -C with --default-folder).
+</source>
+        <extracomment>The option words stay as they are typed.</extracomment>
+        <translation>Использование: kelvory [-C ПАПКА | --default-folder] [--add]
+Напоминания на рабочем столе: в минуту каждого события показывает напоминание, проигрывает звук и
+выполняет его действие.
+
+Параметры:
+  -C ПАПКА, --directory ПАПКА
+                           сначала перейти в ПАПКУ; программа работает в своей рабочей папке, с qrd.mdb
+                           (события; создайте его командой kelvory-init), alarm.wav и FORM.INI
+  --default-folder         работать в ~/.local/share/kelvory ($XDG_DATA_HOME/kelvory), сначала подготовив
+                           там недостающее, как это делает kelvory-init (так запускает пункт меню)
+  --add                    открыть мастер нового события: в копии, работающей в папке, а иначе как только
+                           появится главное окно («Добавить событие» пункта меню)
+  -h, --help               показать эту справку и выйти
+  --version                показать версию и лицензию и выйти
+
+Настройки: ~/.config/kelvory/kelvory.conf ([General] DownloadFolder=..., HomePage=...).
+Окружение: KELVORY_TRACE=1 выводит строки с замерами времени в стандартный поток ошибок.
+
+В одном сеансе работает только одна копия. Коды возврата: 0 при обычном завершении и для второй копии,
+1 если программа не может запуститься (нет qrd.mdb, повреждённый qrd.mdb, нет alarm.wav), 2 при
+неизвестном параметре (или -C вместе с --default-folder).
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a folder</source>
+        <translation>%1 требует папку</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>-C and --default-folder exclude each other</source>
+        <translation>-C и --default-folder исключают друг друга</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory-ctl</name>
+    <message>
+        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month&apos;s last day where it has none) or yearly
+                            (29 February falls on 28 February in other years); without it, once
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
+      subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events that have passed are
+      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
+      occurrence when it starts). Events whose date or time is not written as the clock writes it are
+      always listed, marked &quot;never due&quot; (the reasons go to standard error): they can never fire. --json
+      prints every column of each event whole, for scripts, with &quot;state&quot; upcoming, passed or never, &quot;due&quot;
+      as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored REPEAT text) and &quot;rule&quot;
+      (once, daily, ...; null for a text that is no rule: it fires once).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their first alarm&apos;s minute (else their start or due time) in local time; all-day events without an
+      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
+      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
+      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
+      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
+      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
+  sync [--accept-deletions]
+      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
+                           of the program that runs in the folder
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
+Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
+</source>
+        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
+        <translation>Использование: kelvory-ctl [-C ПАПКА] КОМАНДА [АРГУМЕНТЫ]
+Добавляет, показывает, отклоняет и удаляет события Kelvory из терминала или скрипта. Работает независимо
+от того, запущен ли kelvory; запущенный kelvory выполняет то, что записывает эта команда.
+
+Команды:
+  add ТЕМА --at КОГДА [ДЕЙСТВИЕ] [--repeat ПРАВИЛО] [--sound ФАЙЛ] [--priority P] [--notes ТЕКСТ]
+      Добавляет одно событие и выводит его номер и время срабатывания. Без действия только подаёт сигнал.
+      ДЕЙСТВИЕ — одно из:
+        --run КОМАНДА       запустить программу (командная строка, разбитая по правилам слов оболочки, без
+                            оболочки)
+        --open АДРЕС        открыть веб-адрес или документ
+        --kill ИМЯ          завершить все процессы этой программы (имя её файла; папка отбрасывается)
+        --download АДРЕС    загрузить файл в папку загрузок
+        --shutdown          выключить компьютер
+        --restart           перезагрузить компьютер
+      --repeat ПРАВИЛО      срабатывать снова после каждого раза: daily (ежедневно), weekdays (с понедельника
+                            по пятницу), weekly (еженедельно), monthly (в тот же день; в последний день
+                            месяца, где его нет) или yearly (ежегодно; 29 февраля в другие годы приходится на
+                            28 февраля); без него один раз
+      --sound ФАЙЛ          проиграть ФАЙЛ вместо alarm.wav (он должен существовать; хранится с полным путём)
+      --priority P          lowest, low, normal, high или highest (или от 0 до 4)
+      --notes ТЕКСТ         произвольные заметки
+  list [--all] [--json]
+      События в порядке наступления: номер, когда (в ваших форматах даты и времени), правило повтора,
+      тип, состояние, тема, путь; слишком длинный для своего столбца текст обрезается и заканчивается
+      на «…». Прошедшие события не показываются без --all; повторяющееся событие показывается всегда
+      (kelvory при запуске переносит его на следующий раз). События, дата или время которых записаны не
+      так, как их пишут часы, показываются всегда с пометкой «never due» (причины идут в стандартный
+      поток ошибок): они никогда не сработают. --json выводит для скриптов каждый столбец каждого события
+      целиком, с &quot;state&quot; upcoming, passed или never, &quot;due&quot; в виде YYYY-MM-DDTHH:MM (null для never),
+      &quot;problem&quot;, &quot;repeat&quot; (записанный текст REPEAT) и &quot;rule&quot; (once, daily, ...; null для текста, который
+      не является правилом: оно сработает один раз).
+  export [--all] [-o ФАЙЛ]
+      Записывает события в файл iCalendar (RFC 5545) в стандартный вывод или в ФАЙЛ: те, что показывает
+      список, с --all также прошедшие. События, которые никогда не сработают, пропускаются и называются в
+      стандартном потоке ошибок.
+  import [--all] [--once-for-unsupported] [--with-actions] ФАЙЛ|-
+      Добавляет события (VEVENT) и задачи (VTODO) из файла iCalendar или из стандартного ввода для -, в
+      минуту их первого сигнала (иначе их начала или срока) по местному времени; события на весь день без
+      сигнала — в 09:00. Уже импортированные события (тот же UID) обновляются там, где они изменились,
+      поэтому повторный импорт файла ничего не добавляет. Прошедшие события пропускаются без --all.
+      Правило повтора, которого нет в Kelvory (раз в две недели, COUNT, UNTIL, несколько дней, EXDATE,
+      ...), пропускает событие или импортирует его один раз с --once-for-unsupported. Действия (запуск,
+      открытие, завершение, загрузка, выключение, перезагрузка), записанные kelvory-ctl export,
+      импортируются только с --with-actions; без него такие события только подают сигнал. Нечитаемый
+      файл отклоняется с указанием строки, и ничего не записывается.
+  sync [--accept-deletions]
+      Один раз синхронизирует события с календарём CalDAV из раздела [Sync] файла настроек (Url, User;
+      пароль из Secret Service или ~/.netrc): отправляет то, что изменилось здесь, записывает то, что
+      изменилось там, удаляет то, что удалено на любой из сторон. Код возврата 1 с причиной, если сервер
+      недоступен или отказывает либо его список неполон; сделанное раньше остаётся сделанным, и следующая
+      синхронизация продолжает с этого места. Если календарь разом теряет больше половины
+      синхронизированных событий, они сохраняются здесь, пока не указан --accept-deletions или календарь
+      снова их не покажет.
+  remove НОМЕР...           удаляет события
+  refuse НОМЕР...           помечает события как отклонённые (зачёркнуты; всё равно срабатывают в свою минуту)
+  unrefuse НОМЕР...         снимает эту пометку
+
+КОГДА — одно из:
+  2026-12-24 09:00   2026-12-24T09:00   день и минута
+  09:00              сегодня, или завтра, если эта минута прошла
+  today 09:00        только сегодня
+  tomorrow 09:00     завтра
+  +15m  +2h          через столько минут или часов
+Текущая минута считается ещё не прошедшей; более ранняя минута отклоняется.
+
+Параметры:
+  -C ПАПКА, --directory ПАПКА
+                           сначала перейти в ПАПКУ (папка с qrd.mdb, как kelvory -C ПАПКА)
+  --own-formats            писать и читать даты и время в текстах LC_TIME этой команды, а не программы,
+                           работающей в папке
+  -h, --help               показать эту справку и выйти
+  --version                показать версию и лицензию и выйти
+
+Файл событий qrd.mdb здесь никогда не создаётся (его создаёт kelvory-init). Даты и время записываются в
+форматах, с которыми сравнивает запущенный kelvory и которые он сохраняет в файле clock-formats папки; без
+этого файла (или с --own-formats) — в форматах локали LC_TIME (LC_ALL, затем LC_TIME, затем LANG). Каждая
+запись ждёт до 3 с блокировку другой программы, является одной транзакцией и меняет событие, только если
+оно всё ещё содержит то, что прочитала эта команда. Номера — это идентификаторы строк SQLite; номер может
+вернуться после удаления его события.
+
+Коды возврата: 0 сделано, 1 отклонено (прошедший момент, нет такого номера, нет qrd.mdb, файл занят или
+изменён тем временем, нечитаемый файл iCalendar, неудачная синхронизация), 2 непонятная командная строка.
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 требует значение</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 указан дважды</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>%1 is busy: gave up after waiting %2 ms for another program&apos;s lock; not done</source>
+        <translation>%1 занят: прекращено после %2 мс ожидания блокировки другой программы; не сделано</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (create it with kelvory-init)</source>
+        <translation>%1 не существует (создайте его командой kelvory-init)</translation>
+    </message>
+    <message>
+        <source>this minute</source>
+        <translation>в эту минуту</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>через %1 мин</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>через %1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>in %1 d %2 h</source>
+        <translation>через %1 д %2 ч</translation>
+    </message>
+    <message>
+        <source>--priority must be lowest, low, normal, high or highest, not &apos;%1&apos;</source>
+        <translation>--priority должен быть lowest, low, normal, high или highest, а не «%1»</translation>
+    </message>
+    <message>
+        <source>add needs a SUBJECT</source>
+        <translation>add требует ТЕМУ</translation>
+    </message>
+    <message>
+        <source>add takes one SUBJECT (quote it): %1</source>
+        <translation>add принимает одну ТЕМУ (заключите её в кавычки): %1</translation>
+    </message>
+    <message>
+        <source>add needs --at WHEN</source>
+        <translation>add требует --at КОГДА</translation>
+    </message>
+    <message>
+        <source>%1 needs a non-empty value</source>
+        <translation>%1 требует непустое значение</translation>
+    </message>
+    <message>
+        <source>one action only, not %1</source>
+        <translation>только одно действие, а не %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>--kill needs a program&apos;s file name</source>
+        <translation>--kill требует имя файла программы</translation>
+    </message>
+    <message>
+        <source>no readable sound file %1</source>
+        <translation>нет читаемого звукового файла %1</translation>
+    </message>
+    <message>
+        <source>--repeat must be daily, weekdays, weekly, monthly or yearly, not &apos;%1&apos;</source>
+        <translation>--repeat должен быть daily, weekdays, weekly, monthly или yearly, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--at %1</source>
+        <translation>--at %1</translation>
+    </message>
+    <message>
+        <source>added %1: fires %2 %3 (%4, %5)%6
+</source>
+        <translation>добавлено %1: сработает %2 %3 (%4, %5)%6
+</translation>
+    </message>
+    <message>
+        <source>, then %1</source>
+        <translation>, затем %1</translation>
+    </message>
+    <message>
+        <source>list takes no arguments: %1</source>
+        <translation>list не принимает аргументов: %1</translation>
+    </message>
+    <message>
+        <source>event %1: %2
+</source>
+        <translation>событие %1: %2
+</translation>
+    </message>
+    <message>
+        <source>event %1: the repeat rule &quot;%2&quot; is none of daily, weekdays, weekly, monthly or yearly: it fires once
+</source>
+        <translation>событие %1: правило повтора «%2» не является ни daily, ни weekdays, ни weekly, ни monthly, ни yearly: оно сработает один раз
+</translation>
+    </message>
+    <message>
+        <source>export takes no arguments: %1</source>
+        <translation>export не принимает аргументов: %1</translation>
+    </message>
+    <message>
+        <source>-o is given twice</source>
+        <translation>-o указан дважды</translation>
+    </message>
+    <message>
+        <source>the events&apos; UIDs are not kept in %1: %2
+</source>
+        <translation>UID событий не сохраняются в %1: %2
+</translation>
+    </message>
+    <message>
+        <source>event %1 left out: %2
+</source>
+        <translation>событие %1 пропущено: %2
+</translation>
+    </message>
+    <message>
+        <source>exported %1 events
+</source>
+        <translation>экспортировано событий: %1
+</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 (nothing written)</source>
+        <translation>невозможно записать %1: %2 (ничего не записано)</translation>
+    </message>
+    <message>
+        <source>exported %1 events to %2
+</source>
+        <translation>экспортировано событий: %1, в %2
+</translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation>невозможно прочитать стандартный ввод</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>невозможно прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1 %2 &quot;%3&quot;</source>
+        <translation>строка %1 %2 «%3»</translation>
+    </message>
+    <message>
+        <source>import needs one FILE (or - for standard input)</source>
+        <translation>import требует один ФАЙЛ (или - для стандартного ввода)</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>стандартный ввод</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3; nothing imported</source>
+        <translation>%1:%2: %3; ничего не импортировано</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing imported</source>
+        <translation>%1: %2; ничего не импортировано</translation>
+    </message>
+    <message>
+        <source>%1 skipped: %2
+</source>
+        <translation>%1 пропущено: %2
+</translation>
+    </message>
+    <message>
+        <source>%1 skipped: its UID %2 came before in this file
+</source>
+        <translation>%1 пропущено: его UID %2 уже встречался в этом файле
+</translation>
+    </message>
+    <message>
+        <source>%1 skipped: %2 (--once-for-unsupported imports it once)
+</source>
+        <translation>%1 пропущено: %2 (--once-for-unsupported импортирует его один раз)
+</translation>
+    </message>
+    <message>
+        <source>%1 imported once: %2
+</source>
+        <translation>%1 импортировано один раз: %2
+</translation>
+    </message>
+    <message>
+        <source>%1: its action &quot;%2&quot; is not imported, it only alarms (--with-actions keeps it)
+</source>
+        <translation>%1: его действие «%2» не импортируется, оно только подаёт сигнал (--with-actions сохраняет действие)
+</translation>
+    </message>
+    <message>
+        <source>%1 has no UID: importing it again adds it again
+</source>
+        <translation>%1 не имеет UID: повторный импорт добавит его снова
+</translation>
+    </message>
+    <message>
+        <source>%1: event %2 changed meanwhile; left as it is
+</source>
+        <translation>%1: событие %2 тем временем изменилось; оставлено как есть
+</translation>
+    </message>
+    <message>
+        <source>imported %1 new, %2 updated, %3 unchanged; skipped %4 passed (--all imports them), %5 others
+</source>
+        <translation>импортировано: новых %1, обновлено %2, без изменений %3; пропущено: прошедших %4 (--all их импортирует), других %5
+</translation>
+    </message>
+    <message>
+        <source>sync takes no arguments: %1</source>
+        <translation>sync не принимает аргументов: %1</translation>
+    </message>
+    <message>
+        <source>no calendar to sync with: %1 has no [Sync] Url=</source>
+        <translation>нет календаря для синхронизации: в %1 нет [Sync] Url=</translation>
+    </message>
+    <message>
+        <source>not brought in: %1
+</source>
+        <translation>не перенесено: %1
+</translation>
+    </message>
+    <message>
+        <source>%1 events the calendar no longer lists are kept here; &quot;kelvory-ctl sync --accept-deletions&quot; deletes them
+</source>
+        <translation>события, которых календарь больше не показывает (%1), сохраняются здесь; «kelvory-ctl sync --accept-deletions» удаляет их
+</translation>
+    </message>
+    <message>
+        <source>sync with %1: %2 (%3 so far)</source>
+        <translation>синхронизация с %1: %2 (%3 к этому моменту)</translation>
+    </message>
+    <message>
+        <source>synced with %1: %2
+</source>
+        <translation>синхронизировано с %1: %2
+</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one ID</source>
+        <translation>%1 требует хотя бы один НОМЕР</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an event id (ids are whole numbers from 1)</source>
+        <translation>«%1» не является номером события (номера — целые числа от 1)</translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation>удалено %1</translation>
+    </message>
+    <message>
+        <source>refused %1</source>
+        <translation>отклонено %1</translation>
+    </message>
+    <message>
+        <source>unrefused %1</source>
+        <translation>возвращено %1</translation>
+    </message>
+    <message>
+        <source>no event with id %1
+</source>
+        <translation>нет события с номером %1
+</translation>
+    </message>
+    <message>
+        <source>event %1 was changed by another program meanwhile; left as it is
+</source>
+        <translation>событие %1 тем временем изменено другой программой; оставлено как есть
+</translation>
+    </message>
+    <message>
+        <source>try &apos;kelvory-ctl --help&apos;
+</source>
+        <translation>попробуйте «kelvory-ctl --help»
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a folder</source>
+        <translation>%1 требует папку</translation>
+    </message>
+    <message>
+        <source>no command given (add, list, remove, refuse, unrefuse, export, import or sync)</source>
+        <translation>команда не указана (add, list, remove, refuse, unrefuse, export, import или sync)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (add, list, remove, refuse, unrefuse, export, import or sync)</source>
+        <translation>неизвестная команда «%1» (add, list, remove, refuse, unrefuse, export, import или sync)</translation>
+    </message>
+    <message>
+        <source>cannot change into %1</source>
+        <translation>невозможно перейти в %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s formats recorded in clock-formats (%1) are not installed here; this command&apos;s own are used
+</source>
+        <translation>форматы программы, записанные в clock-formats (%1), здесь не установлены; используются форматы этой команды
+</translation>
+    </message>
+    <message>
+        <source>&apos;YYYY-MM-DD HH:MM&apos;, &apos;YYYY-MM-DDTHH:MM&apos;, &apos;HH:MM&apos;, &apos;tomorrow HH:MM&apos;, &apos;+Nm&apos; or &apos;+Nh&apos;</source>
+        <translation>«YYYY-MM-DD HH:MM», «YYYY-MM-DDTHH:MM», «HH:MM», «tomorrow HH:MM», «+Nm» или «+Nh»</translation>
+    </message>
+    <message>
+        <source>no time given: use %1</source>
+        <translation>время не указано: используйте %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the count must be at least 1</source>
+        <translation>«%1»: число должно быть не меньше 1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too far ahead</source>
+        <translation>«%1» слишком далеко в будущем</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: there is no day %2-%3-%4</source>
+        <translation>«%1»: нет дня %2-%3-%4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: use %2</source>
+        <translation>«%1» не является временем: используйте %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the hour must be 00 to 23</source>
+        <translation>«%1»: час должен быть от 00 до 23</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the minute must be 00 to 59</source>
+        <translation>«%1»: минута должна быть от 00 до 59</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 does not occur on %3 (the clock skips it)</source>
+        <translation>«%1»: %2 не бывает %3 (часы её пропускают)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has passed: %2 is before now (%3)</source>
+        <translation>«%1» уже прошло: %2 раньше текущего момента (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory-init</name>
+    <message>
+        <source>Usage: kelvory-init [DIR]
+Prepares a working folder for kelvory: creates DIR (default ~/.local/share/kelvory),
+an empty event file qrd.mdb (readable by you only) and the built-in alarm sound alarm.wav.
+Existing files are kept as they are.
+
+Options:
+  -h, --help  show this help and exit
+  --version   show the version and licence and exit
+  --          ends the options: what follows is DIR, even when it begins with &quot;-&quot;
+
+Exit codes: 0 done (also when the files were there already), 1 a folder or file that cannot be
+made, 2 a command line that is not understood.
+</source>
+        <extracomment>The option words stay as they are typed.</extracomment>
+        <translation>Использование: kelvory-init [ПАПКА]
+Готовит рабочую папку для kelvory: создаёт ПАПКУ (по умолчанию ~/.local/share/kelvory),
+пустой файл событий qrd.mdb (доступный для чтения только вам) и встроенный звук сигнала alarm.wav.
+Существующие файлы остаются как есть.
+
+Параметры:
+  -h, --help  показать эту справку и выйти
+  --version   показать версию и лицензию и выйти
+  --          завершает параметры: дальше идёт ПАПКА, даже если она начинается с «-»
+
+Коды возврата: 0 сделано (также если файлы уже были), 1 папка или файл, которые невозможно создать,
+2 непонятная командная строка.
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>one DIR only, not %1</source>
+        <translation>только одна ПАПКА, а не %1</translation>
     </message>
 </context>
 <context>

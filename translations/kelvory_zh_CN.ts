@@ -9,6 +9,27 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Reminder</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>Alerts, sounds and actions at each event&apos;s minute</source>
+        <translation>在每个事件的时刻发出提醒、播放声音并执行动作</translation>
+    </message>
+    <message>
+        <source>reminder;alarm;alert;schedule;timer;event;</source>
+        <extracomment>Search words for the menu, each ended by a semicolon; English ones may stay beside the translated ones.</extracomment>
+        <translation>提醒;闹钟;闹铃;警报;日程;计时器;事件;reminder;alarm;alert;schedule;timer;event;</translation>
+    </message>
+    <message>
+        <source>Add event</source>
+        <extracomment>The launcher&apos;s right-click action.</extracomment>
+        <translation>添加事件</translation>
+    </message>
+</context>
+<context>
     <name>DueTexts</name>
     <message>
         <source>it has no due day</source>
@@ -68,6 +89,37 @@
     <message>
         <source>Download</source>
         <translation>下载</translation>
+    </message>
+</context>
+<context>
+    <name>Metainfo</name>
+    <message>
+        <source>Alerts, sounds and actions at each event’s minute</source>
+        <translation>在每个事件的时刻发出提醒、播放声音并执行动作</translation>
+    </message>
+    <message>
+        <source>Kelvory is a desktop reminder. You keep a list of scheduled events; at each event’s minute Kelvory shows a desktop alert, plays a sound and performs the event’s action.</source>
+        <translation>Kelvory 是一款桌面提醒工具。您维护一份计划事件列表；在每个事件的时刻，Kelvory 会在桌面上显示提醒、播放声音并执行该事件的动作。</translation>
+    </message>
+    <message>
+        <source>Run a program, open a web page or a document, end a program’s processes or download a file</source>
+        <translation>运行程序、打开网页或文档、结束程序的进程或下载文件</translation>
+    </message>
+    <message>
+        <source>Power off or restart the computer, or just sound the alarm</source>
+        <translation>关闭或重新启动计算机，或者只响起闹铃</translation>
+    </message>
+    <message>
+        <source>Repeat an event daily, on weekdays, weekly, monthly or yearly</source>
+        <translation>按每天、工作日、每周、每月或每年重复事件</translation>
+    </message>
+    <message>
+        <source>Offers to clean up the events whose moment passed while it was not running</source>
+        <translation>提议清理在其未运行期间已过时刻的事件</translation>
+    </message>
+    <message>
+        <source>kelvory-ctl adds, lists and removes events from a terminal or a script</source>
+        <translation>kelvory-ctl 可在终端或脚本中添加、列出和删除事件</translation>
     </message>
 </context>
 <context>
@@ -245,6 +297,605 @@
     <message>
         <source>Exception %1: %2</source>
         <translation>异常 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory</name>
+    <message>
+        <source>Usage: kelvory [-C DIR | --default-folder] [--add]
+A desktop reminder: shows an alert, plays a sound and performs each event&apos;s action at its minute.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first; the program works in its working directory, with
+                           qrd.mdb (the events; create it with kelvory-init), alarm.wav and FORM.INI
+  --default-folder         work in ~/.local/share/kelvory ($XDG_DATA_HOME/kelvory), first preparing
+                           what is missing there as kelvory-init does (the menu entry starts so)
+  --add                    open the wizard for a new event: in the copy that runs in the folder, else
+                           once the main window is shown (the menu entry&apos;s &quot;Add event&quot;)
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+Settings: ~/.config/kelvory/kelvory.conf ([General] DownloadFolder=..., HomePage=...).
+Environment: KELVORY_TRACE=1 writes timing lines to standard error.
+
+Only one copy runs per login session. Exit codes: 0 on a normal end and for a second copy,
+1 when the program cannot start (no qrd.mdb, a damaged qrd.mdb, no alarm.wav), 2 for an unknown option
+(or -C with --default-folder).
+</source>
+        <extracomment>The option words stay as they are typed.</extracomment>
+        <translation>用法：kelvory [-C 文件夹 | --default-folder] [--add]
+桌面提醒工具：在每个事件的时刻显示提醒、播放声音并执行该事件的动作。
+
+选项：
+  -C 文件夹, --directory 文件夹
+                           先进入该文件夹；程序在其工作文件夹中运行，其中有 qrd.mdb（事件；用 kelvory-init
+                           创建）、alarm.wav 和 FORM.INI
+  --default-folder         在 ~/.local/share/kelvory（$XDG_DATA_HOME/kelvory）中运行，并先像 kelvory-init
+                           那样准备好那里缺少的内容（菜单项即以此方式启动）
+  --add                    打开新事件向导：在该文件夹中正在运行的副本里打开，否则在主窗口显示后打开
+                           （即菜单项的“添加事件”）
+  -h, --help               显示此帮助并退出
+  --version                显示版本和许可证并退出
+
+设置：~/.config/kelvory/kelvory.conf（[General] DownloadFolder=...、HomePage=...）。
+环境变量：KELVORY_TRACE=1 会将计时信息写到标准错误输出。
+
+每个登录会话只运行一个副本。退出码：正常结束以及第二个副本为 0；程序无法启动（没有 qrd.mdb、qrd.mdb
+已损坏、没有 alarm.wav）为 1；未知选项（或 -C 与 --default-folder 同时使用）为 2。
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a folder</source>
+        <translation>%1 需要一个文件夹</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知选项 %1</translation>
+    </message>
+    <message>
+        <source>-C and --default-folder exclude each other</source>
+        <translation>-C 与 --default-folder 不能同时使用</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory-ctl</name>
+    <message>
+        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month&apos;s last day where it has none) or yearly
+                            (29 February falls on 28 February in other years); without it, once
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
+      subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events that have passed are
+      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
+      occurrence when it starts). Events whose date or time is not written as the clock writes it are
+      always listed, marked &quot;never due&quot; (the reasons go to standard error): they can never fire. --json
+      prints every column of each event whole, for scripts, with &quot;state&quot; upcoming, passed or never, &quot;due&quot;
+      as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored REPEAT text) and &quot;rule&quot;
+      (once, daily, ...; null for a text that is no rule: it fires once).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their first alarm&apos;s minute (else their start or due time) in local time; all-day events without an
+      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
+      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
+      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
+      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
+      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
+  sync [--accept-deletions]
+      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
+                           of the program that runs in the folder
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
+Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
+</source>
+        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
+        <translation>用法：kelvory-ctl [-C 文件夹] 命令 [参数]
+在终端或脚本中添加、列出、拒绝和删除 Kelvory 的事件。无论 kelvory 是否正在运行都可使用；正在运行的
+kelvory 会执行此命令写入的内容。
+
+命令：
+  add 主题 --at 时间 [动作] [--repeat 规则] [--sound 文件] [--priority P] [--notes 文本]
+      添加一个事件，并显示其编号及触发时间。没有动作时只响起闹铃。
+      动作为以下之一：
+        --run 命令          运行程序（按 shell 的分词规则拆分的命令行，不经过 shell）
+        --open 地址         打开网址或文档
+        --kill 名称         结束该程序的所有进程（其文件名；文件夹部分会被去掉）
+        --download 地址     将文件下载到下载文件夹
+        --shutdown          关闭计算机
+        --restart           重新启动计算机
+      --repeat 规则         每次触发后再次触发：daily（每天）、weekdays（周一至周五）、weekly（每周）、
+                            monthly（同一天；没有这一天的月份为月末）或 yearly（每年；2 月 29 日在其他
+                            年份为 2 月 28 日）；不指定则只触发一次
+      --sound 文件          播放该文件而不是 alarm.wav（文件必须存在；以完整路径保存）
+      --priority P          lowest、low、normal、high 或 highest（或 0 到 4）
+      --notes 文本          自由备注
+  list [--all] [--json]
+      按到期顺序列出事件：编号、时间（使用您的日期和时间格式）、重复规则、类型、状态、主题、路径；
+      超出列宽的文本会被截断并以“…”结尾。已过的事件不显示，除非指定 --all；重复的事件总是显示
+      （kelvory 启动时会将其移到下一次）。日期或时间的写法与时钟不同的事件总会列出，并标为“never due”
+      （原因写到标准错误输出）：它们永远不会触发。--json 为脚本完整输出每个事件的每一列，其中 &quot;state&quot;
+      为 upcoming、passed 或 never，&quot;due&quot; 为 YYYY-MM-DDTHH:MM（never 时为 null），以及 &quot;problem&quot;、
+      &quot;repeat&quot;（保存的 REPEAT 文本）和 &quot;rule&quot;（once、daily……；不是规则的文本为 null：只触发一次）。
+  export [--all] [-o 文件]
+      将事件作为 iCalendar 文件（RFC 5545）写到标准输出或该文件：即列表显示的事件，指定 --all 时也包括
+      已过的事件。永远不会触发的事件会被略去，并在标准错误输出中列出。
+  import [--all] [--once-for-unsupported] [--with-actions] 文件|-
+      添加 iCalendar 文件（- 表示标准输入）中的事件（VEVENT）和待办（VTODO），时间为其第一个提醒的时刻
+      （否则为开始或截止时间），按本地时间；没有提醒的全天事件为 09:00。已导入的事件（相同 UID）会在有
+      变化处更新，因此再次导入同一文件不会增加任何内容。已过的事件会被跳过，除非指定 --all。Kelvory
+      不支持的重复规则（隔周、COUNT、UNTIL、多个日期、EXDATE 等）会使事件被跳过，或在指定
+      --once-for-unsupported 时只导入一次。kelvory-ctl export 写入的动作（运行、打开、结束、下载、关机、
+      重新启动）只有指定 --with-actions 才会导入；否则这些事件只响起闹铃。无法读取的文件会连同出错的行
+      一起被拒绝，并且不写入任何内容。
+  sync [--accept-deletions]
+      将事件与设置文件 [Sync] 节中的 CalDAV 日历同步一次（Url、User；密码来自 Secret Service 或
+      ~/.netrc）：发送这里的更改，写入那边的更改，删除任一侧已删除的内容。服务器无法连接、拒绝请求或
+      列表不完整时，以退出码 1 并说明原因；之前完成的仍然有效，下次同步从那里继续。如果日历一次丢失
+      超过一半已同步的事件，这些事件会保留在这里，直到指定 --accept-deletions 或日历再次列出它们。
+  remove 编号...            删除事件
+  refuse 编号...            将事件标为已拒绝（带删除线；到时间仍会触发）
+  unrefuse 编号...          去掉该标记
+
+时间为以下之一：
+  2026-12-24 09:00   2026-12-24T09:00   某天的某一分钟
+  09:00              今天，若该分钟已过则为明天
+  today 09:00        仅今天
+  tomorrow 09:00     明天
+  +15m  +2h          从现在起若干分钟或小时后
+当前这一分钟视为尚未过去；更早的时间会被拒绝。
+
+选项：
+  -C 文件夹, --directory 文件夹
+                           先进入该文件夹（含 qrd.mdb 的文件夹，与 kelvory -C 相同）
+  --own-formats            按此命令的 LC_TIME 格式读写日期和时间，而不是按在该文件夹中运行的程序的格式
+  -h, --help               显示此帮助并退出
+  --version                显示版本和许可证并退出
+
+这里从不创建事件文件 qrd.mdb（由 kelvory-init 创建）。日期和时间按正在运行的 kelvory 用来比较的格式写入，
+它把这些格式记录在文件夹的 clock-formats 中；没有该文件（或指定 --own-formats）时，使用 LC_TIME 区域设置
+（LC_ALL，然后 LC_TIME，然后 LANG）的格式。每次写入最多等待 3 秒其他程序的锁，作为一个事务完成，并且只
+修改仍保持此命令读取时内容的事件。编号是 SQLite 的行 ID；删除事件后，编号可能会再次出现。
+
+退出码：0 完成；1 拒绝（时间已过、没有该编号、没有 qrd.mdb、文件被占用或期间被修改、无法读取的 iCalendar
+文件、同步失败）；2 无法理解的命令行。
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 指定了两次</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知选项 %1</translation>
+    </message>
+    <message>
+        <source>%1 is busy: gave up after waiting %2 ms for another program&apos;s lock; not done</source>
+        <translation>%1 正被占用：等待其他程序的锁 %2 毫秒后放弃；未执行</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (create it with kelvory-init)</source>
+        <translation>%1 不存在（请用 kelvory-init 创建）</translation>
+    </message>
+    <message>
+        <source>this minute</source>
+        <translation>就在这一分钟</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>%1 分钟后</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>%1 小时 %2 分钟后</translation>
+    </message>
+    <message>
+        <source>in %1 d %2 h</source>
+        <translation>%1 天 %2 小时后</translation>
+    </message>
+    <message>
+        <source>--priority must be lowest, low, normal, high or highest, not &apos;%1&apos;</source>
+        <translation>--priority 必须是 lowest、low、normal、high 或 highest，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>add needs a SUBJECT</source>
+        <translation>add 需要一个主题</translation>
+    </message>
+    <message>
+        <source>add takes one SUBJECT (quote it): %1</source>
+        <translation>add 只接受一个主题（请加引号）：%1</translation>
+    </message>
+    <message>
+        <source>add needs --at WHEN</source>
+        <translation>add 需要 --at 时间</translation>
+    </message>
+    <message>
+        <source>%1 needs a non-empty value</source>
+        <translation>%1 需要一个非空值</translation>
+    </message>
+    <message>
+        <source>one action only, not %1</source>
+        <translation>只能有一个动作，而不是 %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> 和 </translation>
+    </message>
+    <message>
+        <source>--kill needs a program&apos;s file name</source>
+        <translation>--kill 需要程序的文件名</translation>
+    </message>
+    <message>
+        <source>no readable sound file %1</source>
+        <translation>没有可读的声音文件 %1</translation>
+    </message>
+    <message>
+        <source>--repeat must be daily, weekdays, weekly, monthly or yearly, not &apos;%1&apos;</source>
+        <translation>--repeat 必须是 daily、weekdays、weekly、monthly 或 yearly，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--at %1</source>
+        <translation>--at %1</translation>
+    </message>
+    <message>
+        <source>added %1: fires %2 %3 (%4, %5)%6
+</source>
+        <translation>已添加 %1：触发时间 %2 %3（%4，%5）%6
+</translation>
+    </message>
+    <message>
+        <source>, then %1</source>
+        <translation>，之后 %1</translation>
+    </message>
+    <message>
+        <source>list takes no arguments: %1</source>
+        <translation>list 不接受参数：%1</translation>
+    </message>
+    <message>
+        <source>event %1: %2
+</source>
+        <translation>事件 %1：%2
+</translation>
+    </message>
+    <message>
+        <source>event %1: the repeat rule &quot;%2&quot; is none of daily, weekdays, weekly, monthly or yearly: it fires once
+</source>
+        <translation>事件 %1：重复规则“%2”不是 daily、weekdays、weekly、monthly 或 yearly 之一：只触发一次
+</translation>
+    </message>
+    <message>
+        <source>export takes no arguments: %1</source>
+        <translation>export 不接受参数：%1</translation>
+    </message>
+    <message>
+        <source>-o is given twice</source>
+        <translation>-o 指定了两次</translation>
+    </message>
+    <message>
+        <source>the events&apos; UIDs are not kept in %1: %2
+</source>
+        <translation>事件的 UID 未保存在 %1 中：%2
+</translation>
+    </message>
+    <message>
+        <source>event %1 left out: %2
+</source>
+        <translation>已略去事件 %1：%2
+</translation>
+    </message>
+    <message>
+        <source>exported %1 events
+</source>
+        <translation>已导出 %1 个事件
+</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 (nothing written)</source>
+        <translation>无法写入 %1：%2（未写入任何内容）</translation>
+    </message>
+    <message>
+        <source>exported %1 events to %2
+</source>
+        <translation>已将 %1 个事件导出到 %2
+</translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation>无法读取标准输入</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>line %1 %2 &quot;%3&quot;</source>
+        <translation>第 %1 行 %2“%3”</translation>
+    </message>
+    <message>
+        <source>import needs one FILE (or - for standard input)</source>
+        <translation>import 需要一个文件（或用 - 表示标准输入）</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>标准输入</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3; nothing imported</source>
+        <translation>%1:%2：%3；未导入任何内容</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing imported</source>
+        <translation>%1：%2；未导入任何内容</translation>
+    </message>
+    <message>
+        <source>%1 skipped: %2
+</source>
+        <translation>已跳过 %1：%2
+</translation>
+    </message>
+    <message>
+        <source>%1 skipped: its UID %2 came before in this file
+</source>
+        <translation>已跳过 %1：其 UID %2 在此文件中已出现过
+</translation>
+    </message>
+    <message>
+        <source>%1 skipped: %2 (--once-for-unsupported imports it once)
+</source>
+        <translation>已跳过 %1：%2（--once-for-unsupported 会将其导入一次）
+</translation>
+    </message>
+    <message>
+        <source>%1 imported once: %2
+</source>
+        <translation>已将 %1 导入一次：%2
+</translation>
+    </message>
+    <message>
+        <source>%1: its action &quot;%2&quot; is not imported, it only alarms (--with-actions keeps it)
+</source>
+        <translation>%1：其动作“%2”未导入，只响起闹铃（--with-actions 会保留动作）
+</translation>
+    </message>
+    <message>
+        <source>%1 has no UID: importing it again adds it again
+</source>
+        <translation>%1 没有 UID：再次导入会再次添加
+</translation>
+    </message>
+    <message>
+        <source>%1: event %2 changed meanwhile; left as it is
+</source>
+        <translation>%1：事件 %2 在此期间已更改；保持原样
+</translation>
+    </message>
+    <message>
+        <source>imported %1 new, %2 updated, %3 unchanged; skipped %4 passed (--all imports them), %5 others
+</source>
+        <translation>已导入：新增 %1，更新 %2，未变 %3；已跳过：已过 %4（--all 会导入它们），其他 %5
+</translation>
+    </message>
+    <message>
+        <source>sync takes no arguments: %1</source>
+        <translation>sync 不接受参数：%1</translation>
+    </message>
+    <message>
+        <source>no calendar to sync with: %1 has no [Sync] Url=</source>
+        <translation>没有可同步的日历：%1 中没有 [Sync] Url=</translation>
+    </message>
+    <message>
+        <source>not brought in: %1
+</source>
+        <translation>未导入：%1
+</translation>
+    </message>
+    <message>
+        <source>%1 events the calendar no longer lists are kept here; &quot;kelvory-ctl sync --accept-deletions&quot; deletes them
+</source>
+        <translation>日历不再列出的 %1 个事件保留在这里；“kelvory-ctl sync --accept-deletions”会删除它们
+</translation>
+    </message>
+    <message>
+        <source>sync with %1: %2 (%3 so far)</source>
+        <translation>与 %1 同步：%2（到目前为止 %3）</translation>
+    </message>
+    <message>
+        <source>synced with %1: %2
+</source>
+        <translation>已与 %1 同步：%2
+</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one ID</source>
+        <translation>%1 至少需要一个编号</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an event id (ids are whole numbers from 1)</source>
+        <translation>“%1”不是事件编号（编号是从 1 开始的整数）</translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation>已删除 %1</translation>
+    </message>
+    <message>
+        <source>refused %1</source>
+        <translation>已拒绝 %1</translation>
+    </message>
+    <message>
+        <source>unrefused %1</source>
+        <translation>已取消拒绝 %1</translation>
+    </message>
+    <message>
+        <source>no event with id %1
+</source>
+        <translation>没有编号为 %1 的事件
+</translation>
+    </message>
+    <message>
+        <source>event %1 was changed by another program meanwhile; left as it is
+</source>
+        <translation>事件 %1 在此期间已被其他程序更改；保持原样
+</translation>
+    </message>
+    <message>
+        <source>try &apos;kelvory-ctl --help&apos;
+</source>
+        <translation>请尝试“kelvory-ctl --help”
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a folder</source>
+        <translation>%1 需要一个文件夹</translation>
+    </message>
+    <message>
+        <source>no command given (add, list, remove, refuse, unrefuse, export, import or sync)</source>
+        <translation>未指定命令（add、list、remove、refuse、unrefuse、export、import 或 sync）</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (add, list, remove, refuse, unrefuse, export, import or sync)</source>
+        <translation>未知命令“%1”（add、list、remove、refuse、unrefuse、export、import 或 sync）</translation>
+    </message>
+    <message>
+        <source>cannot change into %1</source>
+        <translation>无法进入 %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s formats recorded in clock-formats (%1) are not installed here; this command&apos;s own are used
+</source>
+        <translation>clock-formats 中记录的程序格式（%1）未在此安装；改用此命令自己的格式
+</translation>
+    </message>
+    <message>
+        <source>&apos;YYYY-MM-DD HH:MM&apos;, &apos;YYYY-MM-DDTHH:MM&apos;, &apos;HH:MM&apos;, &apos;tomorrow HH:MM&apos;, &apos;+Nm&apos; or &apos;+Nh&apos;</source>
+        <translation>“YYYY-MM-DD HH:MM”、“YYYY-MM-DDTHH:MM”、“HH:MM”、“tomorrow HH:MM”、“+Nm”或“+Nh”</translation>
+    </message>
+    <message>
+        <source>no time given: use %1</source>
+        <translation>未指定时间：请使用 %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the count must be at least 1</source>
+        <translation>“%1”：数量至少为 1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too far ahead</source>
+        <translation>“%1”太远了</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: there is no day %2-%3-%4</source>
+        <translation>“%1”：没有 %2-%3-%4 这一天</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: use %2</source>
+        <translation>“%1”不是时间：请使用 %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the hour must be 00 to 23</source>
+        <translation>“%1”：小时必须在 00 到 23 之间</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the minute must be 00 to 59</source>
+        <translation>“%1”：分钟必须在 00 到 59 之间</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 does not occur on %3 (the clock skips it)</source>
+        <translation>“%1”：%3 没有 %2（时钟跳过了它）</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has passed: %2 is before now (%3)</source>
+        <translation>“%1”已过：%2 早于现在（%3）</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory-init</name>
+    <message>
+        <source>Usage: kelvory-init [DIR]
+Prepares a working folder for kelvory: creates DIR (default ~/.local/share/kelvory),
+an empty event file qrd.mdb (readable by you only) and the built-in alarm sound alarm.wav.
+Existing files are kept as they are.
+
+Options:
+  -h, --help  show this help and exit
+  --version   show the version and licence and exit
+  --          ends the options: what follows is DIR, even when it begins with &quot;-&quot;
+
+Exit codes: 0 done (also when the files were there already), 1 a folder or file that cannot be
+made, 2 a command line that is not understood.
+</source>
+        <extracomment>The option words stay as they are typed.</extracomment>
+        <translation>用法：kelvory-init [文件夹]
+为 kelvory 准备工作文件夹：创建该文件夹（默认为 ~/.local/share/kelvory）、
+空的事件文件 qrd.mdb（只有您可读）以及内置的闹铃声音 alarm.wav。
+已有的文件保持不变。
+
+选项：
+  -h, --help  显示此帮助并退出
+  --version   显示版本和许可证并退出
+  --          结束选项：其后即使以“-”开头也视为文件夹
+
+退出码：0 完成（文件已存在时也是）；1 无法创建的文件夹或文件；2 无法理解的命令行。
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知选项 %1</translation>
+    </message>
+    <message>
+        <source>one DIR only, not %1</source>
+        <translation>只能有一个文件夹，而不是 %1</translation>
     </message>
 </context>
 <context>

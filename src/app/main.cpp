@@ -7,13 +7,14 @@
 #include "app/Application.h"
 #include "app/Project1.h"
 #include "core/Licence.h"
+#include "core/Translations.h"
 #include "core/Warnings.h"
 #include "host/Startup.h"
-#include "host/Translations.h"
 #include "platform/QuitSignals.h"
 #include "store/EarlyRead.h"
 #include "store/WorkFolderInit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -28,7 +29,8 @@
 
 namespace {
 
-const char* const kHelp = R"(Usage: kelvory [-C DIR | --default-folder] [--add]
+//: The option words stay as they are typed.
+const char* const kHelp = QT_TRANSLATE_NOOP("kelvory", R"(Usage: kelvory [-C DIR | --default-folder] [--add]
 A desktop reminder: shows an alert, plays a sound and performs each event's action at its minute.
 
 Options:
@@ -47,7 +49,7 @@ Environment: KELVORY_TRACE=1 writes timing lines to standard error.
 Only one copy runs per login session. Exit codes: 0 on a normal end and for a second copy,
 1 when the program cannot start (no qrd.mdb, a damaged qrd.mdb, no alarm.wav), 2 for an unknown option
 (or -C with --default-folder).
-)";
+)");
 
 struct Options
 {
@@ -56,7 +58,7 @@ struct Options
     bool add = false;
     bool help = false;
     bool version = false;
-    QByteArray error;
+    QString error; ///< in the user's language: read once the catalogue is loaded
 };
 
 Options parseOptions(int argc, char** argv)
@@ -64,6 +66,7 @@ Options parseOptions(int argc, char** argv)
     Options options;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg = argv[i];
+        const QString given = QString::fromLocal8Bit(arg);
         if (arg == "-h" || arg == "--help") {
             options.help = true;
         } else if (arg == "--version") {
@@ -74,7 +77,7 @@ Options parseOptions(int argc, char** argv)
             options.add = true;
         } else if (arg == "-C" || arg == "--directory") {
             if (i + 1 >= argc) {
-                options.error = arg + " needs a folder";
+                options.error = QCoreApplication::translate("kelvory", "%1 needs a folder").arg(given);
                 break;
             }
             options.directory = argv[++i];
@@ -83,12 +86,12 @@ Options parseOptions(int argc, char** argv)
         } else if (arg.startsWith("-C") && arg.size() > 2) {
             options.directory = arg.mid(2);
         } else if (arg.startsWith('-') && !arg.startsWith("-platform") && !arg.startsWith("-display")) {
-            options.error = "unknown option " + arg;
+            options.error = QCoreApplication::translate("kelvory", "unknown option %1").arg(given);
             break;
         }
     }
     if (options.error.isEmpty() && options.defaultFolder && !options.directory.isEmpty())
-        options.error = "-C and --default-folder exclude each other";
+        options.error = QCoreApplication::translate("kelvory", "-C and --default-folder exclude each other");
     return options;
 }
 
@@ -134,19 +137,29 @@ class FontsAhead
     std::thread m_thread;
 };
 
+// The help and the option errors in the user's language: they print before the windows' application exists, so
+// a plain one of their own loads the catalogue (the texts are read while it lives).
+int printHelp(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    kelvory::installTranslations(app);
+    const Options options = parseOptions(argc, argv);
+    const QByteArray text = QCoreApplication::translate("kelvory", kHelp).toLocal8Bit();
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "kelvory: %s\n%s", options.error.toLocal8Bit().constData(), text.constData());
+        return 2;
+    }
+    std::fputs(text.constData(), stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const Options options = parseOptions(argc, argv);
-    if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "kelvory: %s\n%s", options.error.constData(), kHelp);
-        return 2;
-    }
-    if (options.help) {
-        std::fputs(kHelp, stdout);
-        return 0;
-    }
+    if (!options.error.isEmpty() || options.help)
+        return printHelp(argc, argv);
     if (options.version) {
         std::puts("kelvory " KELVORY_VERSION);
         std::fputs(kelvory::kLicenceNotice, stdout);

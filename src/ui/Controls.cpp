@@ -70,7 +70,14 @@ QSize fitLabel(QLabel* label)
         label->contentsMargins() + QMargins(label->margin(), label->margin(), label->margin(), label->margin());
     QSize needed;
     if (label->wordWrap()) {
-        needed = QSize(label->width(), label->heightForWidth(label->width()));
+        // The label's own measure, or the painter's where a glyph from a fallback font or the lines' leading
+        // make that taller: the text is drawn by the painter's.
+        const QRect room = label->rect().marginsRemoved(margins);
+        const QRect drawn = QFontMetrics(label->font())
+                                .boundingRect(QRect(0, 0, room.width(), 100000),
+                                              int(Qt::TextWordWrap | label->alignment()), label->text());
+        needed = QSize(label->width(), std::max(label->heightForWidth(label->width()),
+                                                drawn.height() + margins.top() + margins.bottom()));
     } else {
         const QFontMetrics metrics(label->font());
         int width = 0;

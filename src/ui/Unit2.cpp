@@ -79,8 +79,20 @@ constexpr int kCustom = 6;
 QLabel* label(QWidget* parent, const QString& text, int x, int y)
 {
     auto* l = new QLabel(text, parent);
-    l->setGeometry(x, y, 52, 17);
+    // A name longer than the column takes up to 6 pixels of the margin before it, so its field stays in line.
+    const int extra = std::clamp(textWidth(l->font(), text) - 52, 0, 6);
+    l->setGeometry(x - extra, y, 52 + extra, 17);
     return l;
+}
+
+// The names of a column start in line: where one took room from the margin, all of them do.
+void alignNames(const QList<QLabel*>& names)
+{
+    int left = names.front()->x();
+    for (const QLabel* l : names)
+        left = std::min(left, l->x());
+    for (QLabel* l : names)
+        l->setGeometry(left, l->y(), l->geometry().right() + 1 - left, l->height());
 }
 
 // The label names its field for screen readers, and the field carries the name itself too.
@@ -289,6 +301,7 @@ void TForm2::buildStep1()
     QLabel* kind = label(page, tr("Event"), 12, 104);
     DBComboBox2 = kindList(page, "DBComboBox2", kindTexts(), {66, 102, 120, 21}, 144); // up to the clock
     nameField(kind, DBComboBox2, tr("Event"));
+    alignNames({subject, date, time, kind});
     DBEdit3 = edit(page, "DBEdit3", {66, 160, 266, 21});
     DBEdit3->setAccessibleName(tr("Program, address or file"));
     DBEdit3->hide();
@@ -366,11 +379,11 @@ void TForm2::buildStep2()
     // Wider names grow it to the left: its right edge stays in line with the fields below.
     const int repeatWidth = widthForEntries(DBComboBox3, repeats, 98, 120);
     DBComboBox3->setGeometry(356 - repeatWidth, 12, repeatWidth, 21);
-    // Its label moves left where the grown list would cover the end of its name, no further than the priority
-    // list allows.
-    const int repeatName = textWidth(font(), repeat->text());
-    repeat->move(std::max(ComboBox1->geometry().right() + 4, std::min(repeat->x(), DBComboBox3->x() - 2 - repeatName)),
-                 repeat->y());
+    // Its name stands just before it, as wide as it needs, and the priority list ends before the name.
+    repeat->resize(std::max(repeat->width(), textWidth(repeat->font(), repeat->text())), repeat->height());
+    const int repeatLeft = std::min(repeat->x(), DBComboBox3->x() - 2 - repeat->width());
+    repeat->move(repeatLeft, repeat->y());
+    ComboBox1->resize(std::min(ComboBox1->width(), repeatLeft - 4 - ComboBox1->x()), ComboBox1->height());
     // A custom rule reads here in words, as the list's tool tip says it.
     RepeatWords1 = new QLabel(page);
     RepeatWords1->setObjectName(QStringLiteral("RepeatWords1"));
@@ -396,6 +409,7 @@ void TForm2::buildStep2()
     QLabel* notes = label(page, tr("Notes"), 12, 126);
     DBAdvMemo1 = new NotesEditor(page);
     nameField(notes, DBAdvMemo1, tr("Notes"));
+    alignNames({priority, sound, warning, notes});
     DBAdvMemo1->setObjectName(QStringLiteral("DBAdvMemo1"));
     DBAdvMemo1->setGeometry(66, 124, 290, 74);
     auto* note = new QLabel(tr("* You don't have to fill this step."), page);
@@ -557,6 +571,7 @@ void TForm2::buildQuick()
     QLabel* kind = label(page, tr("Event"), 12, 44);
     DBComboBox1 = kindList(page, "DBComboBox1", kindTexts(true), {66, 42, 120, 21}, 154); // up to the clock
     nameField(kind, DBComboBox1, tr("Event"));
+    alignNames({date, kind});
     DBEdit6 = edit(page, "DBEdit6", {66, 72, 116, 21});
     DBEdit6->setAccessibleName(tr("Program, address or file"));
     DBEdit6->hide();

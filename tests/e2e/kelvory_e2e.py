@@ -98,6 +98,9 @@ def tool_env(extra=None):
     env.update(stack_env())
     # UTF-8 so wmctrl and xprop pass window titles through unchanged.
     env["LC_ALL"] = "C.UTF-8"
+    # kelvory-ctl's messages stay English where a test sets LC_ALL for its date and time formats, as the
+    # program's windows do; a test of their language sets LANGUAGE itself.
+    env["LANGUAGE"] = "en"
     if extra:
         env.update(extra)
     return env

@@ -19,9 +19,10 @@ def kelvory_ctl():
     return os.environ.get("KELVORY_CTL") or os.path.join(os.path.dirname(k.kelvory_bin()), "kelvory-ctl")
 
 
-def ctl(workdir, *args, lc="de_DE.UTF-8", timeout=20):
+def ctl(workdir, *args, lc="de_DE.UTF-8", language="en", timeout=20):
+    """kelvory-ctl with lc's date and time formats; its messages in language (English unless told)."""
     env = {key: value for key, value in os.environ.items() if not key.startswith("LC_")}
-    env.update({"LANG": "C.UTF-8", "LC_ALL": lc})
+    env.update({"LANG": "C.UTF-8", "LC_ALL": lc, "LANGUAGE": language})
     return subprocess.run([kelvory_ctl(), "-C", workdir, *args], env=env, capture_output=True, text=True,
                           timeout=timeout)
 

@@ -4,6 +4,7 @@
 #include "UiFixture.h"
 
 #include "app/Project1.h"
+#include "core/Translations.h"
 #include "events/EventKinds.h"
 #include "events/Recurrence.h"
 #include "events/RepeatWords.h"
@@ -24,6 +25,7 @@
 #include "ui/Unit5.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,16 +253,21 @@ struct Started
     std::shared_ptr<ScopedClock> clock = std::make_shared<ScopedClock>();
 };
 
+/// English, every language the build has a catalogue for (in its main country's locale: fr as fr_FR), and
+/// Korean's wide glyphs.
 void locales()
 {
     QTest::addColumn<QByteArray>("locale");
-    QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8");
-    QTest::newRow("en_US") << QByteArray("en_US.UTF-8");
-    QTest::newRow("ko_KR") << QByteArray("ko_KR.UTF-8");
-    QTest::newRow("pl_PL") << QByteArray("pl_PL.UTF-8");
-    QTest::newRow("ru_RU") << QByteArray("ru_RU.UTF-8");
-    QTest::newRow("ja_JP") << QByteArray("ja_JP.UTF-8");
-    QTest::newRow("zh_CN") << QByteArray("zh_CN.UTF-8");
+    QStringList names{QStringLiteral("en_US")};
+    const QDir built(translationFolders().front());
+    for (const QString& file : built.entryList({QStringLiteral("kelvory_*.qm")}, QDir::Files, QDir::Name))
+        names << QLocale(file.mid(8, file.size() - 11)).name();
+    if (names.size() < 2)
+        qFatal("no catalogue in %s", qPrintable(built.path()));
+    if (!names.contains(QStringLiteral("ko_KR")))
+        names << QStringLiteral("ko_KR");
+    for (const QString& name : names)
+        QTest::newRow(qPrintable(name)) << (name + QStringLiteral(".UTF-8")).toUtf8();
 }
 
 } // namespace

@@ -244,11 +244,15 @@ class TranslationsTest : public QObject
                                       "Ereignis",     "Zeit", "Datum",  "Programm starten"};
         const QStringList english{"Main", "Add", "Edit", "Refuse", "Subject", "Event", "Time", "Date", "Run Program"};
         QTest::newRow("LANG alone") << QByteArray() << QByteArray("de_DE.UTF-8") << "de_DE" << germanTexts;
+        const QStringList frenchTexts{
+            "Fenêtre principale", "Ajouter", "Modifier", "Refuser", "Objet", "Action", "Heure", "Date",
+            "Lancer un logiciel"};
+        QTest::newRow("another language") << QByteArray() << QByteArray("fr_FR.UTF-8") << "fr_FR" << frenchTexts;
         QTest::newRow("LANGUAGE before LANG") << QByteArray("de") << QByteArray("en_US.UTF-8") << "de" << germanTexts;
         QTest::newRow("LANGUAGE's first with a catalogue")
-            << QByteArray("fr:de_AT") << QByteArray("fr_FR.UTF-8") << "de_AT" << germanTexts;
+            << QByteArray("tr:de_AT") << QByteArray("tr_TR.UTF-8") << "de_AT" << germanTexts;
         QTest::newRow("English first in LANGUAGE") << QByteArray("en:de") << QByteArray("de_DE.UTF-8") << "" << english;
-        QTest::newRow("no catalogue") << QByteArray() << QByteArray("fr_FR.UTF-8") << "" << english;
+        QTest::newRow("no catalogue") << QByteArray() << QByteArray("tr_TR.UTF-8") << "" << english;
         QTest::newRow("C ignores LANGUAGE") << QByteArray("de") << QByteArray("C.UTF-8") << "" << english;
     }
     void theMainWindowsTextsFollowTheLanguage()

@@ -4,8 +4,8 @@
 #include "UiFixture.h"
 
 #include "app/Project1.h"
+#include "core/Translations.h"
 #include "host/MessageBox.h"
-#include "host/Translations.h"
 #include "host/Unit1.h"
 #include "scheduler/Unit3.h"
 #include "store/WorkFolderInit.h"

@@ -4,14 +4,18 @@
 #include "CtlFixture.h"
 #include "TestSupport.h"
 #include "core/Licence.h"
+#include "core/Translations.h"
 #include "store/WorkFolderInit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -298,6 +302,66 @@ TEST_F(CtlTool, ListsInDueOrderWithStates)
     EXPECT_TRUE(never.value("due").isNull());
     EXPECT_EQ(never.value("time").toString(), "8:39");
     EXPECT_THAT(never.value("problem").toString().toStdString(), HasSubstr("\"8:39\""));
+}
+
+// Under each catalogue of the build the messages and the help are in its language, while the list's table and
+// its --json (but for the reasons of "problem") stay as scripts read them.
+TEST_F(CtlTool, MessagesSpeakTheCataloguesLanguageAndTheListStaysAsScriptsReadIt)
+{
+    seed({{{"SUBJECT", "soon"},
+           {"COMPLETIONDATE", "22.12.2026"},
+           {"TIME", "09:40"},
+           {"EVENT", "Run Program"},
+           {"EVENTPATH", "/bin/true"},
+           {"COMPLETE", "TRUE"}},
+          {{"SUBJECT", "bad minute"}, {"COMPLETIONDATE", "22.12.2026"}, {"TIME", "8:39"}, {"EVENT", "Only Alarm"}},
+          {{"SUBJECT", "passed"}, {"COMPLETIONDATE", "21.12.2026"}, {"TIME", "09:38"}, {"EVENT", "Only Alarm"}}});
+    const auto json = [this] {
+        QJsonArray rows = QJsonDocument::fromJson(output.out.toUtf8()).array();
+        QStringList problems;
+        for (auto row : rows) {
+            QJsonObject o = row.toObject();
+            problems << o.take(QStringLiteral("problem")).toString();
+            row = o;
+        }
+        return std::pair{rows, problems};
+    };
+    ASSERT_EQ(ctl({"list", "--all"}), ctl::Done) << err();
+    const QString table = output.out;
+    ASSERT_EQ(ctl({"list", "--all", "--json"}), ctl::Done) << err();
+    const auto [rows, problems] = json();
+    const QString help = ctl::helpText();
+    const char* const unknown = "unknown command '%1' (add, list, remove, refuse, unrefuse, export, import or sync)";
+    const char* const hint = "try 'kelvory-ctl --help'\n";
+
+    const QDir built(translationFolders().front());
+    const QStringList catalogues = built.entryList({QStringLiteral("kelvory_*.qm")}, QDir::Files);
+    ASSERT_FALSE(catalogues.isEmpty()) << built.path().toStdString();
+    for (const QString& file : catalogues) {
+        SCOPED_TRACE(file.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(file, built.path()));
+        QCoreApplication::installTranslator(&translator);
+        const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+        EXPECT_NE(ctl::helpText(), help);
+        ASSERT_EQ(ctl({"list", "--all"}), ctl::Done) << err();
+        EXPECT_EQ(output.out, table);
+        ASSERT_EQ(ctl({"list", "--all", "--json"}), ctl::Done) << err();
+        const auto [translatedRows, translatedProblems] = json();
+        EXPECT_EQ(translatedRows, rows);
+        EXPECT_NE(translatedProblems, problems);
+
+        const QString said = QCoreApplication::translate("kelvory-ctl", unknown);
+        EXPECT_NE(said, QString::fromUtf8(unknown));
+        EXPECT_EQ(ctl({"frobnicate"}), ctl::Usage);
+        EXPECT_EQ(output.err, QStringLiteral("kelvory-ctl: ") + said.arg(QStringLiteral("frobnicate")) +
+                                  QStringLiteral("\nkelvory-ctl: ") + QCoreApplication::translate("kelvory-ctl", hint));
+        EXPECT_EQ(ctl({"add", "x", "--at", "12:00", "--kill", "/usr/bin/"}), ctl::Usage);
+        EXPECT_THAT(
+            err(),
+            HasSubstr(QCoreApplication::translate("kelvory-ctl", "--kill needs a program's file name").toStdString()));
+    }
 }
 
 TEST_F(CtlTool, ListJsonGivesBackWhatAddWrote)

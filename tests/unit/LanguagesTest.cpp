@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
 
-#include "host/Translations.h"
+#include "core/Translations.h"
 
 #include <gtest/gtest.h>
 

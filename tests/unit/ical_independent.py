@@ -17,7 +17,7 @@ import pytz
 
 CTL, INIT = sys.argv[1], sys.argv[2]
 ENV = {**{k: v for k, v in os.environ.items() if not k.startswith("LC_")},
-       "LANG": "C.UTF-8", "LC_ALL": "de_DE.UTF-8", "TZ": "Europe/Berlin"}
+       "LANG": "C.UTF-8", "LC_ALL": "de_DE.UTF-8", "LANGUAGE": "en", "TZ": "Europe/Berlin"}
 
 
 def ctl(folder, *args, data=None):
