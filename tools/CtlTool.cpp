@@ -347,8 +347,9 @@ int add(const QStringList& args, const Context& context, Output* output)
         const QString given = options.values.value(QStringLiteral("--advance"));
         advance = advanceMinutes(given);
         if (advance == 0 || given.trimmed() != QString::number(advance))
-            throw UsageError(
-                translate("kelvory-ctl", "--advance must be whole minutes from 1 to %1, not '%2'").arg(kMaxAdvance).arg(given));
+            throw UsageError(translate("kelvory-ctl", "--advance must be whole minutes from 1 to %1, not '%2'")
+                                 .arg(kMaxAdvance)
+                                 .arg(given));
     }
     const QString priority = options.values.contains(QStringLiteral("--priority"))
                                  ? priorityText(options.values.value(QStringLiteral("--priority")))
@@ -389,12 +390,13 @@ int add(const QStringList& args, const Context& context, Output* output)
     const qint64 id = EventWrites::insert(store.connection, draft);
     QString repeatNote = repeat;
     repeatNote.replace(u'\n', u' ');
-    output->out += translate("kelvory-ctl", "added %1: fires %2 %3 (%4, %5)%6%7\n")
-                       .arg(id)
-                       .arg(when.date, when.minute, when.moment.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                            untilText(now, when.moment),
-                            repeatNote.isEmpty() ? QString() : translate("kelvory-ctl", ", then %1").arg(repeatNote),
-                            advance > 0 ? translate("kelvory-ctl", ", warns %1 minutes before").arg(advance) : QString());
+    output->out +=
+        translate("kelvory-ctl", "added %1: fires %2 %3 (%4, %5)%6%7\n")
+            .arg(id)
+            .arg(when.date, when.minute, when.moment.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                 untilText(now, when.moment),
+                 repeatNote.isEmpty() ? QString() : translate("kelvory-ctl", ", then %1").arg(repeatNote),
+                 advance > 0 ? translate("kelvory-ctl", ", warns %1 minutes before").arg(advance) : QString());
     return Done;
 }
 
@@ -579,10 +581,10 @@ int list(const QStringList& args, const Context& context, Output* output)
             output->err += QStringLiteral("kelvory-ctl: ") +
                            translate("kelvory-ctl", "event %1: %2\n").arg(e.id).arg(e.due.problem);
         if (!ruleText(e) && Recurrence::isRule(e.texts[int(Column::REPEAT)]))
-            output->err += QStringLiteral("kelvory-ctl: ") +
-                           translate("kelvory-ctl", "event %1: %2\n")
-                               .arg(e.id)
-                               .arg(oneLine(RepeatWords::words(e.texts[int(Column::REPEAT)])));
+            output->err +=
+                QStringLiteral("kelvory-ctl: ") + translate("kelvory-ctl", "event %1: %2\n")
+                                                      .arg(e.id)
+                                                      .arg(oneLine(RepeatWords::words(e.texts[int(Column::REPEAT)])));
         else if (!ruleText(e))
             output->err += QStringLiteral("kelvory-ctl: ") +
                            translate("kelvory-ctl", "event %1: the repeat rule \"%2\" is none of daily, "
