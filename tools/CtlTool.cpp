@@ -88,25 +88,28 @@ Commands:
       The events in due order: id, when (in your date and time formats), repeat rule (a calendar rule in
       words), kind, state, subject, path; a text too long for its column is cut and ends in "…". Events
       that have passed are left out unless --all is given; a repeating event always shows (kelvory
-      moves it to its next occurrence when it starts). Events whose date or time is not written as the clock writes it are
-      always listed, marked "never due" (the reasons go to standard error): they can never fire. --json
-      prints every column of each event whole, for scripts, with "state" upcoming, passed or never, "due"
-      as YYYY-MM-DDTHH:MM (null when never), "problem", "repeat" (the stored REPEAT text), "rule"
-      (once, daily, ..., custom for a calendar rule; null for a text that is no rule: it fires once) and
-      "words" (the rule as the list says it: "Every 2 weeks on Monday and Wednesday, until 31.03.2027").
+      moves it to its next occurrence when it starts). Events whose date or time is not written as the
+      clock writes it are always listed, marked "never due" (the reasons go to standard error): they can
+      never fire. --json prints every column of each event whole, for scripts, with "state" upcoming,
+      passed or never, "due" as YYYY-MM-DDTHH:MM (null when never), "problem", "repeat" (the stored
+      REPEAT text), "rule" (once, daily, ..., custom for a calendar rule; null for a text that is no
+      rule: it fires once) and "words" (the rule as the list says it: "Every 2 weeks on Monday and
+      Wednesday, until 31.03.2027").
   export [--all] [-o FILE]
       Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
       shows, passed ones too with --all. Events that can never fire are left out and named on standard
       error.
   import [--all] [--once-for-unsupported] [--with-actions] FILE|-
       Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
-      their first alarm's minute (else their start or due time) in local time; all-day events without an
-      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
-      a file again adds nothing. Passed events are skipped unless --all. Rules, their exceptions (EXDATE)
-      and alarms before the start (a warning) come in; a moved occurrence (RECURRENCE-ID) comes in as an
-      event of its own. A repeat rule Kelvory cannot follow (several RRULEs, RDATE, every second, ...)
-      skips the event, naming it and why, or imports it once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
-      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
+      their start or due time in local time, an alarm whole minutes before the start as their warning
+      (another alarm gives the minute instead); all-day events without an alarm at 09:00. Events already
+      imported (the same UID) are updated where they changed, so importing a file again adds nothing.
+      Passed events are skipped unless --all. Rules, their exceptions (EXDATE) and alarms before the
+      start (a warning) come in; a moved occurrence (RECURRENCE-ID) comes in as an event of its own. A
+      repeat rule Kelvory cannot follow (several RRULEs, RDATE, every second, ...) skips the event,
+      naming it and why, or imports it once with --once-for-unsupported. Actions (run, open, kill,
+      download, shut down, restart) written by kelvory-ctl export are imported only with --with-actions;
+      without it such events only alarm.
       A file that does not read is refused with its line, and nothing is written.
   sync [--accept-deletions]
       Syncs the events once with the CalDAV calendar of the settings file's [Sync] section (Url, User;
@@ -336,8 +339,9 @@ int add(const QStringList& args, const Context& context, Output* output)
         } else {
             const auto series = Recurrence::parse(given);
             if (!series || series->rule == Recurrence::Rule::Once || series->day != 0)
-                throw UsageError(QStringLiteral("--repeat must be daily, weekdays, weekly, monthly, yearly or an "
-                                                "RFC 5545 rule (FREQ=...), not '%1'")
+                throw UsageError(translate("kelvory-ctl",
+                                           "--repeat must be daily, weekdays, weekly, monthly, yearly or an "
+                                           "RFC 5545 rule (FREQ=...), not '%1'")
                                      .arg(given));
             repeat = Recurrence::ruleName(series->rule);
         }

@@ -404,175 +404,6 @@ unbekannten Option (oder -C zusammen mit --default-folder).
 <context>
     <name>kelvory-ctl</name>
     <message>
-        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
-Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
-kelvory is running; a running kelvory fires what this writes.
-
-Commands:
-  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
-      Adds one event and prints its id and when it fires. Without an action it only alarms.
-      ACTION is one of:
-        --run CMD           run a program (a command line, split by shell word rules, no shell)
-        --open ADDRESS      open a web address or a document
-        --kill NAME         end every process of that program (its file name; a folder is dropped)
-        --download ADDRESS  download the file into the download folder
-        --shutdown          power the computer off
-        --restart           restart the computer
-      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
-                            monthly (the same day; a month&apos;s last day where it has none) or yearly
-                            (29 February falls on 28 February in other years); without it, once
-      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
-      --priority P          lowest, low, normal, high or highest (or 0 to 4)
-      --notes TEXT          free notes
-  list [--all] [--json]
-      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
-      subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events that have passed are
-      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
-      occurrence when it starts). Events whose date or time is not written as the clock writes it are
-      always listed, marked &quot;never due&quot; (the reasons go to standard error): they can never fire. --json
-      prints every column of each event whole, for scripts, with &quot;state&quot; upcoming, passed or never, &quot;due&quot;
-      as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored REPEAT text) and &quot;rule&quot;
-      (once, daily, ...; null for a text that is no rule: it fires once).
-  export [--all] [-o FILE]
-      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
-      shows, passed ones too with --all. Events that can never fire are left out and named on standard
-      error.
-  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
-      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
-      their first alarm&apos;s minute (else their start or due time) in local time; all-day events without an
-      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
-      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
-      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
-      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
-      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
-      A file that does not read is refused with its line, and nothing is written.
-  sync [--accept-deletions]
-      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
-      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
-      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
-      reached or refuses, or its listing is not whole; what was done before stays done, and the next
-      sync goes on from there. When the calendar drops more than half of the synced events at once,
-      they are kept here until --accept-deletions is given or the calendar lists them again.
-  remove ID...              deletes the events
-  refuse ID...              marks the events refused (struck out; they still fire at their minute)
-  unrefuse ID...            takes the mark away again
-
-WHEN is one of:
-  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
-  09:00              today, or tomorrow when that minute has passed
-  today 09:00        today only
-  tomorrow 09:00     tomorrow
-  +15m  +2h          minutes or hours from now
-The current minute counts as not yet passed; an earlier minute is refused.
-
-Options:
-  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
-  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
-                           of the program that runs in the folder
-  -h, --help               show this help and exit
-  --version                show the version and licence and exit
-
-The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
-the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
-that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
-Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
-that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
-was removed.
-
-Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
-changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
-</source>
-        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
-        <translation>Aufruf: kelvory-ctl [-C ORDNER] BEFEHL [ARGUMENTE]
-Fügt Kelvorys Termine in einem Terminal oder Skript hinzu, listet, lehnt ab und entfernt sie. Funktioniert,
-ob kelvory läuft oder nicht; ein laufendes kelvory löst aus, was dieser Befehl schreibt.
-
-Befehle:
-  add BETREFF --at WANN [AKTION] [--repeat REGEL] [--sound DATEI] [--priority P] [--notes TEXT]
-      Fügt einen Termin hinzu und gibt seine Nummer aus und wann er ausgelöst wird. Ohne Aktion gibt
-      es nur den Alarm.
-      AKTION ist eine von:
-        --run BEFEHL        ein Programm starten (eine Befehlszeile, nach Shell-Wortregeln geteilt, ohne Shell)
-        --open ADRESSE      eine Webadresse oder ein Dokument öffnen
-        --kill NAME         jeden Prozess dieses Programms beenden (sein Dateiname; ein Ordner fällt weg)
-        --download ADRESSE  die Datei in den Download-Ordner herunterladen
-        --shutdown          den Rechner ausschalten
-        --restart           den Rechner neu starten
-      --repeat REGEL        nach jedem Auslösen erneut auslösen: daily (täglich), weekdays (Montag bis
-                            Freitag), weekly (wöchentlich), monthly (am selben Tag; der letzte Tag eines
-                            Monats, der ihn nicht hat) oder yearly (jährlich; der 29. Februar fällt in
-                            anderen Jahren auf den 28. Februar); ohne sie einmal
-      --sound DATEI         DATEI statt alarm.wav spielen (sie muss vorhanden sein; mit vollem Pfad gespeichert)
-      --priority P          lowest, low, normal, high oder highest (oder 0 bis 4)
-      --notes TEXT          freie Notizen
-  list [--all] [--json]
-      Die Termine in der Reihenfolge ihrer Fälligkeit: Nummer, wann (in Ihren Datums- und Zeitformaten),
-      Wiederholungsregel, Art, Zustand, Betreff, Pfad; ein Text, der für seine Spalte zu lang ist, wird
-      gekürzt und endet auf „…“. Vergangene Termine fehlen, außer mit --all; ein sich wiederholender
-      Termin erscheint immer (kelvory rückt ihn beim Start auf sein nächstes Auftreten vor). Termine,
-      deren Datum oder Uhrzeit nicht so geschrieben ist, wie die Uhr schreibt, erscheinen immer, als
-      „never due“ markiert (die Gründe gehen in die Standardfehlerausgabe): Sie können nie ausgelöst
-      werden. --json gibt für Skripte jede Spalte jedes Termins vollständig aus, mit &quot;state&quot; upcoming,
-      passed oder never, &quot;due&quot; als YYYY-MM-DDTHH:MM (null bei never), &quot;problem&quot;, &quot;repeat&quot; (der
-      gespeicherte REPEAT-Text) und &quot;rule&quot; (once, daily, ...; null für einen Text, der keine Regel ist:
-      er wird einmal ausgelöst).
-  export [--all] [-o DATEI]
-      Schreibt die Termine als iCalendar-Datei (RFC 5545) in die Standardausgabe oder nach DATEI: die,
-      die die Liste zeigt, mit --all auch vergangene. Termine, die nie ausgelöst werden können, fehlen und
-      werden in der Standardfehlerausgabe genannt.
-  import [--all] [--once-for-unsupported] [--with-actions] DATEI|-
-      Fügt die Termine (VEVENT) und Aufgaben (VTODO) einer iCalendar-Datei hinzu, oder der Standardeingabe
-      bei -, zur Minute ihres ersten Alarms (sonst ihrer Anfangs- oder Fälligkeitszeit) in Ortszeit;
-      ganztägige Termine ohne Alarm um 09:00. Schon importierte Termine (dieselbe UID) werden
-      aktualisiert, wo sie sich geändert haben, daher fügt ein erneuter Import nichts hinzu. Vergangene
-      Termine werden übersprungen, außer mit --all. Eine Wiederholungsregel, die Kelvory nicht kennt
-      (jede zweite Woche, COUNT, UNTIL, mehrere Tage, EXDATE, ...), überspringt den Termin, oder er wird
-      mit --once-for-unsupported einmalig importiert. Aktionen (starten, öffnen, beenden, herunterladen,
-      ausschalten, neu starten), die kelvory-ctl export geschrieben hat, werden nur mit --with-actions
-      importiert; ohne es geben solche Termine nur den Alarm. Eine Datei, die sich nicht lesen lässt,
-      wird mit ihrer Zeile abgelehnt, und nichts wird geschrieben.
-  sync [--accept-deletions]
-      Gleicht die Termine einmal mit dem CalDAV-Kalender des Abschnitts [Sync] der Einstellungsdatei ab
-      (Url, User; das Passwort aus dem Secret Service oder ~/.netrc): sendet, was sich hier geändert hat,
-      schreibt, was sich dort geändert hat, löscht, was auf einer Seite gelöscht wurde. Rückgabewert 1 mit
-      dem Grund, wenn der Server nicht erreichbar ist oder ablehnt oder seine Liste nicht vollständig ist;
-      was vorher getan wurde, bleibt getan, und der nächste Abgleich macht dort weiter. Lässt der Kalender
-      auf einmal mehr als die Hälfte der abgeglichenen Termine fallen, bleiben sie hier, bis
-      --accept-deletions gegeben wird oder der Kalender sie wieder nennt.
-  remove NUMMER...          löscht die Termine
-  refuse NUMMER...          markiert die Termine als abgelehnt (durchgestrichen; sie werden weiter zu ihrer
-                            Minute ausgelöst)
-  unrefuse NUMMER...        nimmt die Markierung wieder weg
-
-WANN ist eines von:
-  2026-12-24 09:00   2026-12-24T09:00   ein Tag und eine Minute
-  09:00              heute, oder morgen, wenn diese Minute vorbei ist
-  today 09:00        nur heute
-  tomorrow 09:00     morgen
-  +15m  +2h          Minuten oder Stunden ab jetzt
-Die aktuelle Minute gilt als noch nicht vorbei; eine frühere Minute wird abgelehnt.
-
-Optionen:
-  -C ORDNER, --directory ORDNER
-                           zuerst nach ORDNER wechseln (der Ordner mit qrd.mdb, wie kelvory -C ORDNER)
-  --own-formats            Datum und Uhrzeit in den LC_TIME-Texten dieses Befehls schreiben und lesen,
-                           nicht in denen des Programms, das im Ordner läuft
-  -h, --help               diese Hilfe zeigen und beenden
-  --version                Version und Lizenz zeigen und beenden
-
-Die Termindatei qrd.mdb wird hier nie angelegt (das tut kelvory-init). Datum und Uhrzeit werden in den
-Formaten geschrieben, mit denen das laufende kelvory vergleicht und die es in der Datei clock-formats des
-Ordners festhält; ohne diese Datei (oder mit --own-formats) in denen der LC_TIME-Locale (LC_ALL, dann
-LC_TIME, dann LANG). Jeder Schreibvorgang wartet bis zu 3 s auf die Sperre eines anderen Programms, ist
-eine Transaktion und ändert einen Termin nur, wenn er noch enthält, was dieser Befehl gelesen hat. Die
-Nummern sind SQLite-Zeilennummern; eine Nummer kann wiederkehren, nachdem ihr Termin entfernt wurde.
-
-Rückgabewerte: 0 erledigt, 1 abgelehnt (ein vergangener Zeitpunkt, keine solche Nummer, kein qrd.mdb,
-die Datei belegt oder inzwischen geändert, eine iCalendar-Datei, die sich nicht lesen lässt, ein
-fehlgeschlagener Abgleich), 2 eine Befehlszeile, die nicht verstanden wird.
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
@@ -645,18 +476,8 @@ fehlgeschlagener Abgleich), 2 eine Befehlszeile, die nicht verstanden wird.
         <translation>keine lesbare Klangdatei %1</translation>
     </message>
     <message>
-        <source>--repeat must be daily, weekdays, weekly, monthly or yearly, not &apos;%1&apos;</source>
-        <translation>--repeat muss daily, weekdays, weekly, monthly oder yearly sein, nicht „%1“</translation>
-    </message>
-    <message>
         <source>--at %1</source>
         <translation>--at %1</translation>
-    </message>
-    <message>
-        <source>added %1: fires %2 %3 (%4, %5)%6
-</source>
-        <translation>%1 hinzugefügt: wird ausgelöst %2 %3 (%4, %5)%6
-</translation>
     </message>
     <message>
         <source>, then %1</source>
@@ -919,6 +740,213 @@ fehlgeschlagener Abgleich), 2 eine Befehlszeile, die nicht verstanden wird.
     <message>
         <source>&apos;%1&apos; has passed: %2 is before now (%3)</source>
         <translation>„%1“ ist vorbei: %2 liegt vor jetzt (%3)</translation>
+    </message>
+    <message>
+        <source>--advance must be whole minutes from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--advance muss eine ganze Minutenzahl von 1 bis %1 sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--repeat %1: it ends (UNTIL) before --at</source>
+        <translation>--repeat %1: die Regel endet (UNTIL) vor --at</translation>
+    </message>
+    <message>
+        <source>added %1: fires %2 %3 (%4, %5)%6%7
+</source>
+        <translation>%1 hinzugefügt: wird ausgelöst %2 %3 (%4, %5)%6%7
+</translation>
+    </message>
+    <message>
+        <source>, warns %1 minutes before</source>
+        <translation>, warnt %1 Minuten vorher</translation>
+    </message>
+    <message>
+        <source>--repeat must be daily, weekdays, weekly, monthly, yearly or an RFC 5545 rule (FREQ=...), not &apos;%1&apos;</source>
+        <translation>--repeat muss daily, weekdays, weekly, monthly, yearly oder eine Regel nach RFC 5545 (FREQ=...) sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--advance MIN] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month&apos;s last day where it has none) or yearly
+                            (29 February falls on 28 February in other years), or an RFC 5545 rule
+                            such as FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL in
+                            local time; WHEN is its first occurrence, COUNT counts it); without it, once
+      --advance MIN         warn MIN minutes before (alert and sound, no action), each occurrence
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), repeat rule (a calendar rule in
+      words), kind, state, subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events
+      that have passed are left out unless --all is given; a repeating event always shows (kelvory
+      moves it to its next occurrence when it starts). Events whose date or time is not written as the
+      clock writes it are always listed, marked &quot;never due&quot; (the reasons go to standard error): they can
+      never fire. --json prints every column of each event whole, for scripts, with &quot;state&quot; upcoming,
+      passed or never, &quot;due&quot; as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored
+      REPEAT text), &quot;rule&quot; (once, daily, ..., custom for a calendar rule; null for a text that is no
+      rule: it fires once) and &quot;words&quot; (the rule as the list says it: &quot;Every 2 weeks on Monday and
+      Wednesday, until 31.03.2027&quot;).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their start or due time in local time, an alarm whole minutes before the start as their warning
+      (another alarm gives the minute instead); all-day events without an alarm at 09:00. Events already
+      imported (the same UID) are updated where they changed, so importing a file again adds nothing.
+      Passed events are skipped unless --all. Rules, their exceptions (EXDATE) and alarms before the
+      start (a warning) come in; a moved occurrence (RECURRENCE-ID) comes in as an event of its own. A
+      repeat rule Kelvory cannot follow (several RRULEs, RDATE, every second, ...) skips the event,
+      naming it and why, or imports it once with --once-for-unsupported. Actions (run, open, kill,
+      download, shut down, restart) written by kelvory-ctl export are imported only with --with-actions;
+      without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
+  sync [--accept-deletions]
+      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
+                           of the program that runs in the folder
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
+Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
+</source>
+        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
+        <translation>Aufruf: kelvory-ctl [-C ORDNER] BEFEHL [ARGUMENTE]
+Fügt Kelvorys Termine in einem Terminal oder Skript hinzu, listet, lehnt ab und entfernt sie. Funktioniert,
+ob kelvory läuft oder nicht; ein laufendes kelvory löst aus, was dieser Befehl schreibt.
+
+Befehle:
+  add BETREFF --at WANN [AKTION] [--repeat REGEL] [--advance MIN] [--sound DATEI] [--priority P] [--notes TEXT]
+      Fügt einen Termin hinzu und gibt seine Nummer aus und wann er ausgelöst wird. Ohne Aktion gibt
+      es nur den Alarm.
+      AKTION ist eine von:
+        --run BEFEHL        ein Programm starten (eine Befehlszeile, nach Shell-Wortregeln geteilt, ohne Shell)
+        --open ADRESSE      eine Webadresse oder ein Dokument öffnen
+        --kill NAME         jeden Prozess dieses Programms beenden (sein Dateiname; ein Ordner fällt weg)
+        --download ADRESSE  die Datei in den Download-Ordner herunterladen
+        --shutdown          den Rechner ausschalten
+        --restart           den Rechner neu starten
+      --repeat REGEL        nach jedem Auslösen erneut auslösen: daily (täglich), weekdays (Montag bis
+                            Freitag), weekly (wöchentlich), monthly (am selben Tag; der letzte Tag eines
+                            Monats, der ihn nicht hat) oder yearly (jährlich; der 29. Februar fällt in
+                            anderen Jahren auf den 28. Februar), oder eine Regel nach RFC 5545 wie
+                            FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL in
+                            Ortszeit; WANN ist ihr erstes Auftreten, COUNT zählt es); ohne sie einmal
+      --advance MIN         MIN Minuten vor jedem Auftreten warnen (Hinweis und Ton, keine Aktion)
+      --sound DATEI         DATEI statt alarm.wav spielen (sie muss vorhanden sein; mit vollem Pfad gespeichert)
+      --priority P          lowest, low, normal, high oder highest (oder 0 bis 4)
+      --notes TEXT          freie Notizen
+  list [--all] [--json]
+      Die Termine in der Reihenfolge ihrer Fälligkeit: Nummer, wann (in Ihren Datums- und Zeitformaten),
+      Wiederholungsregel (eine Kalenderregel in Worten), Art, Zustand, Betreff, Pfad; ein Text, der für
+      seine Spalte zu lang ist, wird gekürzt und endet auf „…“. Vergangene Termine fehlen, außer mit
+      --all; ein sich wiederholender Termin erscheint immer (kelvory rückt ihn beim Start auf sein
+      nächstes Auftreten vor). Termine, deren Datum oder Uhrzeit nicht so geschrieben ist, wie die Uhr
+      schreibt, erscheinen immer, als „never due“ markiert (die Gründe gehen in die
+      Standardfehlerausgabe): Sie können nie ausgelöst werden. --json gibt für Skripte jede Spalte jedes
+      Termins vollständig aus, mit &quot;state&quot; upcoming, passed oder never, &quot;due&quot; als YYYY-MM-DDTHH:MM (null
+      bei never), &quot;problem&quot;, &quot;repeat&quot; (der gespeicherte REPEAT-Text), &quot;rule&quot; (once, daily, ..., custom
+      für eine Kalenderregel; null für einen Text, der keine Regel ist: er wird einmal ausgelöst) und
+      &quot;words&quot; (die Regel, wie die Liste sie nennt: „Alle 2 Wochen am Montag und Mittwoch, bis
+      31.03.2027“).
+  export [--all] [-o DATEI]
+      Schreibt die Termine als iCalendar-Datei (RFC 5545) in die Standardausgabe oder nach DATEI: die,
+      die die Liste zeigt, mit --all auch vergangene. Termine, die nie ausgelöst werden können, fehlen und
+      werden in der Standardfehlerausgabe genannt.
+  import [--all] [--once-for-unsupported] [--with-actions] DATEI|-
+      Fügt die Termine (VEVENT) und Aufgaben (VTODO) einer iCalendar-Datei hinzu, oder der
+      Standardeingabe bei -, zu ihrer Anfangs- oder Fälligkeitszeit in Ortszeit, mit einem Alarm ganze
+      Minuten vor dem Anfang als Vorwarnung (ein anderer Alarm bestimmt stattdessen die Minute);
+      ganztägige Termine ohne Alarm um 09:00. Schon importierte Termine (dieselbe UID) werden
+      aktualisiert, wo sie sich geändert haben, daher fügt ein erneuter Import nichts hinzu. Vergangene
+      Termine werden übersprungen, außer mit --all. Regeln, ihre Ausnahmen (EXDATE) und Alarme vor dem
+      Anfang (eine Vorwarnung) werden übernommen; ein verschobenes Auftreten (RECURRENCE-ID) wird ein
+      eigener Termin. Eine Wiederholungsregel, der Kelvory nicht folgen kann (mehrere RRULEs, RDATE,
+      jede Sekunde, ...), überspringt den Termin und nennt ihn und den Grund, oder er wird mit
+      --once-for-unsupported einmalig importiert. Aktionen (starten, öffnen, beenden, herunterladen,
+      ausschalten, neu starten), die kelvory-ctl export geschrieben hat, werden nur mit --with-actions
+      importiert; ohne es geben solche Termine nur den Alarm. Eine Datei, die sich nicht lesen lässt,
+      wird mit ihrer Zeile abgelehnt, und nichts wird geschrieben.
+  sync [--accept-deletions]
+      Gleicht die Termine einmal mit dem CalDAV-Kalender des Abschnitts [Sync] der Einstellungsdatei ab
+      (Url, User; das Passwort aus dem Secret Service oder ~/.netrc): sendet, was sich hier geändert hat,
+      schreibt, was sich dort geändert hat, löscht, was auf einer Seite gelöscht wurde. Rückgabewert 1 mit
+      dem Grund, wenn der Server nicht erreichbar ist oder ablehnt oder seine Liste nicht vollständig ist;
+      was vorher getan wurde, bleibt getan, und der nächste Abgleich macht dort weiter. Lässt der Kalender
+      auf einmal mehr als die Hälfte der abgeglichenen Termine fallen, bleiben sie hier, bis
+      --accept-deletions gegeben wird oder der Kalender sie wieder nennt.
+  remove NUMMER...          löscht die Termine
+  refuse NUMMER...          markiert die Termine als abgelehnt (durchgestrichen; sie werden weiter zu ihrer
+                            Minute ausgelöst)
+  unrefuse NUMMER...        nimmt die Markierung wieder weg
+
+WANN ist eines von:
+  2026-12-24 09:00   2026-12-24T09:00   ein Tag und eine Minute
+  09:00              heute, oder morgen, wenn diese Minute vorbei ist
+  today 09:00        nur heute
+  tomorrow 09:00     morgen
+  +15m  +2h          Minuten oder Stunden ab jetzt
+Die aktuelle Minute gilt als noch nicht vorbei; eine frühere Minute wird abgelehnt.
+
+Optionen:
+  -C ORDNER, --directory ORDNER
+                           zuerst nach ORDNER wechseln (der Ordner mit qrd.mdb, wie kelvory -C ORDNER)
+  --own-formats            Datum und Uhrzeit in den LC_TIME-Texten dieses Befehls schreiben und lesen,
+                           nicht in denen des Programms, das im Ordner läuft
+  -h, --help               diese Hilfe zeigen und beenden
+  --version                Version und Lizenz zeigen und beenden
+
+Die Termindatei qrd.mdb wird hier nie angelegt (das tut kelvory-init). Datum und Uhrzeit werden in den
+Formaten geschrieben, mit denen das laufende kelvory vergleicht und die es in der Datei clock-formats des
+Ordners festhält; ohne diese Datei (oder mit --own-formats) in denen der LC_TIME-Locale (LC_ALL, dann
+LC_TIME, dann LANG). Jeder Schreibvorgang wartet bis zu 3 s auf die Sperre eines anderen Programms, ist
+eine Transaktion und ändert einen Termin nur, wenn er noch enthält, was dieser Befehl gelesen hat. Die
+Nummern sind SQLite-Zeilennummern; eine Nummer kann wiederkehren, nachdem ihr Termin entfernt wurde.
+
+Rückgabewerte: 0 erledigt, 1 abgelehnt (ein vergangener Zeitpunkt, keine solche Nummer, kein qrd.mdb,
+die Datei belegt oder inzwischen geändert, eine iCalendar-Datei, die sich nicht lesen lässt, ein
+fehlgeschlagener Abgleich), 2 eine Befehlszeile, die nicht verstanden wird.
+</translation>
     </message>
 </context>
 <context>

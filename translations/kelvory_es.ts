@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AdvanceWarnings</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 día</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 días</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A duration of two parts: &quot;1 hour 30 minutes&quot;, &quot;2 days 3 hours&quot;.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3, %4</source>
+        <extracomment>A warning before an event of another day: &quot;in 1 day: Dentist at 10:00, 05.01.2027&quot;.</extracomment>
+        <translation>en %1: %2 a las %3, el %4</translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3</source>
+        <extracomment>A warning before an event: &quot;in 15 minutes: Dentist at 10:00&quot;.</extracomment>
+        <translation>en %1: %2 a las %3</translation>
+    </message>
+</context>
+<context>
     <name>AlertEvent</name>
     <message>
         <source>Subject: %1 Event: %2 Time: %3</source>
@@ -363,175 +405,6 @@ segunda copia, 1 cuando el programa no puede arrancar (sin qrd.mdb, un qrd.mdb d
 <context>
     <name>kelvory-ctl</name>
     <message>
-        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
-Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
-kelvory is running; a running kelvory fires what this writes.
-
-Commands:
-  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
-      Adds one event and prints its id and when it fires. Without an action it only alarms.
-      ACTION is one of:
-        --run CMD           run a program (a command line, split by shell word rules, no shell)
-        --open ADDRESS      open a web address or a document
-        --kill NAME         end every process of that program (its file name; a folder is dropped)
-        --download ADDRESS  download the file into the download folder
-        --shutdown          power the computer off
-        --restart           restart the computer
-      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
-                            monthly (the same day; a month&apos;s last day where it has none) or yearly
-                            (29 February falls on 28 February in other years); without it, once
-      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
-      --priority P          lowest, low, normal, high or highest (or 0 to 4)
-      --notes TEXT          free notes
-  list [--all] [--json]
-      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
-      subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events that have passed are
-      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
-      occurrence when it starts). Events whose date or time is not written as the clock writes it are
-      always listed, marked &quot;never due&quot; (the reasons go to standard error): they can never fire. --json
-      prints every column of each event whole, for scripts, with &quot;state&quot; upcoming, passed or never, &quot;due&quot;
-      as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored REPEAT text) and &quot;rule&quot;
-      (once, daily, ...; null for a text that is no rule: it fires once).
-  export [--all] [-o FILE]
-      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
-      shows, passed ones too with --all. Events that can never fire are left out and named on standard
-      error.
-  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
-      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
-      their first alarm&apos;s minute (else their start or due time) in local time; all-day events without an
-      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
-      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
-      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
-      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
-      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
-      A file that does not read is refused with its line, and nothing is written.
-  sync [--accept-deletions]
-      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
-      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
-      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
-      reached or refuses, or its listing is not whole; what was done before stays done, and the next
-      sync goes on from there. When the calendar drops more than half of the synced events at once,
-      they are kept here until --accept-deletions is given or the calendar lists them again.
-  remove ID...              deletes the events
-  refuse ID...              marks the events refused (struck out; they still fire at their minute)
-  unrefuse ID...            takes the mark away again
-
-WHEN is one of:
-  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
-  09:00              today, or tomorrow when that minute has passed
-  today 09:00        today only
-  tomorrow 09:00     tomorrow
-  +15m  +2h          minutes or hours from now
-The current minute counts as not yet passed; an earlier minute is refused.
-
-Options:
-  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
-  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
-                           of the program that runs in the folder
-  -h, --help               show this help and exit
-  --version                show the version and licence and exit
-
-The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
-the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
-that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
-Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
-that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
-was removed.
-
-Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
-changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
-</source>
-        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
-        <translation>Uso: kelvory-ctl [-C CARPETA] ORDEN [ARGUMENTOS]
-Añade, lista, rechaza y elimina los eventos de Kelvory desde una terminal o un script. Funciona tanto si
-kelvory está en marcha como si no; un kelvory en marcha dispara lo que esta orden escribe.
-
-Órdenes:
-  add ASUNTO --at CUÁNDO [ACCIÓN] [--repeat REGLA] [--sound ARCHIVO] [--priority P] [--notes TEXTO]
-      Añade un evento y muestra su número y cuándo se dispara. Sin acción, solo suena la alarma.
-      ACCIÓN es una de:
-        --run ORDEN         ejecutar un programa (una línea de órdenes, dividida según las reglas de
-                            palabras del shell, sin shell)
-        --open DIRECCIÓN    abrir una dirección web o un documento
-        --kill NOMBRE       terminar todos los procesos de ese programa (su nombre de archivo; una
-                            carpeta se descarta)
-        --download DIRECCIÓN
-                            descargar el archivo en la carpeta de descargas
-        --shutdown          apagar el equipo
-        --restart           reiniciar el equipo
-      --repeat REGLA        volver a dispararse tras cada disparo: daily (a diario), weekdays (de lunes
-                            a viernes), weekly (cada semana), monthly (el mismo día; el último día del
-                            mes que no lo tenga) o yearly (cada año; el 29 de febrero cae el 28 de
-                            febrero los demás años); sin ella, una sola vez
-      --sound ARCHIVO       reproducir ARCHIVO en lugar de alarm.wav (debe existir; se guarda con la ruta
-                            completa)
-      --priority P          lowest, low, normal, high o highest (o de 0 a 4)
-      --notes TEXTO         notas libres
-  list [--all] [--json]
-      Los eventos por orden de vencimiento: número, cuándo (en sus formatos de fecha y hora), regla de
-      repetición, tipo, estado, asunto, ruta; un texto demasiado largo para su columna se corta y
-      termina en «…». Los eventos pasados se omiten salvo con --all; un evento que se repite aparece
-      siempre (kelvory lo pasa a su siguiente repetición al arrancar). Los eventos cuya fecha u hora no
-      está escrita como la escribe el reloj se listan siempre, marcados «never due» (los motivos van a
-      la salida de error): nunca pueden dispararse. --json muestra cada columna de cada evento completa,
-      para scripts, con &quot;state&quot; upcoming, passed o never, &quot;due&quot; como YYYY-MM-DDTHH:MM (null para never),
-      &quot;problem&quot;, &quot;repeat&quot; (el texto REPEAT guardado) y &quot;rule&quot; (once, daily, ...; null para un texto que
-      no es una regla: se dispara una vez).
-  export [--all] [-o ARCHIVO]
-      Escribe los eventos como archivo iCalendar (RFC 5545) en la salida estándar o en ARCHIVO: los que
-      muestra la lista, y también los pasados con --all. Los eventos que nunca pueden dispararse se
-      omiten y se nombran en la salida de error.
-  import [--all] [--once-for-unsupported] [--with-actions] ARCHIVO|-
-      Añade los eventos (VEVENT) y tareas (VTODO) de un archivo iCalendar, o de la entrada estándar para
-      -, en el minuto de su primera alarma (si no, su hora de inicio o de vencimiento) en hora local; los
-      eventos de día completo sin alarma a las 09:00. Los eventos ya importados (el mismo UID) se
-      actualizan donde cambiaron, de modo que importar de nuevo un archivo no añade nada. Los eventos
-      pasados se omiten salvo con --all. Una regla de repetición que Kelvory no tiene (cada dos
-      semanas, COUNT, UNTIL, varios días, EXDATE, ...) hace omitir el evento, o lo importa una sola vez
-      con --once-for-unsupported. Las acciones (ejecutar, abrir, terminar, descargar, apagar, reiniciar)
-      escritas por kelvory-ctl export solo se importan con --with-actions; sin ella, esos eventos solo
-      hacen sonar la alarma. Un archivo que no se puede leer se rechaza con su línea, y no se escribe nada.
-  sync [--accept-deletions]
-      Sincroniza los eventos una vez con el calendario CalDAV de la sección [Sync] del archivo de ajustes
-      (Url, User; la contraseña del Secret Service o de ~/.netrc): envía lo que cambió aquí, escribe lo
-      que cambió allí, elimina lo que se eliminó en cualquiera de los dos lados. Código 1 con el motivo
-      cuando no se puede llegar al servidor o este se niega, o su listado no está completo; lo hecho
-      antes queda hecho, y la siguiente sincronización sigue desde ahí. Cuando el calendario pierde de
-      golpe más de la mitad de los eventos sincronizados, se conservan aquí hasta que se dé
-      --accept-deletions o el calendario vuelva a listarlos.
-  remove NÚMERO...          elimina los eventos
-  refuse NÚMERO...          marca los eventos como rechazados (tachados; se siguen disparando en su minuto)
-  unrefuse NÚMERO...        quita esa marca
-
-CUÁNDO es uno de:
-  2026-12-24 09:00   2026-12-24T09:00   un día y un minuto
-  09:00              hoy, o mañana si ese minuto ya pasó
-  today 09:00        solo hoy
-  tomorrow 09:00     mañana
-  +15m  +2h          dentro de tantos minutos u horas
-El minuto actual cuenta como aún no pasado; un minuto anterior se rechaza.
-
-Opciones:
-  -C CARPETA, --directory CARPETA
-                           cambiar primero a CARPETA (la carpeta con qrd.mdb, como kelvory -C CARPETA)
-  --own-formats            escribir y leer fechas y horas en los textos LC_TIME de esta orden, no en los
-                           del programa que se ejecuta en la carpeta
-  -h, --help               mostrar esta ayuda y salir
-  --version                mostrar la versión y la licencia y salir
-
-El archivo de eventos qrd.mdb nunca se crea aquí (lo crea kelvory-init). Las fechas y horas se escriben
-en los formatos con los que compara el kelvory en marcha, que este anota en el archivo clock-formats de
-la carpeta; sin ese archivo (o con --own-formats), en los de la configuración regional LC_TIME (LC_ALL,
-luego LC_TIME, luego LANG). Cada escritura espera hasta 3 s el bloqueo de otro programa, es una sola
-transacción y solo cambia un evento que aún contiene lo que esta orden leyó. Los números son los
-identificadores de fila de SQLite; un número puede volver tras eliminarse su evento.
-
-Códigos de salida: 0 hecho, 1 rechazado (un momento ya pasado, no existe ese número, no hay qrd.mdb, el
-archivo ocupado o cambiado entretanto, un archivo iCalendar que no se puede leer, una sincronización
-fallida), 2 una línea de órdenes que no se entiende.
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 necesita un valor</translation>
     </message>
@@ -604,18 +477,8 @@ fallida), 2 una línea de órdenes que no se entiende.
         <translation>no hay un archivo de sonido legible %1</translation>
     </message>
     <message>
-        <source>--repeat must be daily, weekdays, weekly, monthly or yearly, not &apos;%1&apos;</source>
-        <translation>--repeat debe ser daily, weekdays, weekly, monthly o yearly, no «%1»</translation>
-    </message>
-    <message>
         <source>--at %1</source>
         <translation>--at %1</translation>
-    </message>
-    <message>
-        <source>added %1: fires %2 %3 (%4, %5)%6
-</source>
-        <translation>%1 añadido: se dispara %2 %3 (%4, %5)%6
-</translation>
     </message>
     <message>
         <source>, then %1</source>
@@ -879,6 +742,214 @@ fallida), 2 una línea de órdenes que no se entiende.
         <source>&apos;%1&apos; has passed: %2 is before now (%3)</source>
         <translation>«%1» ya pasó: %2 es anterior a ahora (%3)</translation>
     </message>
+    <message>
+        <source>--advance must be whole minutes from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--advance debe ser un número entero de minutos de 1 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>--repeat %1: it ends (UNTIL) before --at</source>
+        <translation>--repeat %1: la regla termina (UNTIL) antes de --at</translation>
+    </message>
+    <message>
+        <source>added %1: fires %2 %3 (%4, %5)%6%7
+</source>
+        <translation>%1 añadido: se dispara %2 %3 (%4, %5)%6%7
+</translation>
+    </message>
+    <message>
+        <source>, warns %1 minutes before</source>
+        <translation>, avisa %1 minutos antes</translation>
+    </message>
+    <message>
+        <source>--repeat must be daily, weekdays, weekly, monthly, yearly or an RFC 5545 rule (FREQ=...), not &apos;%1&apos;</source>
+        <translation>--repeat debe ser daily, weekdays, weekly, monthly, yearly o una regla RFC 5545 (FREQ=...), no «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--advance MIN] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month&apos;s last day where it has none) or yearly
+                            (29 February falls on 28 February in other years), or an RFC 5545 rule
+                            such as FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL in
+                            local time; WHEN is its first occurrence, COUNT counts it); without it, once
+      --advance MIN         warn MIN minutes before (alert and sound, no action), each occurrence
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), repeat rule (a calendar rule in
+      words), kind, state, subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events
+      that have passed are left out unless --all is given; a repeating event always shows (kelvory
+      moves it to its next occurrence when it starts). Events whose date or time is not written as the
+      clock writes it are always listed, marked &quot;never due&quot; (the reasons go to standard error): they can
+      never fire. --json prints every column of each event whole, for scripts, with &quot;state&quot; upcoming,
+      passed or never, &quot;due&quot; as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored
+      REPEAT text), &quot;rule&quot; (once, daily, ..., custom for a calendar rule; null for a text that is no
+      rule: it fires once) and &quot;words&quot; (the rule as the list says it: &quot;Every 2 weeks on Monday and
+      Wednesday, until 31.03.2027&quot;).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their start or due time in local time, an alarm whole minutes before the start as their warning
+      (another alarm gives the minute instead); all-day events without an alarm at 09:00. Events already
+      imported (the same UID) are updated where they changed, so importing a file again adds nothing.
+      Passed events are skipped unless --all. Rules, their exceptions (EXDATE) and alarms before the
+      start (a warning) come in; a moved occurrence (RECURRENCE-ID) comes in as an event of its own. A
+      repeat rule Kelvory cannot follow (several RRULEs, RDATE, every second, ...) skips the event,
+      naming it and why, or imports it once with --once-for-unsupported. Actions (run, open, kill,
+      download, shut down, restart) written by kelvory-ctl export are imported only with --with-actions;
+      without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
+  sync [--accept-deletions]
+      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
+                           of the program that runs in the folder
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
+Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
+</source>
+        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
+        <translation>Uso: kelvory-ctl [-C CARPETA] ORDEN [ARGUMENTOS]
+Añade, lista, rechaza y elimina los eventos de Kelvory desde una terminal o un script. Funciona tanto si
+kelvory está en marcha como si no; un kelvory en marcha dispara lo que esta orden escribe.
+
+Órdenes:
+  add ASUNTO --at CUÁNDO [ACCIÓN] [--repeat REGLA] [--advance MIN] [--sound ARCHIVO] [--priority P] [--notes TEXTO]
+      Añade un evento y muestra su número y cuándo se dispara. Sin acción, solo suena la alarma.
+      ACCIÓN es una de:
+        --run ORDEN         ejecutar un programa (una línea de órdenes, dividida según las reglas de
+                            palabras del shell, sin shell)
+        --open DIRECCIÓN    abrir una dirección web o un documento
+        --kill NOMBRE       terminar todos los procesos de ese programa (su nombre de archivo; una
+                            carpeta se descarta)
+        --download DIRECCIÓN
+                            descargar el archivo en la carpeta de descargas
+        --shutdown          apagar el equipo
+        --restart           reiniciar el equipo
+      --repeat REGLA        volver a dispararse tras cada disparo: daily (a diario), weekdays (de lunes
+                            a viernes), weekly (cada semana), monthly (el mismo día; el último día del
+                            mes que no lo tenga) o yearly (cada año; el 29 de febrero cae el 28 de
+                            febrero los demás años), o una regla RFC 5545 como
+                            FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL en hora
+                            local; CUÁNDO es su primera repetición, COUNT la cuenta); sin ella, una
+                            sola vez
+      --advance MIN         avisar MIN minutos antes de cada repetición (aviso y sonido, sin acción)
+      --sound ARCHIVO       reproducir ARCHIVO en lugar de alarm.wav (debe existir; se guarda con la ruta
+                            completa)
+      --priority P          lowest, low, normal, high o highest (o de 0 a 4)
+      --notes TEXTO         notas libres
+  list [--all] [--json]
+      Los eventos por orden de vencimiento: número, cuándo (en sus formatos de fecha y hora), regla de
+      repetición (una regla de calendario en palabras), tipo, estado, asunto, ruta; un texto demasiado
+      largo para su columna se corta y termina en «…». Los eventos pasados se omiten salvo con --all; un
+      evento que se repite aparece siempre (kelvory lo pasa a su siguiente repetición al arrancar). Los
+      eventos cuya fecha u hora no está escrita como la escribe el reloj se listan siempre, marcados
+      «never due» (los motivos van a la salida de error): nunca pueden dispararse. --json muestra cada
+      columna de cada evento completa, para scripts, con &quot;state&quot; upcoming, passed o never, &quot;due&quot; como
+      YYYY-MM-DDTHH:MM (null para never), &quot;problem&quot;, &quot;repeat&quot; (el texto REPEAT guardado), &quot;rule&quot; (once,
+      daily, ..., custom para una regla de calendario; null para un texto que no es una regla: se
+      dispara una vez) y &quot;words&quot; (la regla tal como la dice la lista: «Cada 2 semanas el lunes y
+      miércoles, hasta el 31/03/2027»).
+  export [--all] [-o ARCHIVO]
+      Escribe los eventos como archivo iCalendar (RFC 5545) en la salida estándar o en ARCHIVO: los que
+      muestra la lista, y también los pasados con --all. Los eventos que nunca pueden dispararse se
+      omiten y se nombran en la salida de error.
+  import [--all] [--once-for-unsupported] [--with-actions] ARCHIVO|-
+      Añade los eventos (VEVENT) y tareas (VTODO) de un archivo iCalendar, o de la entrada estándar para
+      -, a su hora de inicio o de vencimiento en hora local, con una alarma un número entero de minutos
+      antes del inicio como su aviso (otra alarma da el minuto en su lugar); los eventos de día completo
+      sin alarma a las 09:00. Los eventos ya importados (el mismo UID) se actualizan donde cambiaron, de
+      modo que importar de nuevo un archivo no añade nada. Los eventos pasados se omiten salvo con
+      --all. Se importan las reglas, sus excepciones (EXDATE) y las alarmas antes del inicio (un aviso);
+      una repetición movida (RECURRENCE-ID) se importa como un evento propio. Una regla de repetición
+      que Kelvory no puede seguir (varias RRULE, RDATE, cada segundo, ...) hace omitir el evento,
+      nombrándolo junto con el motivo, o lo importa una sola vez con --once-for-unsupported. Las
+      acciones (ejecutar, abrir, terminar, descargar, apagar, reiniciar) escritas por kelvory-ctl export
+      solo se importan con --with-actions; sin ella, esos eventos solo hacen sonar la alarma. Un archivo
+      que no se puede leer se rechaza con su línea, y no se escribe nada.
+  sync [--accept-deletions]
+      Sincroniza los eventos una vez con el calendario CalDAV de la sección [Sync] del archivo de ajustes
+      (Url, User; la contraseña del Secret Service o de ~/.netrc): envía lo que cambió aquí, escribe lo
+      que cambió allí, elimina lo que se eliminó en cualquiera de los dos lados. Código 1 con el motivo
+      cuando no se puede llegar al servidor o este se niega, o su listado no está completo; lo hecho
+      antes queda hecho, y la siguiente sincronización sigue desde ahí. Cuando el calendario pierde de
+      golpe más de la mitad de los eventos sincronizados, se conservan aquí hasta que se dé
+      --accept-deletions o el calendario vuelva a listarlos.
+  remove NÚMERO...          elimina los eventos
+  refuse NÚMERO...          marca los eventos como rechazados (tachados; se siguen disparando en su minuto)
+  unrefuse NÚMERO...        quita esa marca
+
+CUÁNDO es uno de:
+  2026-12-24 09:00   2026-12-24T09:00   un día y un minuto
+  09:00              hoy, o mañana si ese minuto ya pasó
+  today 09:00        solo hoy
+  tomorrow 09:00     mañana
+  +15m  +2h          dentro de tantos minutos u horas
+El minuto actual cuenta como aún no pasado; un minuto anterior se rechaza.
+
+Opciones:
+  -C CARPETA, --directory CARPETA
+                           cambiar primero a CARPETA (la carpeta con qrd.mdb, como kelvory -C CARPETA)
+  --own-formats            escribir y leer fechas y horas en los textos LC_TIME de esta orden, no en los
+                           del programa que se ejecuta en la carpeta
+  -h, --help               mostrar esta ayuda y salir
+  --version                mostrar la versión y la licencia y salir
+
+El archivo de eventos qrd.mdb nunca se crea aquí (lo crea kelvory-init). Las fechas y horas se escriben
+en los formatos con los que compara el kelvory en marcha, que este anota en el archivo clock-formats de
+la carpeta; sin ese archivo (o con --own-formats), en los de la configuración regional LC_TIME (LC_ALL,
+luego LC_TIME, luego LANG). Cada escritura espera hasta 3 s el bloqueo de otro programa, es una sola
+transacción y solo cambia un evento que aún contiene lo que esta orden leyó. Los números son los
+identificadores de fila de SQLite; un número puede volver tras eliminarse su evento.
+
+Códigos de salida: 0 hecho, 1 rechazado (un momento ya pasado, no existe ese número, no hay qrd.mdb, el
+archivo ocupado o cambiado entretanto, un archivo iCalendar que no se puede leer, una sincronización
+fallida), 2 una línea de órdenes que no se entiende.
+</translation>
+    </message>
 </context>
 <context>
     <name>kelvory-init</name>
@@ -947,10 +1018,6 @@ puede crear, 2 una línea de órdenes que no se entiende.
         <translation>Posponer</translation>
     </message>
     <message>
-        <source>Snoozes for five minutes; its menu has the other lengths</source>
-        <translation>Pospone cinco minutos; su menú tiene las otras duraciones</translation>
-    </message>
-    <message>
         <source>%1 minutes</source>
         <translation>%1 minutos</translation>
     </message>
@@ -962,6 +1029,10 @@ puede crear, 2 una línea de órdenes que no se entiende.
         <source>Kelvory alert %1</source>
         <translation>Alerta de Kelvory %1</translation>
     </message>
+    <message>
+        <source>Snoozes for five minutes; its menu (Menu key or Shift+F10) has the other lengths</source>
+        <translation>Pospone cinco minutos; su menú (tecla Menú o Mayús+F10) tiene las otras duraciones</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::ClockPicker</name>
@@ -970,12 +1041,12 @@ puede crear, 2 una línea de órdenes que no se entiende.
         <translation>Clic izquierdo: hora, clic derecho: minuto</translation>
     </message>
     <message>
-        <source>Morning or afternoon</source>
-        <translation>Mañana o tarde</translation>
-    </message>
-    <message>
         <source>Arrow keys: a minute; Page Up and Page Down: an hour</source>
         <translation>Flechas: un minuto; Re Pág y Av Pág: una hora</translation>
+    </message>
+    <message>
+        <source>Morning or afternoon: %1</source>
+        <translation>Mañana o tarde: %1</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1244,604 @@ puede crear, 2 una línea de órdenes que no se entiende.
     </message>
 </context>
 <context>
+    <name>kelvory::RepeatWords</name>
+    <message>
+        <source>Monday</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>diciembre</translation>
+    </message>
+    <message>
+        <source>month %1</source>
+        <translation>mes %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primero</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>tercero</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>cuarto</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>quinto</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>último</translation>
+    </message>
+    <message>
+        <source>second to last</source>
+        <translation>penúltimo</translation>
+    </message>
+    <message>
+        <source>third to last</source>
+        <translation>antepenúltimo</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>n.º %1</translation>
+    </message>
+    <message>
+        <source>number %1 from the end</source>
+        <translation>n.º %1 desde el final</translation>
+    </message>
+    <message>
+        <source>the first %1</source>
+        <comment>a weekday</comment>
+        <translation>primer %1</translation>
+    </message>
+    <message>
+        <source>the second %1</source>
+        <comment>a weekday</comment>
+        <translation>segundo %1</translation>
+    </message>
+    <message>
+        <source>the third %1</source>
+        <comment>a weekday</comment>
+        <translation>tercer %1</translation>
+    </message>
+    <message>
+        <source>the fourth %1</source>
+        <comment>a weekday</comment>
+        <translation>cuarto %1</translation>
+    </message>
+    <message>
+        <source>the fifth %1</source>
+        <comment>a weekday</comment>
+        <translation>quinto %1</translation>
+    </message>
+    <message>
+        <source>the last %1</source>
+        <comment>a weekday</comment>
+        <translation>último %1</translation>
+    </message>
+    <message>
+        <source>the second to last %1</source>
+        <comment>a weekday</comment>
+        <translation>penúltimo %1</translation>
+    </message>
+    <message>
+        <source>%1 number %2</source>
+        <comment>a weekday and its place</comment>
+        <translation>%1 n.º %2</translation>
+    </message>
+    <message>
+        <source>%1 number %2 from the end</source>
+        <comment>a weekday and its place</comment>
+        <translation>%1 n.º %2 desde el final</translation>
+    </message>
+    <message>
+        <source>%1 from the end</source>
+        <translation>%1 desde el final</translation>
+    </message>
+    <message>
+        <source>%1 %2 UTC</source>
+        <comment>a date and a time</comment>
+        <translation>%1 %2 UTC</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a date and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (not a date)</source>
+        <translation>«%1» (no es una fecha)</translation>
+    </message>
+    <message>
+        <source>except %1</source>
+        <translation>excepto %1</translation>
+    </message>
+    <message>
+        <source>Every %1 seconds</source>
+        <translation>Cada %1 segundos</translation>
+    </message>
+    <message>
+        <source>Every second</source>
+        <translation>Cada segundo</translation>
+    </message>
+    <message>
+        <source>Every %1 minutes</source>
+        <translation>Cada %1 minutos</translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <translation>Cada minuto</translation>
+    </message>
+    <message>
+        <source>Every %1 hours</source>
+        <translation>Cada %1 horas</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Cada hora</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Cada hora</translation>
+    </message>
+    <message>
+        <source>Every %1 days</source>
+        <translation>Cada %1 días</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Todos los días</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>A diario</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks</source>
+        <translation>Cada %1 semanas</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Cada semana</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Cada semana</translation>
+    </message>
+    <message>
+        <source>Every %1 months</source>
+        <translation>Cada %1 meses</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message>
+        <source>Every %1 years</source>
+        <translation>Cada %1 años</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Cada año</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Cada año</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each week</source>
+        <translation>solo el %1 de ellos en cada semana</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each month</source>
+        <translation>solo el %1 de ellos en cada mes</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each year</source>
+        <translation>solo el %1 de ellos en cada año</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each day</source>
+        <translation>solo el %1 de ellos en cada día</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each period</source>
+        <translation>solo el %1 de ellos en cada periodo</translation>
+    </message>
+    <message>
+        <source>in the %1 calendar</source>
+        <translation>en el calendario %1</translation>
+    </message>
+    <message>
+        <source>%1 (leap month)</source>
+        <translation>%1 (mes intercalar)</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>months</comment>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <source>in week %1 of the year</source>
+        <translation>en la semana %1 del año</translation>
+    </message>
+    <message>
+        <source>on day %1 of the year</source>
+        <translation>el día %1 del año</translation>
+    </message>
+    <message>
+        <source>on day %1</source>
+        <comment>of the month</comment>
+        <translation>el día %1</translation>
+    </message>
+    <message>
+        <source>the last day</source>
+        <translation>último día</translation>
+    </message>
+    <message>
+        <source>day %1 from the end</source>
+        <translation>día %1 desde el final</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>día %1</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>days of the month</comment>
+        <translation>el %1</translation>
+    </message>
+    <message>
+        <source>(months without day %1 are left out)</source>
+        <translation>(se omiten los meses sin día %1)</translation>
+    </message>
+    <message>
+        <source>on Monday to Friday</source>
+        <translation>de lunes a viernes</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>weekdays</comment>
+        <translation>el %1</translation>
+    </message>
+    <message>
+        <source>at hour %1</source>
+        <translation>a la hora %1</translation>
+    </message>
+    <message>
+        <source>at minute %1</source>
+        <translation>en el minuto %1</translation>
+    </message>
+    <message>
+        <source>at second %1</source>
+        <translation>en el segundo %1</translation>
+    </message>
+    <message>
+        <source>(weeks start on %1)</source>
+        <translation>(las semanas empiezan el %1)</translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day before</source>
+        <translation>un día que le falta a un mes pasa al día anterior</translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day after</source>
+        <translation>un día que le falta a un mes pasa al día siguiente</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>una vez</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 veces</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>hasta el %1</translation>
+    </message>
+    <message>
+        <source>with &quot;%1&quot;, which Kelvory does not read</source>
+        <translation>con «%1», que Kelvory no lee</translation>
+    </message>
+    <message>
+        <source>Once: &quot;%1&quot; is no repeat rule Kelvory reads</source>
+        <translation>Una vez: «%1» no es una regla de repetición que Kelvory lea</translation>
+    </message>
+    <message>
+        <source>Once: Kelvory does not follow the rule &quot;%1&quot;</source>
+        <translation>Una vez: Kelvory no sigue la regla «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::RuleEditor</name>
+    <message>
+        <source>Custom repeat</source>
+        <translation>Repetición personalizada</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Cada</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Lu</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Ju</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Vi</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sá</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>On day</source>
+        <translation>El día</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Día del mes</translation>
+    </message>
+    <message>
+        <source>On the</source>
+        <translation>El</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primer</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>tercer</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>cuarto</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>último</translation>
+    </message>
+    <message>
+        <source>Which weekday of the month</source>
+        <translation>Qué día de la semana del mes</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Día de la semana</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>el</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>después de</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Último día</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Número de veces</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>veces</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>semana</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mes</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>año</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semanas</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>Ends on: &quot;%1&quot; is no date.</source>
+        <translation>Termina el: «%1» no es una fecha.</translation>
+    </message>
+    <message>
+        <source>No day of this rule falls on or after %1.</source>
+        <translation>Ningún día de esta regla cae el %1 o después.</translation>
+    </message>
+    <message>
+        <source>The event moves to its first day, %1.</source>
+        <translation>El evento pasa a su primer día, el %1.</translation>
+    </message>
+    <message>
+        <source>OK replaces: %1</source>
+        <translation>OK sustituye: %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvory::TForm2</name>
     <message>
         <source>If you want to finish wizard, you should fill Step-1.</source>
@@ -1330,6 +1999,50 @@ puede crear, 2 una línea de órdenes que no se entiende.
         <source>Not saved: %1</source>
         <translation>No guardado: %1</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <translation>1 día antes</translation>
+    </message>
+    <message>
+        <source>%1 days before</source>
+        <translation>%1 días antes</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <translation>1 hora antes</translation>
+    </message>
+    <message>
+        <source>%1 hours before</source>
+        <translation>%1 horas antes</translation>
+    </message>
+    <message>
+        <source>1 minute before</source>
+        <translation>1 minuto antes</translation>
+    </message>
+    <message>
+        <source>%1 minutes before</source>
+        <translation>%1 minutos antes</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personalizada…</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Warning before the event</source>
+        <translation>Aviso antes del evento</translation>
+    </message>
+    <message>
+        <source>No day of the repeat rule falls on or after the event&apos;s date: choose another rule or date.</source>
+        <translation>Ningún día de la regla de repetición cae en la fecha del evento o después: elija otra regla u otra fecha.</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::TForm3</name>
@@ -1409,10 +2122,6 @@ puede crear, 2 una línea de órdenes que no se entiende.
         <translation>Eventos</translation>
     </message>
     <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete</source>
-        <translation>Intro o F2: editar; Insert o Ctrl+N: añadir; Espacio: rechazar o aceptar; Supr: eliminar</translation>
-    </message>
-    <message>
         <source>Program still running...</source>
         <translation>El programa sigue en marcha…</translation>
     </message>
@@ -1467,6 +2176,38 @@ puede crear, 2 una línea de órdenes que no se entiende.
     <message>
         <source>&quot;%1&quot; could not be deleted: %2</source>
         <translation>«%1» no se pudo eliminar: %2</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert; menu key or Shift+F10: the row&apos;s menu, with Skip next for a series</source>
+        <translation>Intro o F2: editar; Insert o Ctrl+N: añadir; Espacio: rechazar o aceptar; Supr: eliminar; F6: la alerta; tecla Menú o Mayús+F10: el menú de la fila, con Saltar la siguiente para una serie</translation>
+    </message>
+    <message>
+        <source>Show alerts</source>
+        <translation>Mostrar alertas</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Eliminar…</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Saltar la siguiente</translation>
+    </message>
+    <message>
+        <source>Moves the event to the occurrence after its next one</source>
+        <translation>Pasa el evento a la repetición que sigue a la siguiente</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no occurrence after %2 %3: Skip next leaves it as it is.</source>
+        <translation>«%1» no tiene ninguna repetición después del %2 %3: Saltar la siguiente lo deja como está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not skipped: %2</source>
+        <translation>«%1» no se ha saltado: %2</translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot; on %2 %3; next: %4 %5</source>
+        <translation>Se saltó «%1» del %2 %3; siguiente: %4 %5</translation>
     </message>
 </context>
 <context>
@@ -1604,6 +2345,10 @@ puede crear, 2 una línea de órdenes que no se entiende.
     <message>
         <source>The calendar no longer lists %1 of the %2 synced events: they are kept here until the calendar lists them again or &quot;kelvory-ctl sync --accept-deletions&quot; deletes them here.</source>
         <translation>El calendario ya no lista %1 de los %2 eventos sincronizados: se conservan aquí hasta que el calendario vuelva a listarlos o «kelvory-ctl sync --accept-deletions» los elimine aquí.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2): its occurrence moved to %3 is left out of the series here, not added as an event of its own</source>
+        <translation>«%1» (%2): su repetición movida al %3 se omite aquí de la serie y no se añade como evento propio</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AdvanceWarnings</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 heures</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A duration of two parts: &quot;1 hour 30 minutes&quot;, &quot;2 days 3 hours&quot;.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3, %4</source>
+        <extracomment>A warning before an event of another day: &quot;in 1 day: Dentist at 10:00, 05.01.2027&quot;.</extracomment>
+        <translation>dans %1 : %2 à %3, le %4</translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3</source>
+        <extracomment>A warning before an event: &quot;in 15 minutes: Dentist at 10:00&quot;.</extracomment>
+        <translation>dans %1 : %2 à %3</translation>
+    </message>
+</context>
+<context>
     <name>AlertEvent</name>
     <message>
         <source>Subject: %1 Event: %2 Time: %3</source>
@@ -363,179 +405,6 @@ d’alarm.wav), 2 pour une option inconnue (ou -C avec --default-folder).
 <context>
     <name>kelvory-ctl</name>
     <message>
-        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
-Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
-kelvory is running; a running kelvory fires what this writes.
-
-Commands:
-  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
-      Adds one event and prints its id and when it fires. Without an action it only alarms.
-      ACTION is one of:
-        --run CMD           run a program (a command line, split by shell word rules, no shell)
-        --open ADDRESS      open a web address or a document
-        --kill NAME         end every process of that program (its file name; a folder is dropped)
-        --download ADDRESS  download the file into the download folder
-        --shutdown          power the computer off
-        --restart           restart the computer
-      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
-                            monthly (the same day; a month&apos;s last day where it has none) or yearly
-                            (29 February falls on 28 February in other years); without it, once
-      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
-      --priority P          lowest, low, normal, high or highest (or 0 to 4)
-      --notes TEXT          free notes
-  list [--all] [--json]
-      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
-      subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events that have passed are
-      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
-      occurrence when it starts). Events whose date or time is not written as the clock writes it are
-      always listed, marked &quot;never due&quot; (the reasons go to standard error): they can never fire. --json
-      prints every column of each event whole, for scripts, with &quot;state&quot; upcoming, passed or never, &quot;due&quot;
-      as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored REPEAT text) and &quot;rule&quot;
-      (once, daily, ...; null for a text that is no rule: it fires once).
-  export [--all] [-o FILE]
-      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
-      shows, passed ones too with --all. Events that can never fire are left out and named on standard
-      error.
-  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
-      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
-      their first alarm&apos;s minute (else their start or due time) in local time; all-day events without an
-      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
-      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
-      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
-      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
-      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
-      A file that does not read is refused with its line, and nothing is written.
-  sync [--accept-deletions]
-      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
-      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
-      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
-      reached or refuses, or its listing is not whole; what was done before stays done, and the next
-      sync goes on from there. When the calendar drops more than half of the synced events at once,
-      they are kept here until --accept-deletions is given or the calendar lists them again.
-  remove ID...              deletes the events
-  refuse ID...              marks the events refused (struck out; they still fire at their minute)
-  unrefuse ID...            takes the mark away again
-
-WHEN is one of:
-  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
-  09:00              today, or tomorrow when that minute has passed
-  today 09:00        today only
-  tomorrow 09:00     tomorrow
-  +15m  +2h          minutes or hours from now
-The current minute counts as not yet passed; an earlier minute is refused.
-
-Options:
-  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
-  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
-                           of the program that runs in the folder
-  -h, --help               show this help and exit
-  --version                show the version and licence and exit
-
-The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
-the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
-that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
-Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
-that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
-was removed.
-
-Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
-changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
-</source>
-        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
-        <translation>Usage&#xa0;: kelvory-ctl [-C DOSSIER] COMMANDE [ARGUMENTS]
-Ajoute, liste, refuse et supprime les événements de Kelvory depuis un terminal ou un script. Fonctionne
-que kelvory tourne ou non&#xa0;; un kelvory en marche déclenche ce que cette commande écrit.
-
-Commandes&#xa0;:
-  add OBJET --at QUAND [ACTION] [--repeat RÈGLE] [--sound FICHIER] [--priority P] [--notes TEXTE]
-      Ajoute un événement et affiche son numéro et le moment où il se déclenche. Sans action, il ne fait
-      que sonner l’alarme.
-      ACTION est l’une de&#xa0;:
-        --run COMMANDE      lancer un programme (une ligne de commande, découpée selon les règles de
-                            mots du shell, sans shell)
-        --open ADRESSE      ouvrir une adresse web ou un document
-        --kill NOM          arrêter chaque processus de ce programme (son nom de fichier&#xa0;; un dossier est
-                            ignoré)
-        --download ADRESSE  télécharger le fichier dans le dossier de téléchargement
-        --shutdown          éteindre l’ordinateur
-        --restart           redémarrer l’ordinateur
-      --repeat RÈGLE        se déclencher à nouveau après chaque déclenchement&#xa0;: daily (chaque jour),
-                            weekdays (du lundi au vendredi), weekly (chaque semaine), monthly (le même
-                            jour&#xa0;; le dernier jour d’un mois qui n’en a pas) ou yearly (chaque année&#xa0;; le
-                            29 février tombe le 28 février les autres années)&#xa0;; sans elle, une seule fois
-      --sound FICHIER       jouer FICHIER au lieu d’alarm.wav (il doit exister&#xa0;; enregistré avec son
-                            chemin complet)
-      --priority P          lowest, low, normal, high ou highest (ou 0 à 4)
-      --notes TEXTE         notes libres
-  list [--all] [--json]
-      Les événements dans l’ordre d’échéance&#xa0;: numéro, moment (dans vos formats de date et d’heure),
-      règle de répétition, type, état, objet, chemin&#xa0;; un texte trop long pour sa colonne est coupé et
-      finit par «&#xa0;…&#xa0;». Les événements passés sont omis sauf avec --all&#xa0;; un événement répété apparaît
-      toujours (kelvory le fait passer à sa prochaine occurrence au démarrage). Les événements dont la
-      date ou l’heure n’est pas écrite comme l’horloge l’écrit sont toujours listés, marqués «&#xa0;never
-      due&#xa0;» (les raisons vont sur la sortie d’erreur)&#xa0;: ils ne peuvent jamais se déclencher. --json
-      affiche chaque colonne de chaque événement en entier, pour les scripts, avec &quot;state&quot; upcoming,
-      passed ou never, &quot;due&quot; au format YYYY-MM-DDTHH:MM (null pour never), &quot;problem&quot;, &quot;repeat&quot; (le
-      texte REPEAT enregistré) et &quot;rule&quot; (once, daily, ...&#xa0;; null pour un texte qui n’est pas une
-      règle&#xa0;: il se déclenche une fois).
-  export [--all] [-o FICHIER]
-      Écrit les événements dans un fichier iCalendar (RFC 5545) sur la sortie standard ou dans FICHIER&#xa0;:
-      ceux que la liste affiche, les passés aussi avec --all. Les événements qui ne peuvent jamais se
-      déclencher sont omis et nommés sur la sortie d’erreur.
-  import [--all] [--once-for-unsupported] [--with-actions] FICHIER|-
-      Ajoute les événements (VEVENT) et les tâches (VTODO) d’un fichier iCalendar, ou de l’entrée
-      standard pour -, à la minute de leur première alarme (sinon de leur début ou de leur échéance) en
-      heure locale&#xa0;; les événements d’une journée entière sans alarme à 09:00. Les événements déjà
-      importés (même UID) sont mis à jour là où ils ont changé, si bien qu’importer de nouveau un fichier
-      n’ajoute rien. Les événements passés sont ignorés sauf avec --all. Une règle de répétition que
-      Kelvory n’a pas (une semaine sur deux, COUNT, UNTIL, plusieurs jours, EXDATE, ...) fait ignorer
-      l’événement, ou l’importe une seule fois avec --once-for-unsupported. Les actions (lancer, ouvrir,
-      arrêter, télécharger, éteindre, redémarrer) écrites par kelvory-ctl export ne sont importées
-      qu’avec --with-actions&#xa0;; sans elle, ces événements ne font que sonner l’alarme. Un fichier
-      illisible est refusé avec sa ligne, et rien n’est écrit.
-  sync [--accept-deletions]
-      Synchronise une fois les événements avec le calendrier CalDAV de la section [Sync] du fichier de
-      réglages (Url, User&#xa0;; le mot de passe vient du Secret Service ou de ~/.netrc)&#xa0;: envoie ce qui a
-      changé ici, écrit ce qui a changé là-bas, supprime ce qui a été supprimé d’un côté ou de l’autre.
-      Code 1 avec la raison quand le serveur est injoignable ou refuse, ou que sa liste est incomplète&#xa0;;
-      ce qui a été fait reste fait, et la synchronisation suivante reprend de là. Quand le calendrier
-      perd d’un coup plus de la moitié des événements synchronisés, ils sont gardés ici jusqu’à ce que
-      --accept-deletions soit donné ou que le calendrier les liste de nouveau.
-  remove NUMÉRO...          supprime les événements
-  refuse NUMÉRO...          marque les événements comme refusés (barrés&#xa0;; ils se déclenchent quand même
-                            à leur minute)
-  unrefuse NUMÉRO...        retire cette marque
-
-QUAND est l’une de ces formes&#xa0;:
-  2026-12-24 09:00   2026-12-24T09:00   un jour et une minute
-  09:00              aujourd’hui, ou demain quand cette minute est passée
-  today 09:00        aujourd’hui seulement
-  tomorrow 09:00     demain
-  +15m  +2h          dans tant de minutes ou d’heures
-La minute en cours compte comme pas encore passée&#xa0;; une minute antérieure est refusée.
-
-Options&#xa0;:
-  -C DOSSIER, --directory DOSSIER
-                           aller d’abord dans DOSSIER (le dossier de qrd.mdb, comme kelvory -C DOSSIER)
-  --own-formats            écrire et lire dates et heures dans les textes LC_TIME de cette commande, et
-                           non dans ceux du programme qui tourne dans le dossier
-  -h, --help               afficher cette aide et quitter
-  --version                afficher la version et la licence et quitter
-
-Le fichier d’événements qrd.mdb n’est jamais créé ici (kelvory-init le crée). Dates et heures sont
-écrites dans les formats avec lesquels le kelvory en marche compare, qu’il consigne dans le fichier
-clock-formats du dossier&#xa0;; sans ce fichier (ou avec --own-formats), dans ceux de la locale LC_TIME
-(LC_ALL, puis LC_TIME, puis LANG). Chaque écriture attend jusqu’à 3 s le verrou d’un autre programme,
-forme une seule transaction et ne modifie un événement que s’il contient encore ce que cette commande
-a lu. Les numéros sont ceux des lignes SQLite&#xa0;; un numéro peut revenir après la suppression de son
-événement.
-
-Codes de sortie&#xa0;: 0 fait, 1 refusé (un moment passé, pas de tel numéro, pas de qrd.mdb, le fichier
-occupé ou modifié entre-temps, un fichier iCalendar illisible, une synchronisation échouée), 2 une
-ligne de commande incomprise.
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 demande une valeur</translation>
     </message>
@@ -608,18 +477,8 @@ ligne de commande incomprise.
         <translation>pas de fichier son lisible %1</translation>
     </message>
     <message>
-        <source>--repeat must be daily, weekdays, weekly, monthly or yearly, not &apos;%1&apos;</source>
-        <translation>--repeat doit être daily, weekdays, weekly, monthly ou yearly, et non «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
         <source>--at %1</source>
         <translation>--at %1</translation>
-    </message>
-    <message>
-        <source>added %1: fires %2 %3 (%4, %5)%6
-</source>
-        <translation>%1 ajouté&#xa0;: se déclenche %2 %3 (%4, %5)%6
-</translation>
     </message>
     <message>
         <source>, then %1</source>
@@ -883,6 +742,218 @@ ligne de commande incomprise.
         <source>&apos;%1&apos; has passed: %2 is before now (%3)</source>
         <translation>«&#xa0;%1&#xa0;» est passé&#xa0;: %2 est avant maintenant (%3)</translation>
     </message>
+    <message>
+        <source>--advance must be whole minutes from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--advance doit être un nombre entier de minutes de 1 à %1, et non « %2 »</translation>
+    </message>
+    <message>
+        <source>--repeat %1: it ends (UNTIL) before --at</source>
+        <translation>--repeat %1 : la règle se termine (UNTIL) avant --at</translation>
+    </message>
+    <message>
+        <source>added %1: fires %2 %3 (%4, %5)%6%7
+</source>
+        <translation>%1 ajouté : se déclenche %2 %3 (%4, %5)%6%7
+</translation>
+    </message>
+    <message>
+        <source>, warns %1 minutes before</source>
+        <translation>, avertit %1 minutes avant</translation>
+    </message>
+    <message>
+        <source>--repeat must be daily, weekdays, weekly, monthly, yearly or an RFC 5545 rule (FREQ=...), not &apos;%1&apos;</source>
+        <translation>--repeat doit être daily, weekdays, weekly, monthly, yearly ou une règle RFC 5545 (FREQ=...), et non « %1 »</translation>
+    </message>
+    <message>
+        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--advance MIN] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month&apos;s last day where it has none) or yearly
+                            (29 February falls on 28 February in other years), or an RFC 5545 rule
+                            such as FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL in
+                            local time; WHEN is its first occurrence, COUNT counts it); without it, once
+      --advance MIN         warn MIN minutes before (alert and sound, no action), each occurrence
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), repeat rule (a calendar rule in
+      words), kind, state, subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events
+      that have passed are left out unless --all is given; a repeating event always shows (kelvory
+      moves it to its next occurrence when it starts). Events whose date or time is not written as the
+      clock writes it are always listed, marked &quot;never due&quot; (the reasons go to standard error): they can
+      never fire. --json prints every column of each event whole, for scripts, with &quot;state&quot; upcoming,
+      passed or never, &quot;due&quot; as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored
+      REPEAT text), &quot;rule&quot; (once, daily, ..., custom for a calendar rule; null for a text that is no
+      rule: it fires once) and &quot;words&quot; (the rule as the list says it: &quot;Every 2 weeks on Monday and
+      Wednesday, until 31.03.2027&quot;).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their start or due time in local time, an alarm whole minutes before the start as their warning
+      (another alarm gives the minute instead); all-day events without an alarm at 09:00. Events already
+      imported (the same UID) are updated where they changed, so importing a file again adds nothing.
+      Passed events are skipped unless --all. Rules, their exceptions (EXDATE) and alarms before the
+      start (a warning) come in; a moved occurrence (RECURRENCE-ID) comes in as an event of its own. A
+      repeat rule Kelvory cannot follow (several RRULEs, RDATE, every second, ...) skips the event,
+      naming it and why, or imports it once with --once-for-unsupported. Actions (run, open, kill,
+      download, shut down, restart) written by kelvory-ctl export are imported only with --with-actions;
+      without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
+  sync [--accept-deletions]
+      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
+                           of the program that runs in the folder
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
+Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
+</source>
+        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
+        <translation>Usage : kelvory-ctl [-C DOSSIER] COMMANDE [ARGUMENTS]
+Ajoute, liste, refuse et supprime les événements de Kelvory depuis un terminal ou un script. Fonctionne
+que kelvory tourne ou non ; un kelvory en marche déclenche ce que cette commande écrit.
+
+Commandes :
+  add OBJET --at QUAND [ACTION] [--repeat RÈGLE] [--advance MIN] [--sound FICHIER] [--priority P] [--notes TEXTE]
+      Ajoute un événement et affiche son numéro et le moment où il se déclenche. Sans action, il ne fait
+      que sonner l’alarme.
+      ACTION est l’une de :
+        --run COMMANDE      lancer un programme (une ligne de commande, découpée selon les règles de
+                            mots du shell, sans shell)
+        --open ADRESSE      ouvrir une adresse web ou un document
+        --kill NOM          arrêter chaque processus de ce programme (son nom de fichier ; un dossier est
+                            ignoré)
+        --download ADRESSE  télécharger le fichier dans le dossier de téléchargement
+        --shutdown          éteindre l’ordinateur
+        --restart           redémarrer l’ordinateur
+      --repeat RÈGLE        se déclencher à nouveau après chaque déclenchement : daily (chaque jour),
+                            weekdays (du lundi au vendredi), weekly (chaque semaine), monthly (le même
+                            jour ; le dernier jour d’un mois qui n’en a pas) ou yearly (chaque année ; le
+                            29 février tombe le 28 février les autres années), ou une règle RFC 5545
+                            telle que FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL
+                            en heure locale ; QUAND est sa première occurrence, COUNT la compte) ;
+                            sans elle, une seule fois
+      --advance MIN         avertir MIN minutes avant chaque occurrence (alerte et son, sans action)
+      --sound FICHIER       jouer FICHIER au lieu d’alarm.wav (il doit exister ; enregistré avec son
+                            chemin complet)
+      --priority P          lowest, low, normal, high ou highest (ou 0 à 4)
+      --notes TEXTE         notes libres
+  list [--all] [--json]
+      Les événements dans l’ordre d’échéance : numéro, moment (dans vos formats de date et d’heure),
+      règle de répétition (une règle de calendrier en toutes lettres), type, état, objet, chemin ; un
+      texte trop long pour sa colonne est coupé et finit par « … ». Les événements passés sont omis sauf
+      avec --all ; un événement répété apparaît toujours (kelvory le fait passer à sa prochaine
+      occurrence au démarrage). Les événements dont la date ou l’heure n’est pas écrite comme l’horloge
+      l’écrit sont toujours listés, marqués « never due » (les raisons vont sur la sortie d’erreur) :
+      ils ne peuvent jamais se déclencher. --json affiche chaque colonne de chaque événement en entier,
+      pour les scripts, avec &quot;state&quot; upcoming, passed ou never, &quot;due&quot; au format YYYY-MM-DDTHH:MM (null
+      pour never), &quot;problem&quot;, &quot;repeat&quot; (le texte REPEAT enregistré), &quot;rule&quot; (once, daily, ..., custom
+      pour une règle de calendrier ; null pour un texte qui n’est pas une règle : il se déclenche une
+      fois) et &quot;words&quot; (la règle telle que la liste la formule : « Toutes les 2 semaines le lundi et
+      mercredi, jusqu’au 31/03/2027 »).
+  export [--all] [-o FICHIER]
+      Écrit les événements dans un fichier iCalendar (RFC 5545) sur la sortie standard ou dans FICHIER :
+      ceux que la liste affiche, les passés aussi avec --all. Les événements qui ne peuvent jamais se
+      déclencher sont omis et nommés sur la sortie d’erreur.
+  import [--all] [--once-for-unsupported] [--with-actions] FICHIER|-
+      Ajoute les événements (VEVENT) et les tâches (VTODO) d’un fichier iCalendar, ou de l’entrée
+      standard pour -, à leur début ou à leur échéance en heure locale, une alarme placée un nombre
+      entier de minutes avant le début servant de préavis (une autre alarme donne la minute à la
+      place) ; les événements d’une journée entière sans alarme à 09:00. Les événements déjà importés
+      (même UID) sont mis à jour là où ils ont changé, si bien qu’importer de nouveau un fichier
+      n’ajoute rien. Les événements passés sont ignorés sauf avec --all. Les règles, leurs exceptions
+      (EXDATE) et les alarmes avant le début (un préavis) sont reprises ; une occurrence déplacée
+      (RECURRENCE-ID) devient un événement à part entière. Une règle de répétition que Kelvory ne sait
+      pas suivre (plusieurs RRULE, RDATE, chaque seconde, ...) fait ignorer l’événement, en le nommant
+      avec la raison, ou l’importe une seule fois avec --once-for-unsupported. Les actions (lancer,
+      ouvrir, arrêter, télécharger, éteindre, redémarrer) écrites par kelvory-ctl export ne sont
+      importées qu’avec --with-actions ; sans elle, ces événements ne font que sonner l’alarme. Un
+      fichier illisible est refusé avec sa ligne, et rien n’est écrit.
+  sync [--accept-deletions]
+      Synchronise une fois les événements avec le calendrier CalDAV de la section [Sync] du fichier de
+      réglages (Url, User ; le mot de passe vient du Secret Service ou de ~/.netrc) : envoie ce qui a
+      changé ici, écrit ce qui a changé là-bas, supprime ce qui a été supprimé d’un côté ou de l’autre.
+      Code 1 avec la raison quand le serveur est injoignable ou refuse, ou que sa liste est incomplète ;
+      ce qui a été fait reste fait, et la synchronisation suivante reprend de là. Quand le calendrier
+      perd d’un coup plus de la moitié des événements synchronisés, ils sont gardés ici jusqu’à ce que
+      --accept-deletions soit donné ou que le calendrier les liste de nouveau.
+  remove NUMÉRO...          supprime les événements
+  refuse NUMÉRO...          marque les événements comme refusés (barrés ; ils se déclenchent quand même
+                            à leur minute)
+  unrefuse NUMÉRO...        retire cette marque
+
+QUAND est l’une de ces formes :
+  2026-12-24 09:00   2026-12-24T09:00   un jour et une minute
+  09:00              aujourd’hui, ou demain quand cette minute est passée
+  today 09:00        aujourd’hui seulement
+  tomorrow 09:00     demain
+  +15m  +2h          dans tant de minutes ou d’heures
+La minute en cours compte comme pas encore passée ; une minute antérieure est refusée.
+
+Options :
+  -C DOSSIER, --directory DOSSIER
+                           aller d’abord dans DOSSIER (le dossier de qrd.mdb, comme kelvory -C DOSSIER)
+  --own-formats            écrire et lire dates et heures dans les textes LC_TIME de cette commande, et
+                           non dans ceux du programme qui tourne dans le dossier
+  -h, --help               afficher cette aide et quitter
+  --version                afficher la version et la licence et quitter
+
+Le fichier d’événements qrd.mdb n’est jamais créé ici (kelvory-init le crée). Dates et heures sont
+écrites dans les formats avec lesquels le kelvory en marche compare, qu’il consigne dans le fichier
+clock-formats du dossier ; sans ce fichier (ou avec --own-formats), dans ceux de la locale LC_TIME
+(LC_ALL, puis LC_TIME, puis LANG). Chaque écriture attend jusqu’à 3 s le verrou d’un autre programme,
+forme une seule transaction et ne modifie un événement que s’il contient encore ce que cette commande
+a lu. Les numéros sont ceux des lignes SQLite ; un numéro peut revenir après la suppression de son
+événement.
+
+Codes de sortie : 0 fait, 1 refusé (un moment passé, pas de tel numéro, pas de qrd.mdb, le fichier
+occupé ou modifié entre-temps, un fichier iCalendar illisible, une synchronisation échouée), 2 une
+ligne de commande incomprise.
+</translation>
+    </message>
 </context>
 <context>
     <name>kelvory-init</name>
@@ -951,10 +1022,6 @@ ne peut pas être créé, 2 une ligne de commande incomprise.
         <translation>Reporter</translation>
     </message>
     <message>
-        <source>Snoozes for five minutes; its menu has the other lengths</source>
-        <translation>Reporte de cinq minutes&#xa0;; son menu propose les autres durées</translation>
-    </message>
-    <message>
         <source>%1 minutes</source>
         <translation>%1 minutes</translation>
     </message>
@@ -966,6 +1033,10 @@ ne peut pas être créé, 2 une ligne de commande incomprise.
         <source>Kelvory alert %1</source>
         <translation>Alerte Kelvory %1</translation>
     </message>
+    <message>
+        <source>Snoozes for five minutes; its menu (Menu key or Shift+F10) has the other lengths</source>
+        <translation>Reporte de cinq minutes ; son menu (touche Menu ou Maj+F10) propose les autres durées</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::ClockPicker</name>
@@ -974,12 +1045,12 @@ ne peut pas être créé, 2 une ligne de commande incomprise.
         <translation>Clic gauche&#xa0;: heure, clic droit&#xa0;: minute</translation>
     </message>
     <message>
-        <source>Morning or afternoon</source>
-        <translation>Matin ou après-midi</translation>
-    </message>
-    <message>
         <source>Arrow keys: a minute; Page Up and Page Down: an hour</source>
         <translation>Flèches&#xa0;: une minute&#xa0;; Page précédente et Page suivante&#xa0;: une heure</translation>
+    </message>
+    <message>
+        <source>Morning or afternoon: %1</source>
+        <translation>Matin ou après-midi : %1</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1248,604 @@ ne peut pas être créé, 2 une ligne de commande incomprise.
     </message>
 </context>
 <context>
+    <name>kelvory::RepeatWords</name>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>décembre</translation>
+    </message>
+    <message>
+        <source>month %1</source>
+        <translation>mois %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>deuxième</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>troisième</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>quatrième</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>cinquième</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>dernier</translation>
+    </message>
+    <message>
+        <source>second to last</source>
+        <translation>avant-dernier</translation>
+    </message>
+    <message>
+        <source>third to last</source>
+        <translation>antépénultième</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>n° %1</translation>
+    </message>
+    <message>
+        <source>number %1 from the end</source>
+        <translation>n° %1 depuis la fin</translation>
+    </message>
+    <message>
+        <source>the first %1</source>
+        <comment>a weekday</comment>
+        <translation>premier %1</translation>
+    </message>
+    <message>
+        <source>the second %1</source>
+        <comment>a weekday</comment>
+        <translation>deuxième %1</translation>
+    </message>
+    <message>
+        <source>the third %1</source>
+        <comment>a weekday</comment>
+        <translation>troisième %1</translation>
+    </message>
+    <message>
+        <source>the fourth %1</source>
+        <comment>a weekday</comment>
+        <translation>quatrième %1</translation>
+    </message>
+    <message>
+        <source>the fifth %1</source>
+        <comment>a weekday</comment>
+        <translation>cinquième %1</translation>
+    </message>
+    <message>
+        <source>the last %1</source>
+        <comment>a weekday</comment>
+        <translation>dernier %1</translation>
+    </message>
+    <message>
+        <source>the second to last %1</source>
+        <comment>a weekday</comment>
+        <translation>avant-dernier %1</translation>
+    </message>
+    <message>
+        <source>%1 number %2</source>
+        <comment>a weekday and its place</comment>
+        <translation>%1 n° %2</translation>
+    </message>
+    <message>
+        <source>%1 number %2 from the end</source>
+        <comment>a weekday and its place</comment>
+        <translation>%1 n° %2 depuis la fin</translation>
+    </message>
+    <message>
+        <source>%1 from the end</source>
+        <translation>%1 depuis la fin</translation>
+    </message>
+    <message>
+        <source>%1 %2 UTC</source>
+        <comment>a date and a time</comment>
+        <translation>%1 %2 UTC</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a date and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (not a date)</source>
+        <translation>« %1 » (pas une date)</translation>
+    </message>
+    <message>
+        <source>except %1</source>
+        <translation>sauf %1</translation>
+    </message>
+    <message>
+        <source>Every %1 seconds</source>
+        <translation>Toutes les %1 secondes</translation>
+    </message>
+    <message>
+        <source>Every second</source>
+        <translation>Chaque seconde</translation>
+    </message>
+    <message>
+        <source>Every %1 minutes</source>
+        <translation>Toutes les %1 minutes</translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <translation>Chaque minute</translation>
+    </message>
+    <message>
+        <source>Every %1 hours</source>
+        <translation>Toutes les %1 heures</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Toutes les heures</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Toutes les heures</translation>
+    </message>
+    <message>
+        <source>Every %1 days</source>
+        <translation>Tous les %1 jours</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Chaque jour</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks</source>
+        <translation>Toutes les %1 semaines</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Toutes les semaines</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <source>Every %1 months</source>
+        <translation>Tous les %1 mois</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Tous les mois</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Chaque mois</translation>
+    </message>
+    <message>
+        <source>Every %1 years</source>
+        <translation>Tous les %1 ans</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Tous les ans</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Chaque année</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each week</source>
+        <translation>seulement le %1 d’entre eux dans chaque semaine</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each month</source>
+        <translation>seulement le %1 d’entre eux dans chaque mois</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each year</source>
+        <translation>seulement le %1 d’entre eux dans chaque année</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each day</source>
+        <translation>seulement le %1 d’entre eux dans chaque jour</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each period</source>
+        <translation>seulement le %1 d’entre eux dans chaque période</translation>
+    </message>
+    <message>
+        <source>in the %1 calendar</source>
+        <translation>dans le calendrier %1</translation>
+    </message>
+    <message>
+        <source>%1 (leap month)</source>
+        <translation>%1 (mois intercalaire)</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>months</comment>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <source>in week %1 of the year</source>
+        <translation>dans la semaine %1 de l’année</translation>
+    </message>
+    <message>
+        <source>on day %1 of the year</source>
+        <translation>le jour %1 de l’année</translation>
+    </message>
+    <message>
+        <source>on day %1</source>
+        <comment>of the month</comment>
+        <translation>le jour %1</translation>
+    </message>
+    <message>
+        <source>the last day</source>
+        <translation>dernier jour</translation>
+    </message>
+    <message>
+        <source>day %1 from the end</source>
+        <translation>jour %1 depuis la fin</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>jour %1</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>days of the month</comment>
+        <translation>le %1</translation>
+    </message>
+    <message>
+        <source>(months without day %1 are left out)</source>
+        <translation>(les mois sans jour %1 sont omis)</translation>
+    </message>
+    <message>
+        <source>on Monday to Friday</source>
+        <translation>du lundi au vendredi</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>weekdays</comment>
+        <translation>le %1</translation>
+    </message>
+    <message>
+        <source>at hour %1</source>
+        <translation>à l’heure %1</translation>
+    </message>
+    <message>
+        <source>at minute %1</source>
+        <translation>à la minute %1</translation>
+    </message>
+    <message>
+        <source>at second %1</source>
+        <translation>à la seconde %1</translation>
+    </message>
+    <message>
+        <source>(weeks start on %1)</source>
+        <translation>(semaines commençant le %1)</translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day before</source>
+        <translation>un jour qu’un mois n’a pas tombe la veille</translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day after</source>
+        <translation>un jour qu’un mois n’a pas tombe le lendemain</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>une fois</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 fois</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>jusqu’au %1</translation>
+    </message>
+    <message>
+        <source>with &quot;%1&quot;, which Kelvory does not read</source>
+        <translation>avec « %1 », que Kelvory ne lit pas</translation>
+    </message>
+    <message>
+        <source>Once: &quot;%1&quot; is no repeat rule Kelvory reads</source>
+        <translation>Une fois : « %1 » n’est pas une règle de répétition que Kelvory lit</translation>
+    </message>
+    <message>
+        <source>Once: Kelvory does not follow the rule &quot;%1&quot;</source>
+        <translation>Une fois : Kelvory ne suit pas la règle « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::RuleEditor</name>
+    <message>
+        <source>Custom repeat</source>
+        <translation>Répétition personnalisée</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Lu</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Je</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Ve</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>On day</source>
+        <translation>Le jour</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Jour du mois</translation>
+    </message>
+    <message>
+        <source>On the</source>
+        <translation>Le</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>deuxième</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>troisième</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>quatrième</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>dernier</translation>
+    </message>
+    <message>
+        <source>Which weekday of the month</source>
+        <translation>Quel jour de la semaine dans le mois</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Jour de la semaine</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>le</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>après</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Dernier jour</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Nombre de fois</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>semaine</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>année</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semaines</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>années</translation>
+    </message>
+    <message>
+        <source>Ends on: &quot;%1&quot; is no date.</source>
+        <translation>Fin le : « %1 » n’est pas une date.</translation>
+    </message>
+    <message>
+        <source>No day of this rule falls on or after %1.</source>
+        <translation>Aucun jour de cette règle ne tombe le %1 ou après.</translation>
+    </message>
+    <message>
+        <source>The event moves to its first day, %1.</source>
+        <translation>L’événement passe à son premier jour, le %1.</translation>
+    </message>
+    <message>
+        <source>OK replaces: %1</source>
+        <translation>OK remplace : %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvory::TForm2</name>
     <message>
         <source>If you want to finish wizard, you should fill Step-1.</source>
@@ -1334,6 +2003,50 @@ ne peut pas être créé, 2 une ligne de commande incomprise.
         <source>Not saved: %1</source>
         <translation>Non enregistré&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <translation>1 jour avant</translation>
+    </message>
+    <message>
+        <source>%1 days before</source>
+        <translation>%1 jours avant</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <translation>1 heure avant</translation>
+    </message>
+    <message>
+        <source>%1 hours before</source>
+        <translation>%1 heures avant</translation>
+    </message>
+    <message>
+        <source>1 minute before</source>
+        <translation>1 minute avant</translation>
+    </message>
+    <message>
+        <source>%1 minutes before</source>
+        <translation>%1 minutes avant</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personnalisée…</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Préavis</translation>
+    </message>
+    <message>
+        <source>Warning before the event</source>
+        <translation>Préavis avant l’événement</translation>
+    </message>
+    <message>
+        <source>No day of the repeat rule falls on or after the event&apos;s date: choose another rule or date.</source>
+        <translation>Aucun jour de la règle de répétition ne tombe à la date de l’événement ou après : choisissez une autre règle ou une autre date.</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::TForm3</name>
@@ -1413,10 +2126,6 @@ ne peut pas être créé, 2 une ligne de commande incomprise.
         <translation>Événements</translation>
     </message>
     <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete</source>
-        <translation>Entrée ou F2&#xa0;: modifier&#xa0;; Inser ou Ctrl+N&#xa0;: ajouter&#xa0;; Espace&#xa0;: refuser ou accepter&#xa0;; Suppr&#xa0;: supprimer</translation>
-    </message>
-    <message>
         <source>Program still running...</source>
         <translation>Le programme tourne encore…</translation>
     </message>
@@ -1471,6 +2180,38 @@ ne peut pas être créé, 2 une ligne de commande incomprise.
     <message>
         <source>&quot;%1&quot; could not be deleted: %2</source>
         <translation>«&#xa0;%1&#xa0;» n’a pas pu être supprimé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert; menu key or Shift+F10: the row&apos;s menu, with Skip next for a series</source>
+        <translation>Entrée ou F2 : modifier ; Inser ou Ctrl+N : ajouter ; Espace : refuser ou accepter ; Suppr : supprimer ; F6 : l’alerte ; touche Menu ou Maj+F10 : le menu de la ligne, avec Sauter la prochaine pour une série</translation>
+    </message>
+    <message>
+        <source>Show alerts</source>
+        <translation>Afficher les alertes</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Supprimer…</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Sauter la prochaine</translation>
+    </message>
+    <message>
+        <source>Moves the event to the occurrence after its next one</source>
+        <translation>Fait passer l’événement à l’occurrence qui suit la prochaine</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no occurrence after %2 %3: Skip next leaves it as it is.</source>
+        <translation>« %1 » n’a pas d’occurrence après le %2 %3 : Sauter la prochaine le laisse tel quel.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not skipped: %2</source>
+        <translation>« %1 » n’est pas sauté : %2</translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot; on %2 %3; next: %4 %5</source>
+        <translation>Occurrence du %2 %3 de « %1 » sautée ; prochaine : %4 %5</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +2349,10 @@ ne peut pas être créé, 2 une ligne de commande incomprise.
     <message>
         <source>The calendar no longer lists %1 of the %2 synced events: they are kept here until the calendar lists them again or &quot;kelvory-ctl sync --accept-deletions&quot; deletes them here.</source>
         <translation>Le calendrier ne liste plus %1 des %2 événements synchronisés&#xa0;: ils sont gardés ici jusqu’à ce que le calendrier les liste de nouveau ou que «&#xa0;kelvory-ctl sync --accept-deletions&#xa0;» les supprime ici.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2): its occurrence moved to %3 is left out of the series here, not added as an event of its own</source>
+        <translation>« %1 » (%2) : son occurrence déplacée au %3 est omise de la série ici, et non ajoutée comme événement distinct</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AdvanceWarnings</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 giorno</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 giorni</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 ora</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 ore</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuti</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A duration of two parts: &quot;1 hour 30 minutes&quot;, &quot;2 days 3 hours&quot;.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3, %4</source>
+        <extracomment>A warning before an event of another day: &quot;in 1 day: Dentist at 10:00, 05.01.2027&quot;.</extracomment>
+        <translation>tra %1: %2 alle %3, il %4</translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3</source>
+        <extracomment>A warning before an event: &quot;in 15 minutes: Dentist at 10:00&quot;.</extracomment>
+        <translation>tra %1: %2 alle %3</translation>
+    </message>
+</context>
+<context>
     <name>AlertEvent</name>
     <message>
         <source>Subject: %1 Event: %2 Time: %3</source>
@@ -363,177 +405,6 @@ alarm.wav), 2 per un’opzione sconosciuta (o -C con --default-folder).
 <context>
     <name>kelvory-ctl</name>
     <message>
-        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
-Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
-kelvory is running; a running kelvory fires what this writes.
-
-Commands:
-  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
-      Adds one event and prints its id and when it fires. Without an action it only alarms.
-      ACTION is one of:
-        --run CMD           run a program (a command line, split by shell word rules, no shell)
-        --open ADDRESS      open a web address or a document
-        --kill NAME         end every process of that program (its file name; a folder is dropped)
-        --download ADDRESS  download the file into the download folder
-        --shutdown          power the computer off
-        --restart           restart the computer
-      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
-                            monthly (the same day; a month&apos;s last day where it has none) or yearly
-                            (29 February falls on 28 February in other years); without it, once
-      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
-      --priority P          lowest, low, normal, high or highest (or 0 to 4)
-      --notes TEXT          free notes
-  list [--all] [--json]
-      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
-      subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events that have passed are
-      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
-      occurrence when it starts). Events whose date or time is not written as the clock writes it are
-      always listed, marked &quot;never due&quot; (the reasons go to standard error): they can never fire. --json
-      prints every column of each event whole, for scripts, with &quot;state&quot; upcoming, passed or never, &quot;due&quot;
-      as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored REPEAT text) and &quot;rule&quot;
-      (once, daily, ...; null for a text that is no rule: it fires once).
-  export [--all] [-o FILE]
-      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
-      shows, passed ones too with --all. Events that can never fire are left out and named on standard
-      error.
-  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
-      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
-      their first alarm&apos;s minute (else their start or due time) in local time; all-day events without an
-      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
-      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
-      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
-      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
-      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
-      A file that does not read is refused with its line, and nothing is written.
-  sync [--accept-deletions]
-      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
-      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
-      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
-      reached or refuses, or its listing is not whole; what was done before stays done, and the next
-      sync goes on from there. When the calendar drops more than half of the synced events at once,
-      they are kept here until --accept-deletions is given or the calendar lists them again.
-  remove ID...              deletes the events
-  refuse ID...              marks the events refused (struck out; they still fire at their minute)
-  unrefuse ID...            takes the mark away again
-
-WHEN is one of:
-  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
-  09:00              today, or tomorrow when that minute has passed
-  today 09:00        today only
-  tomorrow 09:00     tomorrow
-  +15m  +2h          minutes or hours from now
-The current minute counts as not yet passed; an earlier minute is refused.
-
-Options:
-  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
-  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
-                           of the program that runs in the folder
-  -h, --help               show this help and exit
-  --version                show the version and licence and exit
-
-The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
-the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
-that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
-Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
-that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
-was removed.
-
-Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
-changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
-</source>
-        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
-        <translation>Uso: kelvory-ctl [-C CARTELLA] COMANDO [ARGOMENTI]
-Aggiunge, elenca, rifiuta e rimuove gli eventi di Kelvory da un terminale o da uno script. Funziona sia
-che kelvory sia in esecuzione sia che non lo sia; un kelvory in esecuzione fa scattare ciò che questo
-comando scrive.
-
-Comandi:
-  add OGGETTO --at QUANDO [AZIONE] [--repeat REGOLA] [--sound FILE] [--priority P] [--notes TESTO]
-      Aggiunge un evento e ne mostra il numero e quando scatta. Senza un’azione suona solo l’allarme.
-      AZIONE è una di:
-        --run COMANDO       avviare un programma (una riga di comando, divisa secondo le regole delle
-                            parole della shell, senza shell)
-        --open INDIRIZZO    aprire un indirizzo web o un documento
-        --kill NOME         terminare ogni processo di quel programma (il suo nome di file; una cartella
-                            viene tolta)
-        --download INDIRIZZO
-                            scaricare il file nella cartella dei download
-        --shutdown          spegnere il computer
-        --restart           riavviare il computer
-      --repeat REGOLA       scattare di nuovo dopo ogni volta: daily (ogni giorno), weekdays (da lunedì a
-                            venerdì), weekly (ogni settimana), monthly (lo stesso giorno; l’ultimo giorno
-                            di un mese che non lo ha) o yearly (ogni anno; il 29 febbraio cade il 28
-                            febbraio negli altri anni); senza, una sola volta
-      --sound FILE          riprodurre FILE al posto di alarm.wav (deve esistere; salvato con il percorso
-                            completo)
-      --priority P          lowest, low, normal, high o highest (o da 0 a 4)
-      --notes TESTO         note libere
-  list [--all] [--json]
-      Gli eventi in ordine di scadenza: numero, quando (nei tuoi formati di data e ora), regola di
-      ripetizione, tipo, stato, oggetto, percorso; un testo troppo lungo per la sua colonna viene
-      tagliato e finisce con «…». Gli eventi passati sono omessi salvo con --all; un evento che si ripete
-      compare sempre (kelvory lo porta alla sua prossima ricorrenza all’avvio). Gli eventi la cui data o
-      ora non è scritta come la scrive l’orologio sono sempre elencati, segnati «never due» (i motivi
-      vanno sullo standard error): non possono mai scattare. --json mostra per intero ogni colonna di
-      ogni evento, per gli script, con &quot;state&quot; upcoming, passed o never, &quot;due&quot; come YYYY-MM-DDTHH:MM
-      (null per never), &quot;problem&quot;, &quot;repeat&quot; (il testo REPEAT salvato) e &quot;rule&quot; (once, daily, ...; null
-      per un testo che non è una regola: scatta una volta).
-  export [--all] [-o FILE]
-      Scrive gli eventi come file iCalendar (RFC 5545) sullo standard output o in FILE: quelli che
-      l’elenco mostra, con --all anche quelli passati. Gli eventi che non possono mai scattare sono
-      omessi e nominati sullo standard error.
-  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
-      Aggiunge gli eventi (VEVENT) e le attività (VTODO) di un file iCalendar, o dello standard input per
-      -, al minuto del loro primo allarme (altrimenti dell’inizio o della scadenza) in ora locale; gli
-      eventi di un giorno intero senza allarme alle 09:00. Gli eventi già importati (stesso UID) vengono
-      aggiornati dove sono cambiati, quindi importare di nuovo un file non aggiunge nulla. Gli eventi
-      passati sono saltati salvo con --all. Una regola di ripetizione che Kelvory non ha (ogni due
-      settimane, COUNT, UNTIL, più giorni, EXDATE, ...) fa saltare l’evento, o lo importa una volta con
-      --once-for-unsupported. Le azioni (avviare, aprire, terminare, scaricare, spegnere, riavviare)
-      scritte da kelvory-ctl export sono importate solo con --with-actions; senza, questi eventi fanno
-      solo suonare l’allarme. Un file che non si legge viene rifiutato con la sua riga, e nulla viene
-      scritto.
-  sync [--accept-deletions]
-      Sincronizza una volta gli eventi con il calendario CalDAV della sezione [Sync] del file delle
-      impostazioni (Url, User; la password dal Secret Service o da ~/.netrc): invia ciò che è cambiato
-      qui, scrive ciò che è cambiato là, elimina ciò che è stato eliminato da una delle due parti.
-      Codice 1 con il motivo quando il server non è raggiungibile o rifiuta, o il suo elenco non è
-      completo; ciò che è stato fatto resta fatto, e la sincronizzazione successiva riprende da lì.
-      Quando il calendario perde in una volta più della metà degli eventi sincronizzati, questi restano
-      qui finché non si dà --accept-deletions o il calendario non li elenca di nuovo.
-  remove NUMERO...          elimina gli eventi
-  refuse NUMERO...          segna gli eventi come rifiutati (barrati; scattano comunque al loro minuto)
-  unrefuse NUMERO...        toglie di nuovo il segno
-
-QUANDO è uno di:
-  2026-12-24 09:00   2026-12-24T09:00   un giorno e un minuto
-  09:00              oggi, o domani se quel minuto è passato
-  today 09:00        solo oggi
-  tomorrow 09:00     domani
-  +15m  +2h          tra tanti minuti o ore
-Il minuto corrente conta come non ancora passato; un minuto precedente viene rifiutato.
-
-Opzioni:
-  -C CARTELLA, --directory CARTELLA
-                           passare prima a CARTELLA (la cartella con qrd.mdb, come kelvory -C CARTELLA)
-  --own-formats            scrivere e leggere date e ore nei testi LC_TIME di questo comando, non in
-                           quelli del programma in esecuzione nella cartella
-  -h, --help               mostrare questo aiuto e uscire
-  --version                mostrare la versione e la licenza e uscire
-
-Il file degli eventi qrd.mdb non viene mai creato qui (lo crea kelvory-init). Date e ore sono scritte
-nei formati con cui confronta il kelvory in esecuzione, che li annota nel file clock-formats della
-cartella; senza quel file (o con --own-formats) in quelli della localizzazione LC_TIME (LC_ALL, poi
-LC_TIME, poi LANG). Ogni scrittura attende fino a 3 s il blocco di un altro programma, è una sola
-transazione e cambia un evento solo se contiene ancora ciò che questo comando ha letto. I numeri sono
-gli id di riga di SQLite; un numero può tornare dopo che il suo evento è stato rimosso.
-
-Codici di uscita: 0 fatto, 1 rifiutato (un momento già passato, nessun numero simile, nessun qrd.mdb,
-il file occupato o cambiato nel frattempo, un file iCalendar che non si legge, una sincronizzazione
-fallita), 2 una riga di comando non compresa.
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 richiede un valore</translation>
     </message>
@@ -606,18 +477,8 @@ fallita), 2 una riga di comando non compresa.
         <translation>nessun file audio leggibile %1</translation>
     </message>
     <message>
-        <source>--repeat must be daily, weekdays, weekly, monthly or yearly, not &apos;%1&apos;</source>
-        <translation>--repeat deve essere daily, weekdays, weekly, monthly o yearly, non «%1»</translation>
-    </message>
-    <message>
         <source>--at %1</source>
         <translation>--at %1</translation>
-    </message>
-    <message>
-        <source>added %1: fires %2 %3 (%4, %5)%6
-</source>
-        <translation>%1 aggiunto: scatta %2 %3 (%4, %5)%6
-</translation>
     </message>
     <message>
         <source>, then %1</source>
@@ -881,6 +742,216 @@ fallita), 2 una riga di comando non compresa.
         <source>&apos;%1&apos; has passed: %2 is before now (%3)</source>
         <translation>«%1» è passato: %2 è prima di adesso (%3)</translation>
     </message>
+    <message>
+        <source>--advance must be whole minutes from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--advance deve essere un numero intero di minuti da 1 a %1, non «%2»</translation>
+    </message>
+    <message>
+        <source>--repeat %1: it ends (UNTIL) before --at</source>
+        <translation>--repeat %1: la regola finisce (UNTIL) prima di --at</translation>
+    </message>
+    <message>
+        <source>added %1: fires %2 %3 (%4, %5)%6%7
+</source>
+        <translation>%1 aggiunto: scatta %2 %3 (%4, %5)%6%7
+</translation>
+    </message>
+    <message>
+        <source>, warns %1 minutes before</source>
+        <translation>, avvisa %1 minuti prima</translation>
+    </message>
+    <message>
+        <source>--repeat must be daily, weekdays, weekly, monthly, yearly or an RFC 5545 rule (FREQ=...), not &apos;%1&apos;</source>
+        <translation>--repeat deve essere daily, weekdays, weekly, monthly, yearly o una regola RFC 5545 (FREQ=...), non «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--advance MIN] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month&apos;s last day where it has none) or yearly
+                            (29 February falls on 28 February in other years), or an RFC 5545 rule
+                            such as FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL in
+                            local time; WHEN is its first occurrence, COUNT counts it); without it, once
+      --advance MIN         warn MIN minutes before (alert and sound, no action), each occurrence
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), repeat rule (a calendar rule in
+      words), kind, state, subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events
+      that have passed are left out unless --all is given; a repeating event always shows (kelvory
+      moves it to its next occurrence when it starts). Events whose date or time is not written as the
+      clock writes it are always listed, marked &quot;never due&quot; (the reasons go to standard error): they can
+      never fire. --json prints every column of each event whole, for scripts, with &quot;state&quot; upcoming,
+      passed or never, &quot;due&quot; as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored
+      REPEAT text), &quot;rule&quot; (once, daily, ..., custom for a calendar rule; null for a text that is no
+      rule: it fires once) and &quot;words&quot; (the rule as the list says it: &quot;Every 2 weeks on Monday and
+      Wednesday, until 31.03.2027&quot;).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their start or due time in local time, an alarm whole minutes before the start as their warning
+      (another alarm gives the minute instead); all-day events without an alarm at 09:00. Events already
+      imported (the same UID) are updated where they changed, so importing a file again adds nothing.
+      Passed events are skipped unless --all. Rules, their exceptions (EXDATE) and alarms before the
+      start (a warning) come in; a moved occurrence (RECURRENCE-ID) comes in as an event of its own. A
+      repeat rule Kelvory cannot follow (several RRULEs, RDATE, every second, ...) skips the event,
+      naming it and why, or imports it once with --once-for-unsupported. Actions (run, open, kill,
+      download, shut down, restart) written by kelvory-ctl export are imported only with --with-actions;
+      without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
+  sync [--accept-deletions]
+      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
+                           of the program that runs in the folder
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
+Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
+</source>
+        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
+        <translation>Uso: kelvory-ctl [-C CARTELLA] COMANDO [ARGOMENTI]
+Aggiunge, elenca, rifiuta e rimuove gli eventi di Kelvory da un terminale o da uno script. Funziona sia
+che kelvory sia in esecuzione sia che non lo sia; un kelvory in esecuzione fa scattare ciò che questo
+comando scrive.
+
+Comandi:
+  add OGGETTO --at QUANDO [AZIONE] [--repeat REGOLA] [--advance MIN] [--sound FILE] [--priority P] [--notes TESTO]
+      Aggiunge un evento e ne mostra il numero e quando scatta. Senza un’azione suona solo l’allarme.
+      AZIONE è una di:
+        --run COMANDO       avviare un programma (una riga di comando, divisa secondo le regole delle
+                            parole della shell, senza shell)
+        --open INDIRIZZO    aprire un indirizzo web o un documento
+        --kill NOME         terminare ogni processo di quel programma (il suo nome di file; una cartella
+                            viene tolta)
+        --download INDIRIZZO
+                            scaricare il file nella cartella dei download
+        --shutdown          spegnere il computer
+        --restart           riavviare il computer
+      --repeat REGOLA       scattare di nuovo dopo ogni volta: daily (ogni giorno), weekdays (da lunedì a
+                            venerdì), weekly (ogni settimana), monthly (lo stesso giorno; l’ultimo giorno
+                            di un mese che non lo ha) o yearly (ogni anno; il 29 febbraio cade il 28
+                            febbraio negli altri anni), o una regola RFC 5545 come
+                            FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL in ora
+                            locale; QUANDO è la sua prima ricorrenza, COUNT la conta); senza, una
+                            sola volta
+      --advance MIN         avvisare MIN minuti prima di ogni ricorrenza (avviso e suono, senza azione)
+      --sound FILE          riprodurre FILE al posto di alarm.wav (deve esistere; salvato con il percorso
+                            completo)
+      --priority P          lowest, low, normal, high o highest (o da 0 a 4)
+      --notes TESTO         note libere
+  list [--all] [--json]
+      Gli eventi in ordine di scadenza: numero, quando (nei tuoi formati di data e ora), regola di
+      ripetizione (una regola di calendario a parole), tipo, stato, oggetto, percorso; un testo troppo
+      lungo per la sua colonna viene tagliato e finisce con «…». Gli eventi passati sono omessi salvo
+      con --all; un evento che si ripete compare sempre (kelvory lo porta alla sua prossima ricorrenza
+      all’avvio). Gli eventi la cui data o ora non è scritta come la scrive l’orologio sono sempre
+      elencati, segnati «never due» (i motivi vanno sullo standard error): non possono mai scattare.
+      --json mostra per intero ogni colonna di ogni evento, per gli script, con &quot;state&quot; upcoming, passed
+      o never, &quot;due&quot; come YYYY-MM-DDTHH:MM (null per never), &quot;problem&quot;, &quot;repeat&quot; (il testo REPEAT
+      salvato), &quot;rule&quot; (once, daily, ..., custom per una regola di calendario; null per un testo che non
+      è una regola: scatta una volta) e &quot;words&quot; (la regola come la dice l’elenco: «Ogni 2 settimane
+      lunedì e mercoledì, fino al 31/03/2027»).
+  export [--all] [-o FILE]
+      Scrive gli eventi come file iCalendar (RFC 5545) sullo standard output o in FILE: quelli che
+      l’elenco mostra, con --all anche quelli passati. Gli eventi che non possono mai scattare sono
+      omessi e nominati sullo standard error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Aggiunge gli eventi (VEVENT) e le attività (VTODO) di un file iCalendar, o dello standard input
+      per -, all’ora del loro inizio o della scadenza in ora locale, con un allarme un numero intero di
+      minuti prima dell’inizio come loro preavviso (un altro allarme dà invece il minuto); gli eventi di
+      un giorno intero senza allarme alle 09:00. Gli eventi già importati (stesso UID) vengono
+      aggiornati dove sono cambiati, quindi importare di nuovo un file non aggiunge nulla. Gli eventi
+      passati sono saltati salvo con --all. Le regole, le loro eccezioni (EXDATE) e gli allarmi prima
+      dell’inizio (un preavviso) vengono importati; una ricorrenza spostata (RECURRENCE-ID) diventa un
+      evento a sé. Una regola di ripetizione che Kelvory non può seguire (più RRULE, RDATE, ogni
+      secondo, ...) fa saltare l’evento, nominandolo con il motivo, o lo importa una volta con
+      --once-for-unsupported. Le azioni (avviare, aprire, terminare, scaricare, spegnere, riavviare)
+      scritte da kelvory-ctl export sono importate solo con --with-actions; senza, questi eventi fanno
+      solo suonare l’allarme. Un file che non si legge viene rifiutato con la sua riga, e nulla viene
+      scritto.
+  sync [--accept-deletions]
+      Sincronizza una volta gli eventi con il calendario CalDAV della sezione [Sync] del file delle
+      impostazioni (Url, User; la password dal Secret Service o da ~/.netrc): invia ciò che è cambiato
+      qui, scrive ciò che è cambiato là, elimina ciò che è stato eliminato da una delle due parti.
+      Codice 1 con il motivo quando il server non è raggiungibile o rifiuta, o il suo elenco non è
+      completo; ciò che è stato fatto resta fatto, e la sincronizzazione successiva riprende da lì.
+      Quando il calendario perde in una volta più della metà degli eventi sincronizzati, questi restano
+      qui finché non si dà --accept-deletions o il calendario non li elenca di nuovo.
+  remove NUMERO...          elimina gli eventi
+  refuse NUMERO...          segna gli eventi come rifiutati (barrati; scattano comunque al loro minuto)
+  unrefuse NUMERO...        toglie di nuovo il segno
+
+QUANDO è uno di:
+  2026-12-24 09:00   2026-12-24T09:00   un giorno e un minuto
+  09:00              oggi, o domani se quel minuto è passato
+  today 09:00        solo oggi
+  tomorrow 09:00     domani
+  +15m  +2h          tra tanti minuti o ore
+Il minuto corrente conta come non ancora passato; un minuto precedente viene rifiutato.
+
+Opzioni:
+  -C CARTELLA, --directory CARTELLA
+                           passare prima a CARTELLA (la cartella con qrd.mdb, come kelvory -C CARTELLA)
+  --own-formats            scrivere e leggere date e ore nei testi LC_TIME di questo comando, non in
+                           quelli del programma in esecuzione nella cartella
+  -h, --help               mostrare questo aiuto e uscire
+  --version                mostrare la versione e la licenza e uscire
+
+Il file degli eventi qrd.mdb non viene mai creato qui (lo crea kelvory-init). Date e ore sono scritte
+nei formati con cui confronta il kelvory in esecuzione, che li annota nel file clock-formats della
+cartella; senza quel file (o con --own-formats) in quelli della localizzazione LC_TIME (LC_ALL, poi
+LC_TIME, poi LANG). Ogni scrittura attende fino a 3 s il blocco di un altro programma, è una sola
+transazione e cambia un evento solo se contiene ancora ciò che questo comando ha letto. I numeri sono
+gli id di riga di SQLite; un numero può tornare dopo che il suo evento è stato rimosso.
+
+Codici di uscita: 0 fatto, 1 rifiutato (un momento già passato, nessun numero simile, nessun qrd.mdb,
+il file occupato o cambiato nel frattempo, un file iCalendar che non si legge, una sincronizzazione
+fallita), 2 una riga di comando non compresa.
+</translation>
+    </message>
 </context>
 <context>
     <name>kelvory-init</name>
@@ -949,10 +1020,6 @@ creare, 2 una riga di comando non compresa.
         <translation>Posticipa</translation>
     </message>
     <message>
-        <source>Snoozes for five minutes; its menu has the other lengths</source>
-        <translation>Posticipa di cinque minuti; il menu ha le altre durate</translation>
-    </message>
-    <message>
         <source>%1 minutes</source>
         <translation>%1 minuti</translation>
     </message>
@@ -964,6 +1031,10 @@ creare, 2 una riga di comando non compresa.
         <source>Kelvory alert %1</source>
         <translation>Avviso di Kelvory %1</translation>
     </message>
+    <message>
+        <source>Snoozes for five minutes; its menu (Menu key or Shift+F10) has the other lengths</source>
+        <translation>Posticipa di cinque minuti; il menu (tasto Menu o Maiusc+F10) ha le altre durate</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::ClockPicker</name>
@@ -972,12 +1043,12 @@ creare, 2 una riga di comando non compresa.
         <translation>Clic sinistro: ora, clic destro: minuto</translation>
     </message>
     <message>
-        <source>Morning or afternoon</source>
-        <translation>Mattina o pomeriggio</translation>
-    </message>
-    <message>
         <source>Arrow keys: a minute; Page Up and Page Down: an hour</source>
         <translation>Frecce: un minuto; Pag su e Pag giù: un’ora</translation>
+    </message>
+    <message>
+        <source>Morning or afternoon: %1</source>
+        <translation>Mattina o pomeriggio: %1</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1246,604 @@ creare, 2 una riga di comando non compresa.
     </message>
 </context>
 <context>
+    <name>kelvory::RepeatWords</name>
+    <message>
+        <source>Monday</source>
+        <translation>lunedì</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martedì</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercoledì</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>giovedì</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>venerdì</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sabato</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>domenica</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>gennaio</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>febbraio</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>aprile</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>maggio</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>giugno</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>luglio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>settembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>ottobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>dicembre</translation>
+    </message>
+    <message>
+        <source>month %1</source>
+        <translation>mese %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e altri %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primo</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>secondo</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>terzo</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>quarto</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>quinto</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>ultimo</translation>
+    </message>
+    <message>
+        <source>second to last</source>
+        <translation>penultimo</translation>
+    </message>
+    <message>
+        <source>third to last</source>
+        <translation>terzultimo</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>n. %1</translation>
+    </message>
+    <message>
+        <source>number %1 from the end</source>
+        <translation>n. %1 dalla fine</translation>
+    </message>
+    <message>
+        <source>the first %1</source>
+        <comment>a weekday</comment>
+        <translation>la prima ricorrenza di %1</translation>
+    </message>
+    <message>
+        <source>the second %1</source>
+        <comment>a weekday</comment>
+        <translation>la seconda ricorrenza di %1</translation>
+    </message>
+    <message>
+        <source>the third %1</source>
+        <comment>a weekday</comment>
+        <translation>la terza ricorrenza di %1</translation>
+    </message>
+    <message>
+        <source>the fourth %1</source>
+        <comment>a weekday</comment>
+        <translation>la quarta ricorrenza di %1</translation>
+    </message>
+    <message>
+        <source>the fifth %1</source>
+        <comment>a weekday</comment>
+        <translation>la quinta ricorrenza di %1</translation>
+    </message>
+    <message>
+        <source>the last %1</source>
+        <comment>a weekday</comment>
+        <translation>l’ultima ricorrenza di %1</translation>
+    </message>
+    <message>
+        <source>the second to last %1</source>
+        <comment>a weekday</comment>
+        <translation>la penultima ricorrenza di %1</translation>
+    </message>
+    <message>
+        <source>%1 number %2</source>
+        <comment>a weekday and its place</comment>
+        <translation>la ricorrenza n. %2 di %1</translation>
+    </message>
+    <message>
+        <source>%1 number %2 from the end</source>
+        <comment>a weekday and its place</comment>
+        <translation>la ricorrenza n. %2 dalla fine di %1</translation>
+    </message>
+    <message>
+        <source>%1 from the end</source>
+        <translation>%1 dalla fine</translation>
+    </message>
+    <message>
+        <source>%1 %2 UTC</source>
+        <comment>a date and a time</comment>
+        <translation>%1 %2 UTC</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a date and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (not a date)</source>
+        <translation>«%1» (non è una data)</translation>
+    </message>
+    <message>
+        <source>except %1</source>
+        <translation>tranne %1</translation>
+    </message>
+    <message>
+        <source>Every %1 seconds</source>
+        <translation>Ogni %1 secondi</translation>
+    </message>
+    <message>
+        <source>Every second</source>
+        <translation>Ogni secondo</translation>
+    </message>
+    <message>
+        <source>Every %1 minutes</source>
+        <translation>Ogni %1 minuti</translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <translation>Ogni minuto</translation>
+    </message>
+    <message>
+        <source>Every %1 hours</source>
+        <translation>Ogni %1 ore</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Ogni ora</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Ogni ora</translation>
+    </message>
+    <message>
+        <source>Every %1 days</source>
+        <translation>Ogni %1 giorni</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks</source>
+        <translation>Ogni %1 settimane</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Ogni settimana</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Ogni settimana</translation>
+    </message>
+    <message>
+        <source>Every %1 months</source>
+        <translation>Ogni %1 mesi</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Ogni mese</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Ogni mese</translation>
+    </message>
+    <message>
+        <source>Every %1 years</source>
+        <translation>Ogni %1 anni</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Ogni anno</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Ogni anno</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each week</source>
+        <translation>di questi solo il %1 in ogni settimana</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each month</source>
+        <translation>di questi solo il %1 in ogni mese</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each year</source>
+        <translation>di questi solo il %1 in ogni anno</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each day</source>
+        <translation>di questi solo il %1 in ogni giorno</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each period</source>
+        <translation>di questi solo il %1 in ogni periodo</translation>
+    </message>
+    <message>
+        <source>in the %1 calendar</source>
+        <translation>nel calendario %1</translation>
+    </message>
+    <message>
+        <source>%1 (leap month)</source>
+        <translation>%1 (mese intercalare)</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>months</comment>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>in week %1 of the year</source>
+        <translation>nella settimana %1 dell’anno</translation>
+    </message>
+    <message>
+        <source>on day %1 of the year</source>
+        <translation>il giorno %1 dell’anno</translation>
+    </message>
+    <message>
+        <source>on day %1</source>
+        <comment>of the month</comment>
+        <translation>il giorno %1</translation>
+    </message>
+    <message>
+        <source>the last day</source>
+        <translation>l’ultimo giorno</translation>
+    </message>
+    <message>
+        <source>day %1 from the end</source>
+        <translation>il giorno %1 dalla fine</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>il giorno %1</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>days of the month</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>(months without day %1 are left out)</source>
+        <translation>(i mesi senza giorno %1 sono saltati)</translation>
+    </message>
+    <message>
+        <source>on Monday to Friday</source>
+        <translation>dal lunedì al venerdì</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>weekdays</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>at hour %1</source>
+        <translation>all’ora %1</translation>
+    </message>
+    <message>
+        <source>at minute %1</source>
+        <translation>al minuto %1</translation>
+    </message>
+    <message>
+        <source>at second %1</source>
+        <translation>al secondo %1</translation>
+    </message>
+    <message>
+        <source>(weeks start on %1)</source>
+        <translation>(le settimane iniziano di %1)</translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day before</source>
+        <translation>un giorno che manca in un mese cade il giorno prima</translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day after</source>
+        <translation>un giorno che manca in un mese cade il giorno dopo</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>una volta</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 volte</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>fino al %1</translation>
+    </message>
+    <message>
+        <source>with &quot;%1&quot;, which Kelvory does not read</source>
+        <translation>con «%1», che Kelvory non legge</translation>
+    </message>
+    <message>
+        <source>Once: &quot;%1&quot; is no repeat rule Kelvory reads</source>
+        <translation>Una volta: «%1» non è una regola di ripetizione che Kelvory legga</translation>
+    </message>
+    <message>
+        <source>Once: Kelvory does not follow the rule &quot;%1&quot;</source>
+        <translation>Una volta: Kelvory non segue la regola «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::RuleEditor</name>
+    <message>
+        <source>Custom repeat</source>
+        <translation>Ripetizione personalizzata</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Ogni</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Giorni</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Lu</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Gi</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Ve</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lunedì</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martedì</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercoledì</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>giovedì</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>venerdì</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sabato</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>domenica</translation>
+    </message>
+    <message>
+        <source>On day</source>
+        <translation>Il giorno</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Giorno del mese</translation>
+    </message>
+    <message>
+        <source>On the</source>
+        <translation>Il/la</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primo/a</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>secondo/a</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>terzo/a</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>quarto/a</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>ultimo/a</translation>
+    </message>
+    <message>
+        <source>Which weekday of the month</source>
+        <translation>Quale giorno della settimana nel mese</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Giorno della settimana</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>il</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>dopo</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Ultimo giorno</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Numero di volte</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>volte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>giorno</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>settimana</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mese</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>anno</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>giorni</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>settimane</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>mesi</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>anni</translation>
+    </message>
+    <message>
+        <source>Ends on: &quot;%1&quot; is no date.</source>
+        <translation>Termina il: «%1» non è una data.</translation>
+    </message>
+    <message>
+        <source>No day of this rule falls on or after %1.</source>
+        <translation>Nessun giorno di questa regola cade il %1 o dopo.</translation>
+    </message>
+    <message>
+        <source>The event moves to its first day, %1.</source>
+        <translation>L’evento passa al suo primo giorno, il %1.</translation>
+    </message>
+    <message>
+        <source>OK replaces: %1</source>
+        <translation>OK sostituisce: %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvory::TForm2</name>
     <message>
         <source>If you want to finish wizard, you should fill Step-1.</source>
@@ -1332,6 +2001,50 @@ creare, 2 una riga di comando non compresa.
         <source>Not saved: %1</source>
         <translation>Non salvato: %1</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <translation>1 giorno prima</translation>
+    </message>
+    <message>
+        <source>%1 days before</source>
+        <translation>%1 giorni prima</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <translation>1 ora prima</translation>
+    </message>
+    <message>
+        <source>%1 hours before</source>
+        <translation>%1 ore prima</translation>
+    </message>
+    <message>
+        <source>1 minute before</source>
+        <translation>1 minuto prima</translation>
+    </message>
+    <message>
+        <source>%1 minutes before</source>
+        <translation>%1 minuti prima</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personalizzata…</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Preavviso</translation>
+    </message>
+    <message>
+        <source>Warning before the event</source>
+        <translation>Preavviso prima dell’evento</translation>
+    </message>
+    <message>
+        <source>No day of the repeat rule falls on or after the event&apos;s date: choose another rule or date.</source>
+        <translation>Nessun giorno della regola di ripetizione cade nella data dell’evento o dopo: scegli un’altra regola o un’altra data.</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::TForm3</name>
@@ -1411,10 +2124,6 @@ creare, 2 una riga di comando non compresa.
         <translation>Eventi</translation>
     </message>
     <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete</source>
-        <translation>Invio o F2: modifica; Ins o Ctrl+N: aggiungi; Spazio: rifiuta o accetta; Canc: elimina</translation>
-    </message>
-    <message>
         <source>Program still running...</source>
         <translation>Il programma è ancora in esecuzione…</translation>
     </message>
@@ -1469,6 +2178,38 @@ creare, 2 una riga di comando non compresa.
     <message>
         <source>&quot;%1&quot; could not be deleted: %2</source>
         <translation>Impossibile eliminare «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert; menu key or Shift+F10: the row&apos;s menu, with Skip next for a series</source>
+        <translation>Invio o F2: modifica; Ins o Ctrl+N: aggiungi; Spazio: rifiuta o accetta; Canc: elimina; F6: l’avviso; tasto Menu o Maiusc+F10: il menu della riga, con Salta la prossima per una serie</translation>
+    </message>
+    <message>
+        <source>Show alerts</source>
+        <translation>Mostra avvisi</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Elimina…</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Salta la prossima</translation>
+    </message>
+    <message>
+        <source>Moves the event to the occurrence after its next one</source>
+        <translation>Porta l’evento alla ricorrenza dopo la prossima</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no occurrence after %2 %3: Skip next leaves it as it is.</source>
+        <translation>«%1» non ha ricorrenze dopo il %2 %3: Salta la prossima lo lascia com’è.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not skipped: %2</source>
+        <translation>«%1» non è stato saltato: %2</translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot; on %2 %3; next: %4 %5</source>
+        <translation>Saltato «%1» del %2 %3; prossimo: %4 %5</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +2347,10 @@ creare, 2 una riga di comando non compresa.
     <message>
         <source>The calendar no longer lists %1 of the %2 synced events: they are kept here until the calendar lists them again or &quot;kelvory-ctl sync --accept-deletions&quot; deletes them here.</source>
         <translation>Il calendario non elenca più %1 dei %2 eventi sincronizzati: restano qui finché il calendario non li elenca di nuovo o «kelvory-ctl sync --accept-deletions» non li elimina qui.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2): its occurrence moved to %3 is left out of the series here, not added as an event of its own</source>
+        <translation>«%1» (%2): la sua ricorrenza spostata al %3 è omessa qui dalla serie, non aggiunta come evento a sé</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AdvanceWarnings</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 日</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 日</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 時間</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 時間</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 分</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A duration of two parts: &quot;1 hour 30 minutes&quot;, &quot;2 days 3 hours&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3, %4</source>
+        <extracomment>A warning before an event of another day: &quot;in 1 day: Dentist at 10:00, 05.01.2027&quot;.</extracomment>
+        <translation>%1後：%2 (%4 %3)</translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3</source>
+        <extracomment>A warning before an event: &quot;in 15 minutes: Dentist at 10:00&quot;.</extracomment>
+        <translation>%1後：%2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>AlertEvent</name>
     <message>
         <source>Subject: %1 Event: %2 Time: %3</source>
@@ -361,165 +403,6 @@ Only one copy runs per login session. Exit codes: 0 on a normal end and for a se
 <context>
     <name>kelvory-ctl</name>
     <message>
-        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
-Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
-kelvory is running; a running kelvory fires what this writes.
-
-Commands:
-  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
-      Adds one event and prints its id and when it fires. Without an action it only alarms.
-      ACTION is one of:
-        --run CMD           run a program (a command line, split by shell word rules, no shell)
-        --open ADDRESS      open a web address or a document
-        --kill NAME         end every process of that program (its file name; a folder is dropped)
-        --download ADDRESS  download the file into the download folder
-        --shutdown          power the computer off
-        --restart           restart the computer
-      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
-                            monthly (the same day; a month&apos;s last day where it has none) or yearly
-                            (29 February falls on 28 February in other years); without it, once
-      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
-      --priority P          lowest, low, normal, high or highest (or 0 to 4)
-      --notes TEXT          free notes
-  list [--all] [--json]
-      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
-      subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events that have passed are
-      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
-      occurrence when it starts). Events whose date or time is not written as the clock writes it are
-      always listed, marked &quot;never due&quot; (the reasons go to standard error): they can never fire. --json
-      prints every column of each event whole, for scripts, with &quot;state&quot; upcoming, passed or never, &quot;due&quot;
-      as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored REPEAT text) and &quot;rule&quot;
-      (once, daily, ...; null for a text that is no rule: it fires once).
-  export [--all] [-o FILE]
-      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
-      shows, passed ones too with --all. Events that can never fire are left out and named on standard
-      error.
-  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
-      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
-      their first alarm&apos;s minute (else their start or due time) in local time; all-day events without an
-      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
-      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
-      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
-      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
-      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
-      A file that does not read is refused with its line, and nothing is written.
-  sync [--accept-deletions]
-      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
-      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
-      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
-      reached or refuses, or its listing is not whole; what was done before stays done, and the next
-      sync goes on from there. When the calendar drops more than half of the synced events at once,
-      they are kept here until --accept-deletions is given or the calendar lists them again.
-  remove ID...              deletes the events
-  refuse ID...              marks the events refused (struck out; they still fire at their minute)
-  unrefuse ID...            takes the mark away again
-
-WHEN is one of:
-  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
-  09:00              today, or tomorrow when that minute has passed
-  today 09:00        today only
-  tomorrow 09:00     tomorrow
-  +15m  +2h          minutes or hours from now
-The current minute counts as not yet passed; an earlier minute is refused.
-
-Options:
-  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
-  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
-                           of the program that runs in the folder
-  -h, --help               show this help and exit
-  --version                show the version and licence and exit
-
-The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
-the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
-that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
-Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
-that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
-was removed.
-
-Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
-changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
-</source>
-        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
-        <translation>使い方: kelvory-ctl [-C フォルダー] コマンド [引数]
-端末やスクリプトから Kelvory の予定を追加、一覧表示、拒否、削除します。kelvory が動作中かどうかに関係なく
-使えます。動作中の kelvory は、このコマンドが書き込んだものを実行します。
-
-コマンド:
-  add 件名 --at 時刻 [動作] [--repeat 規則] [--sound ファイル] [--priority P] [--notes テキスト]
-      予定を 1 つ追加し、その番号と実行される時刻を表示します。動作がなければアラームだけです。
-      動作は次のいずれかです:
-        --run コマンド      プログラムを実行 (シェルの単語規則で分割したコマンドライン。シェルは使いません)
-        --open アドレス     Web アドレスまたは文書を開く
-        --kill 名前         そのプログラムのプロセスをすべて終了 (ファイル名。フォルダー部分は除かれます)
-        --download アドレス ファイルをダウンロードフォルダーにダウンロード
-        --shutdown          コンピューターをシャットダウン
-        --restart           コンピューターを再起動
-      --repeat 規則         実行のたびに再度実行: daily (毎日)、weekdays (月曜から金曜)、weekly (毎週)、
-                            monthly (同じ日。その日がない月は月末)、yearly (毎年。2 月 29 日はほかの年には
-                            2 月 28 日)。指定しなければ 1 回だけ
-      --sound ファイル      alarm.wav の代わりにファイルを再生 (存在すること。フルパスで保存されます)
-      --priority P          lowest、low、normal、high、highest (または 0 から 4)
-      --notes テキスト      自由なメモ
-  list [--all] [--json]
-      予定を時刻順に表示します: 番号、時刻 (あなたの日付と時刻の形式)、繰り返し規則、種類、状態、件名、
-      パス。列に収まらない長いテキストは切り詰められ「…」で終わります。過ぎた予定は --all がなければ
-      表示しません。繰り返す予定は常に表示されます (kelvory が起動時に次の回へ進めます)。日付や時刻が
-      時計の書き方で書かれていない予定は常に一覧に出て「never due」と示されます (理由は標準エラー出力へ)。
-      これらは決して実行されません。--json はスクリプト向けに各予定のすべての列をそのまま出力します。
-      &quot;state&quot; は upcoming、passed、never、&quot;due&quot; は YYYY-MM-DDTHH:MM (never なら null)、&quot;problem&quot;、
-      &quot;repeat&quot; (保存された REPEAT のテキスト)、&quot;rule&quot; (once、daily、...。規則でないテキストは null: 1 回だけ
-      実行されます) を含みます。
-  export [--all] [-o ファイル]
-      予定を iCalendar ファイル (RFC 5545) として標準出力またはファイルに書き出します: 一覧に表示される
-      予定で、--all なら過ぎた予定も含みます。決して実行されない予定は除かれ、標準エラー出力に示されます。
-  import [--all] [--once-for-unsupported] [--with-actions] ファイル|-
-      iCalendar ファイル (- なら標準入力) の予定 (VEVENT) と ToDo (VTODO) を、最初のアラームの時刻
-      (なければ開始または期限の時刻) に現地時刻で追加します。アラームのない終日の予定は 09:00 です。
-      取り込み済みの予定 (同じ UID) は変わったところが更新されるので、同じファイルを再び取り込んでも
-      何も増えません。過ぎた予定は --all がなければ飛ばします。Kelvory にない繰り返し規則 (隔週、COUNT、
-      UNTIL、複数の曜日、EXDATE など) の予定は飛ばすか、--once-for-unsupported で 1 回だけ取り込みます。
-      kelvory-ctl export が書いた動作 (実行、開く、終了、ダウンロード、シャットダウン、再起動) は
-      --with-actions のときだけ取り込みます。指定しなければ、その予定はアラームだけになります。読めない
-      ファイルはその行を示して拒否し、何も書き込みません。
-  sync [--accept-deletions]
-      設定ファイルの [Sync] セクションの CalDAV カレンダー (Url、User。パスワードは Secret Service または
-      ~/.netrc から) と予定を 1 回同期します: ここで変わったものを送り、向こうで変わったものを書き込み、
-      どちらかで削除されたものを削除します。サーバーに接続できない、拒否される、または一覧が不完全な
-      ときは理由を示して終了コード 1。それまでに済んだことは済んだままで、次の同期はそこから続けます。
-      カレンダーが同期済みの予定の半分より多くを一度に落としたときは、--accept-deletions を指定するか
-      カレンダーが再び一覧に載せるまで、ここに残します。
-  remove 番号...            予定を削除します
-  refuse 番号...            予定を拒否済みにします (取り消し線付き。時刻になればそれでも実行されます)
-  unrefuse 番号...          その印を外します
-
-時刻は次のいずれかです:
-  2026-12-24 09:00   2026-12-24T09:00   日付と時刻
-  09:00              今日。その時刻が過ぎていれば明日
-  today 09:00        今日だけ
-  tomorrow 09:00     明日
-  +15m  +2h          今から何分後または何時間後
-現在の分はまだ過ぎていないものとみなします。それより前の時刻は拒否されます。
-
-オプション:
-  -C フォルダー, --directory フォルダー
-                           最初にフォルダーへ移動します (qrd.mdb のあるフォルダー。kelvory -C と同じ)
-  --own-formats            日付と時刻を、フォルダーで動作するプログラムではなく、このコマンドの LC_TIME の
-                           書き方で読み書きします
-  -h, --help               このヘルプを表示して終了します
-  --version                バージョンとライセンスを表示して終了します
-
-予定ファイル qrd.mdb はここでは作成しません (kelvory-init が作成します)。日付と時刻は、動作中の kelvory が
-比較に使い、フォルダーの clock-formats に記録した形式で書き込みます。そのファイルがない (または
---own-formats の) ときは LC_TIME ロケール (LC_ALL、次に LC_TIME、次に LANG) の形式です。書き込みは
-どれも他のプログラムのロックを最大 3 秒待ち、1 つのトランザクションで行い、このコマンドが読んだ内容を
-まだ保っている予定だけを変更します。番号は SQLite の行 ID です。予定を削除した後に同じ番号が再び使われる
-ことがあります。
-
-終了コード: 0 完了、1 拒否 (過ぎた時刻、その番号がない、qrd.mdb がない、ファイルが使用中または途中で
-変更された、読めない iCalendar ファイル、同期の失敗)、2 理解できないコマンドライン。
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 には値が必要です</translation>
     </message>
@@ -592,18 +475,8 @@ changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 
         <translation>読み取れるサウンドファイル %1 がありません</translation>
     </message>
     <message>
-        <source>--repeat must be daily, weekdays, weekly, monthly or yearly, not &apos;%1&apos;</source>
-        <translation>--repeat は daily、weekdays、weekly、monthly、yearly のいずれかです。「%1」は使えません</translation>
-    </message>
-    <message>
         <source>--at %1</source>
         <translation>--at %1</translation>
-    </message>
-    <message>
-        <source>added %1: fires %2 %3 (%4, %5)%6
-</source>
-        <translation>%1 を追加しました: 実行 %2 %3 (%4、%5)%6
-</translation>
     </message>
     <message>
         <source>, then %1</source>
@@ -866,6 +739,202 @@ changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 
     <message>
         <source>&apos;%1&apos; has passed: %2 is before now (%3)</source>
         <translation>「%1」は過ぎています: %2 は現在 (%3) より前です</translation>
+    </message>
+    <message>
+        <source>--advance must be whole minutes from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--advance は 1 から %1 までの整数 (分) です。「%2」は使えません</translation>
+    </message>
+    <message>
+        <source>--repeat %1: it ends (UNTIL) before --at</source>
+        <translation>--repeat %1: --at より前に終わります (UNTIL)</translation>
+    </message>
+    <message>
+        <source>added %1: fires %2 %3 (%4, %5)%6%7
+</source>
+        <translation>%1 を追加しました: 実行 %2 %3 (%4、%5)%6%7
+</translation>
+    </message>
+    <message>
+        <source>, warns %1 minutes before</source>
+        <translation>、%1 分前に事前通知</translation>
+    </message>
+    <message>
+        <source>--repeat must be daily, weekdays, weekly, monthly, yearly or an RFC 5545 rule (FREQ=...), not &apos;%1&apos;</source>
+        <translation>--repeat は daily、weekdays、weekly、monthly、yearly、または RFC 5545 の規則 (FREQ=...) です。「%1」は使えません</translation>
+    </message>
+    <message>
+        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--advance MIN] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month&apos;s last day where it has none) or yearly
+                            (29 February falls on 28 February in other years), or an RFC 5545 rule
+                            such as FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL in
+                            local time; WHEN is its first occurrence, COUNT counts it); without it, once
+      --advance MIN         warn MIN minutes before (alert and sound, no action), each occurrence
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), repeat rule (a calendar rule in
+      words), kind, state, subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events
+      that have passed are left out unless --all is given; a repeating event always shows (kelvory
+      moves it to its next occurrence when it starts). Events whose date or time is not written as the
+      clock writes it are always listed, marked &quot;never due&quot; (the reasons go to standard error): they can
+      never fire. --json prints every column of each event whole, for scripts, with &quot;state&quot; upcoming,
+      passed or never, &quot;due&quot; as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored
+      REPEAT text), &quot;rule&quot; (once, daily, ..., custom for a calendar rule; null for a text that is no
+      rule: it fires once) and &quot;words&quot; (the rule as the list says it: &quot;Every 2 weeks on Monday and
+      Wednesday, until 31.03.2027&quot;).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their start or due time in local time, an alarm whole minutes before the start as their warning
+      (another alarm gives the minute instead); all-day events without an alarm at 09:00. Events already
+      imported (the same UID) are updated where they changed, so importing a file again adds nothing.
+      Passed events are skipped unless --all. Rules, their exceptions (EXDATE) and alarms before the
+      start (a warning) come in; a moved occurrence (RECURRENCE-ID) comes in as an event of its own. A
+      repeat rule Kelvory cannot follow (several RRULEs, RDATE, every second, ...) skips the event,
+      naming it and why, or imports it once with --once-for-unsupported. Actions (run, open, kill,
+      download, shut down, restart) written by kelvory-ctl export are imported only with --with-actions;
+      without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
+  sync [--accept-deletions]
+      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
+                           of the program that runs in the folder
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
+Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
+</source>
+        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
+        <translation>使い方: kelvory-ctl [-C フォルダー] コマンド [引数]
+端末やスクリプトから Kelvory の予定を追加、一覧表示、拒否、削除します。kelvory が動作中かどうかに関係なく
+使えます。動作中の kelvory は、このコマンドが書き込んだものを実行します。
+
+コマンド:
+  add 件名 --at 時刻 [動作] [--repeat 規則] [--advance MIN] [--sound ファイル] [--priority P] [--notes テキスト]
+      予定を 1 つ追加し、その番号と実行される時刻を表示します。動作がなければアラームだけです。
+      動作は次のいずれかです:
+        --run コマンド      プログラムを実行 (シェルの単語規則で分割したコマンドライン。シェルは使いません)
+        --open アドレス     Web アドレスまたは文書を開く
+        --kill 名前         そのプログラムのプロセスをすべて終了 (ファイル名。フォルダー部分は除かれます)
+        --download アドレス ファイルをダウンロードフォルダーにダウンロード
+        --shutdown          コンピューターをシャットダウン
+        --restart           コンピューターを再起動
+      --repeat 規則         実行のたびに再度実行: daily (毎日)、weekdays (月曜から金曜)、weekly (毎週)、
+                            monthly (同じ日。その日がない月は月末)、yearly (毎年。2 月 29 日はほかの年には
+                            2 月 28 日)、または FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959
+                            のような RFC 5545 の規則 (UNTIL は現地時刻。--at の時刻が最初の回で、COUNT は
+                            それも数えます)。指定しなければ 1 回だけ
+      --advance MIN         各回の MIN 分前に事前通知 (アラートと音のみ。動作は実行しません)
+      --sound ファイル      alarm.wav の代わりにファイルを再生 (存在すること。フルパスで保存されます)
+      --priority P          lowest、low、normal、high、highest (または 0 から 4)
+      --notes テキスト      自由なメモ
+  list [--all] [--json]
+      予定を時刻順に表示します: 番号、時刻 (あなたの日付と時刻の形式)、繰り返し規則 (カレンダーの規則は
+      言葉で)、種類、状態、件名、パス。列に収まらない長いテキストは切り詰められ「…」で終わります。
+      過ぎた予定は --all がなければ表示しません。繰り返す予定は常に表示されます (kelvory が起動時に次の
+      回へ進めます)。日付や時刻が時計の書き方で書かれていない予定は常に一覧に出て「never due」
+      と示されます (理由は標準エラー出力へ)。これらは決して実行されません。--json はスクリプト向けに各予
+      定のすべての列をそのまま出力します。&quot;state&quot; は upcoming、passed、never、&quot;due&quot; は YYYY-MM-DDTHH:MM
+      (never なら null)、&quot;problem&quot;、&quot;repeat&quot; (保存された REPEAT のテキスト)、&quot;rule&quot; (once、daily、...、
+      カレンダーの規則は custom。規則でないテキストは null: 1 回だけ実行されます)、&quot;words&quot;
+      (一覧での規則の言い方:「2 週間ごと 月曜日と水曜日、31.03.2027 まで」) を含みます。
+  export [--all] [-o ファイル]
+      予定を iCalendar ファイル (RFC 5545) として標準出力またはファイルに書き出します: 一覧に表示される
+      予定で、--all なら過ぎた予定も含みます。決して実行されない予定は除かれ、標準エラー出力に示されます。
+  import [--all] [--once-for-unsupported] [--with-actions] ファイル|-
+      iCalendar ファイル (- なら標準入力) の予定 (VEVENT) と ToDo (VTODO) を、開始または期限の時刻に現地
+      時刻で追加します。開始の整数分前のアラームは事前通知になります (ほかのアラームなら、
+      代わりにその時刻に実行します)。アラームのない終日の予定は 09:00 です。取り込み済みの予定 (同じ
+      UID) は変わったところが更新されるので、同じファイルを再び取り込んでも何も増えません。過ぎた予定は
+      --all がなければ飛ばします。規則、その例外 (EXDATE)、開始前のアラーム (事前通知) は取り込まれま
+      す。移動された回 (RECURRENCE-ID) は独立した予定として取り込まれます。Kelvory が従えない繰り返し規
+      則 (複数の RRULE、RDATE、毎秒など) の予定は、その予定と理由を示して飛ばすか、
+      --once-for-unsupported で 1 回だけ取り込みます。kelvory-ctl export が書いた動作 (実行、開く、
+      終了、ダウンロード、シャットダウン、再起動) は --with-actions のときだけ取り込みます。
+      指定しなければ、その予定はアラームだけになります。読めないファイルはその行を示して拒否し、
+      何も書き込みません。
+  sync [--accept-deletions]
+      設定ファイルの [Sync] セクションの CalDAV カレンダー (Url、User。パスワードは Secret Service または
+      ~/.netrc から) と予定を 1 回同期します: ここで変わったものを送り、向こうで変わったものを書き込み、
+      どちらかで削除されたものを削除します。サーバーに接続できない、拒否される、または一覧が不完全な
+      ときは理由を示して終了コード 1。それまでに済んだことは済んだままで、次の同期はそこから続けます。
+      カレンダーが同期済みの予定の半分より多くを一度に落としたときは、--accept-deletions を指定するか
+      カレンダーが再び一覧に載せるまで、ここに残します。
+  remove 番号...            予定を削除します
+  refuse 番号...            予定を拒否済みにします (取り消し線付き。時刻になればそれでも実行されます)
+  unrefuse 番号...          その印を外します
+
+時刻は次のいずれかです:
+  2026-12-24 09:00   2026-12-24T09:00   日付と時刻
+  09:00              今日。その時刻が過ぎていれば明日
+  today 09:00        今日だけ
+  tomorrow 09:00     明日
+  +15m  +2h          今から何分後または何時間後
+現在の分はまだ過ぎていないものとみなします。それより前の時刻は拒否されます。
+
+オプション:
+  -C フォルダー, --directory フォルダー
+                           最初にフォルダーへ移動します (qrd.mdb のあるフォルダー。kelvory -C と同じ)
+  --own-formats            日付と時刻を、フォルダーで動作するプログラムではなく、このコマンドの LC_TIME の
+                           書き方で読み書きします
+  -h, --help               このヘルプを表示して終了します
+  --version                バージョンとライセンスを表示して終了します
+
+予定ファイル qrd.mdb はここでは作成しません (kelvory-init が作成します)。日付と時刻は、動作中の kelvory が
+比較に使い、フォルダーの clock-formats に記録した形式で書き込みます。そのファイルがない (または
+--own-formats の) ときは LC_TIME ロケール (LC_ALL、次に LC_TIME、次に LANG) の形式です。書き込みは
+どれも他のプログラムのロックを最大 3 秒待ち、1 つのトランザクションで行い、このコマンドが読んだ内容を
+まだ保っている予定だけを変更します。番号は SQLite の行 ID です。予定を削除した後に同じ番号が再び使われる
+ことがあります。
+
+終了コード: 0 完了、1 拒否 (過ぎた時刻、その番号がない、qrd.mdb がない、ファイルが使用中または途中で
+変更された、読めない iCalendar ファイル、同期の失敗)、2 理解できないコマンドライン。
+</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1230,604 @@ kelvory の作業フォルダーを用意します: フォルダー (既定は ~
     </message>
 </context>
 <context>
+    <name>kelvory::RepeatWords</name>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>火曜日</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>水曜日</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>木曜日</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>金曜日</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>土曜日</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>日曜日</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>1 月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>2 月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>3 月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>4 月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5 月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>6 月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>7 月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>8 月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>9 月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>10 月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>11 月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>12 月</translation>
+    </message>
+    <message>
+        <source>month %1</source>
+        <translation>%1 月</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ほか %2 件</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1と%2</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>1 番目</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>2 番目</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>3 番目</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>4 番目</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>5 番目</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>最後</translation>
+    </message>
+    <message>
+        <source>second to last</source>
+        <translation>最後から 2 番目</translation>
+    </message>
+    <message>
+        <source>third to last</source>
+        <translation>最後から 3 番目</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>%1 番目</translation>
+    </message>
+    <message>
+        <source>number %1 from the end</source>
+        <translation>最後から %1 番目</translation>
+    </message>
+    <message>
+        <source>the first %1</source>
+        <comment>a weekday</comment>
+        <translation>第 1 %1</translation>
+    </message>
+    <message>
+        <source>the second %1</source>
+        <comment>a weekday</comment>
+        <translation>第 2 %1</translation>
+    </message>
+    <message>
+        <source>the third %1</source>
+        <comment>a weekday</comment>
+        <translation>第 3 %1</translation>
+    </message>
+    <message>
+        <source>the fourth %1</source>
+        <comment>a weekday</comment>
+        <translation>第 4 %1</translation>
+    </message>
+    <message>
+        <source>the fifth %1</source>
+        <comment>a weekday</comment>
+        <translation>第 5 %1</translation>
+    </message>
+    <message>
+        <source>the last %1</source>
+        <comment>a weekday</comment>
+        <translation>最終%1</translation>
+    </message>
+    <message>
+        <source>the second to last %1</source>
+        <comment>a weekday</comment>
+        <translation>最後から 2 番目の%1</translation>
+    </message>
+    <message>
+        <source>%1 number %2</source>
+        <comment>a weekday and its place</comment>
+        <translation>第 %2 %1</translation>
+    </message>
+    <message>
+        <source>%1 number %2 from the end</source>
+        <comment>a weekday and its place</comment>
+        <translation>最後から %2 番目の%1</translation>
+    </message>
+    <message>
+        <source>%1 from the end</source>
+        <translation>最後から %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 UTC</source>
+        <comment>a date and a time</comment>
+        <translation>%1 %2 UTC</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a date and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (not a date)</source>
+        <translation>「%1」(日付ではありません)</translation>
+    </message>
+    <message>
+        <source>except %1</source>
+        <translation>%1 を除く</translation>
+    </message>
+    <message>
+        <source>Every %1 seconds</source>
+        <translation>%1 秒ごと</translation>
+    </message>
+    <message>
+        <source>Every second</source>
+        <translation>毎秒</translation>
+    </message>
+    <message>
+        <source>Every %1 minutes</source>
+        <translation>%1 分ごと</translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <translation>毎分</translation>
+    </message>
+    <message>
+        <source>Every %1 hours</source>
+        <translation>%1 時間ごと</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>毎時</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>毎時</translation>
+    </message>
+    <message>
+        <source>Every %1 days</source>
+        <translation>%1 日ごと</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks</source>
+        <translation>%1 週間ごと</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>Every %1 months</source>
+        <translation>%1 か月ごと</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>Every %1 years</source>
+        <translation>%1 年ごと</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>毎年</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>毎年</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each week</source>
+        <translation>各週のうち %1のみ</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each month</source>
+        <translation>各月のうち %1のみ</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each year</source>
+        <translation>各年のうち %1のみ</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each day</source>
+        <translation>各日のうち %1のみ</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each period</source>
+        <translation>各期間のうち %1のみ</translation>
+    </message>
+    <message>
+        <source>in the %1 calendar</source>
+        <translation>%1 暦で</translation>
+    </message>
+    <message>
+        <source>%1 (leap month)</source>
+        <translation>閏 %1</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>months</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>in week %1 of the year</source>
+        <translation>年の週番号 %1</translation>
+    </message>
+    <message>
+        <source>on day %1 of the year</source>
+        <translation>年の通算日 %1</translation>
+    </message>
+    <message>
+        <source>on day %1</source>
+        <comment>of the month</comment>
+        <translation>%1 日</translation>
+    </message>
+    <message>
+        <source>the last day</source>
+        <translation>最終日</translation>
+    </message>
+    <message>
+        <source>day %1 from the end</source>
+        <translation>最後から %1 日目</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>%1 日</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>days of the month</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>(months without day %1 are left out)</source>
+        <translation>(%1 日がない月は除外)</translation>
+    </message>
+    <message>
+        <source>on Monday to Friday</source>
+        <translation>月曜日から金曜日</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>weekdays</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>at hour %1</source>
+        <translation>%1 時</translation>
+    </message>
+    <message>
+        <source>at minute %1</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>at second %1</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>(weeks start on %1)</source>
+        <translation>(週の始まりは%1)</translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day before</source>
+        <translation>月にない日は前日に移動</translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day after</source>
+        <translation>月にない日は翌日に移動</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>1 回</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 回</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>%1 まで</translation>
+    </message>
+    <message>
+        <source>with &quot;%1&quot;, which Kelvory does not read</source>
+        <translation>Kelvory が読み取らない「%1」付き</translation>
+    </message>
+    <message>
+        <source>Once: &quot;%1&quot; is no repeat rule Kelvory reads</source>
+        <translation>1 回のみ：「%1」は Kelvory が読み取れる繰り返しルールではありません</translation>
+    </message>
+    <message>
+        <source>Once: Kelvory does not follow the rule &quot;%1&quot;</source>
+        <translation>1 回のみ：Kelvory はルール「%1」に従いません</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::RuleEditor</name>
+    <message>
+        <source>Custom repeat</source>
+        <translation>カスタムの繰り返し</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>土</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>火曜日</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>水曜日</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>木曜日</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>金曜日</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>土曜日</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>日曜日</translation>
+    </message>
+    <message>
+        <source>On day</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>月の日付</translation>
+    </message>
+    <message>
+        <source>On the</source>
+        <translation>曜日指定</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>第 1</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>第 2</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>第 3</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>第 4</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>最終</translation>
+    </message>
+    <message>
+        <source>Which weekday of the month</source>
+        <translation>月の何番目の曜日か</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>指定日</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>回数</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>最終日</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>回数</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>回</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>か月</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>か月</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Ends on: &quot;%1&quot; is no date.</source>
+        <translation>終了日：「%1」は日付ではありません。</translation>
+    </message>
+    <message>
+        <source>No day of this rule falls on or after %1.</source>
+        <translation>このルールには %1 以降の日がありません。</translation>
+    </message>
+    <message>
+        <source>The event moves to its first day, %1.</source>
+        <translation>予定は最初の日 %1 に移動します。</translation>
+    </message>
+    <message>
+        <source>OK replaces: %1</source>
+        <translation>OK で置き換え：%1</translation>
+    </message>
+</context>
+<context>
     <name>kelvory::TForm2</name>
     <message>
         <source>If you want to finish wizard, you should fill Step-1.</source>
@@ -1318,6 +1985,50 @@ kelvory の作業フォルダーを用意します: フォルダー (既定は ~
         <source>Browse for the program or file</source>
         <translation>プログラムまたはファイルを参照</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <translation>1 日前</translation>
+    </message>
+    <message>
+        <source>%1 days before</source>
+        <translation>%1 日前</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <translation>1 時間前</translation>
+    </message>
+    <message>
+        <source>%1 hours before</source>
+        <translation>%1 時間前</translation>
+    </message>
+    <message>
+        <source>1 minute before</source>
+        <translation>1 分前</translation>
+    </message>
+    <message>
+        <source>%1 minutes before</source>
+        <translation>%1 分前</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>カスタム…</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>事前通知</translation>
+    </message>
+    <message>
+        <source>Warning before the event</source>
+        <translation>予定の前の事前通知</translation>
+    </message>
+    <message>
+        <source>No day of the repeat rule falls on or after the event&apos;s date: choose another rule or date.</source>
+        <translation>繰り返しルールには予定の日付以降の日がありません。別のルールまたは日付を選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::TForm3</name>
@@ -1453,12 +2164,36 @@ kelvory の作業フォルダーを用意します: フォルダー (既定は ~
         <translation>Kelvory は引き続きログイン時に起動します：%1 を削除できません (%2)</translation>
     </message>
     <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert</source>
-        <translation>Enter または F2：編集、Insert または Ctrl+N：追加、Space：拒否または拒否解除、Delete：削除、F6：アラートへ</translation>
-    </message>
-    <message>
         <source>Show alerts</source>
         <translation>アラートを表示</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert; menu key or Shift+F10: the row&apos;s menu, with Skip next for a series</source>
+        <translation>Enter または F2：編集、Insert または Ctrl+N：追加、Space：拒否または拒否解除、Delete：削除、F6：アラートへ、メニューキーまたは Shift+F10：行のメニュー (繰り返しの予定では「次回をスキップ」付き)</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>削除…</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>次回をスキップ</translation>
+    </message>
+    <message>
+        <source>Moves the event to the occurrence after its next one</source>
+        <translation>予定を次回の次の実行日時に移動します</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no occurrence after %2 %3: Skip next leaves it as it is.</source>
+        <translation>「%1」には %2 %3 より後の実行日時がありません。「次回をスキップ」では変更しません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not skipped: %2</source>
+        <translation>「%1」をスキップしませんでした：%2</translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot; on %2 %3; next: %4 %5</source>
+        <translation>「%1」の %2 %3 をスキップしました。次回：%4 %5</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +2331,10 @@ kelvory の作業フォルダーを用意します: フォルダー (既定は ~
     <message>
         <source>The calendar no longer lists %1 of the %2 synced events: they are kept here until the calendar lists them again or &quot;kelvory-ctl sync --accept-deletions&quot; deletes them here.</source>
         <translation>同期済みの予定 %2 件のうち %1 件がカレンダーに載っていません。カレンダーに再び載るか、「kelvory-ctl sync --accept-deletions」でここから削除するまで、ここに残します。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2): its occurrence moved to %3 is left out of the series here, not added as an event of its own</source>
+        <translation>「%1」(%2)：%3 に移動した回は、ここではシリーズから除外され、個別の予定としても追加されません</translation>
     </message>
 </context>
 <context>

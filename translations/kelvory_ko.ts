@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AdvanceWarnings</name>
+    <message>
+        <source>1 day</source>
+        <translation>1일</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1일</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1시간</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1시간</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1분</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1분</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A duration of two parts: &quot;1 hour 30 minutes&quot;, &quot;2 days 3 hours&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3, %4</source>
+        <extracomment>A warning before an event of another day: &quot;in 1 day: Dentist at 10:00, 05.01.2027&quot;.</extracomment>
+        <translation>%1 후: %2, %4 %3</translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3</source>
+        <extracomment>A warning before an event: &quot;in 15 minutes: Dentist at 10:00&quot;.</extracomment>
+        <translation>%1 후: %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>AlertEvent</name>
     <message>
         <source>Subject: %1 Event: %2 Time: %3</source>
@@ -361,161 +403,6 @@ Only one copy runs per login session. Exit codes: 0 on a normal end and for a se
 <context>
     <name>kelvory-ctl</name>
     <message>
-        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
-Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
-kelvory is running; a running kelvory fires what this writes.
-
-Commands:
-  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
-      Adds one event and prints its id and when it fires. Without an action it only alarms.
-      ACTION is one of:
-        --run CMD           run a program (a command line, split by shell word rules, no shell)
-        --open ADDRESS      open a web address or a document
-        --kill NAME         end every process of that program (its file name; a folder is dropped)
-        --download ADDRESS  download the file into the download folder
-        --shutdown          power the computer off
-        --restart           restart the computer
-      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
-                            monthly (the same day; a month&apos;s last day where it has none) or yearly
-                            (29 February falls on 28 February in other years); without it, once
-      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
-      --priority P          lowest, low, normal, high or highest (or 0 to 4)
-      --notes TEXT          free notes
-  list [--all] [--json]
-      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
-      subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events that have passed are
-      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
-      occurrence when it starts). Events whose date or time is not written as the clock writes it are
-      always listed, marked &quot;never due&quot; (the reasons go to standard error): they can never fire. --json
-      prints every column of each event whole, for scripts, with &quot;state&quot; upcoming, passed or never, &quot;due&quot;
-      as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored REPEAT text) and &quot;rule&quot;
-      (once, daily, ...; null for a text that is no rule: it fires once).
-  export [--all] [-o FILE]
-      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
-      shows, passed ones too with --all. Events that can never fire are left out and named on standard
-      error.
-  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
-      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
-      their first alarm&apos;s minute (else their start or due time) in local time; all-day events without an
-      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
-      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
-      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
-      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
-      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
-      A file that does not read is refused with its line, and nothing is written.
-  sync [--accept-deletions]
-      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
-      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
-      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
-      reached or refuses, or its listing is not whole; what was done before stays done, and the next
-      sync goes on from there. When the calendar drops more than half of the synced events at once,
-      they are kept here until --accept-deletions is given or the calendar lists them again.
-  remove ID...              deletes the events
-  refuse ID...              marks the events refused (struck out; they still fire at their minute)
-  unrefuse ID...            takes the mark away again
-
-WHEN is one of:
-  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
-  09:00              today, or tomorrow when that minute has passed
-  today 09:00        today only
-  tomorrow 09:00     tomorrow
-  +15m  +2h          minutes or hours from now
-The current minute counts as not yet passed; an earlier minute is refused.
-
-Options:
-  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
-  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
-                           of the program that runs in the folder
-  -h, --help               show this help and exit
-  --version                show the version and licence and exit
-
-The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
-the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
-that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
-Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
-that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
-was removed.
-
-Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
-changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
-</source>
-        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
-        <translation>사용법: kelvory-ctl [-C 폴더] 명령 [인수]
-터미널이나 스크립트에서 Kelvory의 일정을 추가하고, 목록을 보고, 거부하고, 삭제합니다. kelvory가 실행
-중이든 아니든 동작하며, 실행 중인 kelvory는 이 명령이 쓴 내용을 실행합니다.
-
-명령:
-  add 제목 --at 시각 [동작] [--repeat 규칙] [--sound 파일] [--priority P] [--notes 텍스트]
-      일정을 하나 추가하고 번호와 실행 시각을 표시합니다. 동작이 없으면 알람만 울립니다.
-      동작은 다음 중 하나입니다:
-        --run 명령          프로그램 실행 (셸 단어 규칙으로 나눈 명령줄, 셸은 쓰지 않음)
-        --open 주소         웹 주소나 문서 열기
-        --kill 이름         그 프로그램의 모든 프로세스 종료 (파일 이름, 폴더 부분은 버림)
-        --download 주소     파일을 다운로드 폴더로 다운로드
-        --shutdown          컴퓨터 끄기
-        --restart           컴퓨터 다시 시작
-      --repeat 규칙         실행할 때마다 다시 실행: daily (매일), weekdays (월요일부터 금요일), weekly
-                            (매주), monthly (같은 날, 그날이 없는 달은 말일) 또는 yearly (매년, 2월 29일은
-                            다른 해에 2월 28일); 없으면 한 번
-      --sound 파일          alarm.wav 대신 파일 재생 (있어야 함, 전체 경로로 저장)
-      --priority P          lowest, low, normal, high, highest (또는 0~4)
-      --notes 텍스트        자유 메모
-  list [--all] [--json]
-      일정을 시각 순으로 표시합니다: 번호, 시각 (사용자의 날짜와 시간 형식), 반복 규칙, 종류, 상태, 제목,
-      경로. 열보다 긴 텍스트는 잘리고 &quot;…&quot;로 끝납니다. 지난 일정은 --all이 없으면 빠지며, 반복 일정은
-      항상 표시됩니다 (kelvory가 시작할 때 다음 회차로 옮김). 날짜나 시간이 시계가 쓰는 방식으로 쓰이지
-      않은 일정은 항상 &quot;never due&quot;로 표시됩니다 (이유는 표준 오류로): 절대 실행되지 않습니다. --json은
-      스크립트용으로 각 일정의 모든 열을 그대로 출력하며, &quot;state&quot;는 upcoming, passed 또는 never, &quot;due&quot;는
-      YYYY-MM-DDTHH:MM (never이면 null), &quot;problem&quot;, &quot;repeat&quot; (저장된 REPEAT 텍스트), &quot;rule&quot; (once, daily,
-      ...; 규칙이 아닌 텍스트는 null: 한 번 실행됨)을 담습니다.
-  export [--all] [-o 파일]
-      일정을 iCalendar 파일 (RFC 5545)로 표준 출력이나 파일에 씁니다: 목록에 보이는 일정이며, --all이면
-      지난 일정도 포함합니다. 절대 실행되지 않는 일정은 빠지고 표준 오류에 표시됩니다.
-  import [--all] [--once-for-unsupported] [--with-actions] 파일|-
-      iCalendar 파일 (-이면 표준 입력)의 일정 (VEVENT)과 할 일 (VTODO)을 첫 알람의 시각 (없으면 시작이나
-      마감 시각)에 현지 시간으로 추가합니다. 알람이 없는 종일 일정은 09:00입니다. 이미 가져온 일정 (같은
-      UID)은 바뀐 부분이 갱신되므로, 같은 파일을 다시 가져와도 아무것도 늘지 않습니다. 지난 일정은
-      --all이 없으면 건너뜁니다. Kelvory에 없는 반복 규칙 (격주, COUNT, UNTIL, 여러 요일, EXDATE 등)의
-      일정은 건너뛰거나, --once-for-unsupported이면 한 번만 가져옵니다. kelvory-ctl export가 쓴 동작
-      (실행, 열기, 종료, 다운로드, 끄기, 다시 시작)은 --with-actions일 때만 가져오며, 없으면 그 일정은
-      알람만 울립니다. 읽을 수 없는 파일은 해당 줄과 함께 거부하고 아무것도 쓰지 않습니다.
-  sync [--accept-deletions]
-      설정 파일 [Sync] 절의 CalDAV 캘린더 (Url, User; 암호는 Secret Service나 ~/.netrc에서)와 일정을 한 번
-      동기화합니다: 여기서 바뀐 것을 보내고, 저쪽에서 바뀐 것을 쓰고, 어느 쪽에서든 삭제된 것을
-      삭제합니다. 서버에 연결할 수 없거나 거부하거나 목록이 불완전하면 이유와 함께 종료 코드 1입니다.
-      먼저 한 일은 그대로 남고, 다음 동기화는 거기서부터 이어집니다. 캘린더가 동기화된 일정의 절반
-      넘게를 한꺼번에 빼면, --accept-deletions를 주거나 캘린더가 다시 목록에 올릴 때까지 여기에 남깁니다.
-  remove 번호...            일정을 삭제합니다
-  refuse 번호...            일정을 거부됨으로 표시합니다 (취소선, 시각이 되면 그래도 실행됨)
-  unrefuse 번호...          그 표시를 없앱니다
-
-시각은 다음 중 하나입니다:
-  2026-12-24 09:00   2026-12-24T09:00   날짜와 분
-  09:00              오늘, 그 분이 지났으면 내일
-  today 09:00        오늘만
-  tomorrow 09:00     내일
-  +15m  +2h          지금부터 몇 분 또는 몇 시간 뒤
-현재 분은 아직 지나지 않은 것으로 봅니다. 그보다 이른 분은 거부됩니다.
-
-옵션:
-  -C 폴더, --directory 폴더
-                           먼저 폴더로 이동합니다 (qrd.mdb가 있는 폴더, kelvory -C와 같음)
-  --own-formats            폴더에서 실행되는 프로그램이 아니라 이 명령의 LC_TIME 형식으로 날짜와 시간을
-                           읽고 씁니다
-  -h, --help               이 도움말을 표시하고 끝냅니다
-  --version                버전과 라이선스를 표시하고 끝냅니다
-
-일정 파일 qrd.mdb는 여기서 만들지 않습니다 (kelvory-init이 만듦). 날짜와 시간은 실행 중인 kelvory가 비교에
-쓰고 폴더의 clock-formats에 기록한 형식으로 씁니다. 그 파일이 없으면 (또는 --own-formats이면) LC_TIME
-로캘 (LC_ALL, 다음 LC_TIME, 다음 LANG)의 형식입니다. 쓰기는 모두 다른 프로그램의 잠금을 최대 3초 기다리고,
-하나의 트랜잭션이며, 이 명령이 읽은 내용을 아직 지닌 일정만 바꿉니다. 번호는 SQLite 행 ID이며, 일정이
-삭제된 뒤 같은 번호가 다시 쓰일 수 있습니다.
-
-종료 코드: 0 완료, 1 거부 (지난 시각, 그런 번호 없음, qrd.mdb 없음, 파일이 사용 중이거나 그사이 바뀜, 읽을
-수 없는 iCalendar 파일, 동기화 실패), 2 이해할 수 없는 명령줄.
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1에는 값이 필요합니다</translation>
     </message>
@@ -588,18 +475,8 @@ changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 
         <translation>읽을 수 있는 소리 파일 %1이(가) 없습니다</translation>
     </message>
     <message>
-        <source>--repeat must be daily, weekdays, weekly, monthly or yearly, not &apos;%1&apos;</source>
-        <translation>--repeat는 daily, weekdays, weekly, monthly, yearly 중 하나여야 합니다. &quot;%1&quot;은(는) 안 됩니다</translation>
-    </message>
-    <message>
         <source>--at %1</source>
         <translation>--at %1</translation>
-    </message>
-    <message>
-        <source>added %1: fires %2 %3 (%4, %5)%6
-</source>
-        <translation>%1 추가됨: 실행 %2 %3 (%4, %5)%6
-</translation>
     </message>
     <message>
         <source>, then %1</source>
@@ -862,6 +739,199 @@ changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 
     <message>
         <source>&apos;%1&apos; has passed: %2 is before now (%3)</source>
         <translation>&quot;%1&quot;은(는) 지났습니다: %2은(는) 지금 (%3)보다 이전입니다</translation>
+    </message>
+    <message>
+        <source>--advance must be whole minutes from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--advance는 1에서 %1 사이의 정수 분이어야 합니다. &quot;%2&quot;은(는) 안 됩니다</translation>
+    </message>
+    <message>
+        <source>--repeat %1: it ends (UNTIL) before --at</source>
+        <translation>--repeat %1: --at보다 먼저 끝납니다 (UNTIL)</translation>
+    </message>
+    <message>
+        <source>added %1: fires %2 %3 (%4, %5)%6%7
+</source>
+        <translation>%1 추가됨: 실행 %2 %3 (%4, %5)%6%7
+</translation>
+    </message>
+    <message>
+        <source>, warns %1 minutes before</source>
+        <translation>, %1분 전에 미리 알림</translation>
+    </message>
+    <message>
+        <source>--repeat must be daily, weekdays, weekly, monthly, yearly or an RFC 5545 rule (FREQ=...), not &apos;%1&apos;</source>
+        <translation>--repeat는 daily, weekdays, weekly, monthly, yearly 또는 RFC 5545 규칙 (FREQ=...)이어야 합니다. &quot;%1&quot;은(는) 안 됩니다</translation>
+    </message>
+    <message>
+        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--advance MIN] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month&apos;s last day where it has none) or yearly
+                            (29 February falls on 28 February in other years), or an RFC 5545 rule
+                            such as FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL in
+                            local time; WHEN is its first occurrence, COUNT counts it); without it, once
+      --advance MIN         warn MIN minutes before (alert and sound, no action), each occurrence
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), repeat rule (a calendar rule in
+      words), kind, state, subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events
+      that have passed are left out unless --all is given; a repeating event always shows (kelvory
+      moves it to its next occurrence when it starts). Events whose date or time is not written as the
+      clock writes it are always listed, marked &quot;never due&quot; (the reasons go to standard error): they can
+      never fire. --json prints every column of each event whole, for scripts, with &quot;state&quot; upcoming,
+      passed or never, &quot;due&quot; as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored
+      REPEAT text), &quot;rule&quot; (once, daily, ..., custom for a calendar rule; null for a text that is no
+      rule: it fires once) and &quot;words&quot; (the rule as the list says it: &quot;Every 2 weeks on Monday and
+      Wednesday, until 31.03.2027&quot;).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their start or due time in local time, an alarm whole minutes before the start as their warning
+      (another alarm gives the minute instead); all-day events without an alarm at 09:00. Events already
+      imported (the same UID) are updated where they changed, so importing a file again adds nothing.
+      Passed events are skipped unless --all. Rules, their exceptions (EXDATE) and alarms before the
+      start (a warning) come in; a moved occurrence (RECURRENCE-ID) comes in as an event of its own. A
+      repeat rule Kelvory cannot follow (several RRULEs, RDATE, every second, ...) skips the event,
+      naming it and why, or imports it once with --once-for-unsupported. Actions (run, open, kill,
+      download, shut down, restart) written by kelvory-ctl export are imported only with --with-actions;
+      without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
+  sync [--accept-deletions]
+      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
+                           of the program that runs in the folder
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
+Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
+</source>
+        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
+        <translation>사용법: kelvory-ctl [-C 폴더] 명령 [인수]
+터미널이나 스크립트에서 Kelvory의 일정을 추가하고, 목록을 보고, 거부하고, 삭제합니다. kelvory가 실행
+중이든 아니든 동작하며, 실행 중인 kelvory는 이 명령이 쓴 내용을 실행합니다.
+
+명령:
+  add 제목 --at 시각 [동작] [--repeat 규칙] [--advance MIN] [--sound 파일] [--priority P] [--notes 텍스트]
+      일정을 하나 추가하고 번호와 실행 시각을 표시합니다. 동작이 없으면 알람만 울립니다.
+      동작은 다음 중 하나입니다:
+        --run 명령          프로그램 실행 (셸 단어 규칙으로 나눈 명령줄, 셸은 쓰지 않음)
+        --open 주소         웹 주소나 문서 열기
+        --kill 이름         그 프로그램의 모든 프로세스 종료 (파일 이름, 폴더 부분은 버림)
+        --download 주소     파일을 다운로드 폴더로 다운로드
+        --shutdown          컴퓨터 끄기
+        --restart           컴퓨터 다시 시작
+      --repeat 규칙         실행할 때마다 다시 실행: daily (매일), weekdays (월요일부터 금요일), weekly
+                            (매주), monthly (같은 날, 그날이 없는 달은 말일), yearly (매년, 2월 29일은
+                            다른 해에 2월 28일) 또는
+                            FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 같은 RFC 5545 규칙
+                            (UNTIL은 현지 시간, --at의 시각이 첫 회차이며 COUNT는 그것도 셈); 없으면 한 번
+      --advance MIN         회차마다 MIN분 전에 미리 알림 (알림과 소리만, 동작은 하지 않음)
+      --sound 파일          alarm.wav 대신 파일 재생 (있어야 함, 전체 경로로 저장)
+      --priority P          lowest, low, normal, high, highest (또는 0~4)
+      --notes 텍스트        자유 메모
+  list [--all] [--json]
+      일정을 시각 순으로 표시합니다: 번호, 시각 (사용자의 날짜와 시간 형식), 반복 규칙 (캘린더 규칙은
+      말로), 종류, 상태, 제목, 경로. 열보다 긴 텍스트는 잘리고 &quot;…&quot;로 끝납니다. 지난 일정은 --all이
+      없으면 빠지며, 반복 일정은 항상 표시됩니다 (kelvory가 시작할 때 다음 회차로 옮김). 날짜나 시간이
+      시계가 쓰는 방식으로 쓰이지 않은 일정은 항상 &quot;never due&quot;로 표시됩니다 (이유는 표준 오류로): 절대
+      실행되지 않습니다. --json은 스크립트용으로 각 일정의 모든 열을 그대로 출력하며, &quot;state&quot;는
+      upcoming, passed 또는 never, &quot;due&quot;는 YYYY-MM-DDTHH:MM (never이면 null), &quot;problem&quot;, &quot;repeat&quot;
+      (저장된 REPEAT 텍스트), &quot;rule&quot; (once, daily, ..., 캘린더 규칙은 custom; 규칙이 아닌 텍스트는 null:
+      한 번 실행됨), &quot;words&quot; (목록에 표시되는 규칙의 말: &quot;2주마다 월요일과 수요일, 31.03.2027까지&quot;)를
+      담습니다.
+  export [--all] [-o 파일]
+      일정을 iCalendar 파일 (RFC 5545)로 표준 출력이나 파일에 씁니다: 목록에 보이는 일정이며, --all이면
+      지난 일정도 포함합니다. 절대 실행되지 않는 일정은 빠지고 표준 오류에 표시됩니다.
+  import [--all] [--once-for-unsupported] [--with-actions] 파일|-
+      iCalendar 파일 (-이면 표준 입력)의 일정 (VEVENT)과 할 일 (VTODO)을 시작이나 마감 시각에 현지
+      시간으로 추가하며, 시작보다 정수 분만큼 앞선 알람은 미리 알림이 됩니다 (다른 알람이면 대신 그
+      알람의 시각에 실행). 알람이 없는 종일 일정은 09:00입니다. 이미 가져온 일정 (같은 UID)은 바뀐
+      부분이 갱신되므로, 같은 파일을 다시 가져와도 아무것도 늘지 않습니다. 지난 일정은 --all이 없으면
+      건너뜁니다. 규칙, 그 예외 (EXDATE), 시작 전 알람 (미리 알림)은 가져오며, 옮겨진 회차
+      (RECURRENCE-ID)는 별도의 일정으로 가져옵니다. Kelvory가 따를 수 없는 반복 규칙 (여러 RRULE, RDATE,
+      매초 등)의 일정은 그 일정과 이유를 밝히고 건너뛰거나, --once-for-unsupported이면 한 번만
+      가져옵니다. kelvory-ctl export가 쓴 동작 (실행, 열기, 종료, 다운로드, 끄기, 다시 시작)은
+      --with-actions일 때만 가져오며, 없으면 그 일정은 알람만 울립니다. 읽을 수 없는 파일은 해당 줄과
+      함께 거부하고 아무것도 쓰지 않습니다.
+  sync [--accept-deletions]
+      설정 파일 [Sync] 절의 CalDAV 캘린더 (Url, User; 암호는 Secret Service나 ~/.netrc에서)와 일정을 한 번
+      동기화합니다: 여기서 바뀐 것을 보내고, 저쪽에서 바뀐 것을 쓰고, 어느 쪽에서든 삭제된 것을
+      삭제합니다. 서버에 연결할 수 없거나 거부하거나 목록이 불완전하면 이유와 함께 종료 코드 1입니다.
+      먼저 한 일은 그대로 남고, 다음 동기화는 거기서부터 이어집니다. 캘린더가 동기화된 일정의 절반
+      넘게를 한꺼번에 빼면, --accept-deletions를 주거나 캘린더가 다시 목록에 올릴 때까지 여기에 남깁니다.
+  remove 번호...            일정을 삭제합니다
+  refuse 번호...            일정을 거부됨으로 표시합니다 (취소선, 시각이 되면 그래도 실행됨)
+  unrefuse 번호...          그 표시를 없앱니다
+
+시각은 다음 중 하나입니다:
+  2026-12-24 09:00   2026-12-24T09:00   날짜와 분
+  09:00              오늘, 그 분이 지났으면 내일
+  today 09:00        오늘만
+  tomorrow 09:00     내일
+  +15m  +2h          지금부터 몇 분 또는 몇 시간 뒤
+현재 분은 아직 지나지 않은 것으로 봅니다. 그보다 이른 분은 거부됩니다.
+
+옵션:
+  -C 폴더, --directory 폴더
+                           먼저 폴더로 이동합니다 (qrd.mdb가 있는 폴더, kelvory -C와 같음)
+  --own-formats            폴더에서 실행되는 프로그램이 아니라 이 명령의 LC_TIME 형식으로 날짜와 시간을
+                           읽고 씁니다
+  -h, --help               이 도움말을 표시하고 끝냅니다
+  --version                버전과 라이선스를 표시하고 끝냅니다
+
+일정 파일 qrd.mdb는 여기서 만들지 않습니다 (kelvory-init이 만듦). 날짜와 시간은 실행 중인 kelvory가 비교에
+쓰고 폴더의 clock-formats에 기록한 형식으로 씁니다. 그 파일이 없으면 (또는 --own-formats이면) LC_TIME
+로캘 (LC_ALL, 다음 LC_TIME, 다음 LANG)의 형식입니다. 쓰기는 모두 다른 프로그램의 잠금을 최대 3초 기다리고,
+하나의 트랜잭션이며, 이 명령이 읽은 내용을 아직 지닌 일정만 바꿉니다. 번호는 SQLite 행 ID이며, 일정이
+삭제된 뒤 같은 번호가 다시 쓰일 수 있습니다.
+
+종료 코드: 0 완료, 1 거부 (지난 시각, 그런 번호 없음, qrd.mdb 없음, 파일이 사용 중이거나 그사이 바뀜, 읽을
+수 없는 iCalendar 파일, 동기화 실패), 2 이해할 수 없는 명령줄.
+</translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1226,604 @@ kelvory의 작업 폴더를 준비합니다: 폴더 (기본값 ~/.local/share/ke
     </message>
 </context>
 <context>
+    <name>kelvory::RepeatWords</name>
+    <message>
+        <source>Monday</source>
+        <translation>월요일</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>화요일</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>수요일</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>목요일</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>금요일</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>토요일</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>일요일</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>1월</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>2월</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>3월</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>4월</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5월</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>6월</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>7월</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>8월</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>9월</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>10월</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>11월</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>12월</translation>
+    </message>
+    <message>
+        <source>month %1</source>
+        <translation>%1번째 달</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 외 %2개</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 및 %2</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>첫째</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>둘째</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>셋째</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>넷째</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>다섯째</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>마지막</translation>
+    </message>
+    <message>
+        <source>second to last</source>
+        <translation>끝에서 둘째</translation>
+    </message>
+    <message>
+        <source>third to last</source>
+        <translation>끝에서 셋째</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>%1번째</translation>
+    </message>
+    <message>
+        <source>number %1 from the end</source>
+        <translation>끝에서 %1번째</translation>
+    </message>
+    <message>
+        <source>the first %1</source>
+        <comment>a weekday</comment>
+        <translation>첫째 %1</translation>
+    </message>
+    <message>
+        <source>the second %1</source>
+        <comment>a weekday</comment>
+        <translation>둘째 %1</translation>
+    </message>
+    <message>
+        <source>the third %1</source>
+        <comment>a weekday</comment>
+        <translation>셋째 %1</translation>
+    </message>
+    <message>
+        <source>the fourth %1</source>
+        <comment>a weekday</comment>
+        <translation>넷째 %1</translation>
+    </message>
+    <message>
+        <source>the fifth %1</source>
+        <comment>a weekday</comment>
+        <translation>다섯째 %1</translation>
+    </message>
+    <message>
+        <source>the last %1</source>
+        <comment>a weekday</comment>
+        <translation>마지막 %1</translation>
+    </message>
+    <message>
+        <source>the second to last %1</source>
+        <comment>a weekday</comment>
+        <translation>끝에서 둘째 %1</translation>
+    </message>
+    <message>
+        <source>%1 number %2</source>
+        <comment>a weekday and its place</comment>
+        <translation>%2번째 %1</translation>
+    </message>
+    <message>
+        <source>%1 number %2 from the end</source>
+        <comment>a weekday and its place</comment>
+        <translation>끝에서 %2번째 %1</translation>
+    </message>
+    <message>
+        <source>%1 from the end</source>
+        <translation>끝에서 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 UTC</source>
+        <comment>a date and a time</comment>
+        <translation>%1 %2 UTC</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a date and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (not a date)</source>
+        <translation>“%1”(날짜 아님)</translation>
+    </message>
+    <message>
+        <source>except %1</source>
+        <translation>%1 제외</translation>
+    </message>
+    <message>
+        <source>Every %1 seconds</source>
+        <translation>%1초마다</translation>
+    </message>
+    <message>
+        <source>Every second</source>
+        <translation>매초</translation>
+    </message>
+    <message>
+        <source>Every %1 minutes</source>
+        <translation>%1분마다</translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <translation>매분</translation>
+    </message>
+    <message>
+        <source>Every %1 hours</source>
+        <translation>%1시간마다</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>매시간</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>매시간</translation>
+    </message>
+    <message>
+        <source>Every %1 days</source>
+        <translation>%1일마다</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>매일</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>매일</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks</source>
+        <translation>%1주마다</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>매주</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>매주</translation>
+    </message>
+    <message>
+        <source>Every %1 months</source>
+        <translation>%1개월마다</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>매월</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>매월</translation>
+    </message>
+    <message>
+        <source>Every %1 years</source>
+        <translation>%1년마다</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>매년</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>매년</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each week</source>
+        <translation>그중 각 주의 %1만</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each month</source>
+        <translation>그중 각 달의 %1만</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each year</source>
+        <translation>그중 각 해의 %1만</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each day</source>
+        <translation>그중 각 날의 %1만</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each period</source>
+        <translation>그중 각 기간의 %1만</translation>
+    </message>
+    <message>
+        <source>in the %1 calendar</source>
+        <translation>%1 역법 기준</translation>
+    </message>
+    <message>
+        <source>%1 (leap month)</source>
+        <translation>%1(윤달)</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>months</comment>
+        <translation>%1에</translation>
+    </message>
+    <message>
+        <source>in week %1 of the year</source>
+        <translation>연중 %1번째 주에</translation>
+    </message>
+    <message>
+        <source>on day %1 of the year</source>
+        <translation>연중 %1번째 날에</translation>
+    </message>
+    <message>
+        <source>on day %1</source>
+        <comment>of the month</comment>
+        <translation>%1일에</translation>
+    </message>
+    <message>
+        <source>the last day</source>
+        <translation>마지막 날</translation>
+    </message>
+    <message>
+        <source>day %1 from the end</source>
+        <translation>끝에서 %1번째 날</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>%1일</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>days of the month</comment>
+        <translation>%1에</translation>
+    </message>
+    <message>
+        <source>(months without day %1 are left out)</source>
+        <translation>(%1일이 없는 달은 건너뜀)</translation>
+    </message>
+    <message>
+        <source>on Monday to Friday</source>
+        <translation>월요일부터 금요일까지</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>weekdays</comment>
+        <translation>%1에</translation>
+    </message>
+    <message>
+        <source>at hour %1</source>
+        <translation>%1시에</translation>
+    </message>
+    <message>
+        <source>at minute %1</source>
+        <translation>%1분에</translation>
+    </message>
+    <message>
+        <source>at second %1</source>
+        <translation>%1초에</translation>
+    </message>
+    <message>
+        <source>(weeks start on %1)</source>
+        <translation>(한 주는 %1부터 시작)</translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day before</source>
+        <translation>달에 없는 날짜는 전날로 옮김</translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day after</source>
+        <translation>달에 없는 날짜는 다음 날로 옮김</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>1회</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1회</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>%1까지</translation>
+    </message>
+    <message>
+        <source>with &quot;%1&quot;, which Kelvory does not read</source>
+        <translation>Kelvory가 읽지 않는 “%1” 포함</translation>
+    </message>
+    <message>
+        <source>Once: &quot;%1&quot; is no repeat rule Kelvory reads</source>
+        <translation>한 번: “%1”은(는) Kelvory가 읽을 수 있는 반복 규칙이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Once: Kelvory does not follow the rule &quot;%1&quot;</source>
+        <translation>한 번: Kelvory는 “%1” 규칙을 따르지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::RuleEditor</name>
+    <message>
+        <source>Custom repeat</source>
+        <translation>사용자 지정 반복</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>간격</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>요일</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>월</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>화</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>수</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>목</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>금</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>토</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>일</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>월요일</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>화요일</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>수요일</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>목요일</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>금요일</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>토요일</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>일요일</translation>
+    </message>
+    <message>
+        <source>On day</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>매월 날짜</translation>
+    </message>
+    <message>
+        <source>On the</source>
+        <translation>요일</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>첫째</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>둘째</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>셋째</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>넷째</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>마지막</translation>
+    </message>
+    <message>
+        <source>Which weekday of the month</source>
+        <translation>매월 몇째 요일</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>요일</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>안 함</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>반복</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>마지막 날</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>횟수</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>회 후</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>일</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>주</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>개월</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>년</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>일</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>주</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>개월</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>년</translation>
+    </message>
+    <message>
+        <source>Ends on: &quot;%1&quot; is no date.</source>
+        <translation>종료 날짜: “%1”은(는) 날짜가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>No day of this rule falls on or after %1.</source>
+        <translation>%1 당일이나 그 이후에 해당하는 이 규칙의 날이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The event moves to its first day, %1.</source>
+        <translation>일정이 첫날인 %1(으)로 옮겨집니다.</translation>
+    </message>
+    <message>
+        <source>OK replaces: %1</source>
+        <translation>확인 시 대체: %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvory::TForm2</name>
     <message>
         <source>If you want to finish wizard, you should fill Step-1.</source>
@@ -1313,6 +1981,50 @@ kelvory의 작업 폴더를 준비합니다: 폴더 (기본값 ~/.local/share/ke
         <source>Browse for the program or file</source>
         <translation>프로그램 또는 파일 찾아보기</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <translation>1일 전</translation>
+    </message>
+    <message>
+        <source>%1 days before</source>
+        <translation>%1일 전</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <translation>1시간 전</translation>
+    </message>
+    <message>
+        <source>%1 hours before</source>
+        <translation>%1시간 전</translation>
+    </message>
+    <message>
+        <source>1 minute before</source>
+        <translation>1분 전</translation>
+    </message>
+    <message>
+        <source>%1 minutes before</source>
+        <translation>%1분 전</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>사용자 지정…</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>미리 알림</translation>
+    </message>
+    <message>
+        <source>Warning before the event</source>
+        <translation>일정 전 미리 알림</translation>
+    </message>
+    <message>
+        <source>No day of the repeat rule falls on or after the event&apos;s date: choose another rule or date.</source>
+        <translation>일정 날짜 당일이나 그 이후에 해당하는 반복 규칙의 날이 없습니다. 다른 규칙이나 날짜를 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::TForm3</name>
@@ -1448,12 +2160,36 @@ kelvory의 작업 폴더를 준비합니다: 폴더 (기본값 ~/.local/share/ke
         <translation>Kelvory가 계속 로그인할 때 시작됩니다: %1을(를) 제거할 수 없습니다(%2)</translation>
     </message>
     <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert</source>
-        <translation>Enter 또는 F2: 편집, Insert 또는 Ctrl+N: 추가, Space: 거부 또는 거부 취소, Delete: 삭제, F6: 알림으로</translation>
-    </message>
-    <message>
         <source>Show alerts</source>
         <translation>알림 보기</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert; menu key or Shift+F10: the row&apos;s menu, with Skip next for a series</source>
+        <translation>Return 또는 F2: 편집; Insert 또는 Ctrl+N: 추가; Space: 거부 또는 거부 취소; Delete: 삭제; F6: 알림; 메뉴 키 또는 Shift+F10: 행 메뉴(반복 일정에는 “다음 번 건너뛰기” 포함)</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>삭제…</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>다음 번 건너뛰기</translation>
+    </message>
+    <message>
+        <source>Moves the event to the occurrence after its next one</source>
+        <translation>일정을 다음 회차의 그다음 회차로 옮깁니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no occurrence after %2 %3: Skip next leaves it as it is.</source>
+        <translation>“%1”은(는) %2 %3 이후에 회차가 없어 “다음 번 건너뛰기”로 바뀌지 않습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not skipped: %2</source>
+        <translation>“%1”을(를) 건너뛰지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot; on %2 %3; next: %4 %5</source>
+        <translation>%2 %3의 “%1”을(를) 건너뛰었습니다. 다음: %4 %5</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +2327,10 @@ kelvory의 작업 폴더를 준비합니다: 폴더 (기본값 ~/.local/share/ke
     <message>
         <source>The calendar no longer lists %1 of the %2 synced events: they are kept here until the calendar lists them again or &quot;kelvory-ctl sync --accept-deletions&quot; deletes them here.</source>
         <translation>동기화된 일정 %2개 중 %1개가 더 이상 캘린더에 없습니다. 캘린더에 다시 나타나거나 “kelvory-ctl sync --accept-deletions”로 여기서 삭제할 때까지 여기에 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2): its occurrence moved to %3 is left out of the series here, not added as an event of its own</source>
+        <translation>“%1”(%2): %3(으)로 옮겨진 회차는 여기서 반복에서 빠지며 별도 일정으로 추가되지 않음</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AdvanceWarnings</name>
+    <message>
+        <source>1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation type="unfinished">%1 minuten</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A duration of two parts: &quot;1 hour 30 minutes&quot;, &quot;2 days 3 hours&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3, %4</source>
+        <extracomment>A warning before an event of another day: &quot;in 1 day: Dentist at 10:00, 05.01.2027&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3</source>
+        <extracomment>A warning before an event: &quot;in 15 minutes: Dentist at 10:00&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AlertEvent</name>
     <message>
         <source>Subject: %1 Event: %2 Time: %3</source>
@@ -362,177 +404,6 @@ exemplaar, 1 als het programma niet kan starten (geen qrd.mdb, een beschadigd qr
 <context>
     <name>kelvory-ctl</name>
     <message>
-        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
-Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
-kelvory is running; a running kelvory fires what this writes.
-
-Commands:
-  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
-      Adds one event and prints its id and when it fires. Without an action it only alarms.
-      ACTION is one of:
-        --run CMD           run a program (a command line, split by shell word rules, no shell)
-        --open ADDRESS      open a web address or a document
-        --kill NAME         end every process of that program (its file name; a folder is dropped)
-        --download ADDRESS  download the file into the download folder
-        --shutdown          power the computer off
-        --restart           restart the computer
-      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
-                            monthly (the same day; a month&apos;s last day where it has none) or yearly
-                            (29 February falls on 28 February in other years); without it, once
-      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
-      --priority P          lowest, low, normal, high or highest (or 0 to 4)
-      --notes TEXT          free notes
-  list [--all] [--json]
-      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
-      subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events that have passed are
-      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
-      occurrence when it starts). Events whose date or time is not written as the clock writes it are
-      always listed, marked &quot;never due&quot; (the reasons go to standard error): they can never fire. --json
-      prints every column of each event whole, for scripts, with &quot;state&quot; upcoming, passed or never, &quot;due&quot;
-      as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored REPEAT text) and &quot;rule&quot;
-      (once, daily, ...; null for a text that is no rule: it fires once).
-  export [--all] [-o FILE]
-      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
-      shows, passed ones too with --all. Events that can never fire are left out and named on standard
-      error.
-  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
-      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
-      their first alarm&apos;s minute (else their start or due time) in local time; all-day events without an
-      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
-      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
-      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
-      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
-      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
-      A file that does not read is refused with its line, and nothing is written.
-  sync [--accept-deletions]
-      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
-      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
-      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
-      reached or refuses, or its listing is not whole; what was done before stays done, and the next
-      sync goes on from there. When the calendar drops more than half of the synced events at once,
-      they are kept here until --accept-deletions is given or the calendar lists them again.
-  remove ID...              deletes the events
-  refuse ID...              marks the events refused (struck out; they still fire at their minute)
-  unrefuse ID...            takes the mark away again
-
-WHEN is one of:
-  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
-  09:00              today, or tomorrow when that minute has passed
-  today 09:00        today only
-  tomorrow 09:00     tomorrow
-  +15m  +2h          minutes or hours from now
-The current minute counts as not yet passed; an earlier minute is refused.
-
-Options:
-  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
-  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
-                           of the program that runs in the folder
-  -h, --help               show this help and exit
-  --version                show the version and licence and exit
-
-The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
-the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
-that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
-Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
-that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
-was removed.
-
-Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
-changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
-</source>
-        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
-        <translation>Gebruik: kelvory-ctl [-C MAP] OPDRACHT [ARGUMENTEN]
-Voegt de afspraken van Kelvory toe vanuit een terminal of script, toont, weigert en verwijdert ze.
-Werkt of kelvory nu draait of niet; een draaiende kelvory voert uit wat deze opdracht schrijft.
-
-Opdrachten:
-  add TITEL --at WANNEER [ACTIE] [--repeat REGEL] [--sound BESTAND] [--priority P] [--notes TEKST]
-      Voegt één afspraak toe en toont haar nummer en wanneer ze afgaat. Zonder actie klinkt alleen
-      het alarm.
-      ACTIE is een van:
-        --run OPDRACHT      een programma starten (een opdrachtregel, gesplitst volgens de woordregels
-                            van de shell, zonder shell)
-        --open ADRES        een webadres of document openen
-        --kill NAAM         elk proces van dat programma stoppen (zijn bestandsnaam; een map valt weg)
-        --download ADRES    het bestand downloaden naar de downloadmap
-        --shutdown          de computer uitschakelen
-        --restart           de computer herstarten
-      --repeat REGEL        na elke keer opnieuw afgaan: daily (dagelijks), weekdays (maandag tot en
-                            met vrijdag), weekly (wekelijks), monthly (op dezelfde dag; de laatste dag
-                            van een maand die hem niet heeft) of yearly (jaarlijks; 29 februari valt
-                            in andere jaren op 28 februari); zonder deze optie één keer
-      --sound BESTAND       BESTAND afspelen in plaats van alarm.wav (het moet bestaan; opgeslagen met
-                            het volledige pad)
-      --priority P          lowest, low, normal, high of highest (of 0 tot 4)
-      --notes TEKST         vrije notities
-  list [--all] [--json]
-      De afspraken in volgorde van vervallen: nummer, wanneer (in uw datum- en tijdnotatie),
-      herhaalregel, soort, toestand, titel, pad; een tekst die te lang is voor zijn kolom wordt
-      ingekort en eindigt op ‘…’. Voorbije afspraken ontbreken, tenzij --all is gegeven; een
-      herhalende afspraak staat er altijd (kelvory zet haar bij het starten door naar haar volgende
-      keer). Afspraken waarvan de datum of tijd niet geschreven is zoals de klok die schrijft, staan er
-      altijd, gemarkeerd als ‘never due’ (de redenen gaan naar standaardfout): ze kunnen nooit afgaan.
-      --json toont voor scripts elke kolom van elke afspraak volledig, met &quot;state&quot; upcoming, passed of
-      never, &quot;due&quot; als YYYY-MM-DDTHH:MM (null bij never), &quot;problem&quot;, &quot;repeat&quot; (de opgeslagen
-      REPEAT-tekst) en &quot;rule&quot; (once, daily, ...; null voor een tekst die geen regel is: ze gaat één
-      keer af).
-  export [--all] [-o BESTAND]
-      Schrijft de afspraken als iCalendar-bestand (RFC 5545) naar standaarduitvoer of naar BESTAND:
-      die de lijst toont, met --all ook de voorbije. Afspraken die nooit kunnen afgaan, ontbreken en
-      worden op standaardfout genoemd.
-  import [--all] [--once-for-unsupported] [--with-actions] BESTAND|-
-      Voegt de afspraken (VEVENT) en taken (VTODO) van een iCalendar-bestand toe, of van
-      standaardinvoer bij -, op de minuut van hun eerste alarm (anders hun begin- of vervaltijd) in
-      lokale tijd; afspraken van een hele dag zonder alarm om 09:00. Al geïmporteerde afspraken (met
-      dezelfde UID) worden bijgewerkt waar ze veranderd zijn, dus een bestand opnieuw importeren voegt
-      niets toe. Voorbije afspraken worden overgeslagen, tenzij --all. Een herhaalregel die Kelvory
-      niet kent (om de week, COUNT, UNTIL, meerdere dagen, EXDATE, ...) slaat de afspraak over, of
-      importeert haar één keer met --once-for-unsupported. Acties (starten, openen, stoppen,
-      downloaden, uitschakelen, herstarten) die kelvory-ctl export schreef, worden alleen met
-      --with-actions geïmporteerd; zonder die optie klinkt bij zulke afspraken alleen het alarm. Een
-      bestand dat niet te lezen is, wordt met zijn regel geweigerd, en er wordt niets geschreven.
-  sync [--accept-deletions]
-      Synchroniseert de afspraken één keer met de CalDAV-agenda van de sectie [Sync] van het
-      instellingenbestand (Url, User; het wachtwoord uit de Secret Service of ~/.netrc): stuurt wat
-      hier veranderd is, schrijft wat daar veranderd is, verwijdert wat aan een van beide kanten
-      verwijderd is. Afsluitcode 1 met de reden als de server onbereikbaar is of weigert, of zijn lijst
-      niet volledig is; wat al gedaan is, blijft gedaan, en de volgende synchronisatie gaat daar
-      verder. Laat de agenda in één keer meer dan de helft van de gesynchroniseerde afspraken vallen,
-      dan blijven ze hier tot --accept-deletions wordt gegeven of de agenda ze weer toont.
-  remove NUMMER...          verwijdert de afspraken
-  refuse NUMMER...          markeert de afspraken als geweigerd (doorgestreept; ze gaan nog steeds af
-                            op hun minuut)
-  unrefuse NUMMER...        haalt die markering weer weg
-
-WANNEER is een van:
-  2026-12-24 09:00   2026-12-24T09:00   een dag en een minuut
-  09:00              vandaag, of morgen als die minuut voorbij is
-  today 09:00        alleen vandaag
-  tomorrow 09:00     morgen
-  +15m  +2h          over zoveel minuten of uren
-De huidige minuut telt als nog niet voorbij; een eerdere minuut wordt geweigerd.
-
-Opties:
-  -C MAP, --directory MAP  eerst naar MAP gaan (de map met qrd.mdb, zoals kelvory -C MAP)
-  --own-formats            datums en tijden schrijven en lezen in de LC_TIME-teksten van deze opdracht,
-                           niet in die van het programma dat in de map draait
-  -h, --help               deze hulp tonen en afsluiten
-  --version                versie en licentie tonen en afsluiten
-
-Het afsprakenbestand qrd.mdb wordt hier nooit aangemaakt (dat doet kelvory-init). Datums en tijden
-worden geschreven in de notatie waarmee de draaiende kelvory vergelijkt en die het vastlegt in het
-bestand clock-formats van de map; zonder dat bestand (of met --own-formats) in die van de
-LC_TIME-locale (LC_ALL, dan LC_TIME, dan LANG). Elke schrijfactie wacht tot 3 s op de vergrendeling
-van een ander programma, is één transactie en wijzigt een afspraak alleen als die nog bevat wat deze
-opdracht las. Nummers zijn rij-id’s van SQLite; een nummer kan terugkomen nadat zijn afspraak is
-verwijderd.
-
-Afsluitcodes: 0 gedaan, 1 geweigerd (een moment dat voorbij is, geen zulk nummer, geen qrd.mdb, het
-bestand bezet of intussen gewijzigd, een iCalendar-bestand dat niet te lezen is, een mislukte
-synchronisatie), 2 een opdrachtregel die niet begrepen wordt.
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 vraagt om een waarde</translation>
     </message>
@@ -605,18 +476,8 @@ synchronisatie), 2 een opdrachtregel die niet begrepen wordt.
         <translation>geen leesbaar geluidsbestand %1</translation>
     </message>
     <message>
-        <source>--repeat must be daily, weekdays, weekly, monthly or yearly, not &apos;%1&apos;</source>
-        <translation>--repeat moet daily, weekdays, weekly, monthly of yearly zijn, niet ‘%1’</translation>
-    </message>
-    <message>
         <source>--at %1</source>
         <translation>--at %1</translation>
-    </message>
-    <message>
-        <source>added %1: fires %2 %3 (%4, %5)%6
-</source>
-        <translation>%1 toegevoegd: gaat af %2 %3 (%4, %5)%6
-</translation>
     </message>
     <message>
         <source>, then %1</source>
@@ -880,6 +741,215 @@ synchronisatie), 2 een opdrachtregel die niet begrepen wordt.
         <source>&apos;%1&apos; has passed: %2 is before now (%3)</source>
         <translation>‘%1’ is voorbij: %2 ligt vóór nu (%3)</translation>
     </message>
+    <message>
+        <source>--advance must be whole minutes from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--advance moet een geheel aantal minuten van 1 tot %1 zijn, niet ‘%2’</translation>
+    </message>
+    <message>
+        <source>--repeat %1: it ends (UNTIL) before --at</source>
+        <translation>--repeat %1: eindigt (UNTIL) vóór --at</translation>
+    </message>
+    <message>
+        <source>added %1: fires %2 %3 (%4, %5)%6%7
+</source>
+        <translation>%1 toegevoegd: gaat af %2 %3 (%4, %5)%6%7
+</translation>
+    </message>
+    <message>
+        <source>, warns %1 minutes before</source>
+        <translation>, waarschuwt %1 minuten vooraf</translation>
+    </message>
+    <message>
+        <source>--repeat must be daily, weekdays, weekly, monthly, yearly or an RFC 5545 rule (FREQ=...), not &apos;%1&apos;</source>
+        <translation>--repeat moet daily, weekdays, weekly, monthly, yearly of een RFC 5545-regel (FREQ=...) zijn, niet ‘%1’</translation>
+    </message>
+    <message>
+        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--advance MIN] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month&apos;s last day where it has none) or yearly
+                            (29 February falls on 28 February in other years), or an RFC 5545 rule
+                            such as FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL in
+                            local time; WHEN is its first occurrence, COUNT counts it); without it, once
+      --advance MIN         warn MIN minutes before (alert and sound, no action), each occurrence
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), repeat rule (a calendar rule in
+      words), kind, state, subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events
+      that have passed are left out unless --all is given; a repeating event always shows (kelvory
+      moves it to its next occurrence when it starts). Events whose date or time is not written as the
+      clock writes it are always listed, marked &quot;never due&quot; (the reasons go to standard error): they can
+      never fire. --json prints every column of each event whole, for scripts, with &quot;state&quot; upcoming,
+      passed or never, &quot;due&quot; as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored
+      REPEAT text), &quot;rule&quot; (once, daily, ..., custom for a calendar rule; null for a text that is no
+      rule: it fires once) and &quot;words&quot; (the rule as the list says it: &quot;Every 2 weeks on Monday and
+      Wednesday, until 31.03.2027&quot;).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their start or due time in local time, an alarm whole minutes before the start as their warning
+      (another alarm gives the minute instead); all-day events without an alarm at 09:00. Events already
+      imported (the same UID) are updated where they changed, so importing a file again adds nothing.
+      Passed events are skipped unless --all. Rules, their exceptions (EXDATE) and alarms before the
+      start (a warning) come in; a moved occurrence (RECURRENCE-ID) comes in as an event of its own. A
+      repeat rule Kelvory cannot follow (several RRULEs, RDATE, every second, ...) skips the event,
+      naming it and why, or imports it once with --once-for-unsupported. Actions (run, open, kill,
+      download, shut down, restart) written by kelvory-ctl export are imported only with --with-actions;
+      without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
+  sync [--accept-deletions]
+      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
+                           of the program that runs in the folder
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
+Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
+</source>
+        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
+        <translation>Gebruik: kelvory-ctl [-C MAP] OPDRACHT [ARGUMENTEN]
+Voegt de afspraken van Kelvory toe vanuit een terminal of script, toont, weigert en verwijdert ze.
+Werkt of kelvory nu draait of niet; een draaiende kelvory voert uit wat deze opdracht schrijft.
+
+Opdrachten:
+  add TITEL --at WANNEER [ACTIE] [--repeat REGEL] [--advance MIN] [--sound BESTAND] [--priority P] [--notes TEKST]
+      Voegt één afspraak toe en toont haar nummer en wanneer ze afgaat. Zonder actie klinkt alleen
+      het alarm.
+      ACTIE is een van:
+        --run OPDRACHT      een programma starten (een opdrachtregel, gesplitst volgens de woordregels
+                            van de shell, zonder shell)
+        --open ADRES        een webadres of document openen
+        --kill NAAM         elk proces van dat programma stoppen (zijn bestandsnaam; een map valt weg)
+        --download ADRES    het bestand downloaden naar de downloadmap
+        --shutdown          de computer uitschakelen
+        --restart           de computer herstarten
+      --repeat REGEL        na elke keer opnieuw afgaan: daily (dagelijks), weekdays (maandag tot en
+                            met vrijdag), weekly (wekelijks), monthly (op dezelfde dag; de laatste dag
+                            van een maand die hem niet heeft), yearly (jaarlijks; 29 februari valt
+                            in andere jaren op 28 februari) of een RFC 5545-regel zoals
+                            FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL in lokale
+                            tijd; WANNEER is de eerste keer, COUNT telt die mee); zonder deze optie
+                            één keer
+      --advance MIN         MIN minuten vooraf waarschuwen (melding en geluid, geen actie), bij elke keer
+      --sound BESTAND       BESTAND afspelen in plaats van alarm.wav (het moet bestaan; opgeslagen met
+                            het volledige pad)
+      --priority P          lowest, low, normal, high of highest (of 0 tot 4)
+      --notes TEKST         vrije notities
+  list [--all] [--json]
+      De afspraken in volgorde van vervallen: nummer, wanneer (in uw datum- en tijdnotatie),
+      herhaalregel (een kalenderregel in woorden), soort, toestand, titel, pad; een tekst die te lang
+      is voor zijn kolom wordt ingekort en eindigt op ‘…’. Voorbije afspraken ontbreken, tenzij --all
+      is gegeven; een herhalende afspraak staat er altijd (kelvory zet haar bij het starten door naar
+      haar volgende keer). Afspraken waarvan de datum of tijd niet geschreven is zoals de klok die
+      schrijft, staan er altijd, gemarkeerd als ‘never due’ (de redenen gaan naar standaardfout): ze
+      kunnen nooit afgaan. --json toont voor scripts elke kolom van elke afspraak volledig, met &quot;state&quot;
+      upcoming, passed of never, &quot;due&quot; als YYYY-MM-DDTHH:MM (null bij never), &quot;problem&quot;, &quot;repeat&quot; (de
+      opgeslagen REPEAT-tekst), &quot;rule&quot; (once, daily, ..., custom voor een kalenderregel; null voor een
+      tekst die geen regel is: ze gaat één keer af) en &quot;words&quot; (de regel zoals de lijst hem toont: ‘Om
+      de 2 weken op maandag en woensdag, tot 31-03-2027’).
+  export [--all] [-o BESTAND]
+      Schrijft de afspraken als iCalendar-bestand (RFC 5545) naar standaarduitvoer of naar BESTAND:
+      die de lijst toont, met --all ook de voorbije. Afspraken die nooit kunnen afgaan, ontbreken en
+      worden op standaardfout genoemd.
+  import [--all] [--once-for-unsupported] [--with-actions] BESTAND|-
+      Voegt de afspraken (VEVENT) en taken (VTODO) van een iCalendar-bestand toe, of van
+      standaardinvoer bij -, op hun begin- of vervaltijd in lokale tijd, met een alarm hele minuten
+      vóór het begin als hun waarschuwing (een ander alarm geeft in plaats daarvan de minuut);
+      afspraken van een hele dag zonder alarm om 09:00. Al geïmporteerde afspraken (met dezelfde UID)
+      worden bijgewerkt waar ze veranderd zijn, dus een bestand opnieuw importeren voegt niets toe.
+      Voorbije afspraken worden overgeslagen, tenzij --all. Regels, hun uitzonderingen (EXDATE) en
+      alarmen vóór het begin (een waarschuwing) komen mee; een verplaatste keer (RECURRENCE-ID) komt
+      binnen als eigen afspraak. Een herhaalregel die Kelvory niet kan volgen (meerdere RRULEs, RDATE,
+      elke seconde, ...) slaat de afspraak over en noemt haar met de reden, of importeert haar één
+      keer met --once-for-unsupported. Acties (starten, openen, stoppen, downloaden, uitschakelen,
+      herstarten) die kelvory-ctl export schreef, worden alleen met --with-actions geïmporteerd;
+      zonder die optie klinkt bij zulke afspraken alleen het alarm. Een bestand dat niet te lezen is,
+      wordt met zijn regel geweigerd, en er wordt niets geschreven.
+  sync [--accept-deletions]
+      Synchroniseert de afspraken één keer met de CalDAV-agenda van de sectie [Sync] van het
+      instellingenbestand (Url, User; het wachtwoord uit de Secret Service of ~/.netrc): stuurt wat
+      hier veranderd is, schrijft wat daar veranderd is, verwijdert wat aan een van beide kanten
+      verwijderd is. Afsluitcode 1 met de reden als de server onbereikbaar is of weigert, of zijn lijst
+      niet volledig is; wat al gedaan is, blijft gedaan, en de volgende synchronisatie gaat daar
+      verder. Laat de agenda in één keer meer dan de helft van de gesynchroniseerde afspraken vallen,
+      dan blijven ze hier tot --accept-deletions wordt gegeven of de agenda ze weer toont.
+  remove NUMMER...          verwijdert de afspraken
+  refuse NUMMER...          markeert de afspraken als geweigerd (doorgestreept; ze gaan nog steeds af
+                            op hun minuut)
+  unrefuse NUMMER...        haalt die markering weer weg
+
+WANNEER is een van:
+  2026-12-24 09:00   2026-12-24T09:00   een dag en een minuut
+  09:00              vandaag, of morgen als die minuut voorbij is
+  today 09:00        alleen vandaag
+  tomorrow 09:00     morgen
+  +15m  +2h          over zoveel minuten of uren
+De huidige minuut telt als nog niet voorbij; een eerdere minuut wordt geweigerd.
+
+Opties:
+  -C MAP, --directory MAP  eerst naar MAP gaan (de map met qrd.mdb, zoals kelvory -C MAP)
+  --own-formats            datums en tijden schrijven en lezen in de LC_TIME-teksten van deze opdracht,
+                           niet in die van het programma dat in de map draait
+  -h, --help               deze hulp tonen en afsluiten
+  --version                versie en licentie tonen en afsluiten
+
+Het afsprakenbestand qrd.mdb wordt hier nooit aangemaakt (dat doet kelvory-init). Datums en tijden
+worden geschreven in de notatie waarmee de draaiende kelvory vergelijkt en die het vastlegt in het
+bestand clock-formats van de map; zonder dat bestand (of met --own-formats) in die van de
+LC_TIME-locale (LC_ALL, dan LC_TIME, dan LANG). Elke schrijfactie wacht tot 3 s op de vergrendeling
+van een ander programma, is één transactie en wijzigt een afspraak alleen als die nog bevat wat deze
+opdracht las. Nummers zijn rij-id’s van SQLite; een nummer kan terugkomen nadat zijn afspraak is
+verwijderd.
+
+Afsluitcodes: 0 gedaan, 1 geweigerd (een moment dat voorbij is, geen zulk nummer, geen qrd.mdb, het
+bestand bezet of intussen gewijzigd, een iCalendar-bestand dat niet te lezen is, een mislukte
+synchronisatie), 2 een opdrachtregel die niet begrepen wordt.
+</translation>
+    </message>
 </context>
 <context>
     <name>kelvory-init</name>
@@ -948,10 +1018,6 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
         <translation>Sluimeren</translation>
     </message>
     <message>
-        <source>Snoozes for five minutes; its menu has the other lengths</source>
-        <translation>Sluimert vijf minuten; het menu biedt de andere duren</translation>
-    </message>
-    <message>
         <source>%1 minutes</source>
         <translation>%1 minuten</translation>
     </message>
@@ -963,6 +1029,10 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
         <source>Kelvory alert %1</source>
         <translation>Kelvory-melding %1</translation>
     </message>
+    <message>
+        <source>Snoozes for five minutes; its menu (Menu key or Shift+F10) has the other lengths</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvory::ClockPicker</name>
@@ -971,12 +1041,12 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
         <translation>Linksklik: uur, rechtsklik: minuut</translation>
     </message>
     <message>
-        <source>Morning or afternoon</source>
-        <translation>Ochtend of middag</translation>
-    </message>
-    <message>
         <source>Arrow keys: a minute; Page Up and Page Down: an hour</source>
         <translation>Pijltoetsen: een minuut; Page Up en Page Down: een uur</translation>
+    </message>
+    <message>
+        <source>Morning or afternoon: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1244,604 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
     </message>
 </context>
 <context>
+    <name>kelvory::RepeatWords</name>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second to last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>third to last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number %1 from the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the third %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fourth %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fifth %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second to last %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 number %2</source>
+        <comment>a weekday and its place</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 number %2 from the end</source>
+        <comment>a weekday and its place</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 UTC</source>
+        <comment>a date and a time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a date and a time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (not a date)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>except %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every %1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every %1 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every %1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished">Dagelijks</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished">Wekelijks</translation>
+    </message>
+    <message>
+        <source>Every %1 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished">Maandelijks</translation>
+    </message>
+    <message>
+        <source>Every %1 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished">Jaarlijks</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in the %1 calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (leap month)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>months</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in week %1 of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on day %1 of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on day %1</source>
+        <comment>of the month</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day %1 from the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>days of the month</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(months without day %1 are left out)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on Monday to Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>weekdays</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at hour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at minute %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at second %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(weeks start on %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with &quot;%1&quot;, which Kelvory does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once: &quot;%1&quot; is no repeat rule Kelvory reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once: Kelvory does not follow the rule &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::RuleEditor</name>
+    <message>
+        <source>Custom repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which weekday of the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuleren</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends on: &quot;%1&quot; is no date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No day of this rule falls on or after %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The event moves to its first day, %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK replaces: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelvory::TForm2</name>
     <message>
         <source>If you want to finish wizard, you should fill Step-1.</source>
@@ -1331,6 +1999,50 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
         <source>Not saved: %1</source>
         <translation>Niet opgeslagen: %1</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Geen</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minute before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning before the event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No day of the repeat rule falls on or after the event&apos;s date: choose another rule or date.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvory::TForm3</name>
@@ -1410,10 +2122,6 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
         <translation>Afspraken</translation>
     </message>
     <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete</source>
-        <translation>Enter of F2: wijzigen; Insert of Ctrl+N: toevoegen; spatie: weigeren of accepteren; Delete: verwijderen</translation>
-    </message>
-    <message>
         <source>Program still running...</source>
         <translation>Het programma draait nog…</translation>
     </message>
@@ -1468,6 +2176,38 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
     <message>
         <source>&quot;%1&quot; could not be deleted: %2</source>
         <translation>‘%1’ kon niet worden verwijderd: %2</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert; menu key or Shift+F10: the row&apos;s menu, with Skip next for a series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the event to the occurrence after its next one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no occurrence after %2 %3: Skip next leaves it as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not skipped: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot; on %2 %3; next: %4 %5</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1605,6 +2345,10 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
     <message>
         <source>The calendar no longer lists %1 of the %2 synced events: they are kept here until the calendar lists them again or &quot;kelvory-ctl sync --accept-deletions&quot; deletes them here.</source>
         <translation>De agenda toont %1 van de %2 gesynchroniseerde afspraken niet meer: ze blijven hier tot de agenda ze weer toont of ‘kelvory-ctl sync --accept-deletions’ ze hier verwijdert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2): its occurrence moved to %3 is left out of the series here, not added as an event of its own</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AdvanceWarnings</name>
+    <message>
+        <source>1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation type="unfinished">%1 minut</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A duration of two parts: &quot;1 hour 30 minutes&quot;, &quot;2 days 3 hours&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3, %4</source>
+        <extracomment>A warning before an event of another day: &quot;in 1 day: Dentist at 10:00, 05.01.2027&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3</source>
+        <extracomment>A warning before an event: &quot;in 15 minutes: Dentist at 10:00&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AlertEvent</name>
     <message>
         <source>Subject: %1 Event: %2 Time: %3</source>
@@ -362,172 +404,6 @@ opcji (lub -C razem z --default-folder).
 <context>
     <name>kelvory-ctl</name>
     <message>
-        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
-Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
-kelvory is running; a running kelvory fires what this writes.
-
-Commands:
-  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
-      Adds one event and prints its id and when it fires. Without an action it only alarms.
-      ACTION is one of:
-        --run CMD           run a program (a command line, split by shell word rules, no shell)
-        --open ADDRESS      open a web address or a document
-        --kill NAME         end every process of that program (its file name; a folder is dropped)
-        --download ADDRESS  download the file into the download folder
-        --shutdown          power the computer off
-        --restart           restart the computer
-      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
-                            monthly (the same day; a month&apos;s last day where it has none) or yearly
-                            (29 February falls on 28 February in other years); without it, once
-      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
-      --priority P          lowest, low, normal, high or highest (or 0 to 4)
-      --notes TEXT          free notes
-  list [--all] [--json]
-      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
-      subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events that have passed are
-      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
-      occurrence when it starts). Events whose date or time is not written as the clock writes it are
-      always listed, marked &quot;never due&quot; (the reasons go to standard error): they can never fire. --json
-      prints every column of each event whole, for scripts, with &quot;state&quot; upcoming, passed or never, &quot;due&quot;
-      as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored REPEAT text) and &quot;rule&quot;
-      (once, daily, ...; null for a text that is no rule: it fires once).
-  export [--all] [-o FILE]
-      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
-      shows, passed ones too with --all. Events that can never fire are left out and named on standard
-      error.
-  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
-      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
-      their first alarm&apos;s minute (else their start or due time) in local time; all-day events without an
-      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
-      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
-      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
-      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
-      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
-      A file that does not read is refused with its line, and nothing is written.
-  sync [--accept-deletions]
-      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
-      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
-      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
-      reached or refuses, or its listing is not whole; what was done before stays done, and the next
-      sync goes on from there. When the calendar drops more than half of the synced events at once,
-      they are kept here until --accept-deletions is given or the calendar lists them again.
-  remove ID...              deletes the events
-  refuse ID...              marks the events refused (struck out; they still fire at their minute)
-  unrefuse ID...            takes the mark away again
-
-WHEN is one of:
-  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
-  09:00              today, or tomorrow when that minute has passed
-  today 09:00        today only
-  tomorrow 09:00     tomorrow
-  +15m  +2h          minutes or hours from now
-The current minute counts as not yet passed; an earlier minute is refused.
-
-Options:
-  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
-  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
-                           of the program that runs in the folder
-  -h, --help               show this help and exit
-  --version                show the version and licence and exit
-
-The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
-the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
-that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
-Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
-that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
-was removed.
-
-Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
-changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
-</source>
-        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
-        <translation>Użycie: kelvory-ctl [-C KATALOG] POLECENIE [ARGUMENTY]
-Dodaje, wyświetla, odrzuca i usuwa wydarzenia Kelvory z terminala lub skryptu. Działa niezależnie od tego,
-czy kelvory jest uruchomiony; działający kelvory wykonuje to, co zapisze to polecenie.
-
-Polecenia:
-  add TEMAT --at KIEDY [AKCJA] [--repeat REGUŁA] [--sound PLIK] [--priority P] [--notes TEKST]
-      Dodaje jedno wydarzenie i wypisuje jego numer oraz to, kiedy zadziała. Bez akcji tylko włącza alarm.
-      AKCJA to jedno z:
-        --run POLECENIE     uruchom program (wiersz poleceń dzielony według reguł słów powłoki, bez powłoki)
-        --open ADRES        otwórz adres internetowy lub dokument
-        --kill NAZWA        zakończ każdy proces tego programu (jego nazwa pliku; katalog jest pomijany)
-        --download ADRES    pobierz plik do katalogu pobranych plików
-        --shutdown          wyłącz komputer
-        --restart           uruchom komputer ponownie
-      --repeat REGUŁA       zadziałaj ponownie po każdym razie: daily (codziennie), weekdays (od poniedziałku
-                            do piątku), weekly (co tydzień), monthly (tego samego dnia; ostatniego dnia
-                            miesiąca, który go nie ma) lub yearly (co rok; 29 lutego wypada 28 lutego w innych
-                            latach); bez niej jeden raz
-      --sound PLIK          odtwórz PLIK zamiast alarm.wav (musi istnieć; zapisywany z pełną ścieżką)
-      --priority P          lowest, low, normal, high lub highest (albo 0 do 4)
-      --notes TEKST         dowolne notatki
-  list [--all] [--json]
-      Wydarzenia w kolejności terminów: numer, kiedy (w Twoich formatach daty i godziny), reguła
-      powtarzania, rodzaj, stan, temat, ścieżka; tekst za długi na swoją kolumnę jest przycinany i kończy się
-      na „…”. Minione wydarzenia są pomijane, chyba że podano --all; powtarzające się wydarzenie jest
-      zawsze widoczne (kelvory przesuwa je przy starcie na następny raz). Wydarzenia, których data lub
-      godzina nie jest zapisana tak, jak zapisuje ją zegar, są zawsze wyświetlane z oznaczeniem „never due”
-      (powody trafiają na standardowe wyjście błędów): nigdy nie zadziałają. --json wypisuje dla skryptów
-      każdą kolumnę każdego wydarzenia w całości, z &quot;state&quot; upcoming, passed lub never, &quot;due&quot; jako
-      YYYY-MM-DDTHH:MM (null dla never), &quot;problem&quot;, &quot;repeat&quot; (zapisany tekst REPEAT) i &quot;rule&quot; (once,
-      daily, ...; null dla tekstu, który nie jest regułą: zadziała raz).
-  export [--all] [-o PLIK]
-      Zapisuje wydarzenia jako plik iCalendar (RFC 5545) na standardowe wyjście lub do PLIKU: te, które
-      pokazuje lista, z --all także minione. Wydarzenia, które nigdy nie zadziałają, są pomijane i
-      wymieniane na standardowym wyjściu błędów.
-  import [--all] [--once-for-unsupported] [--with-actions] PLIK|-
-      Dodaje wydarzenia (VEVENT) i zadania (VTODO) z pliku iCalendar, albo ze standardowego wejścia dla -,
-      o minucie ich pierwszego alarmu (w przeciwnym razie początku lub terminu) w czasie lokalnym;
-      wydarzenia całodniowe bez alarmu o 09:00. Już zaimportowane wydarzenia (ten sam UID) są
-      aktualizowane tam, gdzie się zmieniły, więc ponowny import pliku niczego nie dodaje. Minione
-      wydarzenia są pomijane, chyba że podano --all. Reguła powtarzania, której Kelvory nie zna (co drugi
-      tydzień, COUNT, UNTIL, kilka dni, EXDATE, ...), pomija wydarzenie albo importuje je raz z
-      --once-for-unsupported. Akcje (uruchom, otwórz, zakończ, pobierz, wyłącz, uruchom ponownie) zapisane
-      przez kelvory-ctl export są importowane tylko z --with-actions; bez tej opcji takie wydarzenia tylko
-      włączają alarm. Plik, którego nie da się odczytać, jest odrzucany z numerem wiersza i nic nie jest
-      zapisywane.
-  sync [--accept-deletions]
-      Synchronizuje raz wydarzenia z kalendarzem CalDAV z sekcji [Sync] pliku ustawień (Url, User; hasło z
-      Secret Service lub ~/.netrc): wysyła to, co zmieniło się tutaj, zapisuje to, co zmieniło się tam,
-      usuwa to, co usunięto po którejkolwiek stronie. Kod wyjścia 1 z powodem, gdy serwer jest
-      nieosiągalny lub odmawia albo jego lista nie jest pełna; to, co zrobiono wcześniej, zostaje, a
-      następna synchronizacja zaczyna od tego miejsca. Gdy kalendarz naraz traci ponad połowę
-      zsynchronizowanych wydarzeń, zostają one tutaj, dopóki nie podano --accept-deletions albo kalendarz
-      znów ich nie wyświetli.
-  remove NUMER...           usuwa wydarzenia
-  refuse NUMER...           oznacza wydarzenia jako odrzucone (przekreślone; nadal działają o swojej minucie)
-  unrefuse NUMER...         zdejmuje to oznaczenie
-
-KIEDY to jedno z:
-  2026-12-24 09:00   2026-12-24T09:00   dzień i minuta
-  09:00              dziś albo jutro, gdy ta minuta już minęła
-  today 09:00        tylko dziś
-  tomorrow 09:00     jutro
-  +15m  +2h          za tyle minut lub godzin
-Bieżąca minuta liczy się jako jeszcze nieminiona; wcześniejsza minuta jest odrzucana.
-
-Opcje:
-  -C KATALOG, --directory KATALOG
-                           najpierw przejdź do KATALOGU (katalog z qrd.mdb, jak kelvory -C KATALOG)
-  --own-formats            zapisuj i czytaj daty i godziny w tekstach LC_TIME tego polecenia, a nie w tych
-                           programu działającego w katalogu
-  -h, --help               pokaż tę pomoc i zakończ
-  --version                pokaż wersję i licencję i zakończ
-
-Plik wydarzeń qrd.mdb nigdy nie jest tu tworzony (tworzy go kelvory-init). Daty i godziny są zapisywane w
-formatach, z którymi porównuje działający kelvory i które zapisuje w pliku clock-formats katalogu; bez
-tego pliku (lub z --own-formats) w formatach ustawień regionalnych LC_TIME (LC_ALL, potem LC_TIME, potem
-LANG). Każdy zapis czeka do 3 s na blokadę innego programu, jest jedną transakcją i zmienia wydarzenie
-tylko wtedy, gdy nadal zawiera ono to, co odczytało to polecenie. Numery to identyfikatory wierszy SQLite;
-numer może wrócić po usunięciu jego wydarzenia.
-
-Kody wyjścia: 0 wykonano, 1 odrzucono (miniony czas, brak takiego numeru, brak qrd.mdb, plik zajęty lub
-w międzyczasie zmieniony, nieczytelny plik iCalendar, nieudana synchronizacja), 2 niezrozumiały wiersz
-poleceń.
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 wymaga wartości</translation>
     </message>
@@ -600,18 +476,8 @@ poleceń.
         <translation>brak czytelnego pliku dźwiękowego %1</translation>
     </message>
     <message>
-        <source>--repeat must be daily, weekdays, weekly, monthly or yearly, not &apos;%1&apos;</source>
-        <translation>--repeat musi być daily, weekdays, weekly, monthly lub yearly, a nie „%1”</translation>
-    </message>
-    <message>
         <source>--at %1</source>
         <translation>--at %1</translation>
-    </message>
-    <message>
-        <source>added %1: fires %2 %3 (%4, %5)%6
-</source>
-        <translation>dodano %1: zadziała %2 %3 (%4, %5)%6
-</translation>
     </message>
     <message>
         <source>, then %1</source>
@@ -874,6 +740,209 @@ poleceń.
     <message>
         <source>&apos;%1&apos; has passed: %2 is before now (%3)</source>
         <translation>„%1” minęło: %2 jest przed chwilą obecną (%3)</translation>
+    </message>
+    <message>
+        <source>--advance must be whole minutes from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--advance musi być całkowitą liczbą minut od 1 do %1, a nie „%2”</translation>
+    </message>
+    <message>
+        <source>--repeat %1: it ends (UNTIL) before --at</source>
+        <translation>--repeat %1: kończy się (UNTIL) przed --at</translation>
+    </message>
+    <message>
+        <source>added %1: fires %2 %3 (%4, %5)%6%7
+</source>
+        <translation>dodano %1: zadziała %2 %3 (%4, %5)%6%7
+</translation>
+    </message>
+    <message>
+        <source>, warns %1 minutes before</source>
+        <translation>, ostrzega %1 min wcześniej</translation>
+    </message>
+    <message>
+        <source>--repeat must be daily, weekdays, weekly, monthly, yearly or an RFC 5545 rule (FREQ=...), not &apos;%1&apos;</source>
+        <translation>--repeat musi być daily, weekdays, weekly, monthly, yearly lub regułą RFC 5545 (FREQ=...), a nie „%1”</translation>
+    </message>
+    <message>
+        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--advance MIN] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month&apos;s last day where it has none) or yearly
+                            (29 February falls on 28 February in other years), or an RFC 5545 rule
+                            such as FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL in
+                            local time; WHEN is its first occurrence, COUNT counts it); without it, once
+      --advance MIN         warn MIN minutes before (alert and sound, no action), each occurrence
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), repeat rule (a calendar rule in
+      words), kind, state, subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events
+      that have passed are left out unless --all is given; a repeating event always shows (kelvory
+      moves it to its next occurrence when it starts). Events whose date or time is not written as the
+      clock writes it are always listed, marked &quot;never due&quot; (the reasons go to standard error): they can
+      never fire. --json prints every column of each event whole, for scripts, with &quot;state&quot; upcoming,
+      passed or never, &quot;due&quot; as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored
+      REPEAT text), &quot;rule&quot; (once, daily, ..., custom for a calendar rule; null for a text that is no
+      rule: it fires once) and &quot;words&quot; (the rule as the list says it: &quot;Every 2 weeks on Monday and
+      Wednesday, until 31.03.2027&quot;).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their start or due time in local time, an alarm whole minutes before the start as their warning
+      (another alarm gives the minute instead); all-day events without an alarm at 09:00. Events already
+      imported (the same UID) are updated where they changed, so importing a file again adds nothing.
+      Passed events are skipped unless --all. Rules, their exceptions (EXDATE) and alarms before the
+      start (a warning) come in; a moved occurrence (RECURRENCE-ID) comes in as an event of its own. A
+      repeat rule Kelvory cannot follow (several RRULEs, RDATE, every second, ...) skips the event,
+      naming it and why, or imports it once with --once-for-unsupported. Actions (run, open, kill,
+      download, shut down, restart) written by kelvory-ctl export are imported only with --with-actions;
+      without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
+  sync [--accept-deletions]
+      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
+                           of the program that runs in the folder
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
+Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
+</source>
+        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
+        <translation>Użycie: kelvory-ctl [-C KATALOG] POLECENIE [ARGUMENTY]
+Dodaje, wyświetla, odrzuca i usuwa wydarzenia Kelvory z terminala lub skryptu. Działa niezależnie od tego,
+czy kelvory jest uruchomiony; działający kelvory wykonuje to, co zapisze to polecenie.
+
+Polecenia:
+  add TEMAT --at KIEDY [AKCJA] [--repeat REGUŁA] [--advance MIN] [--sound PLIK] [--priority P] [--notes TEKST]
+      Dodaje jedno wydarzenie i wypisuje jego numer oraz to, kiedy zadziała. Bez akcji tylko włącza alarm.
+      AKCJA to jedno z:
+        --run POLECENIE     uruchom program (wiersz poleceń dzielony według reguł słów powłoki, bez powłoki)
+        --open ADRES        otwórz adres internetowy lub dokument
+        --kill NAZWA        zakończ każdy proces tego programu (jego nazwa pliku; katalog jest pomijany)
+        --download ADRES    pobierz plik do katalogu pobranych plików
+        --shutdown          wyłącz komputer
+        --restart           uruchom komputer ponownie
+      --repeat REGUŁA       zadziałaj ponownie po każdym razie: daily (codziennie), weekdays (od poniedziałku
+                            do piątku), weekly (co tydzień), monthly (tego samego dnia; ostatniego dnia
+                            miesiąca, który go nie ma), yearly (co rok; 29 lutego wypada 28 lutego w innych
+                            latach) lub reguła RFC 5545, np.
+                            FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL w czasie
+                            lokalnym; KIEDY to jej pierwsze wystąpienie, COUNT je wlicza); bez niej jeden raz
+      --advance MIN         ostrzeż MIN minut wcześniej (alert i dźwięk, bez akcji), przy każdym wystąpieniu
+      --sound PLIK          odtwórz PLIK zamiast alarm.wav (musi istnieć; zapisywany z pełną ścieżką)
+      --priority P          lowest, low, normal, high lub highest (albo 0 do 4)
+      --notes TEKST         dowolne notatki
+  list [--all] [--json]
+      Wydarzenia w kolejności terminów: numer, kiedy (w Twoich formatach daty i godziny), reguła
+      powtarzania (reguła kalendarzowa słowami), rodzaj, stan, temat, ścieżka; tekst za długi na swoją
+      kolumnę jest przycinany i kończy się na „…”. Minione wydarzenia są pomijane, chyba że podano --all;
+      powtarzające się wydarzenie jest zawsze widoczne (kelvory przesuwa je przy starcie na następny
+      raz). Wydarzenia, których data lub godzina nie jest zapisana tak, jak zapisuje ją zegar, są zawsze
+      wyświetlane z oznaczeniem „never due” (powody trafiają na standardowe wyjście błędów): nigdy nie
+      zadziałają. --json wypisuje dla skryptów każdą kolumnę każdego wydarzenia w całości, z &quot;state&quot;
+      upcoming, passed lub never, &quot;due&quot; jako YYYY-MM-DDTHH:MM (null dla never), &quot;problem&quot;, &quot;repeat&quot;
+      (zapisany tekst REPEAT), &quot;rule&quot; (once, daily, ..., custom dla reguły kalendarzowej; null dla tekstu,
+      który nie jest regułą: zadziała raz) i &quot;words&quot; (reguła tak, jak podaje ją lista: „Co 2 tygodnie
+      w poniedziałki i środy, do 31.03.2027”).
+  export [--all] [-o PLIK]
+      Zapisuje wydarzenia jako plik iCalendar (RFC 5545) na standardowe wyjście lub do PLIKU: te, które
+      pokazuje lista, z --all także minione. Wydarzenia, które nigdy nie zadziałają, są pomijane i
+      wymieniane na standardowym wyjściu błędów.
+  import [--all] [--once-for-unsupported] [--with-actions] PLIK|-
+      Dodaje wydarzenia (VEVENT) i zadania (VTODO) z pliku iCalendar, albo ze standardowego wejścia dla -,
+      o godzinie ich początku lub terminu w czasie lokalnym, z alarmem o pełną liczbę minut przed
+      początkiem jako ostrzeżeniem (inny alarm wyznacza zamiast tego minutę); wydarzenia całodniowe bez
+      alarmu o 09:00. Już zaimportowane wydarzenia (ten sam UID) są aktualizowane tam, gdzie się
+      zmieniły, więc ponowny import pliku niczego nie dodaje. Minione wydarzenia są pomijane, chyba że
+      podano --all. Reguły, ich wyjątki (EXDATE) i alarmy przed początkiem (ostrzeżenie) są importowane;
+      przeniesione wystąpienie (RECURRENCE-ID) trafia jako osobne wydarzenie. Reguła powtarzania, której
+      Kelvory nie potrafi obsłużyć (kilka RRULE, RDATE, co sekundę, ...), pomija wydarzenie, podając je
+      i powód, albo importuje je raz z --once-for-unsupported. Akcje (uruchom, otwórz, zakończ, pobierz,
+      wyłącz, uruchom ponownie) zapisane przez kelvory-ctl export są importowane tylko z --with-actions;
+      bez tej opcji takie wydarzenia tylko włączają alarm. Plik, którego nie da się odczytać, jest
+      odrzucany z numerem wiersza i nic nie jest zapisywane.
+  sync [--accept-deletions]
+      Synchronizuje raz wydarzenia z kalendarzem CalDAV z sekcji [Sync] pliku ustawień (Url, User; hasło z
+      Secret Service lub ~/.netrc): wysyła to, co zmieniło się tutaj, zapisuje to, co zmieniło się tam,
+      usuwa to, co usunięto po którejkolwiek stronie. Kod wyjścia 1 z powodem, gdy serwer jest
+      nieosiągalny lub odmawia albo jego lista nie jest pełna; to, co zrobiono wcześniej, zostaje, a
+      następna synchronizacja zaczyna od tego miejsca. Gdy kalendarz naraz traci ponad połowę
+      zsynchronizowanych wydarzeń, zostają one tutaj, dopóki nie podano --accept-deletions albo kalendarz
+      znów ich nie wyświetli.
+  remove NUMER...           usuwa wydarzenia
+  refuse NUMER...           oznacza wydarzenia jako odrzucone (przekreślone; nadal działają o swojej minucie)
+  unrefuse NUMER...         zdejmuje to oznaczenie
+
+KIEDY to jedno z:
+  2026-12-24 09:00   2026-12-24T09:00   dzień i minuta
+  09:00              dziś albo jutro, gdy ta minuta już minęła
+  today 09:00        tylko dziś
+  tomorrow 09:00     jutro
+  +15m  +2h          za tyle minut lub godzin
+Bieżąca minuta liczy się jako jeszcze nieminiona; wcześniejsza minuta jest odrzucana.
+
+Opcje:
+  -C KATALOG, --directory KATALOG
+                           najpierw przejdź do KATALOGU (katalog z qrd.mdb, jak kelvory -C KATALOG)
+  --own-formats            zapisuj i czytaj daty i godziny w tekstach LC_TIME tego polecenia, a nie w tych
+                           programu działającego w katalogu
+  -h, --help               pokaż tę pomoc i zakończ
+  --version                pokaż wersję i licencję i zakończ
+
+Plik wydarzeń qrd.mdb nigdy nie jest tu tworzony (tworzy go kelvory-init). Daty i godziny są zapisywane w
+formatach, z którymi porównuje działający kelvory i które zapisuje w pliku clock-formats katalogu; bez
+tego pliku (lub z --own-formats) w formatach ustawień regionalnych LC_TIME (LC_ALL, potem LC_TIME, potem
+LANG). Każdy zapis czeka do 3 s na blokadę innego programu, jest jedną transakcją i zmienia wydarzenie
+tylko wtedy, gdy nadal zawiera ono to, co odczytało to polecenie. Numery to identyfikatory wierszy SQLite;
+numer może wrócić po usunięciu jego wydarzenia.
+
+Kody wyjścia: 0 wykonano, 1 odrzucono (miniony czas, brak takiego numeru, brak qrd.mdb, plik zajęty lub
+w międzyczasie zmieniony, nieczytelny plik iCalendar, nieudana synchronizacja), 2 niezrozumiały wiersz
+poleceń.
+</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1238,604 @@ utworzyć, 2 niezrozumiały wiersz poleceń.
     </message>
 </context>
 <context>
+    <name>kelvory::RepeatWords</name>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second to last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>third to last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number %1 from the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the third %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fourth %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fifth %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second to last %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 number %2</source>
+        <comment>a weekday and its place</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 number %2 from the end</source>
+        <comment>a weekday and its place</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 UTC</source>
+        <comment>a date and a time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a date and a time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (not a date)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>except %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every %1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every %1 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every %1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished">Codziennie</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished">Co tydzień</translation>
+    </message>
+    <message>
+        <source>Every %1 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished">Co miesiąc</translation>
+    </message>
+    <message>
+        <source>Every %1 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished">Co rok</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in the %1 calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (leap month)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>months</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in week %1 of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on day %1 of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on day %1</source>
+        <comment>of the month</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day %1 from the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>days of the month</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(months without day %1 are left out)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on Monday to Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>weekdays</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at hour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at minute %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at second %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(weeks start on %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with &quot;%1&quot;, which Kelvory does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once: &quot;%1&quot; is no repeat rule Kelvory reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once: Kelvory does not follow the rule &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::RuleEditor</name>
+    <message>
+        <source>Custom repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which weekday of the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends on: &quot;%1&quot; is no date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No day of this rule falls on or after %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The event moves to its first day, %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK replaces: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelvory::TForm2</name>
     <message>
         <source>If you want to finish wizard, you should fill Step-1.</source>
@@ -1326,6 +1993,50 @@ utworzyć, 2 niezrozumiały wiersz poleceń.
         <source>Browse for the program or file</source>
         <translation>Wyszukaj program lub plik</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Brak</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minute before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning before the event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No day of the repeat rule falls on or after the event&apos;s date: choose another rule or date.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvory::TForm3</name>
@@ -1461,12 +2172,36 @@ utworzyć, 2 niezrozumiały wiersz poleceń.
         <translation>Kelvory nadal uruchamia się po zalogowaniu: nie można usunąć %1 (%2)</translation>
     </message>
     <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert</source>
-        <translation>Enter lub F2: edytuj; Insert lub Ctrl+N: dodaj; Spacja: odrzuć lub przywróć; Delete: usuń; F6: przypomnienie</translation>
-    </message>
-    <message>
         <source>Show alerts</source>
         <translation>Pokaż przypomnienia</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert; menu key or Shift+F10: the row&apos;s menu, with Skip next for a series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the event to the occurrence after its next one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no occurrence after %2 %3: Skip next leaves it as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not skipped: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot; on %2 %3; next: %4 %5</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1604,6 +2339,10 @@ utworzyć, 2 niezrozumiały wiersz poleceń.
     <message>
         <source>The calendar no longer lists %1 of the %2 synced events: they are kept here until the calendar lists them again or &quot;kelvory-ctl sync --accept-deletions&quot; deletes them here.</source>
         <translation>Kalendarz nie wymienia już części zsynchronizowanych wydarzeń (%1 z %2): pozostają tutaj, dopóki kalendarz znów ich nie wymieni albo „kelvory-ctl sync --accept-deletions” nie usunie ich tutaj.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2): its occurrence moved to %3 is left out of the series here, not added as an event of its own</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AdvanceWarnings</name>
+    <message>
+        <source>1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation type="unfinished">%1 minutos</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A duration of two parts: &quot;1 hour 30 minutes&quot;, &quot;2 days 3 hours&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3, %4</source>
+        <extracomment>A warning before an event of another day: &quot;in 1 day: Dentist at 10:00, 05.01.2027&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3</source>
+        <extracomment>A warning before an event: &quot;in 15 minutes: Dentist at 10:00&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AlertEvent</name>
     <message>
         <source>Subject: %1 Event: %2 Time: %3</source>
@@ -362,174 +404,6 @@ uma opção desconhecida (ou -C com --default-folder).
 <context>
     <name>kelvory-ctl</name>
     <message>
-        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
-Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
-kelvory is running; a running kelvory fires what this writes.
-
-Commands:
-  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
-      Adds one event and prints its id and when it fires. Without an action it only alarms.
-      ACTION is one of:
-        --run CMD           run a program (a command line, split by shell word rules, no shell)
-        --open ADDRESS      open a web address or a document
-        --kill NAME         end every process of that program (its file name; a folder is dropped)
-        --download ADDRESS  download the file into the download folder
-        --shutdown          power the computer off
-        --restart           restart the computer
-      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
-                            monthly (the same day; a month&apos;s last day where it has none) or yearly
-                            (29 February falls on 28 February in other years); without it, once
-      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
-      --priority P          lowest, low, normal, high or highest (or 0 to 4)
-      --notes TEXT          free notes
-  list [--all] [--json]
-      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
-      subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events that have passed are
-      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
-      occurrence when it starts). Events whose date or time is not written as the clock writes it are
-      always listed, marked &quot;never due&quot; (the reasons go to standard error): they can never fire. --json
-      prints every column of each event whole, for scripts, with &quot;state&quot; upcoming, passed or never, &quot;due&quot;
-      as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored REPEAT text) and &quot;rule&quot;
-      (once, daily, ...; null for a text that is no rule: it fires once).
-  export [--all] [-o FILE]
-      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
-      shows, passed ones too with --all. Events that can never fire are left out and named on standard
-      error.
-  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
-      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
-      their first alarm&apos;s minute (else their start or due time) in local time; all-day events without an
-      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
-      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
-      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
-      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
-      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
-      A file that does not read is refused with its line, and nothing is written.
-  sync [--accept-deletions]
-      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
-      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
-      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
-      reached or refuses, or its listing is not whole; what was done before stays done, and the next
-      sync goes on from there. When the calendar drops more than half of the synced events at once,
-      they are kept here until --accept-deletions is given or the calendar lists them again.
-  remove ID...              deletes the events
-  refuse ID...              marks the events refused (struck out; they still fire at their minute)
-  unrefuse ID...            takes the mark away again
-
-WHEN is one of:
-  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
-  09:00              today, or tomorrow when that minute has passed
-  today 09:00        today only
-  tomorrow 09:00     tomorrow
-  +15m  +2h          minutes or hours from now
-The current minute counts as not yet passed; an earlier minute is refused.
-
-Options:
-  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
-  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
-                           of the program that runs in the folder
-  -h, --help               show this help and exit
-  --version                show the version and licence and exit
-
-The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
-the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
-that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
-Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
-that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
-was removed.
-
-Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
-changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
-</source>
-        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
-        <translation>Uso: kelvory-ctl [-C PASTA] COMANDO [ARGUMENTOS]
-Adiciona, lista, recusa e remove os eventos do Kelvory a partir de um terminal ou script. Funciona com
-ou sem o kelvory em execução; um kelvory em execução dispara o que este comando escreve.
-
-Comandos:
-  add ASSUNTO --at QUANDO [AÇÃO] [--repeat REGRA] [--sound ARQUIVO] [--priority P] [--notes TEXTO]
-      Adiciona um evento e mostra o número dele e quando dispara. Sem uma ação, só toca o alarme.
-      AÇÃO é uma de:
-        --run COMANDO       executar um programa (uma linha de comando, dividida pelas regras de
-                            palavras do shell, sem shell)
-        --open ENDEREÇO     abrir um endereço web ou um documento
-        --kill NOME         encerrar todos os processos desse programa (o nome do arquivo dele; uma
-                            pasta é descartada)
-        --download ENDEREÇO baixar o arquivo na pasta de downloads
-        --shutdown          desligar o computador
-        --restart           reiniciar o computador
-      --repeat REGRA        disparar de novo após cada disparo: daily (todo dia), weekdays (de segunda
-                            a sexta), weekly (toda semana), monthly (no mesmo dia; o último dia do mês
-                            que não o tiver) ou yearly (todo ano; 29 de fevereiro cai em 28 de
-                            fevereiro nos outros anos); sem ela, uma só vez
-      --sound ARQUIVO       tocar ARQUIVO em vez de alarm.wav (ele precisa existir; guardado com o
-                            caminho completo)
-      --priority P          lowest, low, normal, high ou highest (ou de 0 a 4)
-      --notes TEXTO         notas livres
-  list [--all] [--json]
-      Os eventos em ordem de vencimento: número, quando (nos seus formatos de data e hora), regra de
-      repetição, tipo, estado, assunto, caminho; um texto longo demais para a coluna é cortado e termina
-      em “…”. Eventos que já passaram ficam de fora, a não ser com --all; um evento que se repete sempre
-      aparece (o kelvory o passa para a próxima ocorrência ao iniciar). Eventos cuja data ou hora não
-      está escrita como o relógio a escreve sempre são listados, marcados “never due” (os motivos vão
-      para a saída de erro): eles nunca podem disparar. --json mostra cada coluna de cada evento por
-      inteiro, para scripts, com &quot;state&quot; upcoming, passed ou never, &quot;due&quot; como YYYY-MM-DDTHH:MM (null
-      para never), &quot;problem&quot;, &quot;repeat&quot; (o texto REPEAT guardado) e &quot;rule&quot; (once, daily, ...; null para um
-      texto que não é uma regra: ele dispara uma vez).
-  export [--all] [-o ARQUIVO]
-      Escreve os eventos como arquivo iCalendar (RFC 5545) na saída padrão ou em ARQUIVO: os que a
-      lista mostra, com --all também os que já passaram. Eventos que nunca podem disparar ficam de fora
-      e são citados na saída de erro.
-  import [--all] [--once-for-unsupported] [--with-actions] ARQUIVO|-
-      Adiciona os eventos (VEVENT) e tarefas (VTODO) de um arquivo iCalendar, ou da entrada padrão para
-      -, no minuto do primeiro alarme (senão do início ou do vencimento) no horário local; eventos de
-      dia inteiro sem alarme às 09:00. Eventos já importados (mesmo UID) são atualizados onde mudaram,
-      então importar um arquivo de novo não adiciona nada. Eventos que já passaram são ignorados, a não
-      ser com --all. Uma regra de repetição que o Kelvory não tem (a cada duas semanas, COUNT, UNTIL,
-      vários dias, EXDATE, ...) faz ignorar o evento, ou o importa uma vez com --once-for-unsupported.
-      Ações (executar, abrir, encerrar, baixar, desligar, reiniciar) escritas por kelvory-ctl export só
-      são importadas com --with-actions; sem ela, esses eventos só tocam o alarme. Um arquivo que não
-      pode ser lido é recusado com a linha dele, e nada é escrito.
-  sync [--accept-deletions]
-      Sincroniza os eventos uma vez com a agenda CalDAV da seção [Sync] do arquivo de configurações
-      (Url, User; a senha vem do Secret Service ou de ~/.netrc): envia o que mudou aqui, escreve o que
-      mudou lá, exclui o que foi excluído em qualquer um dos lados. Código 1 com o motivo quando o
-      servidor não pode ser alcançado ou recusa, ou a listagem dele não está completa; o que foi feito
-      continua feito, e a próxima sincronização continua dali. Quando a agenda perde de uma vez mais da
-      metade dos eventos sincronizados, eles são mantidos aqui até que --accept-deletions seja dado ou
-      a agenda volte a listá-los.
-  remove NÚMERO...          exclui os eventos
-  refuse NÚMERO...          marca os eventos como recusados (riscados; eles ainda disparam no seu minuto)
-  unrefuse NÚMERO...        tira essa marca de novo
-
-QUANDO é um de:
-  2026-12-24 09:00   2026-12-24T09:00   um dia e um minuto
-  09:00              hoje, ou amanhã se esse minuto já passou
-  today 09:00        só hoje
-  tomorrow 09:00     amanhã
-  +15m  +2h          daqui a tantos minutos ou horas
-O minuto atual conta como ainda não passado; um minuto anterior é recusado.
-
-Opções:
-  -C PASTA, --directory PASTA
-                           mudar primeiro para PASTA (a pasta com qrd.mdb, como kelvory -C PASTA)
-  --own-formats            escrever e ler datas e horas nos textos LC_TIME deste comando, não nos do
-                           programa em execução na pasta
-  -h, --help               mostrar esta ajuda e sair
-  --version                mostrar a versão e a licença e sair
-
-O arquivo de eventos qrd.mdb nunca é criado aqui (o kelvory-init o cria). Datas e horas são escritas
-nos formatos com que o kelvory em execução compara, que ele registra no arquivo clock-formats da pasta;
-sem esse arquivo (ou com --own-formats), nos da localidade LC_TIME (LC_ALL, depois LC_TIME, depois
-LANG). Cada escrita espera até 3 s pelo bloqueio de outro programa, é uma só transação e só muda um
-evento que ainda contém o que este comando leu. Os números são ids de linha do SQLite; um número pode
-voltar depois que o evento dele foi removido.
-
-Códigos de saída: 0 feito, 1 recusado (um momento que já passou, nenhum número assim, sem qrd.mdb, o
-arquivo ocupado ou alterado nesse meio-tempo, um arquivo iCalendar que não pode ser lido, uma
-sincronização que falhou), 2 uma linha de comando que não é entendida.
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 precisa de um valor</translation>
     </message>
@@ -602,18 +476,8 @@ sincronização que falhou), 2 uma linha de comando que não é entendida.
         <translation>nenhum arquivo de som legível %1</translation>
     </message>
     <message>
-        <source>--repeat must be daily, weekdays, weekly, monthly or yearly, not &apos;%1&apos;</source>
-        <translation>--repeat deve ser daily, weekdays, weekly, monthly ou yearly, não “%1”</translation>
-    </message>
-    <message>
         <source>--at %1</source>
         <translation>--at %1</translation>
-    </message>
-    <message>
-        <source>added %1: fires %2 %3 (%4, %5)%6
-</source>
-        <translation>%1 adicionado: dispara %2 %3 (%4, %5)%6
-</translation>
     </message>
     <message>
         <source>, then %1</source>
@@ -877,6 +741,212 @@ sincronização que falhou), 2 uma linha de comando que não é entendida.
         <source>&apos;%1&apos; has passed: %2 is before now (%3)</source>
         <translation>“%1” já passou: %2 é antes de agora (%3)</translation>
     </message>
+    <message>
+        <source>--advance must be whole minutes from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--advance deve ser um número inteiro de minutos de 1 a %1, não “%2”</translation>
+    </message>
+    <message>
+        <source>--repeat %1: it ends (UNTIL) before --at</source>
+        <translation>--repeat %1: termina (UNTIL) antes de --at</translation>
+    </message>
+    <message>
+        <source>added %1: fires %2 %3 (%4, %5)%6%7
+</source>
+        <translation>%1 adicionado: dispara %2 %3 (%4, %5)%6%7
+</translation>
+    </message>
+    <message>
+        <source>, warns %1 minutes before</source>
+        <translation>, avisa %1 minutos antes</translation>
+    </message>
+    <message>
+        <source>--repeat must be daily, weekdays, weekly, monthly, yearly or an RFC 5545 rule (FREQ=...), not &apos;%1&apos;</source>
+        <translation>--repeat deve ser daily, weekdays, weekly, monthly, yearly ou uma regra RFC 5545 (FREQ=...), não “%1”</translation>
+    </message>
+    <message>
+        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--advance MIN] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month&apos;s last day where it has none) or yearly
+                            (29 February falls on 28 February in other years), or an RFC 5545 rule
+                            such as FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL in
+                            local time; WHEN is its first occurrence, COUNT counts it); without it, once
+      --advance MIN         warn MIN minutes before (alert and sound, no action), each occurrence
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), repeat rule (a calendar rule in
+      words), kind, state, subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events
+      that have passed are left out unless --all is given; a repeating event always shows (kelvory
+      moves it to its next occurrence when it starts). Events whose date or time is not written as the
+      clock writes it are always listed, marked &quot;never due&quot; (the reasons go to standard error): they can
+      never fire. --json prints every column of each event whole, for scripts, with &quot;state&quot; upcoming,
+      passed or never, &quot;due&quot; as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored
+      REPEAT text), &quot;rule&quot; (once, daily, ..., custom for a calendar rule; null for a text that is no
+      rule: it fires once) and &quot;words&quot; (the rule as the list says it: &quot;Every 2 weeks on Monday and
+      Wednesday, until 31.03.2027&quot;).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their start or due time in local time, an alarm whole minutes before the start as their warning
+      (another alarm gives the minute instead); all-day events without an alarm at 09:00. Events already
+      imported (the same UID) are updated where they changed, so importing a file again adds nothing.
+      Passed events are skipped unless --all. Rules, their exceptions (EXDATE) and alarms before the
+      start (a warning) come in; a moved occurrence (RECURRENCE-ID) comes in as an event of its own. A
+      repeat rule Kelvory cannot follow (several RRULEs, RDATE, every second, ...) skips the event,
+      naming it and why, or imports it once with --once-for-unsupported. Actions (run, open, kill,
+      download, shut down, restart) written by kelvory-ctl export are imported only with --with-actions;
+      without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
+  sync [--accept-deletions]
+      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
+                           of the program that runs in the folder
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
+Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
+</source>
+        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
+        <translation>Uso: kelvory-ctl [-C PASTA] COMANDO [ARGUMENTOS]
+Adiciona, lista, recusa e remove os eventos do Kelvory a partir de um terminal ou script. Funciona com
+ou sem o kelvory em execução; um kelvory em execução dispara o que este comando escreve.
+
+Comandos:
+  add ASSUNTO --at QUANDO [AÇÃO] [--repeat REGRA] [--advance MIN] [--sound ARQUIVO] [--priority P] [--notes TEXTO]
+      Adiciona um evento e mostra o número dele e quando dispara. Sem uma ação, só toca o alarme.
+      AÇÃO é uma de:
+        --run COMANDO       executar um programa (uma linha de comando, dividida pelas regras de
+                            palavras do shell, sem shell)
+        --open ENDEREÇO     abrir um endereço web ou um documento
+        --kill NOME         encerrar todos os processos desse programa (o nome do arquivo dele; uma
+                            pasta é descartada)
+        --download ENDEREÇO baixar o arquivo na pasta de downloads
+        --shutdown          desligar o computador
+        --restart           reiniciar o computador
+      --repeat REGRA        disparar de novo após cada disparo: daily (todo dia), weekdays (de segunda
+                            a sexta), weekly (toda semana), monthly (no mesmo dia; o último dia do mês
+                            que não o tiver), yearly (todo ano; 29 de fevereiro cai em 28 de fevereiro
+                            nos outros anos) ou uma regra RFC 5545 como
+                            FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL no horário
+                            local; QUANDO é a primeira ocorrência, COUNT a inclui); sem ela, uma só vez
+      --advance MIN         avisar MIN minutos antes (alerta e som, sem ação), a cada ocorrência
+      --sound ARQUIVO       tocar ARQUIVO em vez de alarm.wav (ele precisa existir; guardado com o
+                            caminho completo)
+      --priority P          lowest, low, normal, high ou highest (ou de 0 a 4)
+      --notes TEXTO         notas livres
+  list [--all] [--json]
+      Os eventos em ordem de vencimento: número, quando (nos seus formatos de data e hora), regra de
+      repetição (uma regra de calendário em palavras), tipo, estado, assunto, caminho; um texto longo
+      demais para a coluna é cortado e termina em “…”. Eventos que já passaram ficam de fora, a não ser
+      com --all; um evento que se repete sempre aparece (o kelvory o passa para a próxima ocorrência ao
+      iniciar). Eventos cuja data ou hora não está escrita como o relógio a escreve sempre são listados,
+      marcados “never due” (os motivos vão para a saída de erro): eles nunca podem disparar. --json
+      mostra cada coluna de cada evento por inteiro, para scripts, com &quot;state&quot; upcoming, passed ou
+      never, &quot;due&quot; como YYYY-MM-DDTHH:MM (null para never), &quot;problem&quot;, &quot;repeat&quot; (o texto REPEAT
+      guardado), &quot;rule&quot; (once, daily, ..., custom para uma regra de calendário; null para um texto que
+      não é uma regra: ele dispara uma vez) e &quot;words&quot; (a regra como a lista a mostra: “A cada 2 semanas
+      na segunda e na quarta, até 31/03/2027”).
+  export [--all] [-o ARQUIVO]
+      Escreve os eventos como arquivo iCalendar (RFC 5545) na saída padrão ou em ARQUIVO: os que a
+      lista mostra, com --all também os que já passaram. Eventos que nunca podem disparar ficam de fora
+      e são citados na saída de erro.
+  import [--all] [--once-for-unsupported] [--with-actions] ARQUIVO|-
+      Adiciona os eventos (VEVENT) e tarefas (VTODO) de um arquivo iCalendar, ou da entrada padrão para
+      -, na hora de início ou de vencimento no horário local, com um alarme minutos inteiros antes do
+      início como aviso (outro alarme dá o minuto em vez disso); eventos de dia inteiro sem alarme às
+      09:00. Eventos já importados (mesmo UID) são atualizados onde mudaram, então importar um arquivo
+      de novo não adiciona nada. Eventos que já passaram são ignorados, a não ser com --all. Regras, suas
+      exceções (EXDATE) e alarmes antes do início (um aviso) são importados; uma ocorrência movida
+      (RECURRENCE-ID) entra como um evento próprio. Uma regra de repetição que o Kelvory não consegue
+      seguir (várias RRULEs, RDATE, a cada segundo, ...) faz ignorar o evento, citando-o com o motivo,
+      ou o importa uma vez com --once-for-unsupported. Ações (executar, abrir, encerrar, baixar,
+      desligar, reiniciar) escritas por kelvory-ctl export só são importadas com --with-actions; sem
+      ela, esses eventos só tocam o alarme. Um arquivo que não pode ser lido é recusado com a linha
+      dele, e nada é escrito.
+  sync [--accept-deletions]
+      Sincroniza os eventos uma vez com a agenda CalDAV da seção [Sync] do arquivo de configurações
+      (Url, User; a senha vem do Secret Service ou de ~/.netrc): envia o que mudou aqui, escreve o que
+      mudou lá, exclui o que foi excluído em qualquer um dos lados. Código 1 com o motivo quando o
+      servidor não pode ser alcançado ou recusa, ou a listagem dele não está completa; o que foi feito
+      continua feito, e a próxima sincronização continua dali. Quando a agenda perde de uma vez mais da
+      metade dos eventos sincronizados, eles são mantidos aqui até que --accept-deletions seja dado ou
+      a agenda volte a listá-los.
+  remove NÚMERO...          exclui os eventos
+  refuse NÚMERO...          marca os eventos como recusados (riscados; eles ainda disparam no seu minuto)
+  unrefuse NÚMERO...        tira essa marca de novo
+
+QUANDO é um de:
+  2026-12-24 09:00   2026-12-24T09:00   um dia e um minuto
+  09:00              hoje, ou amanhã se esse minuto já passou
+  today 09:00        só hoje
+  tomorrow 09:00     amanhã
+  +15m  +2h          daqui a tantos minutos ou horas
+O minuto atual conta como ainda não passado; um minuto anterior é recusado.
+
+Opções:
+  -C PASTA, --directory PASTA
+                           mudar primeiro para PASTA (a pasta com qrd.mdb, como kelvory -C PASTA)
+  --own-formats            escrever e ler datas e horas nos textos LC_TIME deste comando, não nos do
+                           programa em execução na pasta
+  -h, --help               mostrar esta ajuda e sair
+  --version                mostrar a versão e a licença e sair
+
+O arquivo de eventos qrd.mdb nunca é criado aqui (o kelvory-init o cria). Datas e horas são escritas
+nos formatos com que o kelvory em execução compara, que ele registra no arquivo clock-formats da pasta;
+sem esse arquivo (ou com --own-formats), nos da localidade LC_TIME (LC_ALL, depois LC_TIME, depois
+LANG). Cada escrita espera até 3 s pelo bloqueio de outro programa, é uma só transação e só muda um
+evento que ainda contém o que este comando leu. Os números são ids de linha do SQLite; um número pode
+voltar depois que o evento dele foi removido.
+
+Códigos de saída: 0 feito, 1 recusado (um momento que já passou, nenhum número assim, sem qrd.mdb, o
+arquivo ocupado ou alterado nesse meio-tempo, um arquivo iCalendar que não pode ser lido, uma
+sincronização que falhou), 2 uma linha de comando que não é entendida.
+</translation>
+    </message>
 </context>
 <context>
     <name>kelvory-init</name>
@@ -945,10 +1015,6 @@ pode ser criado, 2 uma linha de comando que não é entendida.
         <translation>Adiar</translation>
     </message>
     <message>
-        <source>Snoozes for five minutes; its menu has the other lengths</source>
-        <translation>Adia por cinco minutos; o menu tem as outras durações</translation>
-    </message>
-    <message>
         <source>%1 minutes</source>
         <translation>%1 minutos</translation>
     </message>
@@ -960,6 +1026,10 @@ pode ser criado, 2 uma linha de comando que não é entendida.
         <source>Kelvory alert %1</source>
         <translation>Alerta do Kelvory %1</translation>
     </message>
+    <message>
+        <source>Snoozes for five minutes; its menu (Menu key or Shift+F10) has the other lengths</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvory::ClockPicker</name>
@@ -968,12 +1038,12 @@ pode ser criado, 2 uma linha de comando que não é entendida.
         <translation>Clique esquerdo: hora, clique direito: minuto</translation>
     </message>
     <message>
-        <source>Morning or afternoon</source>
-        <translation>Manhã ou tarde</translation>
-    </message>
-    <message>
         <source>Arrow keys: a minute; Page Up and Page Down: an hour</source>
         <translation>Setas: um minuto; Page Up e Page Down: uma hora</translation>
+    </message>
+    <message>
+        <source>Morning or afternoon: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1241,604 @@ pode ser criado, 2 uma linha de comando que não é entendida.
     </message>
 </context>
 <context>
+    <name>kelvory::RepeatWords</name>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second to last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>third to last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number %1 from the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the third %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fourth %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fifth %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second to last %1</source>
+        <comment>a weekday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 number %2</source>
+        <comment>a weekday and its place</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 number %2 from the end</source>
+        <comment>a weekday and its place</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 UTC</source>
+        <comment>a date and a time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a date and a time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (not a date)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>except %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every %1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every %1 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every %1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished">Diariamente</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished">Semanalmente</translation>
+    </message>
+    <message>
+        <source>Every %1 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished">Mensalmente</translation>
+    </message>
+    <message>
+        <source>Every %1 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished">Anualmente</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in the %1 calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (leap month)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>months</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in week %1 of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on day %1 of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on day %1</source>
+        <comment>of the month</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day %1 from the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>days of the month</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(months without day %1 are left out)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on Monday to Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>weekdays</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at hour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at minute %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at second %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(weeks start on %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with &quot;%1&quot;, which Kelvory does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once: &quot;%1&quot; is no repeat rule Kelvory reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once: Kelvory does not follow the rule &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::RuleEditor</name>
+    <message>
+        <source>Custom repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which weekday of the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends on: &quot;%1&quot; is no date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No day of this rule falls on or after %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The event moves to its first day, %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK replaces: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelvory::TForm2</name>
     <message>
         <source>If you want to finish wizard, you should fill Step-1.</source>
@@ -1328,6 +1996,50 @@ pode ser criado, 2 uma linha de comando que não é entendida.
         <source>Not saved: %1</source>
         <translation>Não salvo: %1</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Nenhuma</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minute before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning before the event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No day of the repeat rule falls on or after the event&apos;s date: choose another rule or date.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvory::TForm3</name>
@@ -1407,10 +2119,6 @@ pode ser criado, 2 uma linha de comando que não é entendida.
         <translation>Eventos</translation>
     </message>
     <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete</source>
-        <translation>Enter ou F2: editar; Insert ou Ctrl+N: adicionar; Espaço: recusar ou aceitar; Delete: excluir</translation>
-    </message>
-    <message>
         <source>Program still running...</source>
         <translation>O programa ainda está em execução…</translation>
     </message>
@@ -1465,6 +2173,38 @@ pode ser criado, 2 uma linha de comando que não é entendida.
     <message>
         <source>&quot;%1&quot; could not be deleted: %2</source>
         <translation>Não foi possível excluir “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert; menu key or Shift+F10: the row&apos;s menu, with Skip next for a series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the event to the occurrence after its next one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no occurrence after %2 %3: Skip next leaves it as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not skipped: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot; on %2 %3; next: %4 %5</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1602,6 +2342,10 @@ pode ser criado, 2 uma linha de comando que não é entendida.
     <message>
         <source>The calendar no longer lists %1 of the %2 synced events: they are kept here until the calendar lists them again or &quot;kelvory-ctl sync --accept-deletions&quot; deletes them here.</source>
         <translation>A agenda não lista mais %1 dos %2 eventos sincronizados: eles são mantidos aqui até a agenda voltar a listá-los ou “kelvory-ctl sync --accept-deletions” excluí-los aqui.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2): its occurrence moved to %3 is left out of the series here, not added as an event of its own</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

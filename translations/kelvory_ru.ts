@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AdvanceWarnings</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 день</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 дн.</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 час</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 ч</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 минуту</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A duration of two parts: &quot;1 hour 30 minutes&quot;, &quot;2 days 3 hours&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3, %4</source>
+        <extracomment>A warning before an event of another day: &quot;in 1 day: Dentist at 10:00, 05.01.2027&quot;.</extracomment>
+        <translation>через %1: %2 в %3, %4</translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3</source>
+        <extracomment>A warning before an event: &quot;in 15 minutes: Dentist at 10:00&quot;.</extracomment>
+        <translation>через %1: %2 в %3</translation>
+    </message>
+</context>
+<context>
     <name>AlertEvent</name>
     <message>
         <source>Subject: %1 Event: %2 Time: %3</source>
@@ -362,171 +404,6 @@ Only one copy runs per login session. Exit codes: 0 on a normal end and for a se
 <context>
     <name>kelvory-ctl</name>
     <message>
-        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
-Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
-kelvory is running; a running kelvory fires what this writes.
-
-Commands:
-  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
-      Adds one event and prints its id and when it fires. Without an action it only alarms.
-      ACTION is one of:
-        --run CMD           run a program (a command line, split by shell word rules, no shell)
-        --open ADDRESS      open a web address or a document
-        --kill NAME         end every process of that program (its file name; a folder is dropped)
-        --download ADDRESS  download the file into the download folder
-        --shutdown          power the computer off
-        --restart           restart the computer
-      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
-                            monthly (the same day; a month&apos;s last day where it has none) or yearly
-                            (29 February falls on 28 February in other years); without it, once
-      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
-      --priority P          lowest, low, normal, high or highest (or 0 to 4)
-      --notes TEXT          free notes
-  list [--all] [--json]
-      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
-      subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events that have passed are
-      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
-      occurrence when it starts). Events whose date or time is not written as the clock writes it are
-      always listed, marked &quot;never due&quot; (the reasons go to standard error): they can never fire. --json
-      prints every column of each event whole, for scripts, with &quot;state&quot; upcoming, passed or never, &quot;due&quot;
-      as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored REPEAT text) and &quot;rule&quot;
-      (once, daily, ...; null for a text that is no rule: it fires once).
-  export [--all] [-o FILE]
-      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
-      shows, passed ones too with --all. Events that can never fire are left out and named on standard
-      error.
-  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
-      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
-      their first alarm&apos;s minute (else their start or due time) in local time; all-day events without an
-      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
-      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
-      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
-      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
-      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
-      A file that does not read is refused with its line, and nothing is written.
-  sync [--accept-deletions]
-      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
-      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
-      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
-      reached or refuses, or its listing is not whole; what was done before stays done, and the next
-      sync goes on from there. When the calendar drops more than half of the synced events at once,
-      they are kept here until --accept-deletions is given or the calendar lists them again.
-  remove ID...              deletes the events
-  refuse ID...              marks the events refused (struck out; they still fire at their minute)
-  unrefuse ID...            takes the mark away again
-
-WHEN is one of:
-  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
-  09:00              today, or tomorrow when that minute has passed
-  today 09:00        today only
-  tomorrow 09:00     tomorrow
-  +15m  +2h          minutes or hours from now
-The current minute counts as not yet passed; an earlier minute is refused.
-
-Options:
-  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
-  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
-                           of the program that runs in the folder
-  -h, --help               show this help and exit
-  --version                show the version and licence and exit
-
-The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
-the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
-that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
-Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
-that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
-was removed.
-
-Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
-changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
-</source>
-        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
-        <translation>Использование: kelvory-ctl [-C ПАПКА] КОМАНДА [АРГУМЕНТЫ]
-Добавляет, показывает, отклоняет и удаляет события Kelvory из терминала или скрипта. Работает независимо
-от того, запущен ли kelvory; запущенный kelvory выполняет то, что записывает эта команда.
-
-Команды:
-  add ТЕМА --at КОГДА [ДЕЙСТВИЕ] [--repeat ПРАВИЛО] [--sound ФАЙЛ] [--priority P] [--notes ТЕКСТ]
-      Добавляет одно событие и выводит его номер и время срабатывания. Без действия только подаёт сигнал.
-      ДЕЙСТВИЕ — одно из:
-        --run КОМАНДА       запустить программу (командная строка, разбитая по правилам слов оболочки, без
-                            оболочки)
-        --open АДРЕС        открыть веб-адрес или документ
-        --kill ИМЯ          завершить все процессы этой программы (имя её файла; папка отбрасывается)
-        --download АДРЕС    загрузить файл в папку загрузок
-        --shutdown          выключить компьютер
-        --restart           перезагрузить компьютер
-      --repeat ПРАВИЛО      срабатывать снова после каждого раза: daily (ежедневно), weekdays (с понедельника
-                            по пятницу), weekly (еженедельно), monthly (в тот же день; в последний день
-                            месяца, где его нет) или yearly (ежегодно; 29 февраля в другие годы приходится на
-                            28 февраля); без него один раз
-      --sound ФАЙЛ          проиграть ФАЙЛ вместо alarm.wav (он должен существовать; хранится с полным путём)
-      --priority P          lowest, low, normal, high или highest (или от 0 до 4)
-      --notes ТЕКСТ         произвольные заметки
-  list [--all] [--json]
-      События в порядке наступления: номер, когда (в ваших форматах даты и времени), правило повтора,
-      тип, состояние, тема, путь; слишком длинный для своего столбца текст обрезается и заканчивается
-      на «…». Прошедшие события не показываются без --all; повторяющееся событие показывается всегда
-      (kelvory при запуске переносит его на следующий раз). События, дата или время которых записаны не
-      так, как их пишут часы, показываются всегда с пометкой «never due» (причины идут в стандартный
-      поток ошибок): они никогда не сработают. --json выводит для скриптов каждый столбец каждого события
-      целиком, с &quot;state&quot; upcoming, passed или never, &quot;due&quot; в виде YYYY-MM-DDTHH:MM (null для never),
-      &quot;problem&quot;, &quot;repeat&quot; (записанный текст REPEAT) и &quot;rule&quot; (once, daily, ...; null для текста, который
-      не является правилом: оно сработает один раз).
-  export [--all] [-o ФАЙЛ]
-      Записывает события в файл iCalendar (RFC 5545) в стандартный вывод или в ФАЙЛ: те, что показывает
-      список, с --all также прошедшие. События, которые никогда не сработают, пропускаются и называются в
-      стандартном потоке ошибок.
-  import [--all] [--once-for-unsupported] [--with-actions] ФАЙЛ|-
-      Добавляет события (VEVENT) и задачи (VTODO) из файла iCalendar или из стандартного ввода для -, в
-      минуту их первого сигнала (иначе их начала или срока) по местному времени; события на весь день без
-      сигнала — в 09:00. Уже импортированные события (тот же UID) обновляются там, где они изменились,
-      поэтому повторный импорт файла ничего не добавляет. Прошедшие события пропускаются без --all.
-      Правило повтора, которого нет в Kelvory (раз в две недели, COUNT, UNTIL, несколько дней, EXDATE,
-      ...), пропускает событие или импортирует его один раз с --once-for-unsupported. Действия (запуск,
-      открытие, завершение, загрузка, выключение, перезагрузка), записанные kelvory-ctl export,
-      импортируются только с --with-actions; без него такие события только подают сигнал. Нечитаемый
-      файл отклоняется с указанием строки, и ничего не записывается.
-  sync [--accept-deletions]
-      Один раз синхронизирует события с календарём CalDAV из раздела [Sync] файла настроек (Url, User;
-      пароль из Secret Service или ~/.netrc): отправляет то, что изменилось здесь, записывает то, что
-      изменилось там, удаляет то, что удалено на любой из сторон. Код возврата 1 с причиной, если сервер
-      недоступен или отказывает либо его список неполон; сделанное раньше остаётся сделанным, и следующая
-      синхронизация продолжает с этого места. Если календарь разом теряет больше половины
-      синхронизированных событий, они сохраняются здесь, пока не указан --accept-deletions или календарь
-      снова их не покажет.
-  remove НОМЕР...           удаляет события
-  refuse НОМЕР...           помечает события как отклонённые (зачёркнуты; всё равно срабатывают в свою минуту)
-  unrefuse НОМЕР...         снимает эту пометку
-
-КОГДА — одно из:
-  2026-12-24 09:00   2026-12-24T09:00   день и минута
-  09:00              сегодня, или завтра, если эта минута прошла
-  today 09:00        только сегодня
-  tomorrow 09:00     завтра
-  +15m  +2h          через столько минут или часов
-Текущая минута считается ещё не прошедшей; более ранняя минута отклоняется.
-
-Параметры:
-  -C ПАПКА, --directory ПАПКА
-                           сначала перейти в ПАПКУ (папка с qrd.mdb, как kelvory -C ПАПКА)
-  --own-formats            писать и читать даты и время в текстах LC_TIME этой команды, а не программы,
-                           работающей в папке
-  -h, --help               показать эту справку и выйти
-  --version                показать версию и лицензию и выйти
-
-Файл событий qrd.mdb здесь никогда не создаётся (его создаёт kelvory-init). Даты и время записываются в
-форматах, с которыми сравнивает запущенный kelvory и которые он сохраняет в файле clock-formats папки; без
-этого файла (или с --own-formats) — в форматах локали LC_TIME (LC_ALL, затем LC_TIME, затем LANG). Каждая
-запись ждёт до 3 с блокировку другой программы, является одной транзакцией и меняет событие, только если
-оно всё ещё содержит то, что прочитала эта команда. Номера — это идентификаторы строк SQLite; номер может
-вернуться после удаления его события.
-
-Коды возврата: 0 сделано, 1 отклонено (прошедший момент, нет такого номера, нет qrd.mdb, файл занят или
-изменён тем временем, нечитаемый файл iCalendar, неудачная синхронизация), 2 непонятная командная строка.
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 требует значение</translation>
     </message>
@@ -599,18 +476,8 @@ changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 
         <translation>нет читаемого звукового файла %1</translation>
     </message>
     <message>
-        <source>--repeat must be daily, weekdays, weekly, monthly or yearly, not &apos;%1&apos;</source>
-        <translation>--repeat должен быть daily, weekdays, weekly, monthly или yearly, а не «%1»</translation>
-    </message>
-    <message>
         <source>--at %1</source>
         <translation>--at %1</translation>
-    </message>
-    <message>
-        <source>added %1: fires %2 %3 (%4, %5)%6
-</source>
-        <translation>добавлено %1: сработает %2 %3 (%4, %5)%6
-</translation>
     </message>
     <message>
         <source>, then %1</source>
@@ -873,6 +740,209 @@ changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 
     <message>
         <source>&apos;%1&apos; has passed: %2 is before now (%3)</source>
         <translation>«%1» уже прошло: %2 раньше текущего момента (%3)</translation>
+    </message>
+    <message>
+        <source>--advance must be whole minutes from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--advance должен быть целым числом минут от 1 до %1, а не «%2»</translation>
+    </message>
+    <message>
+        <source>--repeat %1: it ends (UNTIL) before --at</source>
+        <translation>--repeat %1: заканчивается (UNTIL) раньше --at</translation>
+    </message>
+    <message>
+        <source>added %1: fires %2 %3 (%4, %5)%6%7
+</source>
+        <translation>добавлено %1: сработает %2 %3 (%4, %5)%6%7
+</translation>
+    </message>
+    <message>
+        <source>, warns %1 minutes before</source>
+        <translation>, предупреждает за %1 мин</translation>
+    </message>
+    <message>
+        <source>--repeat must be daily, weekdays, weekly, monthly, yearly or an RFC 5545 rule (FREQ=...), not &apos;%1&apos;</source>
+        <translation>--repeat должен быть daily, weekdays, weekly, monthly, yearly или правилом RFC 5545 (FREQ=...), а не «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--advance MIN] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month&apos;s last day where it has none) or yearly
+                            (29 February falls on 28 February in other years), or an RFC 5545 rule
+                            such as FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL in
+                            local time; WHEN is its first occurrence, COUNT counts it); without it, once
+      --advance MIN         warn MIN minutes before (alert and sound, no action), each occurrence
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), repeat rule (a calendar rule in
+      words), kind, state, subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events
+      that have passed are left out unless --all is given; a repeating event always shows (kelvory
+      moves it to its next occurrence when it starts). Events whose date or time is not written as the
+      clock writes it are always listed, marked &quot;never due&quot; (the reasons go to standard error): they can
+      never fire. --json prints every column of each event whole, for scripts, with &quot;state&quot; upcoming,
+      passed or never, &quot;due&quot; as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored
+      REPEAT text), &quot;rule&quot; (once, daily, ..., custom for a calendar rule; null for a text that is no
+      rule: it fires once) and &quot;words&quot; (the rule as the list says it: &quot;Every 2 weeks on Monday and
+      Wednesday, until 31.03.2027&quot;).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their start or due time in local time, an alarm whole minutes before the start as their warning
+      (another alarm gives the minute instead); all-day events without an alarm at 09:00. Events already
+      imported (the same UID) are updated where they changed, so importing a file again adds nothing.
+      Passed events are skipped unless --all. Rules, their exceptions (EXDATE) and alarms before the
+      start (a warning) come in; a moved occurrence (RECURRENCE-ID) comes in as an event of its own. A
+      repeat rule Kelvory cannot follow (several RRULEs, RDATE, every second, ...) skips the event,
+      naming it and why, or imports it once with --once-for-unsupported. Actions (run, open, kill,
+      download, shut down, restart) written by kelvory-ctl export are imported only with --with-actions;
+      without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
+  sync [--accept-deletions]
+      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
+                           of the program that runs in the folder
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
+Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
+</source>
+        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
+        <translation>Использование: kelvory-ctl [-C ПАПКА] КОМАНДА [АРГУМЕНТЫ]
+Добавляет, показывает, отклоняет и удаляет события Kelvory из терминала или скрипта. Работает независимо
+от того, запущен ли kelvory; запущенный kelvory выполняет то, что записывает эта команда.
+
+Команды:
+  add ТЕМА --at КОГДА [ДЕЙСТВИЕ] [--repeat ПРАВИЛО] [--advance MIN] [--sound ФАЙЛ] [--priority P] [--notes ТЕКСТ]
+      Добавляет одно событие и выводит его номер и время срабатывания. Без действия только подаёт сигнал.
+      ДЕЙСТВИЕ — одно из:
+        --run КОМАНДА       запустить программу (командная строка, разбитая по правилам слов оболочки, без
+                            оболочки)
+        --open АДРЕС        открыть веб-адрес или документ
+        --kill ИМЯ          завершить все процессы этой программы (имя её файла; папка отбрасывается)
+        --download АДРЕС    загрузить файл в папку загрузок
+        --shutdown          выключить компьютер
+        --restart           перезагрузить компьютер
+      --repeat ПРАВИЛО      срабатывать снова после каждого раза: daily (ежедневно), weekdays (с понедельника
+                            по пятницу), weekly (еженедельно), monthly (в тот же день; в последний день
+                            месяца, где его нет), yearly (ежегодно; 29 февраля в другие годы приходится на
+                            28 февраля) или правило RFC 5545, например
+                            FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL по местному
+                            времени; КОГДА — первое повторение, COUNT учитывает и его); без него один раз
+      --advance MIN         предупреждать за MIN минут (оповещение и звук, без действия), при каждом повторении
+      --sound ФАЙЛ          проиграть ФАЙЛ вместо alarm.wav (он должен существовать; хранится с полным путём)
+      --priority P          lowest, low, normal, high или highest (или от 0 до 4)
+      --notes ТЕКСТ         произвольные заметки
+  list [--all] [--json]
+      События в порядке наступления: номер, когда (в ваших форматах даты и времени), правило повтора
+      (календарное правило словами), тип, состояние, тема, путь; слишком длинный для своего столбца текст
+      обрезается и заканчивается на «…». Прошедшие события не показываются без --all; повторяющееся
+      событие показывается всегда (kelvory при запуске переносит его на следующий раз). События, дата
+      или время которых записаны не так, как их пишут часы, показываются всегда с пометкой «never due»
+      (причины идут в стандартный поток ошибок): они никогда не сработают. --json выводит для скриптов
+      каждый столбец каждого события целиком, с &quot;state&quot; upcoming, passed или never, &quot;due&quot; в виде
+      YYYY-MM-DDTHH:MM (null для never), &quot;problem&quot;, &quot;repeat&quot; (записанный текст REPEAT), &quot;rule&quot; (once,
+      daily, ..., custom для календарного правила; null для текста, который не является правилом: оно
+      сработает один раз) и &quot;words&quot; (правило так, как его называет список: «Каждые 2 нед. по
+      понедельникам и средам, до 31.03.2027»).
+  export [--all] [-o ФАЙЛ]
+      Записывает события в файл iCalendar (RFC 5545) в стандартный вывод или в ФАЙЛ: те, что показывает
+      список, с --all также прошедшие. События, которые никогда не сработают, пропускаются и называются в
+      стандартном потоке ошибок.
+  import [--all] [--once-for-unsupported] [--with-actions] ФАЙЛ|-
+      Добавляет события (VEVENT) и задачи (VTODO) из файла iCalendar или из стандартного ввода для -, на
+      время их начала или срока по местному времени, а сигнал за целое число минут до начала — как их
+      предупреждение (другой сигнал вместо этого задаёт минуту); события на весь день без сигнала — в
+      09:00. Уже импортированные события (тот же UID) обновляются там, где они изменились, поэтому
+      повторный импорт файла ничего не добавляет. Прошедшие события пропускаются без --all. Правила, их
+      исключения (EXDATE) и сигналы до начала (предупреждение) импортируются; перенесённое повторение
+      (RECURRENCE-ID) становится отдельным событием. Правило повтора, которому Kelvory не может следовать
+      (несколько RRULE, RDATE, каждую секунду, ...), пропускает событие с указанием его и причины или
+      импортирует его один раз с --once-for-unsupported. Действия (запуск, открытие, завершение, загрузка,
+      выключение, перезагрузка), записанные kelvory-ctl export, импортируются только с --with-actions;
+      без него такие события только подают сигнал. Нечитаемый файл отклоняется с указанием строки, и
+      ничего не записывается.
+  sync [--accept-deletions]
+      Один раз синхронизирует события с календарём CalDAV из раздела [Sync] файла настроек (Url, User;
+      пароль из Secret Service или ~/.netrc): отправляет то, что изменилось здесь, записывает то, что
+      изменилось там, удаляет то, что удалено на любой из сторон. Код возврата 1 с причиной, если сервер
+      недоступен или отказывает либо его список неполон; сделанное раньше остаётся сделанным, и следующая
+      синхронизация продолжает с этого места. Если календарь разом теряет больше половины
+      синхронизированных событий, они сохраняются здесь, пока не указан --accept-deletions или календарь
+      снова их не покажет.
+  remove НОМЕР...           удаляет события
+  refuse НОМЕР...           помечает события как отклонённые (зачёркнуты; всё равно срабатывают в свою минуту)
+  unrefuse НОМЕР...         снимает эту пометку
+
+КОГДА — одно из:
+  2026-12-24 09:00   2026-12-24T09:00   день и минута
+  09:00              сегодня, или завтра, если эта минута прошла
+  today 09:00        только сегодня
+  tomorrow 09:00     завтра
+  +15m  +2h          через столько минут или часов
+Текущая минута считается ещё не прошедшей; более ранняя минута отклоняется.
+
+Параметры:
+  -C ПАПКА, --directory ПАПКА
+                           сначала перейти в ПАПКУ (папка с qrd.mdb, как kelvory -C ПАПКА)
+  --own-formats            писать и читать даты и время в текстах LC_TIME этой команды, а не программы,
+                           работающей в папке
+  -h, --help               показать эту справку и выйти
+  --version                показать версию и лицензию и выйти
+
+Файл событий qrd.mdb здесь никогда не создаётся (его создаёт kelvory-init). Даты и время записываются в
+форматах, с которыми сравнивает запущенный kelvory и которые он сохраняет в файле clock-formats папки; без
+этого файла (или с --own-formats) — в форматах локали LC_TIME (LC_ALL, затем LC_TIME, затем LANG). Каждая
+запись ждёт до 3 с блокировку другой программы, является одной транзакцией и меняет событие, только если
+оно всё ещё содержит то, что прочитала эта команда. Номера — это идентификаторы строк SQLite; номер может
+вернуться после удаления его события.
+
+Коды возврата: 0 сделано, 1 отклонено (прошедший момент, нет такого номера, нет qrd.mdb, файл занят или
+изменён тем временем, нечитаемый файл iCalendar, неудачная синхронизация), 2 непонятная командная строка.
+</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1238,604 @@ made, 2 a command line that is not understood.
     </message>
 </context>
 <context>
+    <name>kelvory::RepeatWords</name>
+    <message>
+        <source>Monday</source>
+        <translation>понедельникам</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>вторникам</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>средам</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>четвергам</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>пятницам</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>субботам</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>воскресеньям</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>январе</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>феврале</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>марте</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>апреле</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>мае</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>июне</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>июле</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>августе</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>сентябре</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>октябре</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>ноябре</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>декабре</translation>
+    </message>
+    <message>
+        <source>month %1</source>
+        <translation>месяце %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 и ещё %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>первый</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>второй</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>третий</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>четвёртый</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>пятый</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>последний</translation>
+    </message>
+    <message>
+        <source>second to last</source>
+        <translation>предпоследний</translation>
+    </message>
+    <message>
+        <source>third to last</source>
+        <translation>третий с конца</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>№ %1</translation>
+    </message>
+    <message>
+        <source>number %1 from the end</source>
+        <translation>№ %1 с конца</translation>
+    </message>
+    <message>
+        <source>the first %1</source>
+        <comment>a weekday</comment>
+        <translation>первым %1</translation>
+    </message>
+    <message>
+        <source>the second %1</source>
+        <comment>a weekday</comment>
+        <translation>вторым %1</translation>
+    </message>
+    <message>
+        <source>the third %1</source>
+        <comment>a weekday</comment>
+        <translation>третьим %1</translation>
+    </message>
+    <message>
+        <source>the fourth %1</source>
+        <comment>a weekday</comment>
+        <translation>четвёртым %1</translation>
+    </message>
+    <message>
+        <source>the fifth %1</source>
+        <comment>a weekday</comment>
+        <translation>пятым %1</translation>
+    </message>
+    <message>
+        <source>the last %1</source>
+        <comment>a weekday</comment>
+        <translation>последним %1</translation>
+    </message>
+    <message>
+        <source>the second to last %1</source>
+        <comment>a weekday</comment>
+        <translation>предпоследним %1</translation>
+    </message>
+    <message>
+        <source>%1 number %2</source>
+        <comment>a weekday and its place</comment>
+        <translation>%2-м %1</translation>
+    </message>
+    <message>
+        <source>%1 number %2 from the end</source>
+        <comment>a weekday and its place</comment>
+        <translation>%2-м с конца %1</translation>
+    </message>
+    <message>
+        <source>%1 from the end</source>
+        <translation>%1 с конца</translation>
+    </message>
+    <message>
+        <source>%1 %2 UTC</source>
+        <comment>a date and a time</comment>
+        <translation>%1 %2 UTC</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a date and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (not a date)</source>
+        <translation>«%1» (не дата)</translation>
+    </message>
+    <message>
+        <source>except %1</source>
+        <translation>кроме %1</translation>
+    </message>
+    <message>
+        <source>Every %1 seconds</source>
+        <translation>Каждые %1 с</translation>
+    </message>
+    <message>
+        <source>Every second</source>
+        <translation>Каждую секунду</translation>
+    </message>
+    <message>
+        <source>Every %1 minutes</source>
+        <translation>Каждые %1 мин</translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <translation>Каждую минуту</translation>
+    </message>
+    <message>
+        <source>Every %1 hours</source>
+        <translation>Каждые %1 ч</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Каждый час</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Ежечасно</translation>
+    </message>
+    <message>
+        <source>Every %1 days</source>
+        <translation>Каждые %1 дн.</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Каждый день</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Ежедневно</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks</source>
+        <translation>Каждые %1 нед.</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Каждую неделю</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Еженедельно</translation>
+    </message>
+    <message>
+        <source>Every %1 months</source>
+        <translation>Каждые %1 мес.</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Каждый месяц</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Ежемесячно</translation>
+    </message>
+    <message>
+        <source>Every %1 years</source>
+        <translation>Каждые %1 г.</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Каждый год</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Ежегодно</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each week</source>
+        <translation>из них только %1 на каждой неделе</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each month</source>
+        <translation>из них только %1 в каждом месяце</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each year</source>
+        <translation>из них только %1 в каждом году</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each day</source>
+        <translation>из них только %1 в течение каждого дня</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each period</source>
+        <translation>из них только %1 в каждом периоде</translation>
+    </message>
+    <message>
+        <source>in the %1 calendar</source>
+        <translation>в календаре %1</translation>
+    </message>
+    <message>
+        <source>%1 (leap month)</source>
+        <translation>%1 (високосном)</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>months</comment>
+        <translation>в %1</translation>
+    </message>
+    <message>
+        <source>in week %1 of the year</source>
+        <translation>на неделе года № %1</translation>
+    </message>
+    <message>
+        <source>on day %1 of the year</source>
+        <translation>в день года № %1</translation>
+    </message>
+    <message>
+        <source>on day %1</source>
+        <comment>of the month</comment>
+        <translation>%1-го числа</translation>
+    </message>
+    <message>
+        <source>the last day</source>
+        <translation>последний день</translation>
+    </message>
+    <message>
+        <source>day %1 from the end</source>
+        <translation>%1-й день с конца</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>%1-е число</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>days of the month</comment>
+        <translation>по %1</translation>
+    </message>
+    <message>
+        <source>(months without day %1 are left out)</source>
+        <translation>(месяцы без %1-го числа пропускаются)</translation>
+    </message>
+    <message>
+        <source>on Monday to Friday</source>
+        <translation>с понедельника по пятницу</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>weekdays</comment>
+        <translation>по %1</translation>
+    </message>
+    <message>
+        <source>at hour %1</source>
+        <translation>в %1 ч</translation>
+    </message>
+    <message>
+        <source>at minute %1</source>
+        <translation>на %1-й минуте</translation>
+    </message>
+    <message>
+        <source>at second %1</source>
+        <translation>на %1-й секунде</translation>
+    </message>
+    <message>
+        <source>(weeks start on %1)</source>
+        <translation>(недели начинаются по %1)</translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day before</source>
+        <translation>день, которого нет в месяце, переносится на день раньше</translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day after</source>
+        <translation>день, которого нет в месяце, переносится на день позже</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>один раз</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>срабатываний: %1</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>до %1</translation>
+    </message>
+    <message>
+        <source>with &quot;%1&quot;, which Kelvory does not read</source>
+        <translation>со строкой «%1», которую Kelvory не читает</translation>
+    </message>
+    <message>
+        <source>Once: &quot;%1&quot; is no repeat rule Kelvory reads</source>
+        <translation>Однократно: Kelvory не читает «%1» как правило повтора</translation>
+    </message>
+    <message>
+        <source>Once: Kelvory does not follow the rule &quot;%1&quot;</source>
+        <translation>Однократно: Kelvory не следует правилу «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::RuleEditor</name>
+    <message>
+        <source>Custom repeat</source>
+        <translation>Свой повтор</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Раз в</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Дни</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Пн</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Ср</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Чт</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Пт</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Сб</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Вс</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Понедельник</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Вторник</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Среда</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Четверг</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Пятница</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Суббота</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Воскресенье</translation>
+    </message>
+    <message>
+        <source>On day</source>
+        <translation>Число</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>День месяца</translation>
+    </message>
+    <message>
+        <source>On the</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>первый</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>второй</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>третий</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>четвёртый</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>последний</translation>
+    </message>
+    <message>
+        <source>Which weekday of the month</source>
+        <translation>Какой по счёту день недели в месяце</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>День недели</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>дата</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>после</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Последний день</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Количество раз</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>раз</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>день</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>неделю</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>месяц</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>год</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>дн.</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>нед.</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>мес.</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>г.</translation>
+    </message>
+    <message>
+        <source>Ends on: &quot;%1&quot; is no date.</source>
+        <translation>Конец: «%1» — не дата.</translation>
+    </message>
+    <message>
+        <source>No day of this rule falls on or after %1.</source>
+        <translation>Ни один день этого правила не приходится на %1 или позже.</translation>
+    </message>
+    <message>
+        <source>The event moves to its first day, %1.</source>
+        <translation>Событие переносится на свой первый день, %1.</translation>
+    </message>
+    <message>
+        <source>OK replaces: %1</source>
+        <translation>OK заменит: %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvory::TForm2</name>
     <message>
         <source>If you want to finish wizard, you should fill Step-1.</source>
@@ -1325,6 +1993,50 @@ made, 2 a command line that is not understood.
         <source>Browse for the program or file</source>
         <translation>Выбрать программу или файл</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <translation>За 1 день</translation>
+    </message>
+    <message>
+        <source>%1 days before</source>
+        <translation>За %1 дн.</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <translation>За 1 час</translation>
+    </message>
+    <message>
+        <source>%1 hours before</source>
+        <translation>За %1 ч</translation>
+    </message>
+    <message>
+        <source>1 minute before</source>
+        <translation>За 1 минуту</translation>
+    </message>
+    <message>
+        <source>%1 minutes before</source>
+        <translation>За %1 мин</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Свой…</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Заранее</translation>
+    </message>
+    <message>
+        <source>Warning before the event</source>
+        <translation>Предупреждение перед событием</translation>
+    </message>
+    <message>
+        <source>No day of the repeat rule falls on or after the event&apos;s date: choose another rule or date.</source>
+        <translation>Ни один день правила повтора не приходится на дату события или позже: выберите другое правило или дату.</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::TForm3</name>
@@ -1460,12 +2172,36 @@ made, 2 a command line that is not understood.
         <translation>Kelvory по-прежнему запускается при входе в систему: не удаётся удалить %1 (%2)</translation>
     </message>
     <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert</source>
-        <translation>Enter или F2: изменить; Insert или Ctrl+N: добавить; Пробел: отклонить или вернуть; Delete: удалить; F6: к напоминанию</translation>
-    </message>
-    <message>
         <source>Show alerts</source>
         <translation>Показать напоминания</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert; menu key or Shift+F10: the row&apos;s menu, with Skip next for a series</source>
+        <translation>Enter или F2: изменить; Insert или Ctrl+N: добавить; Пробел: отклонить или вернуть; Delete: удалить; F6: к напоминанию; клавиша меню или Shift+F10: меню строки (у повторяющегося события — с «Пропустить следующее»)</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Удалить…</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Пропустить следующее</translation>
+    </message>
+    <message>
+        <source>Moves the event to the occurrence after its next one</source>
+        <translation>Переносит событие на повторение после ближайшего</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no occurrence after %2 %3: Skip next leaves it as it is.</source>
+        <translation>У «%1» нет повторений после %2 %3: «Пропустить следующее» оставляет его без изменений.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not skipped: %2</source>
+        <translation>«%1» не пропущено: %2</translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot; on %2 %3; next: %4 %5</source>
+        <translation>Пропущено: «%1», %2 %3; следующее: %4 %5</translation>
     </message>
 </context>
 <context>
@@ -1603,6 +2339,10 @@ made, 2 a command line that is not understood.
     <message>
         <source>The calendar no longer lists %1 of the %2 synced events: they are kept here until the calendar lists them again or &quot;kelvory-ctl sync --accept-deletions&quot; deletes them here.</source>
         <translation>Календарь больше не содержит часть синхронизированных событий (%1 из %2): они остаются здесь, пока календарь снова их не покажет или «kelvory-ctl sync --accept-deletions» не удалит их здесь.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2): its occurrence moved to %3 is left out of the series here, not added as an event of its own</source>
+        <translation>«%1» (%2): его повторение, перенесённое на %3, здесь исключено из серии и не добавлено как отдельное событие</translation>
     </message>
 </context>
 <context>

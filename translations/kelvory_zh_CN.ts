@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AdvanceWarnings</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 天</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 天</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 小时</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A duration of two parts: &quot;1 hour 30 minutes&quot;, &quot;2 days 3 hours&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3, %4</source>
+        <extracomment>A warning before an event of another day: &quot;in 1 day: Dentist at 10:00, 05.01.2027&quot;.</extracomment>
+        <translation>%1后：%2，%4 %3</translation>
+    </message>
+    <message>
+        <source>in %1: %2 at %3</source>
+        <extracomment>A warning before an event: &quot;in 15 minutes: Dentist at 10:00&quot;.</extracomment>
+        <translation>%1后：%2，%3</translation>
+    </message>
+</context>
+<context>
     <name>AlertEvent</name>
     <message>
         <source>Subject: %1 Event: %2 Time: %3</source>
@@ -360,157 +402,6 @@ Only one copy runs per login session. Exit codes: 0 on a normal end and for a se
 <context>
     <name>kelvory-ctl</name>
     <message>
-        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
-Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
-kelvory is running; a running kelvory fires what this writes.
-
-Commands:
-  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--sound FILE] [--priority P] [--notes TEXT]
-      Adds one event and prints its id and when it fires. Without an action it only alarms.
-      ACTION is one of:
-        --run CMD           run a program (a command line, split by shell word rules, no shell)
-        --open ADDRESS      open a web address or a document
-        --kill NAME         end every process of that program (its file name; a folder is dropped)
-        --download ADDRESS  download the file into the download folder
-        --shutdown          power the computer off
-        --restart           restart the computer
-      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
-                            monthly (the same day; a month&apos;s last day where it has none) or yearly
-                            (29 February falls on 28 February in other years); without it, once
-      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
-      --priority P          lowest, low, normal, high or highest (or 0 to 4)
-      --notes TEXT          free notes
-  list [--all] [--json]
-      The events in due order: id, when (in your date and time formats), repeat rule, kind, state,
-      subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events that have passed are
-      left out unless --all is given; a repeating event always shows (kelvory moves it to its next
-      occurrence when it starts). Events whose date or time is not written as the clock writes it are
-      always listed, marked &quot;never due&quot; (the reasons go to standard error): they can never fire. --json
-      prints every column of each event whole, for scripts, with &quot;state&quot; upcoming, passed or never, &quot;due&quot;
-      as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored REPEAT text) and &quot;rule&quot;
-      (once, daily, ...; null for a text that is no rule: it fires once).
-  export [--all] [-o FILE]
-      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
-      shows, passed ones too with --all. Events that can never fire are left out and named on standard
-      error.
-  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
-      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
-      their first alarm&apos;s minute (else their start or due time) in local time; all-day events without an
-      alarm at 09:00. Events already imported (the same UID) are updated where they changed, so importing
-      a file again adds nothing. Passed events are skipped unless --all. A repeat rule Kelvory has none
-      for (every second week, COUNT, UNTIL, several days, EXDATE, ...) skips the event, or imports it
-      once with --once-for-unsupported. Actions (run, open, kill, download, shut down, restart) written
-      by kelvory-ctl export are imported only with --with-actions; without it such events only alarm.
-      A file that does not read is refused with its line, and nothing is written.
-  sync [--accept-deletions]
-      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
-      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
-      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
-      reached or refuses, or its listing is not whole; what was done before stays done, and the next
-      sync goes on from there. When the calendar drops more than half of the synced events at once,
-      they are kept here until --accept-deletions is given or the calendar lists them again.
-  remove ID...              deletes the events
-  refuse ID...              marks the events refused (struck out; they still fire at their minute)
-  unrefuse ID...            takes the mark away again
-
-WHEN is one of:
-  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
-  09:00              today, or tomorrow when that minute has passed
-  today 09:00        today only
-  tomorrow 09:00     tomorrow
-  +15m  +2h          minutes or hours from now
-The current minute counts as not yet passed; an earlier minute is refused.
-
-Options:
-  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
-  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
-                           of the program that runs in the folder
-  -h, --help               show this help and exit
-  --version                show the version and licence and exit
-
-The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
-the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
-that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
-Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
-that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
-was removed.
-
-Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
-changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
-</source>
-        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
-        <translation>用法：kelvory-ctl [-C 文件夹] 命令 [参数]
-在终端或脚本中添加、列出、拒绝和删除 Kelvory 的事件。无论 kelvory 是否正在运行都可使用；正在运行的
-kelvory 会执行此命令写入的内容。
-
-命令：
-  add 主题 --at 时间 [动作] [--repeat 规则] [--sound 文件] [--priority P] [--notes 文本]
-      添加一个事件，并显示其编号及触发时间。没有动作时只响起闹铃。
-      动作为以下之一：
-        --run 命令          运行程序（按 shell 的分词规则拆分的命令行，不经过 shell）
-        --open 地址         打开网址或文档
-        --kill 名称         结束该程序的所有进程（其文件名；文件夹部分会被去掉）
-        --download 地址     将文件下载到下载文件夹
-        --shutdown          关闭计算机
-        --restart           重新启动计算机
-      --repeat 规则         每次触发后再次触发：daily（每天）、weekdays（周一至周五）、weekly（每周）、
-                            monthly（同一天；没有这一天的月份为月末）或 yearly（每年；2 月 29 日在其他
-                            年份为 2 月 28 日）；不指定则只触发一次
-      --sound 文件          播放该文件而不是 alarm.wav（文件必须存在；以完整路径保存）
-      --priority P          lowest、low、normal、high 或 highest（或 0 到 4）
-      --notes 文本          自由备注
-  list [--all] [--json]
-      按到期顺序列出事件：编号、时间（使用您的日期和时间格式）、重复规则、类型、状态、主题、路径；
-      超出列宽的文本会被截断并以“…”结尾。已过的事件不显示，除非指定 --all；重复的事件总是显示
-      （kelvory 启动时会将其移到下一次）。日期或时间的写法与时钟不同的事件总会列出，并标为“never due”
-      （原因写到标准错误输出）：它们永远不会触发。--json 为脚本完整输出每个事件的每一列，其中 &quot;state&quot;
-      为 upcoming、passed 或 never，&quot;due&quot; 为 YYYY-MM-DDTHH:MM（never 时为 null），以及 &quot;problem&quot;、
-      &quot;repeat&quot;（保存的 REPEAT 文本）和 &quot;rule&quot;（once、daily……；不是规则的文本为 null：只触发一次）。
-  export [--all] [-o 文件]
-      将事件作为 iCalendar 文件（RFC 5545）写到标准输出或该文件：即列表显示的事件，指定 --all 时也包括
-      已过的事件。永远不会触发的事件会被略去，并在标准错误输出中列出。
-  import [--all] [--once-for-unsupported] [--with-actions] 文件|-
-      添加 iCalendar 文件（- 表示标准输入）中的事件（VEVENT）和待办（VTODO），时间为其第一个提醒的时刻
-      （否则为开始或截止时间），按本地时间；没有提醒的全天事件为 09:00。已导入的事件（相同 UID）会在有
-      变化处更新，因此再次导入同一文件不会增加任何内容。已过的事件会被跳过，除非指定 --all。Kelvory
-      不支持的重复规则（隔周、COUNT、UNTIL、多个日期、EXDATE 等）会使事件被跳过，或在指定
-      --once-for-unsupported 时只导入一次。kelvory-ctl export 写入的动作（运行、打开、结束、下载、关机、
-      重新启动）只有指定 --with-actions 才会导入；否则这些事件只响起闹铃。无法读取的文件会连同出错的行
-      一起被拒绝，并且不写入任何内容。
-  sync [--accept-deletions]
-      将事件与设置文件 [Sync] 节中的 CalDAV 日历同步一次（Url、User；密码来自 Secret Service 或
-      ~/.netrc）：发送这里的更改，写入那边的更改，删除任一侧已删除的内容。服务器无法连接、拒绝请求或
-      列表不完整时，以退出码 1 并说明原因；之前完成的仍然有效，下次同步从那里继续。如果日历一次丢失
-      超过一半已同步的事件，这些事件会保留在这里，直到指定 --accept-deletions 或日历再次列出它们。
-  remove 编号...            删除事件
-  refuse 编号...            将事件标为已拒绝（带删除线；到时间仍会触发）
-  unrefuse 编号...          去掉该标记
-
-时间为以下之一：
-  2026-12-24 09:00   2026-12-24T09:00   某天的某一分钟
-  09:00              今天，若该分钟已过则为明天
-  today 09:00        仅今天
-  tomorrow 09:00     明天
-  +15m  +2h          从现在起若干分钟或小时后
-当前这一分钟视为尚未过去；更早的时间会被拒绝。
-
-选项：
-  -C 文件夹, --directory 文件夹
-                           先进入该文件夹（含 qrd.mdb 的文件夹，与 kelvory -C 相同）
-  --own-formats            按此命令的 LC_TIME 格式读写日期和时间，而不是按在该文件夹中运行的程序的格式
-  -h, --help               显示此帮助并退出
-  --version                显示版本和许可证并退出
-
-这里从不创建事件文件 qrd.mdb（由 kelvory-init 创建）。日期和时间按正在运行的 kelvory 用来比较的格式写入，
-它把这些格式记录在文件夹的 clock-formats 中；没有该文件（或指定 --own-formats）时，使用 LC_TIME 区域设置
-（LC_ALL，然后 LC_TIME，然后 LANG）的格式。每次写入最多等待 3 秒其他程序的锁，作为一个事务完成，并且只
-修改仍保持此命令读取时内容的事件。编号是 SQLite 的行 ID；删除事件后，编号可能会再次出现。
-
-退出码：0 完成；1 拒绝（时间已过、没有该编号、没有 qrd.mdb、文件被占用或期间被修改、无法读取的 iCalendar
-文件、同步失败）；2 无法理解的命令行。
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 需要一个值</translation>
     </message>
@@ -583,18 +474,8 @@ kelvory 会执行此命令写入的内容。
         <translation>没有可读的声音文件 %1</translation>
     </message>
     <message>
-        <source>--repeat must be daily, weekdays, weekly, monthly or yearly, not &apos;%1&apos;</source>
-        <translation>--repeat 必须是 daily、weekdays、weekly、monthly 或 yearly，而不是“%1”</translation>
-    </message>
-    <message>
         <source>--at %1</source>
         <translation>--at %1</translation>
-    </message>
-    <message>
-        <source>added %1: fires %2 %3 (%4, %5)%6
-</source>
-        <translation>已添加 %1：触发时间 %2 %3（%4，%5）%6
-</translation>
     </message>
     <message>
         <source>, then %1</source>
@@ -857,6 +738,194 @@ kelvory 会执行此命令写入的内容。
     <message>
         <source>&apos;%1&apos; has passed: %2 is before now (%3)</source>
         <translation>“%1”已过：%2 早于现在（%3）</translation>
+    </message>
+    <message>
+        <source>--advance must be whole minutes from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--advance 必须是 1 到 %1 之间的整数分钟，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>--repeat %1: it ends (UNTIL) before --at</source>
+        <translation>--repeat %1：它在 --at 之前就已结束（UNTIL）</translation>
+    </message>
+    <message>
+        <source>added %1: fires %2 %3 (%4, %5)%6%7
+</source>
+        <translation>已添加 %1：触发时间 %2 %3（%4，%5）%6%7
+</translation>
+    </message>
+    <message>
+        <source>, warns %1 minutes before</source>
+        <translation>，提前 %1 分钟预先提醒</translation>
+    </message>
+    <message>
+        <source>--repeat must be daily, weekdays, weekly, monthly, yearly or an RFC 5545 rule (FREQ=...), not &apos;%1&apos;</source>
+        <translation>--repeat 必须是 daily、weekdays、weekly、monthly、yearly 或 RFC 5545 规则（FREQ=...），而不是“%1”</translation>
+    </message>
+    <message>
+        <source>Usage: kelvory-ctl [-C DIR] COMMAND [ARGUMENTS]
+Adds, lists, refuses and removes Kelvory&apos;s events from a terminal or a script. Works whether or not
+kelvory is running; a running kelvory fires what this writes.
+
+Commands:
+  add SUBJECT --at WHEN [ACTION] [--repeat RULE] [--advance MIN] [--sound FILE] [--priority P] [--notes TEXT]
+      Adds one event and prints its id and when it fires. Without an action it only alarms.
+      ACTION is one of:
+        --run CMD           run a program (a command line, split by shell word rules, no shell)
+        --open ADDRESS      open a web address or a document
+        --kill NAME         end every process of that program (its file name; a folder is dropped)
+        --download ADDRESS  download the file into the download folder
+        --shutdown          power the computer off
+        --restart           restart the computer
+      --repeat RULE         fire again after each firing: daily, weekdays (Monday to Friday), weekly,
+                            monthly (the same day; a month&apos;s last day where it has none) or yearly
+                            (29 February falls on 28 February in other years), or an RFC 5545 rule
+                            such as FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959 (UNTIL in
+                            local time; WHEN is its first occurrence, COUNT counts it); without it, once
+      --advance MIN         warn MIN minutes before (alert and sound, no action), each occurrence
+      --sound FILE          play FILE instead of alarm.wav (it must exist; stored as a full path)
+      --priority P          lowest, low, normal, high or highest (or 0 to 4)
+      --notes TEXT          free notes
+  list [--all] [--json]
+      The events in due order: id, when (in your date and time formats), repeat rule (a calendar rule in
+      words), kind, state, subject, path; a text too long for its column is cut and ends in &quot;…&quot;. Events
+      that have passed are left out unless --all is given; a repeating event always shows (kelvory
+      moves it to its next occurrence when it starts). Events whose date or time is not written as the
+      clock writes it are always listed, marked &quot;never due&quot; (the reasons go to standard error): they can
+      never fire. --json prints every column of each event whole, for scripts, with &quot;state&quot; upcoming,
+      passed or never, &quot;due&quot; as YYYY-MM-DDTHH:MM (null when never), &quot;problem&quot;, &quot;repeat&quot; (the stored
+      REPEAT text), &quot;rule&quot; (once, daily, ..., custom for a calendar rule; null for a text that is no
+      rule: it fires once) and &quot;words&quot; (the rule as the list says it: &quot;Every 2 weeks on Monday and
+      Wednesday, until 31.03.2027&quot;).
+  export [--all] [-o FILE]
+      Writes the events as an iCalendar file (RFC 5545) to standard output or FILE: the events list
+      shows, passed ones too with --all. Events that can never fire are left out and named on standard
+      error.
+  import [--all] [--once-for-unsupported] [--with-actions] FILE|-
+      Adds the events (VEVENT) and to-dos (VTODO) of an iCalendar file, or of standard input for -, at
+      their start or due time in local time, an alarm whole minutes before the start as their warning
+      (another alarm gives the minute instead); all-day events without an alarm at 09:00. Events already
+      imported (the same UID) are updated where they changed, so importing a file again adds nothing.
+      Passed events are skipped unless --all. Rules, their exceptions (EXDATE) and alarms before the
+      start (a warning) come in; a moved occurrence (RECURRENCE-ID) comes in as an event of its own. A
+      repeat rule Kelvory cannot follow (several RRULEs, RDATE, every second, ...) skips the event,
+      naming it and why, or imports it once with --once-for-unsupported. Actions (run, open, kill,
+      download, shut down, restart) written by kelvory-ctl export are imported only with --with-actions;
+      without it such events only alarm.
+      A file that does not read is refused with its line, and nothing is written.
+  sync [--accept-deletions]
+      Syncs the events once with the CalDAV calendar of the settings file&apos;s [Sync] section (Url, User;
+      the password from the Secret Service or ~/.netrc): sends what changed here, writes what changed
+      there, deletes what was deleted on either side. Exit 1 with the reason when the server cannot be
+      reached or refuses, or its listing is not whole; what was done before stays done, and the next
+      sync goes on from there. When the calendar drops more than half of the synced events at once,
+      they are kept here until --accept-deletions is given or the calendar lists them again.
+  remove ID...              deletes the events
+  refuse ID...              marks the events refused (struck out; they still fire at their minute)
+  unrefuse ID...            takes the mark away again
+
+WHEN is one of:
+  2026-12-24 09:00   2026-12-24T09:00   a day and a minute
+  09:00              today, or tomorrow when that minute has passed
+  today 09:00        today only
+  tomorrow 09:00     tomorrow
+  +15m  +2h          minutes or hours from now
+The current minute counts as not yet passed; an earlier minute is refused.
+
+Options:
+  -C DIR, --directory DIR  change into DIR first (the folder with qrd.mdb, as kelvory -C DIR)
+  --own-formats            write and read dates and times in this command&apos;s LC_TIME texts, not in those
+                           of the program that runs in the folder
+  -h, --help               show this help and exit
+  --version                show the version and licence and exit
+
+The event file qrd.mdb is never created here (kelvory-init creates it). Dates and times are written in
+the formats the running kelvory compares with, which it records in the folder&apos;s clock-formats; without
+that file (or with --own-formats) in those of the LC_TIME locale (LC_ALL, then LC_TIME, then LANG).
+Every write waits up to 3 s for another program&apos;s lock, is one transaction, and only changes an event
+that still holds what this command read. Ids are SQLite row ids; an id can come back after its event
+was removed.
+
+Exit codes: 0 done, 1 refused (a moment that has passed, no such id, no qrd.mdb, the file busy or
+changed meanwhile, an iCalendar file that does not read, a sync that failed), 2 a command line that is not understood.
+</source>
+        <extracomment>The command, option and WHEN words (add, --at, tomorrow, daily, ...) stay as they are typed.</extracomment>
+        <translation>用法：kelvory-ctl [-C 文件夹] 命令 [参数]
+在终端或脚本中添加、列出、拒绝和删除 Kelvory 的事件。无论 kelvory 是否正在运行都可使用；正在运行的
+kelvory 会执行此命令写入的内容。
+
+命令：
+  add 主题 --at 时间 [动作] [--repeat 规则] [--advance MIN] [--sound 文件] [--priority P] [--notes 文本]
+      添加一个事件，并显示其编号及触发时间。没有动作时只响起闹铃。
+      动作为以下之一：
+        --run 命令          运行程序（按 shell 的分词规则拆分的命令行，不经过 shell）
+        --open 地址         打开网址或文档
+        --kill 名称         结束该程序的所有进程（其文件名；文件夹部分会被去掉）
+        --download 地址     将文件下载到下载文件夹
+        --shutdown          关闭计算机
+        --restart           重新启动计算机
+      --repeat 规则         每次触发后再次触发：daily（每天）、weekdays（周一至周五）、weekly（每周）、
+                            monthly（同一天；没有这一天的月份为月末）、yearly（每年；2 月 29 日在其他
+                            年份为 2 月 28 日）或 RFC 5545 规则，例如
+                            FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;UNTIL=20270331T235959（UNTIL 为本地时间；
+                            --at 的时间是第一次，COUNT 也计入这一次）；不指定则只触发一次
+      --advance MIN         每一次都提前 MIN 分钟预先提醒（提醒和声音，不执行动作）
+      --sound 文件          播放该文件而不是 alarm.wav（文件必须存在；以完整路径保存）
+      --priority P          lowest、low、normal、high 或 highest（或 0 到 4）
+      --notes 文本          自由备注
+  list [--all] [--json]
+      按到期顺序列出事件：编号、时间（使用您的日期和时间格式）、重复规则（日历规则用文字表述）、类型、
+      状态、主题、路径；超出列宽的文本会被截断并以“…”结尾。已过的事件不显示，除非指定 --all；
+      重复的事件总是显示（kelvory 启动时会将其移到下一次）。日期或时间的写法与时钟不同的事件总会列出，
+      并标为“never due”（原因写到标准错误输出）：它们永远不会触发。--json 为脚本完整输出每个事件的每一
+      列，其中 &quot;state&quot; 为 upcoming、passed 或 never，&quot;due&quot; 为 YYYY-MM-DDTHH:MM（never 时为 null），以及
+      &quot;problem&quot;、&quot;repeat&quot;（保存的 REPEAT 文本）、&quot;rule&quot;（once、daily……，日历规则为 custom；
+      不是规则的文本为 null：只触发一次）和 &quot;words&quot;（列表中表述规则的文字：“每 2 周的星期一和星期三，
+      直到 31.03.2027”）。
+  export [--all] [-o 文件]
+      将事件作为 iCalendar 文件（RFC 5545）写到标准输出或该文件：即列表显示的事件，指定 --all 时也包括
+      已过的事件。永远不会触发的事件会被略去，并在标准错误输出中列出。
+  import [--all] [--once-for-unsupported] [--with-actions] 文件|-
+      添加 iCalendar 文件（- 表示标准输入）中的事件（VEVENT）和待办（VTODO），时间为其开始或截止时间，
+      按本地时间；开始前整数分钟的提醒作为其预先提醒（其他提醒则改为在该提醒的时刻触发）；
+      没有提醒的全天事件为 09:00。已导入的事件（相同 UID）会在有变化处更新，因此再次导入同一文件不会增加
+      任何内容。已过的事件会被跳过，除非指定 --all。规则、规则的例外（EXDATE）以及开始前的提醒（预先提
+      醒）都会导入；被移动的某一次（RECURRENCE-ID）作为单独的事件导入。Kelvory 无法遵循的重复规则（多个
+      RRULE、RDATE、每秒等）会使事件被跳过并指出该事件及原因，或在指定 --once-for-unsupported
+      时只导入一次。kelvory-ctl export 写入的动作（运行、打开、结束、下载、关机、重新启动）只有指定
+      --with-actions 才会导入；否则这些事件只响起闹铃。无法读取的文件会连同出错的行一起被拒绝，
+      并且不写入任何内容。
+  sync [--accept-deletions]
+      将事件与设置文件 [Sync] 节中的 CalDAV 日历同步一次（Url、User；密码来自 Secret Service 或
+      ~/.netrc）：发送这里的更改，写入那边的更改，删除任一侧已删除的内容。服务器无法连接、拒绝请求或
+      列表不完整时，以退出码 1 并说明原因；之前完成的仍然有效，下次同步从那里继续。如果日历一次丢失
+      超过一半已同步的事件，这些事件会保留在这里，直到指定 --accept-deletions 或日历再次列出它们。
+  remove 编号...            删除事件
+  refuse 编号...            将事件标为已拒绝（带删除线；到时间仍会触发）
+  unrefuse 编号...          去掉该标记
+
+时间为以下之一：
+  2026-12-24 09:00   2026-12-24T09:00   某天的某一分钟
+  09:00              今天，若该分钟已过则为明天
+  today 09:00        仅今天
+  tomorrow 09:00     明天
+  +15m  +2h          从现在起若干分钟或小时后
+当前这一分钟视为尚未过去；更早的时间会被拒绝。
+
+选项：
+  -C 文件夹, --directory 文件夹
+                           先进入该文件夹（含 qrd.mdb 的文件夹，与 kelvory -C 相同）
+  --own-formats            按此命令的 LC_TIME 格式读写日期和时间，而不是按在该文件夹中运行的程序的格式
+  -h, --help               显示此帮助并退出
+  --version                显示版本和许可证并退出
+
+这里从不创建事件文件 qrd.mdb（由 kelvory-init 创建）。日期和时间按正在运行的 kelvory 用来比较的格式写入，
+它把这些格式记录在文件夹的 clock-formats 中；没有该文件（或指定 --own-formats）时，使用 LC_TIME 区域设置
+（LC_ALL，然后 LC_TIME，然后 LANG）的格式。每次写入最多等待 3 秒其他程序的锁，作为一个事务完成，并且只
+修改仍保持此命令读取时内容的事件。编号是 SQLite 的行 ID；删除事件后，编号可能会再次出现。
+
+退出码：0 完成；1 拒绝（时间已过、没有该编号、没有 qrd.mdb、文件被占用或期间被修改、无法读取的 iCalendar
+文件、同步失败）；2 无法理解的命令行。
+</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1220,604 @@ made, 2 a command line that is not understood.
     </message>
 </context>
 <context>
+    <name>kelvory::RepeatWords</name>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>一月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>二月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>三月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>四月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>五月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>六月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>七月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>八月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>九月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>十月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>十一月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>十二月</translation>
+    </message>
+    <message>
+        <source>month %1</source>
+        <translation>第 %1 个月</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 及另外 %2 个</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>第一个</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>第二个</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>第三个</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>第四个</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>第五个</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>最后一个</translation>
+    </message>
+    <message>
+        <source>second to last</source>
+        <translation>倒数第二个</translation>
+    </message>
+    <message>
+        <source>third to last</source>
+        <translation>倒数第三个</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>第 %1 个</translation>
+    </message>
+    <message>
+        <source>number %1 from the end</source>
+        <translation>倒数第 %1 个</translation>
+    </message>
+    <message>
+        <source>the first %1</source>
+        <comment>a weekday</comment>
+        <translation>第一个%1</translation>
+    </message>
+    <message>
+        <source>the second %1</source>
+        <comment>a weekday</comment>
+        <translation>第二个%1</translation>
+    </message>
+    <message>
+        <source>the third %1</source>
+        <comment>a weekday</comment>
+        <translation>第三个%1</translation>
+    </message>
+    <message>
+        <source>the fourth %1</source>
+        <comment>a weekday</comment>
+        <translation>第四个%1</translation>
+    </message>
+    <message>
+        <source>the fifth %1</source>
+        <comment>a weekday</comment>
+        <translation>第五个%1</translation>
+    </message>
+    <message>
+        <source>the last %1</source>
+        <comment>a weekday</comment>
+        <translation>最后一个%1</translation>
+    </message>
+    <message>
+        <source>the second to last %1</source>
+        <comment>a weekday</comment>
+        <translation>倒数第二个%1</translation>
+    </message>
+    <message>
+        <source>%1 number %2</source>
+        <comment>a weekday and its place</comment>
+        <translation>第 %2 个%1</translation>
+    </message>
+    <message>
+        <source>%1 number %2 from the end</source>
+        <comment>a weekday and its place</comment>
+        <translation>倒数第 %2 个%1</translation>
+    </message>
+    <message>
+        <source>%1 from the end</source>
+        <translation>倒数 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 UTC</source>
+        <comment>a date and a time</comment>
+        <translation>%1 %2 UTC</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a date and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (not a date)</source>
+        <translation>“%1”（不是日期）</translation>
+    </message>
+    <message>
+        <source>except %1</source>
+        <translation>%1 除外</translation>
+    </message>
+    <message>
+        <source>Every %1 seconds</source>
+        <translation>每 %1 秒</translation>
+    </message>
+    <message>
+        <source>Every second</source>
+        <translation>每秒</translation>
+    </message>
+    <message>
+        <source>Every %1 minutes</source>
+        <translation>每 %1 分钟</translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <translation>每分钟</translation>
+    </message>
+    <message>
+        <source>Every %1 hours</source>
+        <translation>每 %1 小时</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>每小时</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>每小时</translation>
+    </message>
+    <message>
+        <source>Every %1 days</source>
+        <translation>每 %1 天</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks</source>
+        <translation>每 %1 周</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>Every %1 months</source>
+        <translation>每 %1 个月</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>Every %1 years</source>
+        <translation>每 %1 年</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>每年</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>每年</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each week</source>
+        <translation>每周仅取其中的%1</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each month</source>
+        <translation>每月仅取其中的%1</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each year</source>
+        <translation>每年仅取其中的%1</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each day</source>
+        <translation>每天仅取其中的%1</translation>
+    </message>
+    <message>
+        <source>only the %1 of these in each period</source>
+        <translation>每个周期仅取其中的%1</translation>
+    </message>
+    <message>
+        <source>in the %1 calendar</source>
+        <translation>按 %1 历法</translation>
+    </message>
+    <message>
+        <source>%1 (leap month)</source>
+        <translation>%1（闰月）</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>months</comment>
+        <translation>于%1</translation>
+    </message>
+    <message>
+        <source>in week %1 of the year</source>
+        <translation>于一年中的第 %1 周</translation>
+    </message>
+    <message>
+        <source>on day %1 of the year</source>
+        <translation>于一年中的第 %1 天</translation>
+    </message>
+    <message>
+        <source>on day %1</source>
+        <comment>of the month</comment>
+        <translation>于 %1 日</translation>
+    </message>
+    <message>
+        <source>the last day</source>
+        <translation>最后一天</translation>
+    </message>
+    <message>
+        <source>day %1 from the end</source>
+        <translation>倒数第 %1 天</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>%1 日</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>days of the month</comment>
+        <translation>于%1</translation>
+    </message>
+    <message>
+        <source>(months without day %1 are left out)</source>
+        <translation>（没有 %1 日的月份略过）</translation>
+    </message>
+    <message>
+        <source>on Monday to Friday</source>
+        <translation>于星期一至星期五</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>weekdays</comment>
+        <translation>于%1</translation>
+    </message>
+    <message>
+        <source>at hour %1</source>
+        <translation>于 %1 时</translation>
+    </message>
+    <message>
+        <source>at minute %1</source>
+        <translation>于 %1 分</translation>
+    </message>
+    <message>
+        <source>at second %1</source>
+        <translation>于 %1 秒</translation>
+    </message>
+    <message>
+        <source>(weeks start on %1)</source>
+        <translation>（每周从%1开始）</translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day before</source>
+        <translation>月中没有的日期改为前一天</translation>
+    </message>
+    <message>
+        <source>a day a month lacks falls on the day after</source>
+        <translation>月中没有的日期改为后一天</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>仅一次</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>共 %1 次</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>直到 %1</translation>
+    </message>
+    <message>
+        <source>with &quot;%1&quot;, which Kelvory does not read</source>
+        <translation>含有 Kelvory 无法读取的“%1”</translation>
+    </message>
+    <message>
+        <source>Once: &quot;%1&quot; is no repeat rule Kelvory reads</source>
+        <translation>一次：“%1”不是 Kelvory 能读取的重复规则</translation>
+    </message>
+    <message>
+        <source>Once: Kelvory does not follow the rule &quot;%1&quot;</source>
+        <translation>一次：Kelvory 不按规则“%1”执行</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::RuleEditor</name>
+    <message>
+        <source>Custom repeat</source>
+        <translation>自定义重复</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>每</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>六</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>On day</source>
+        <translation>按日期</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>每月中的日期</translation>
+    </message>
+    <message>
+        <source>On the</source>
+        <translation>按星期</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>第一个</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>第二个</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>第三个</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>第四个</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>最后一个</translation>
+    </message>
+    <message>
+        <source>Which weekday of the month</source>
+        <translation>每月的第几个星期几</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>星期几</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>永不</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>于日期</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>最后一天</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>次后</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>个月</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>个月</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Ends on: &quot;%1&quot; is no date.</source>
+        <translation>结束日期：“%1”不是日期。</translation>
+    </message>
+    <message>
+        <source>No day of this rule falls on or after %1.</source>
+        <translation>此规则没有任何一天在 %1 当天或之后。</translation>
+    </message>
+    <message>
+        <source>The event moves to its first day, %1.</source>
+        <translation>事件移到其第一天：%1。</translation>
+    </message>
+    <message>
+        <source>OK replaces: %1</source>
+        <translation>确定将替换：%1</translation>
+    </message>
+</context>
+<context>
     <name>kelvory::TForm2</name>
     <message>
         <source>If you want to finish wizard, you should fill Step-1.</source>
@@ -1308,6 +1975,50 @@ made, 2 a command line that is not understood.
         <source>Browse for the program or file</source>
         <translation>浏览程序或文件</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <translation>提前 1 天</translation>
+    </message>
+    <message>
+        <source>%1 days before</source>
+        <translation>提前 %1 天</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <translation>提前 1 小时</translation>
+    </message>
+    <message>
+        <source>%1 hours before</source>
+        <translation>提前 %1 小时</translation>
+    </message>
+    <message>
+        <source>1 minute before</source>
+        <translation>提前 1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 minutes before</source>
+        <translation>提前 %1 分钟</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>自定义…</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>提前提醒</translation>
+    </message>
+    <message>
+        <source>Warning before the event</source>
+        <translation>事件前的提前提醒</translation>
+    </message>
+    <message>
+        <source>No day of the repeat rule falls on or after the event&apos;s date: choose another rule or date.</source>
+        <translation>重复规则中没有任何一天在事件日期当天或之后：请选择其他规则或日期。</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::TForm3</name>
@@ -1443,12 +2154,36 @@ made, 2 a command line that is not understood.
         <translation>Kelvory 仍会在登录时启动：无法删除 %1（%2）</translation>
     </message>
     <message>
-        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert</source>
-        <translation>Enter 或 F2：编辑；Insert 或 Ctrl+N：添加；空格：拒绝或取消拒绝；Delete：删除；F6：转到提醒</translation>
-    </message>
-    <message>
         <source>Show alerts</source>
         <translation>显示提醒</translation>
+    </message>
+    <message>
+        <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert; menu key or Shift+F10: the row&apos;s menu, with Skip next for a series</source>
+        <translation>Return 或 F2：编辑；Insert 或 Ctrl+N：添加；空格：拒绝或取消拒绝；Delete：删除；F6：提醒；菜单键或 Shift+F10：该行的菜单，重复事件含“跳过下一次”</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>删除…</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>跳过下一次</translation>
+    </message>
+    <message>
+        <source>Moves the event to the occurrence after its next one</source>
+        <translation>将事件移到下一次之后的那一次</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no occurrence after %2 %3: Skip next leaves it as it is.</source>
+        <translation>“%1”在 %2 %3 之后没有下一次：“跳过下一次”不作更改。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not skipped: %2</source>
+        <translation>未跳过“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot; on %2 %3; next: %4 %5</source>
+        <translation>已跳过 %2 %3 的“%1”；下一次：%4 %5</translation>
     </message>
 </context>
 <context>
@@ -1586,6 +2321,10 @@ made, 2 a command line that is not understood.
     <message>
         <source>The calendar no longer lists %1 of the %2 synced events: they are kept here until the calendar lists them again or &quot;kelvory-ctl sync --accept-deletions&quot; deletes them here.</source>
         <translation>日历不再列出 %2 个已同步事件中的 %1 个：它们会保留在此处，直到日历再次列出它们，或“kelvory-ctl sync --accept-deletions”在此处删除它们。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2): its occurrence moved to %3 is left out of the series here, not added as an event of its own</source>
+        <translation>“%1”（%2）：移至 %3 的那一次在此处从系列中略去，不作为单独的事件添加</translation>
     </message>
 </context>
 <context>

@@ -10,12 +10,15 @@
 #include "ui/DatePicker.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace kelvory {
 
@@ -118,6 +121,18 @@ RuleEditor::RuleEditor(const TimeFormats& formats, const Clock& clock, QWidget* 
     for (const char* name : longNames)
         weekdays << tr(name);
     weekday = list(this, "RuleWeekday", weekdays, {264, 84, 92, 21}, tr("Weekday"));
+    // Longer names (another language's) widen the two lists to the left, into the room their radio leaves.
+    const auto longest = [](const QComboBox* c) {
+        int widest = 0;
+        for (int i = 0; i < c->count(); ++i)
+            widest = std::max(widest, QFontMetrics(c->font()).horizontalAdvance(c->itemText(i)));
+        return widest;
+    };
+    const int ordinalGrown = std::clamp(longest(ordinal) + 2 - 53, 0, 30);
+    const int weekdayGrown = std::clamp(longest(weekday) + 2 - 65, 0, 30);
+    weekday->setGeometry(264 - weekdayGrown, 84, 92 + weekdayGrown, 21);
+    ordinal->setGeometry(180 - ordinalGrown - weekdayGrown, 84, 80 + ordinalGrown, 21);
+    onWeekday->resize(110 - ordinalGrown - weekdayGrown, 21);
     m_monthRows << onDay << monthDay << onWeekday << ordinal << weekday;
 
     QLabel* endsLabel = caption(this, tr("Ends"), {12, 116, 52, 17});
