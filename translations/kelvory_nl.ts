@@ -5,42 +5,42 @@
     <name>AdvanceWarnings</name>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dag</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dagen</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uur</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uur</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuut</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished">%1 minuten</translation>
+        <translation>%1 minuten</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A duration of two parts: &quot;1 hour 30 minutes&quot;, &quot;2 days 3 hours&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>in %1: %2 at %3, %4</source>
         <extracomment>A warning before an event of another day: &quot;in 1 day: Dentist at 10:00, 05.01.2027&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>over %1: %2 om %3, %4</translation>
     </message>
     <message>
         <source>in %1: %2 at %3</source>
         <extracomment>A warning before an event: &quot;in 15 minutes: Dentist at 10:00&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>over %1: %2 om %3</translation>
     </message>
 </context>
 <context>
@@ -1031,7 +1031,7 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
     </message>
     <message>
         <source>Snoozes for five minutes; its menu (Menu key or Shift+F10) has the other lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluimert vijf minuten; het menu (menutoets of Shift+F10) biedt de andere duren</translation>
     </message>
 </context>
 <context>
@@ -1046,7 +1046,7 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
     </message>
     <message>
         <source>Morning or afternoon: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochtend of middag: %1</translation>
     </message>
 </context>
 <context>
@@ -1247,598 +1247,598 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
     <name>kelvory::RepeatWords</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>maandag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>dinsdag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>woensdag</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>donderdag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>vrijdag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>zaterdag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>zondag</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>januari</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>februari</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>maart</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>april</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mei</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>augustus</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>september</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>november</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>december</translation>
     </message>
     <message>
         <source>month %1</source>
-        <translation type="unfinished"></translation>
+        <translation>maand %1</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en nog %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>the last two items of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>eerste</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>tweede</translation>
     </message>
     <message>
         <source>third</source>
-        <translation type="unfinished"></translation>
+        <translation>derde</translation>
     </message>
     <message>
         <source>fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>vierde</translation>
     </message>
     <message>
         <source>fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>vijfde</translation>
     </message>
     <message>
         <source>last</source>
-        <translation type="unfinished"></translation>
+        <translation>laatste</translation>
     </message>
     <message>
         <source>second to last</source>
-        <translation type="unfinished"></translation>
+        <translation>voorlaatste</translation>
     </message>
     <message>
         <source>third to last</source>
-        <translation type="unfinished"></translation>
+        <translation>op twee na laatste</translation>
     </message>
     <message>
         <source>number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nr. %1</translation>
     </message>
     <message>
         <source>number %1 from the end</source>
-        <translation type="unfinished"></translation>
+        <translation>nr. %1 van achteren</translation>
     </message>
     <message>
         <source>the first %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>de eerste %1</translation>
     </message>
     <message>
         <source>the second %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>de tweede %1</translation>
     </message>
     <message>
         <source>the third %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>de derde %1</translation>
     </message>
     <message>
         <source>the fourth %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>de vierde %1</translation>
     </message>
     <message>
         <source>the fifth %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>de vijfde %1</translation>
     </message>
     <message>
         <source>the last %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>de laatste %1</translation>
     </message>
     <message>
         <source>the second to last %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>de voorlaatste %1</translation>
     </message>
     <message>
         <source>%1 number %2</source>
         <comment>a weekday and its place</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nr. %2</translation>
     </message>
     <message>
         <source>%1 number %2 from the end</source>
         <comment>a weekday and its place</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nr. %2 van achteren</translation>
     </message>
     <message>
         <source>%1 from the end</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van achteren</translation>
     </message>
     <message>
         <source>%1 %2 UTC</source>
         <comment>a date and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 UTC</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a date and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (not a date)</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ (geen datum)</translation>
     </message>
     <message>
         <source>except %1</source>
-        <translation type="unfinished"></translation>
+        <translation>behalve %1</translation>
     </message>
     <message>
         <source>Every %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke %1 seconden</translation>
     </message>
     <message>
         <source>Every second</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke seconde</translation>
     </message>
     <message>
         <source>Every %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke %1 minuten</translation>
     </message>
     <message>
         <source>Every minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke minuut</translation>
     </message>
     <message>
         <source>Every %1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke %1 uur</translation>
     </message>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk uur</translation>
     </message>
     <message>
         <source>Hourly</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk uur</translation>
     </message>
     <message>
         <source>Every %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke %1 dagen</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke dag</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished">Dagelijks</translation>
+        <translation>Dagelijks</translation>
     </message>
     <message>
         <source>Every %1 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke %1 weken</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke week</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished">Wekelijks</translation>
+        <translation>Wekelijks</translation>
     </message>
     <message>
         <source>Every %1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke %1 maanden</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke maand</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished">Maandelijks</translation>
+        <translation>Maandelijks</translation>
     </message>
     <message>
         <source>Every %1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke %1 jaar</translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk jaar</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished">Jaarlijks</translation>
+        <translation>Jaarlijks</translation>
     </message>
     <message>
         <source>only the %1 of these in each week</source>
-        <translation type="unfinished"></translation>
+        <translation>daarvan alleen de %1 in elke week</translation>
     </message>
     <message>
         <source>only the %1 of these in each month</source>
-        <translation type="unfinished"></translation>
+        <translation>daarvan alleen de %1 in elke maand</translation>
     </message>
     <message>
         <source>only the %1 of these in each year</source>
-        <translation type="unfinished"></translation>
+        <translation>daarvan alleen de %1 in elk jaar</translation>
     </message>
     <message>
         <source>only the %1 of these in each day</source>
-        <translation type="unfinished"></translation>
+        <translation>daarvan alleen de %1 op elke dag</translation>
     </message>
     <message>
         <source>only the %1 of these in each period</source>
-        <translation type="unfinished"></translation>
+        <translation>daarvan alleen de %1 in elke periode</translation>
     </message>
     <message>
         <source>in the %1 calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>in de kalender %1</translation>
     </message>
     <message>
         <source>%1 (leap month)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (schrikkelmaand)</translation>
     </message>
     <message>
         <source>in %1</source>
         <comment>months</comment>
-        <translation type="unfinished"></translation>
+        <translation>in %1</translation>
     </message>
     <message>
         <source>in week %1 of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>in week %1 van het jaar</translation>
     </message>
     <message>
         <source>on day %1 of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>op dag %1 van het jaar</translation>
     </message>
     <message>
         <source>on day %1</source>
         <comment>of the month</comment>
-        <translation type="unfinished"></translation>
+        <translation>op dag %1</translation>
     </message>
     <message>
         <source>the last day</source>
-        <translation type="unfinished"></translation>
+        <translation>de laatste dag</translation>
     </message>
     <message>
         <source>day %1 from the end</source>
-        <translation type="unfinished"></translation>
+        <translation>dag %1 van achteren</translation>
     </message>
     <message>
         <source>day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dag %1</translation>
     </message>
     <message>
         <source>on %1</source>
         <comment>days of the month</comment>
-        <translation type="unfinished"></translation>
+        <translation>op %1</translation>
     </message>
     <message>
         <source>(months without day %1 are left out)</source>
-        <translation type="unfinished"></translation>
+        <translation>(maanden zonder dag %1 vallen weg)</translation>
     </message>
     <message>
         <source>on Monday to Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>van maandag tot en met vrijdag</translation>
     </message>
     <message>
         <source>on %1</source>
         <comment>weekdays</comment>
-        <translation type="unfinished"></translation>
+        <translation>op %1</translation>
     </message>
     <message>
         <source>at hour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>om %1 uur</translation>
     </message>
     <message>
         <source>at minute %1</source>
-        <translation type="unfinished"></translation>
+        <translation>op minuut %1</translation>
     </message>
     <message>
         <source>at second %1</source>
-        <translation type="unfinished"></translation>
+        <translation>op seconde %1</translation>
     </message>
     <message>
         <source>(weeks start on %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(weken beginnen op %1)</translation>
     </message>
     <message>
         <source>a day a month lacks falls on the day before</source>
-        <translation type="unfinished"></translation>
+        <translation>een dag die een maand niet heeft, valt op de dag ervoor</translation>
     </message>
     <message>
         <source>a day a month lacks falls on the day after</source>
-        <translation type="unfinished"></translation>
+        <translation>een dag die een maand niet heeft, valt op de dag erna</translation>
     </message>
     <message>
         <source>once</source>
-        <translation type="unfinished"></translation>
+        <translation>één keer</translation>
     </message>
     <message>
         <source>%1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 keer</translation>
     </message>
     <message>
         <source>until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tot en met %1</translation>
     </message>
     <message>
         <source>with &quot;%1&quot;, which Kelvory does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>met ‘%1’, dat Kelvory niet leest</translation>
     </message>
     <message>
         <source>Once: &quot;%1&quot; is no repeat rule Kelvory reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmalig: ‘%1’ is geen herhaalregel die Kelvory leest</translation>
     </message>
     <message>
         <source>Once: Kelvory does not follow the rule &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmalig: Kelvory volgt de regel ‘%1’ niet</translation>
     </message>
 </context>
 <context>
     <name>kelvory::RuleEditor</name>
     <message>
         <source>Custom repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen herhaling</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Om de</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Op</translation>
     </message>
     <message>
         <source>Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>ma</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation type="unfinished"></translation>
+        <translation>di</translation>
     </message>
     <message>
         <source>We</source>
-        <translation type="unfinished"></translation>
+        <translation>wo</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation type="unfinished"></translation>
+        <translation>vr</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation type="unfinished"></translation>
+        <translation>za</translation>
     </message>
     <message>
         <source>Su</source>
-        <translation type="unfinished"></translation>
+        <translation>zo</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>maandag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>dinsdag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>woensdag</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>donderdag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>vrijdag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>zaterdag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>zondag</translation>
     </message>
     <message>
         <source>On day</source>
-        <translation type="unfinished"></translation>
+        <translation>Op dag</translation>
     </message>
     <message>
         <source>Day of the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag van de maand</translation>
     </message>
     <message>
         <source>On the</source>
-        <translation type="unfinished"></translation>
+        <translation>Op de</translation>
     </message>
     <message>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>eerste</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>tweede</translation>
     </message>
     <message>
         <source>third</source>
-        <translation type="unfinished"></translation>
+        <translation>derde</translation>
     </message>
     <message>
         <source>fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>vierde</translation>
     </message>
     <message>
         <source>last</source>
-        <translation type="unfinished"></translation>
+        <translation>laatste</translation>
     </message>
     <message>
         <source>Which weekday of the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Welke weekdag van de maand</translation>
     </message>
     <message>
         <source>Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekdag</translation>
     </message>
     <message>
         <source>Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindigt</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nooit</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>op</translation>
     </message>
     <message>
         <source>after</source>
-        <translation type="unfinished"></translation>
+        <translation>na</translation>
     </message>
     <message>
         <source>Last day</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste dag</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal keer</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>keer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>dag</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>week</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>maand</translation>
     </message>
     <message>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>jaar</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>dagen</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>weken</translation>
     </message>
     <message>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>maanden</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>jaar</translation>
     </message>
     <message>
         <source>Ends on: &quot;%1&quot; is no date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindigt op: ‘%1’ is geen datum.</translation>
     </message>
     <message>
         <source>No day of this rule falls on or after %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen dag van deze regel valt op of na %1.</translation>
     </message>
     <message>
         <source>The event moves to its first day, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afspraak schuift naar haar eerste dag, %1.</translation>
     </message>
     <message>
         <source>OK replaces: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OK vervangt: %1</translation>
     </message>
 </context>
 <context>
@@ -2001,47 +2001,47 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Geen</translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dag vooraf</translation>
     </message>
     <message>
         <source>%1 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dagen vooraf</translation>
     </message>
     <message>
         <source>1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uur vooraf</translation>
     </message>
     <message>
         <source>%1 hours before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uur vooraf</translation>
     </message>
     <message>
         <source>1 minute before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuut vooraf</translation>
     </message>
     <message>
         <source>%1 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuten vooraf</translation>
     </message>
     <message>
         <source>Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen…</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooraf</translation>
     </message>
     <message>
         <source>Warning before the event</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing vóór de afspraak</translation>
     </message>
     <message>
         <source>No day of the repeat rule falls on or after the event&apos;s date: choose another rule or date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen dag van de herhaalregel valt op of na de datum van de afspraak: kies een andere regel of datum.</translation>
     </message>
 </context>
 <context>
@@ -2179,35 +2179,35 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
     </message>
     <message>
         <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert; menu key or Shift+F10: the row&apos;s menu, with Skip next for a series</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter of F2: wijzigen; Insert of Ctrl+N: toevoegen; spatie: weigeren of accepteren; Delete: verwijderen; F6: de melding; menutoets of Shift+F10: het menu van de rij, met Volgende overslaan voor een reeks</translation>
     </message>
     <message>
         <source>Show alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen tonen</translation>
     </message>
     <message>
         <source>Delete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen…</translation>
     </message>
     <message>
         <source>Skip next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende overslaan</translation>
     </message>
     <message>
         <source>Moves the event to the occurrence after its next one</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de afspraak op de keer na de eerstvolgende</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no occurrence after %2 %3: Skip next leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ heeft na %2 %3 geen volgende keer: Volgende overslaan laat haar zoals ze is.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ is niet overgeslagen: %2</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot; on %2 %3; next: %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ (%2 %3) overgeslagen; volgende: %4 %5</translation>
     </message>
 </context>
 <context>
@@ -2348,7 +2348,7 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
     </message>
     <message>
         <source>&quot;%1&quot; (%2): its occurrence moved to %3 is left out of the series here, not added as an event of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ (%2): de naar %3 verplaatste keer blijft hier buiten de reeks en komt er niet bij als eigen afspraak</translation>
     </message>
 </context>
 <context>

@@ -5,42 +5,42 @@
     <name>AdvanceWarnings</name>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dzień</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dni</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 godzinę</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 godz.</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minutę</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished">%1 minut</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A duration of two parts: &quot;1 hour 30 minutes&quot;, &quot;2 days 3 hours&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>in %1: %2 at %3, %4</source>
         <extracomment>A warning before an event of another day: &quot;in 1 day: Dentist at 10:00, 05.01.2027&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>za %1: %2 o %3, %4</translation>
     </message>
     <message>
         <source>in %1: %2 at %3</source>
         <extracomment>A warning before an event: &quot;in 15 minutes: Dentist at 10:00&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>za %1: %2 o %3</translation>
     </message>
 </context>
 <context>
@@ -1241,598 +1241,598 @@ utworzyć, 2 niezrozumiały wiersz poleceń.
     <name>kelvory::RepeatWords</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>poniedziałek</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>wtorek</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>środę</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>czwartek</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>piątek</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>sobotę</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>niedzielę</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>styczniu</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>lutym</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>marcu</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>kwietniu</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>maju</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>czerwcu</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>lipcu</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>sierpniu</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>wrześniu</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>październiku</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>listopadzie</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>grudniu</translation>
     </message>
     <message>
         <source>month %1</source>
-        <translation type="unfinished"></translation>
+        <translation>miesiącu %1</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i jeszcze %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>the last two items of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2</translation>
     </message>
     <message>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>pierwsze</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>drugie</translation>
     </message>
     <message>
         <source>third</source>
-        <translation type="unfinished"></translation>
+        <translation>trzecie</translation>
     </message>
     <message>
         <source>fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>czwarte</translation>
     </message>
     <message>
         <source>fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>piąte</translation>
     </message>
     <message>
         <source>last</source>
-        <translation type="unfinished"></translation>
+        <translation>ostatnie</translation>
     </message>
     <message>
         <source>second to last</source>
-        <translation type="unfinished"></translation>
+        <translation>przedostatnie</translation>
     </message>
     <message>
         <source>third to last</source>
-        <translation type="unfinished"></translation>
+        <translation>trzecie od końca</translation>
     </message>
     <message>
         <source>number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nr %1</translation>
     </message>
     <message>
         <source>number %1 from the end</source>
-        <translation type="unfinished"></translation>
+        <translation>nr %1 od końca</translation>
     </message>
     <message>
         <source>the first %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>1. %1</translation>
     </message>
     <message>
         <source>the second %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>2. %1</translation>
     </message>
     <message>
         <source>the third %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>3. %1</translation>
     </message>
     <message>
         <source>the fourth %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>4. %1</translation>
     </message>
     <message>
         <source>the fifth %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>5. %1</translation>
     </message>
     <message>
         <source>the last %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>ostatni(-ą) %1</translation>
     </message>
     <message>
         <source>the second to last %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>2. od końca %1</translation>
     </message>
     <message>
         <source>%1 number %2</source>
         <comment>a weekday and its place</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nr %2</translation>
     </message>
     <message>
         <source>%1 number %2 from the end</source>
         <comment>a weekday and its place</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nr %2 od końca</translation>
     </message>
     <message>
         <source>%1 from the end</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 od końca</translation>
     </message>
     <message>
         <source>%1 %2 UTC</source>
         <comment>a date and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 UTC</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a date and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (not a date)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” (nie jest datą)</translation>
     </message>
     <message>
         <source>except %1</source>
-        <translation type="unfinished"></translation>
+        <translation>z wyjątkiem %1</translation>
     </message>
     <message>
         <source>Every %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Co %1. sekundę</translation>
     </message>
     <message>
         <source>Every second</source>
-        <translation type="unfinished"></translation>
+        <translation>Co sekundę</translation>
     </message>
     <message>
         <source>Every %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Co %1. minutę</translation>
     </message>
     <message>
         <source>Every minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Co minutę</translation>
     </message>
     <message>
         <source>Every %1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Co %1. godzinę</translation>
     </message>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Co godzinę</translation>
     </message>
     <message>
         <source>Hourly</source>
-        <translation type="unfinished"></translation>
+        <translation>Co godzinę</translation>
     </message>
     <message>
         <source>Every %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Co %1 dni</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Co dzień</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished">Codziennie</translation>
+        <translation>Codziennie</translation>
     </message>
     <message>
         <source>Every %1 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Co %1. tydzień</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Co tydzień</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished">Co tydzień</translation>
+        <translation>Co tydzień</translation>
     </message>
     <message>
         <source>Every %1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Co %1. miesiąc</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Co miesiąc</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished">Co miesiąc</translation>
+        <translation>Co miesiąc</translation>
     </message>
     <message>
         <source>Every %1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Co %1. rok</translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>Co rok</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished">Co rok</translation>
+        <translation>Co rok</translation>
     </message>
     <message>
         <source>only the %1 of these in each week</source>
-        <translation type="unfinished"></translation>
+        <translation>tylko %1 z nich w każdym tygodniu</translation>
     </message>
     <message>
         <source>only the %1 of these in each month</source>
-        <translation type="unfinished"></translation>
+        <translation>tylko %1 z nich w każdym miesiącu</translation>
     </message>
     <message>
         <source>only the %1 of these in each year</source>
-        <translation type="unfinished"></translation>
+        <translation>tylko %1 z nich w każdym roku</translation>
     </message>
     <message>
         <source>only the %1 of these in each day</source>
-        <translation type="unfinished"></translation>
+        <translation>tylko %1 z nich w każdym dniu</translation>
     </message>
     <message>
         <source>only the %1 of these in each period</source>
-        <translation type="unfinished"></translation>
+        <translation>tylko %1 z nich w każdym okresie</translation>
     </message>
     <message>
         <source>in the %1 calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>w kalendarzu %1</translation>
     </message>
     <message>
         <source>%1 (leap month)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (miesiąc przestępny)</translation>
     </message>
     <message>
         <source>in %1</source>
         <comment>months</comment>
-        <translation type="unfinished"></translation>
+        <translation>w %1</translation>
     </message>
     <message>
         <source>in week %1 of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>w tygodniu nr %1 roku</translation>
     </message>
     <message>
         <source>on day %1 of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>w dniu nr %1 roku</translation>
     </message>
     <message>
         <source>on day %1</source>
         <comment>of the month</comment>
-        <translation type="unfinished"></translation>
+        <translation>w dniu %1</translation>
     </message>
     <message>
         <source>the last day</source>
-        <translation type="unfinished"></translation>
+        <translation>ostatni dzień</translation>
     </message>
     <message>
         <source>day %1 from the end</source>
-        <translation type="unfinished"></translation>
+        <translation>dzień %1 od końca</translation>
     </message>
     <message>
         <source>day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dzień %1</translation>
     </message>
     <message>
         <source>on %1</source>
         <comment>days of the month</comment>
-        <translation type="unfinished"></translation>
+        <translation>w %1</translation>
     </message>
     <message>
         <source>(months without day %1 are left out)</source>
-        <translation type="unfinished"></translation>
+        <translation>(miesiące bez dnia %1 są pomijane)</translation>
     </message>
     <message>
         <source>on Monday to Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>od poniedziałku do piątku</translation>
     </message>
     <message>
         <source>on %1</source>
         <comment>weekdays</comment>
-        <translation type="unfinished"></translation>
+        <translation>w %1</translation>
     </message>
     <message>
         <source>at hour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o godzinie %1</translation>
     </message>
     <message>
         <source>at minute %1</source>
-        <translation type="unfinished"></translation>
+        <translation>w minucie %1</translation>
     </message>
     <message>
         <source>at second %1</source>
-        <translation type="unfinished"></translation>
+        <translation>w sekundzie %1</translation>
     </message>
     <message>
         <source>(weeks start on %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(tydzień zaczyna się w %1)</translation>
     </message>
     <message>
         <source>a day a month lacks falls on the day before</source>
-        <translation type="unfinished"></translation>
+        <translation>dzień, którego brak w miesiącu, przypada dzień wcześniej</translation>
     </message>
     <message>
         <source>a day a month lacks falls on the day after</source>
-        <translation type="unfinished"></translation>
+        <translation>dzień, którego brak w miesiącu, przypada dzień później</translation>
     </message>
     <message>
         <source>once</source>
-        <translation type="unfinished"></translation>
+        <translation>jeden raz</translation>
     </message>
     <message>
         <source>%1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 razy</translation>
     </message>
     <message>
         <source>until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>do %1</translation>
     </message>
     <message>
         <source>with &quot;%1&quot;, which Kelvory does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>z „%1”, czego Kelvory nie odczytuje</translation>
     </message>
     <message>
         <source>Once: &quot;%1&quot; is no repeat rule Kelvory reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednorazowo: „%1” nie jest regułą powtarzania, którą Kelvory odczytuje</translation>
     </message>
     <message>
         <source>Once: Kelvory does not follow the rule &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednorazowo: Kelvory nie stosuje reguły „%1”</translation>
     </message>
 </context>
 <context>
     <name>kelvory::RuleEditor</name>
     <message>
         <source>Custom repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Własne powtarzanie</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Co</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>W dni</translation>
     </message>
     <message>
         <source>Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Pn</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation type="unfinished"></translation>
+        <translation>Wt</translation>
     </message>
     <message>
         <source>We</source>
-        <translation type="unfinished"></translation>
+        <translation>Śr</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation type="unfinished"></translation>
+        <translation>Cz</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation type="unfinished"></translation>
+        <translation>Pt</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation type="unfinished"></translation>
+        <translation>So</translation>
     </message>
     <message>
         <source>Su</source>
-        <translation type="unfinished"></translation>
+        <translation>Nd</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>poniedziałek</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>wtorek</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>środa</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>czwartek</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>piątek</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>sobota</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>niedziela</translation>
     </message>
     <message>
         <source>On day</source>
-        <translation type="unfinished"></translation>
+        <translation>W dniu</translation>
     </message>
     <message>
         <source>Day of the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzień miesiąca</translation>
     </message>
     <message>
         <source>On the</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzień tyg.</translation>
     </message>
     <message>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>1.</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>2.</translation>
     </message>
     <message>
         <source>third</source>
-        <translation type="unfinished"></translation>
+        <translation>3.</translation>
     </message>
     <message>
         <source>fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>4.</translation>
     </message>
     <message>
         <source>last</source>
-        <translation type="unfinished"></translation>
+        <translation>ostatni(-a)</translation>
     </message>
     <message>
         <source>Which weekday of the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Który dzień tygodnia w miesiącu</translation>
     </message>
     <message>
         <source>Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzień tygodnia</translation>
     </message>
     <message>
         <source>Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nigdy</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>w dniu</translation>
     </message>
     <message>
         <source>after</source>
-        <translation type="unfinished"></translation>
+        <translation>po</translation>
     </message>
     <message>
         <source>Last day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatni dzień</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba razy</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>razach</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>dzień</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>tydzień</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>miesiąc</translation>
     </message>
     <message>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>rok</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>dni</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>tyg.</translation>
     </message>
     <message>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>mies.</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>lata</translation>
     </message>
     <message>
         <source>Ends on: &quot;%1&quot; is no date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec w dniu: „%1” nie jest datą.</translation>
     </message>
     <message>
         <source>No day of this rule falls on or after %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden dzień tej reguły nie przypada w dniu %1 ani później.</translation>
     </message>
     <message>
         <source>The event moves to its first day, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydarzenie przesuwa się na swój pierwszy dzień, %1.</translation>
     </message>
     <message>
         <source>OK replaces: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OK zastępuje: %1</translation>
     </message>
 </context>
 <context>
@@ -1995,47 +1995,47 @@ utworzyć, 2 niezrozumiały wiersz poleceń.
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Brak</translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dzień wcześniej</translation>
     </message>
     <message>
         <source>%1 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dni wcześniej</translation>
     </message>
     <message>
         <source>1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 godz. wcześniej</translation>
     </message>
     <message>
         <source>%1 hours before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 godz. wcześniej</translation>
     </message>
     <message>
         <source>1 minute before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minutę wcześniej</translation>
     </message>
     <message>
         <source>%1 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min wcześniej</translation>
     </message>
     <message>
         <source>Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>Własne…</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeż</translation>
     </message>
     <message>
         <source>Warning before the event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie przed wydarzeniem</translation>
     </message>
     <message>
         <source>No day of the repeat rule falls on or after the event&apos;s date: choose another rule or date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden dzień reguły powtarzania nie przypada w dniu wydarzenia ani później: wybierz inną regułę lub datę.</translation>
     </message>
 </context>
 <context>
@@ -2177,31 +2177,31 @@ utworzyć, 2 niezrozumiały wiersz poleceń.
     </message>
     <message>
         <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert; menu key or Shift+F10: the row&apos;s menu, with Skip next for a series</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter lub F2: edycja; Insert lub Ctrl+N: dodanie; spacja: odrzucenie lub przywrócenie; Delete: usunięcie; F6: przypomnienie; klawisz Menu lub Shift+F10: menu wiersza, z „Pomiń następne” dla serii</translation>
     </message>
     <message>
         <source>Delete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń…</translation>
     </message>
     <message>
         <source>Skip next</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń następne</translation>
     </message>
     <message>
         <source>Moves the event to the occurrence after its next one</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwa wydarzenie na wystąpienie po najbliższym</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no occurrence after %2 %3: Skip next leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie ma wystąpienia po %2 %3: „Pomiń następne” pozostawia je bez zmian.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pominięto „%1”: %2</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot; on %2 %3; next: %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto „%1” (%2 %3); następne: %4 %5</translation>
     </message>
 </context>
 <context>
@@ -2342,7 +2342,7 @@ utworzyć, 2 niezrozumiały wiersz poleceń.
     </message>
     <message>
         <source>&quot;%1&quot; (%2): its occurrence moved to %3 is left out of the series here, not added as an event of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” (%2): jego wystąpienie przeniesione na %3 jest tu pominięte w serii i nie zostaje dodane jako osobne wydarzenie</translation>
     </message>
 </context>
 <context>

@@ -5,42 +5,42 @@
     <name>AdvanceWarnings</name>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dia</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dias</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 horas</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished">%1 minutos</translation>
+        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A duration of two parts: &quot;1 hour 30 minutes&quot;, &quot;2 days 3 hours&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>in %1: %2 at %3, %4</source>
         <extracomment>A warning before an event of another day: &quot;in 1 day: Dentist at 10:00, 05.01.2027&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>em %1: %2 às %3, %4</translation>
     </message>
     <message>
         <source>in %1: %2 at %3</source>
         <extracomment>A warning before an event: &quot;in 15 minutes: Dentist at 10:00&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>em %1: %2 às %3</translation>
     </message>
 </context>
 <context>
@@ -1028,7 +1028,7 @@ pode ser criado, 2 uma linha de comando que não é entendida.
     </message>
     <message>
         <source>Snoozes for five minutes; its menu (Menu key or Shift+F10) has the other lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Adia por cinco minutos; o menu (tecla Menu ou Shift+F10) tem as outras durações</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,7 @@ pode ser criado, 2 uma linha de comando que não é entendida.
     </message>
     <message>
         <source>Morning or afternoon: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manhã ou tarde: %1</translation>
     </message>
 </context>
 <context>
@@ -1244,598 +1244,598 @@ pode ser criado, 2 uma linha de comando que não é entendida.
     <name>kelvory::RepeatWords</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>segunda-feira</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>terça-feira</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>quarta-feira</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>quinta-feira</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>sexta-feira</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>sábado</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>domingo</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>janeiro</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>fevereiro</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>março</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>maio</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>junho</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>julho</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>setembro</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>outubro</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>novembro</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>dezembro</translation>
     </message>
     <message>
         <source>month %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mês %1</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e mais %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>the last two items of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>primeira</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>segunda</translation>
     </message>
     <message>
         <source>third</source>
-        <translation type="unfinished"></translation>
+        <translation>terceira</translation>
     </message>
     <message>
         <source>fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>quarta</translation>
     </message>
     <message>
         <source>fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>quinta</translation>
     </message>
     <message>
         <source>last</source>
-        <translation type="unfinished"></translation>
+        <translation>última</translation>
     </message>
     <message>
         <source>second to last</source>
-        <translation type="unfinished"></translation>
+        <translation>penúltima</translation>
     </message>
     <message>
         <source>third to last</source>
-        <translation type="unfinished"></translation>
+        <translation>antepenúltima</translation>
     </message>
     <message>
         <source>number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nº %1</translation>
     </message>
     <message>
         <source>number %1 from the end</source>
-        <translation type="unfinished"></translation>
+        <translation>nº %1 a partir do fim</translation>
     </message>
     <message>
         <source>the first %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>primeiro(a) %1</translation>
     </message>
     <message>
         <source>the second %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>segundo(a) %1</translation>
     </message>
     <message>
         <source>the third %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>terceiro(a) %1</translation>
     </message>
     <message>
         <source>the fourth %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>quarto(a) %1</translation>
     </message>
     <message>
         <source>the fifth %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>quinto(a) %1</translation>
     </message>
     <message>
         <source>the last %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>último(a) %1</translation>
     </message>
     <message>
         <source>the second to last %1</source>
         <comment>a weekday</comment>
-        <translation type="unfinished"></translation>
+        <translation>penúltimo(a) %1</translation>
     </message>
     <message>
         <source>%1 number %2</source>
         <comment>a weekday and its place</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nº %2</translation>
     </message>
     <message>
         <source>%1 number %2 from the end</source>
         <comment>a weekday and its place</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nº %2 a partir do fim</translation>
     </message>
     <message>
         <source>%1 from the end</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a partir do fim</translation>
     </message>
     <message>
         <source>%1 %2 UTC</source>
         <comment>a date and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 UTC</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a date and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (not a date)</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” (não é data)</translation>
     </message>
     <message>
         <source>except %1</source>
-        <translation type="unfinished"></translation>
+        <translation>exceto %1</translation>
     </message>
     <message>
         <source>Every %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada %1 segundos</translation>
     </message>
     <message>
         <source>Every second</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada segundo</translation>
     </message>
     <message>
         <source>Every %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada %1 minutos</translation>
     </message>
     <message>
         <source>Every minute</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada minuto</translation>
     </message>
     <message>
         <source>Every %1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada %1 horas</translation>
     </message>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada hora</translation>
     </message>
     <message>
         <source>Hourly</source>
-        <translation type="unfinished"></translation>
+        <translation>De hora em hora</translation>
     </message>
     <message>
         <source>Every %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada %1 dias</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo dia</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished">Diariamente</translation>
+        <translation>Diariamente</translation>
     </message>
     <message>
         <source>Every %1 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada %1 semanas</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Toda semana</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished">Semanalmente</translation>
+        <translation>Semanalmente</translation>
     </message>
     <message>
         <source>Every %1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada %1 meses</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo mês</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished">Mensalmente</translation>
+        <translation>Mensalmente</translation>
     </message>
     <message>
         <source>Every %1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada %1 anos</translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo ano</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished">Anualmente</translation>
+        <translation>Anualmente</translation>
     </message>
     <message>
         <source>only the %1 of these in each week</source>
-        <translation type="unfinished"></translation>
+        <translation>só a %1 delas em cada semana</translation>
     </message>
     <message>
         <source>only the %1 of these in each month</source>
-        <translation type="unfinished"></translation>
+        <translation>só a %1 delas em cada mês</translation>
     </message>
     <message>
         <source>only the %1 of these in each year</source>
-        <translation type="unfinished"></translation>
+        <translation>só a %1 delas em cada ano</translation>
     </message>
     <message>
         <source>only the %1 of these in each day</source>
-        <translation type="unfinished"></translation>
+        <translation>só a %1 delas em cada dia</translation>
     </message>
     <message>
         <source>only the %1 of these in each period</source>
-        <translation type="unfinished"></translation>
+        <translation>só a %1 delas em cada período</translation>
     </message>
     <message>
         <source>in the %1 calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>no calendário %1</translation>
     </message>
     <message>
         <source>%1 (leap month)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (mês intercalar)</translation>
     </message>
     <message>
         <source>in %1</source>
         <comment>months</comment>
-        <translation type="unfinished"></translation>
+        <translation>em %1</translation>
     </message>
     <message>
         <source>in week %1 of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>na semana %1 do ano</translation>
     </message>
     <message>
         <source>on day %1 of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>no dia %1 do ano</translation>
     </message>
     <message>
         <source>on day %1</source>
         <comment>of the month</comment>
-        <translation type="unfinished"></translation>
+        <translation>no dia %1</translation>
     </message>
     <message>
         <source>the last day</source>
-        <translation type="unfinished"></translation>
+        <translation>último dia</translation>
     </message>
     <message>
         <source>day %1 from the end</source>
-        <translation type="unfinished"></translation>
+        <translation>dia %1 a partir do fim</translation>
     </message>
     <message>
         <source>day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dia %1</translation>
     </message>
     <message>
         <source>on %1</source>
         <comment>days of the month</comment>
-        <translation type="unfinished"></translation>
+        <translation>em %1</translation>
     </message>
     <message>
         <source>(months without day %1 are left out)</source>
-        <translation type="unfinished"></translation>
+        <translation>(meses sem o dia %1 ficam de fora)</translation>
     </message>
     <message>
         <source>on Monday to Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>de segunda a sexta-feira</translation>
     </message>
     <message>
         <source>on %1</source>
         <comment>weekdays</comment>
-        <translation type="unfinished"></translation>
+        <translation>em %1</translation>
     </message>
     <message>
         <source>at hour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>na hora %1</translation>
     </message>
     <message>
         <source>at minute %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no minuto %1</translation>
     </message>
     <message>
         <source>at second %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no segundo %1</translation>
     </message>
     <message>
         <source>(weeks start on %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(semanas começam em %1)</translation>
     </message>
     <message>
         <source>a day a month lacks falls on the day before</source>
-        <translation type="unfinished"></translation>
+        <translation>um dia que falta no mês cai no dia anterior</translation>
     </message>
     <message>
         <source>a day a month lacks falls on the day after</source>
-        <translation type="unfinished"></translation>
+        <translation>um dia que falta no mês cai no dia seguinte</translation>
     </message>
     <message>
         <source>once</source>
-        <translation type="unfinished"></translation>
+        <translation>uma vez</translation>
     </message>
     <message>
         <source>%1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vezes</translation>
     </message>
     <message>
         <source>until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>até %1</translation>
     </message>
     <message>
         <source>with &quot;%1&quot;, which Kelvory does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>com “%1”, que o Kelvory não lê</translation>
     </message>
     <message>
         <source>Once: &quot;%1&quot; is no repeat rule Kelvory reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma vez: “%1” não é uma regra de repetição que o Kelvory lê</translation>
     </message>
     <message>
         <source>Once: Kelvory does not follow the rule &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma vez: o Kelvory não segue a regra “%1”</translation>
     </message>
 </context>
 <context>
     <name>kelvory::RuleEditor</name>
     <message>
         <source>Custom repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetição personalizada</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Em</translation>
     </message>
     <message>
         <source>Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Seg</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ter</translation>
     </message>
     <message>
         <source>We</source>
-        <translation type="unfinished"></translation>
+        <translation>Qua</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation type="unfinished"></translation>
+        <translation>Sex</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáb</translation>
     </message>
     <message>
         <source>Su</source>
-        <translation type="unfinished"></translation>
+        <translation>Dom</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>segunda-feira</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>terça-feira</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>quarta-feira</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>quinta-feira</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>sexta-feira</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>sábado</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>domingo</translation>
     </message>
     <message>
         <source>On day</source>
-        <translation type="unfinished"></translation>
+        <translation>No dia</translation>
     </message>
     <message>
         <source>Day of the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia do mês</translation>
     </message>
     <message>
         <source>On the</source>
-        <translation type="unfinished"></translation>
+        <translation>No(a)</translation>
     </message>
     <message>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>primeiro(a)</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>segundo(a)</translation>
     </message>
     <message>
         <source>third</source>
-        <translation type="unfinished"></translation>
+        <translation>terceiro(a)</translation>
     </message>
     <message>
         <source>fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>quarto(a)</translation>
     </message>
     <message>
         <source>last</source>
-        <translation type="unfinished"></translation>
+        <translation>último(a)</translation>
     </message>
     <message>
         <source>Which weekday of the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual dia da semana do mês</translation>
     </message>
     <message>
         <source>Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia da semana</translation>
     </message>
     <message>
         <source>Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>em</translation>
     </message>
     <message>
         <source>after</source>
-        <translation type="unfinished"></translation>
+        <translation>após</translation>
     </message>
     <message>
         <source>Last day</source>
-        <translation type="unfinished"></translation>
+        <translation>Último dia</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezes</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>vezes</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>dia</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>semana</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>mês</translation>
     </message>
     <message>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>ano</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>dias</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>semanas</translation>
     </message>
     <message>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>meses</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>anos</translation>
     </message>
     <message>
         <source>Ends on: &quot;%1&quot; is no date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina em: “%1” não é uma data.</translation>
     </message>
     <message>
         <source>No day of this rule falls on or after %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dia desta regra cai em %1 ou depois.</translation>
     </message>
     <message>
         <source>The event moves to its first day, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O evento passa para o seu primeiro dia, %1.</translation>
     </message>
     <message>
         <source>OK replaces: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OK substitui: %1</translation>
     </message>
 </context>
 <context>
@@ -1998,47 +1998,47 @@ pode ser criado, 2 uma linha de comando que não é entendida.
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Nenhuma</translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dia antes</translation>
     </message>
     <message>
         <source>%1 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dias antes</translation>
     </message>
     <message>
         <source>1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora antes</translation>
     </message>
     <message>
         <source>%1 hours before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 horas antes</translation>
     </message>
     <message>
         <source>1 minute before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto antes</translation>
     </message>
     <message>
         <source>%1 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos antes</translation>
     </message>
     <message>
         <source>Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizada…</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Warning before the event</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso antes do evento</translation>
     </message>
     <message>
         <source>No day of the repeat rule falls on or after the event&apos;s date: choose another rule or date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dia da regra de repetição cai na data do evento ou depois: escolha outra regra ou data.</translation>
     </message>
 </context>
 <context>
@@ -2176,35 +2176,35 @@ pode ser criado, 2 uma linha de comando que não é entendida.
     </message>
     <message>
         <source>Return or F2: edit; Insert or Ctrl+N: add; Space: refuse or unrefuse; Delete: delete; F6: the alert; menu key or Shift+F10: the row&apos;s menu, with Skip next for a series</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter ou F2: editar; Insert ou Ctrl+N: adicionar; Espaço: recusar ou aceitar; Delete: excluir; F6: o alerta; tecla Menu ou Shift+F10: o menu da linha, com Pular a próxima para uma série</translation>
     </message>
     <message>
         <source>Show alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar alertas</translation>
     </message>
     <message>
         <source>Delete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir…</translation>
     </message>
     <message>
         <source>Skip next</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular a próxima</translation>
     </message>
     <message>
         <source>Moves the event to the occurrence after its next one</source>
-        <translation type="unfinished"></translation>
+        <translation>Move o evento para a ocorrência depois da próxima</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no occurrence after %2 %3: Skip next leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não tem ocorrência depois de %2 %3: Pular a próxima o deixa como está.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não foi pulado: %2</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot; on %2 %3; next: %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulado: “%1” (%2 %3); próxima: %4 %5</translation>
     </message>
 </context>
 <context>
@@ -2345,7 +2345,7 @@ pode ser criado, 2 uma linha de comando que não é entendida.
     </message>
     <message>
         <source>&quot;%1&quot; (%2): its occurrence moved to %3 is left out of the series here, not added as an event of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” (%2): a ocorrência movida para %3 fica fora da série aqui e não é adicionada como evento próprio</translation>
     </message>
 </context>
 <context>
