@@ -470,7 +470,7 @@ QString repeatColumn(const Entry& e)
     if (!rule)
         return cut(oneLine(repeat), 16); // it fires once; standard error says why
     if (*rule == QLatin1String("custom"))
-        return oneLine(RepeatWords::words(repeat));
+        return oneLine(RepeatWords::words(repeat, RepeatWords::Language::English));
     return repeating(e) ? *rule : QString();
 }
 
@@ -500,7 +500,7 @@ QJsonObject toJson(const Entry& e)
     o.insert(QStringLiteral("repeat"), text(Column::REPEAT));
     const auto rule = ruleText(e);
     o.insert(QStringLiteral("rule"), rule ? QJsonValue(*rule) : QJsonValue(QJsonValue::Null));
-    o.insert(QStringLiteral("words"), RepeatWords::words(text(Column::REPEAT)));
+    o.insert(QStringLiteral("words"), RepeatWords::words(text(Column::REPEAT), RepeatWords::Language::English));
     return o;
 }
 

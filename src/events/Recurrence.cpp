@@ -366,6 +366,11 @@ QString label(Rule rule)
     return QCoreApplication::translate("Recurrence", kRules[size_t(rule)].label);
 }
 
+QString englishLabel(Rule rule)
+{
+    return QString::fromUtf8(kRules[size_t(rule)].label);
+}
+
 QStringList labels()
 {
     QStringList out;

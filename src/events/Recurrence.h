@@ -48,6 +48,8 @@ QString text(const Series& series);
 QString ruleName(Rule rule);
 /// The name the user sees: "Never", "Daily", "Weekdays", "Weekly", "Monthly", "Yearly".
 QString label(Rule rule);
+/// The same name untranslated, for what scripts read.
+QString englishLabel(Rule rule);
 /// Every label, in the order of Rule (the order of the wizard's list).
 QStringList labels();
 /// Whether a REPEAT text makes its row repeat (a word other than once, or a rule parseRule reads).

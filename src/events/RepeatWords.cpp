@@ -6,6 +6,7 @@
 #include "events/Recurrence.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStringList>
 
@@ -23,9 +24,12 @@ struct Phrases
     Q_DECLARE_TR_FUNCTIONS(kelvory::RepeatWords)
 };
 
+// Set while words are made for scripts, which read them in English whatever the user's language.
+thread_local bool t_english = false;
+
 QString tr(const char* text, const char* comment = nullptr)
 {
-    return Phrases::tr(text, comment);
+    return t_english ? QString::fromUtf8(text) : Phrases::tr(text, comment);
 }
 
 // A list longer than this is cut, with the number left: a rule may name hundreds of days of the year.
@@ -413,17 +417,15 @@ char* ruleString(icalrecurrencetype& r)
 
 } // namespace
 
-bool isRule(const QString& repeat)
+QString words(const QString& repeat, Language language)
 {
-    return Recurrence::isRule(repeat);
-}
-
-QString words(const QString& repeat)
-{
+    const bool english = t_english;
+    t_english = language == Language::English;
+    const auto restore = qScopeGuard([english] { t_english = english; });
     const Parts parts = split(repeat);
     if (parts.exceptions.isEmpty() && parts.others.isEmpty()) {
         if (const auto series = Recurrence::parse(parts.rule))
-            return Recurrence::label(series->rule);
+            return t_english ? Recurrence::englishLabel(series->rule) : Recurrence::label(series->rule);
     }
     const Rule rule(parts.rule);
     if (!Recurrence::isRule(repeat) || !rule.valid())

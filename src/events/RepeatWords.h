@@ -18,10 +18,13 @@ namespace kelvory::RepeatWords {
 /// The words the user reads: "Never", "Daily", ... for the five words; for a rule, "Every 2 weeks on Monday
 /// and Wednesday, until 31.03.2027", "Every month on the last Friday", "Daily, 10 times", with every part of
 /// the rule said; for a text that is neither, or a rule the program does not follow, that it fires once.
-QString words(const QString& repeat);
-
-/// Whether the text is meant as a rule ("FREQ=...", not one of the five words), whether or not it reads.
-bool isRule(const QString& repeat);
+/// The language the words are in: the user's, or English for what scripts read.
+enum class Language
+{
+    User,
+    English
+};
+QString words(const QString& repeat, Language language = Language::User);
 
 /// The first day of the rule on or after `from`, for an event at `time`: libical never counts a start that is
 /// none of the rule's days. nullopt for a rule that has no day there (it ended before), and for a text that

@@ -332,7 +332,7 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
         if (index.column() == Handle) {
             // A repeating row tells its rule in the words the wizard shows; so does a rule that fires once.
             const QString repeat = text(row, int(kelvory::Column::REPEAT));
-            if (Recurrence::repeats(repeat) || RepeatWords::isRule(repeat)) {
+            if (Recurrence::repeats(repeat) || Recurrence::isRule(repeat)) {
                 const QString words = RepeatWords::words(repeat);
                 return problem.isEmpty() ? words : words + u'\n' + problem;
             }

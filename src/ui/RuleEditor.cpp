@@ -5,6 +5,7 @@
 
 #include "core/Exceptions.h"
 #include "core/Guard.h"
+#include "events/Recurrence.h"
 #include "events/TimeTexts.h"
 #include "ui/Controls.h"
 #include "ui/DatePicker.h"
@@ -310,7 +311,7 @@ void RuleEditor::update()
         usable = false;
     } else {
         const QString rule = RepeatWords::ruleText(c);
-        if (RepeatWords::isRule(rule) && m_start.isValid()) {
+        if (Recurrence::isRule(rule) && m_start.isValid()) {
             // The event stands on its next occurrence: a start that is none of the rule's days moves to the first.
             const auto first = RepeatWords::firstDay(rule, m_start, m_time);
             if (!first) {

@@ -462,7 +462,7 @@ void TForm2::showRepeat(const QString& t)
     // The row's word; "Custom…" for a rule; a text that is neither (the row fires once) selects nothing.
     const auto series = Recurrence::parse(t);
     const bool custom = !series && !t.trimmed().isEmpty();
-    DBComboBox3->setCurrentIndex(series ? int(series->rule) : RepeatWords::isRule(t) ? kCustom : -1);
+    DBComboBox3->setCurrentIndex(series ? int(series->rule) : Recurrence::isRule(t) ? kCustom : -1);
     const QString words = custom ? RepeatWords::words(t) : QString();
     RepeatWords1->setText(words);
     RepeatWords1->setToolTip(words);
@@ -494,7 +494,7 @@ void TForm2::openRuleEditor()
     const QDate day = draftDay();
     m_ruleOpened = RepeatWords::choiceOf(stored, day);
     // Once opens on the editor's default, which OK stores; a rule it cannot show is named, and OK replaces it.
-    const bool once = !Recurrence::repeats(stored) && !RepeatWords::isRule(stored);
+    const bool once = !Recurrence::repeats(stored) && !Recurrence::isRule(stored);
     const auto shown = m_ruleOpened ? *m_ruleOpened : *RepeatWords::choiceOf(QString(), day);
     if (once)
         m_ruleOpened.reset();

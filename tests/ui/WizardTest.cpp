@@ -4,6 +4,7 @@
 #include "UiFixture.h"
 
 #include "app/Project1.h"
+#include "events/Recurrence.h"
 #include "events/TimeTexts.h"
 #include "host/ExceptionLog.h"
 #include "host/Unit1.h"
@@ -759,7 +760,7 @@ class WizardTest : public QObject
         QVERIFY2(e->wordsLine->text().startsWith(RepeatWords::words(stored)), qPrintable(e->wordsLine->text()));
         QTest::mouseClick(e->okButton, Qt::LeftButton);
         QVERIFY(!e->isVisible());
-        const bool word = !RepeatWords::isRule(stored);
+        const bool word = !Recurrence::isRule(stored);
         QCOMPARE(s.wizard->DBComboBox3->currentText(),
                  word ? RepeatWords::words(stored) : QStringLiteral("Custom\u2026"));
         QCOMPARE(s.wizard->RepeatWords1->text(), word ? QString() : RepeatWords::words(stored));

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
 
 #include "events/RepeatWords.h"
+#include "events/Recurrence.h"
 
 #include <gtest/gtest.h>
 
@@ -200,7 +201,7 @@ TEST_P(RuleTextTest, EachChoiceStoresItsRuleAndReadsBackAsTheSameChoice)
     const QString text = ruleText(c.choice);
     EXPECT_EQ(text.toStdString(), c.text);
     // A word or a rule libical reads, and one the editor opens on as it was chosen.
-    EXPECT_TRUE(isRule(text) || words(text).indexOf(QLatin1String("Once")) != 0) << text.toStdString();
+    EXPECT_TRUE(Recurrence::isRule(text) || words(text).indexOf(QLatin1String("Once")) != 0) << text.toStdString();
     const QDate start(2026, 12, 22); // a Tuesday
     const auto back = choiceOf(text, start);
     ASSERT_TRUE(back.has_value());
