@@ -43,7 +43,7 @@ struct Parts
     QStringList others;
 };
 
-Parts split(const QString& repeat)
+Parts partsOf(const QString& repeat)
 {
     Parts parts;
     QStringList lines = repeat.split(u'\n');
@@ -207,7 +207,7 @@ QStringList numbered(const QList<int>& numbers)
     return items;
 }
 
-QString dateText(const QDate& date)
+QString shownDate(const QDate& date)
 {
     // As the list shows dates.
     return date.toString(QStringLiteral("dd.MM.yyyy"));
@@ -217,13 +217,13 @@ QString untilText(const icaltimetype& until)
 {
     const QDate date(until.year, until.month, until.day);
     if (until.is_date)
-        return dateText(date);
+        return shownDate(date);
     const bool utc = icaltime_is_utc(until);
     if (!utc && until.hour == 23 && until.minute == 59)
-        return dateText(date);
+        return shownDate(date);
     const QString time = QTime(until.hour, until.minute).toString(QStringLiteral("HH:mm"));
-    return utc ? tr("%1 %2 UTC", "a date and a time").arg(dateText(date), time)
-               : tr("%1 %2", "a date and a time").arg(dateText(date), time);
+    return utc ? tr("%1 %2 UTC", "a date and a time").arg(shownDate(date), time)
+               : tr("%1 %2", "a date and a time").arg(shownDate(date), time);
 }
 
 /// The wall-clock moments of an EXDATE line; a text that is none is kept for the words.
@@ -264,7 +264,7 @@ QString exceptionWords(const QString& line)
         if (seen.contains(at.date()))
             continue;
         seen.insert(at.date());
-        items << dateText(at.date());
+        items << shownDate(at.date());
     }
     for (const QString& t : read.unread)
         items << tr("\"%1\" (not a date)").arg(t);
@@ -422,7 +422,7 @@ QString words(const QString& repeat, Language language)
     const bool english = t_english;
     t_english = language == Language::English;
     const auto restore = qScopeGuard([english] { t_english = english; });
-    const Parts parts = split(repeat);
+    const Parts parts = partsOf(repeat);
     if (parts.exceptions.isEmpty() && parts.others.isEmpty()) {
         if (const auto series = Recurrence::parse(parts.rule))
             return t_english ? Recurrence::englishLabel(series->rule) : Recurrence::label(series->rule);
@@ -442,7 +442,7 @@ std::optional<QDate> firstDay(const QString& repeat, const QDate& from, const QT
     // Only a rule the program follows: libical may search some others (hourly on chosen days) without end.
     if (!from.isValid() || !Recurrence::parseRule(repeat))
         return std::nullopt;
-    const Parts parts = split(repeat);
+    const Parts parts = partsOf(repeat);
     const Rule rule(parts.rule);
     if (!rule.valid())
         return std::nullopt;
@@ -552,7 +552,7 @@ std::optional<Choice> choiceOf(const QString& repeat, const QDate& start)
     c.weekday = day.dayOfWeek();
     c.ordinal = std::min(4, (day.day() - 1) / 7 + 1);
     c.until = day.addMonths(3);
-    const Parts parts = split(repeat);
+    const Parts parts = partsOf(repeat);
     if (!parts.others.isEmpty())
         return std::nullopt;
     if (parts.exceptions.isEmpty()) {
