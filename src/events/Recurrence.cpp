@@ -4,6 +4,7 @@
 #include "events/Recurrence.h"
 
 #include "events/EventKinds.h"
+#include "events/IcalTime.h"
 #include "events/TimeTexts.h"
 
 #include <QCoreApplication>
@@ -109,18 +110,6 @@ QString wordRule(const Series& series, const QDate& day)
         return QStringLiteral("FREQ=YEARLY");
     }
     return {};
-}
-
-icaltimetype icalWallClock(const QDate& date, const QTime& time)
-{
-    icaltimetype t = icaltime_null_time();
-    t.year = date.year();
-    t.month = date.month();
-    t.day = date.day();
-    t.hour = time.hour();
-    t.minute = time.minute();
-    t.second = time.second();
-    return t;
 }
 
 const QString kExdate = QStringLiteral("EXDATE:");

@@ -3,6 +3,7 @@
 
 #include "events/RepeatWords.h"
 
+#include "events/IcalTime.h"
 #include "events/Recurrence.h"
 
 #include <QCoreApplication>
@@ -447,14 +448,7 @@ std::optional<QDate> firstDay(const QString& repeat, const QDate& from, const QT
     if (!rule.valid())
         return std::nullopt;
     const Exceptions except = readExceptions(parts.exceptions);
-    icaltimetype start = icaltime_null_time();
-    start.year = from.year();
-    start.month = from.month();
-    start.day = from.day();
-    start.hour = time.hour();
-    start.minute = time.minute();
-    start.second = 0;
-    start.is_date = 0;
+    const icaltimetype start = icalWallClock(from, QTime(time.hour(), time.minute()));
     icalrecur_iterator* it = icalrecur_iterator_new(rule.get(), start);
     if (!it)
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "sync/ICalendar.h"
 
 #include "events/EventKinds.h"
+#include "events/IcalTime.h"
 #include "events/TimeTexts.h"
 #include "store/EventDraft.h"
 #include "store/EventRecord.h"
@@ -47,16 +48,10 @@ void addX(icalcomponent* event, const char* name, const QString& value)
     icalcomponent_add_property(event, p);
 }
 
+// The minute in a zone: the file's times carry no seconds.
 icaltimetype wallClock(const QDate& date, const QTime& time, const icaltimezone* zone)
 {
-    icaltimetype t = icaltime_null_time();
-    t.year = date.year();
-    t.month = date.month();
-    t.day = date.day();
-    t.hour = time.hour();
-    t.minute = time.minute();
-    t.zone = zone;
-    return t;
+    return icalWallClock(date, QTime(time.hour(), time.minute()), zone);
 }
 
 /// UTC by any of the system's names for it (the zone database's aliases), as TZ or /etc/localtime give it.
