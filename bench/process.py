@@ -292,6 +292,11 @@ def edit_samples(program, samples, subject, floor):
     out, texts_right = Samples(floor), 0
     while len(out.kept) < samples and len(out.rejected) <= samples:
         k.activate_window(main)
+        if out.kept or out.rejected:
+            # Edit leaves no row highlighted: a keyboard user's first F2 highlights the row again, the second opens
+            # it, and only the second is timed.
+            k.run_tool(["xdotool", "key", "F2"])
+            time.sleep(0.2)
         ms, wizard = timed_wizard(program, lambda: k.run_tool(["xdotool", "key", "F2"]))
         if out.take(ms):
             texts_right += copied(wizard) == subject  # the subject field has the focus as the wizard opens
