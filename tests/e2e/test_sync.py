@@ -360,9 +360,8 @@ class SyncTest(k.KelvoryTestCase):
             k.wait_until(lambda: "kelvory-trace sync-" in p.stderr_text(), 30, "the program's first sync")
             self.assertIn("kelvory-trace sync-done", p.stderr_text(), p.stderr_tail())
             with open(f"/proc/{p.pid}/maps") as f:
-                maps = f.read()
-            for library in ("libsecret-1.so", "libgio-2.0.so"):
-                self.assertNotIn(library, maps)
+                loaded = {line.split()[-1] for line in f if "libsecret-1.so" in line or "libgio-2.0.so" in line}
+            self.assertEqual(loaded, set())
             threads = []
             for task in os.listdir(f"/proc/{p.pid}/task"):
                 with open(f"/proc/{p.pid}/task/{task}/comm") as f:
