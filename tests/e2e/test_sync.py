@@ -352,6 +352,22 @@ class SyncTest(k.KelvoryTestCase):
             k.wait_until(store, 20, "the keyring to take the password")
             cp = a.ctl("sync", extra={"XDG_RUNTIME_DIR": self.runtime_dir})
             self.assertIn("synced with", cp.stdout)
+
+            # The running program's own sync finds it too, through its helper process: neither libsecret nor
+            # GIO is loaded into the program, nor are GLib's threads left in it after the sync.
+            p = self.start(workdir=a.workdir, extra_env={"XDG_CONFIG_HOME": a.config, "NETRC": a.netrc,
+                                                         "KELVORY_TRACE": "1", "LC_ALL": "de_DE.UTF-8"})
+            k.wait_until(lambda: "kelvory-trace sync-" in p.stderr_text(), 30, "the program's first sync")
+            self.assertIn("kelvory-trace sync-done", p.stderr_text(), p.stderr_tail())
+            with open(f"/proc/{p.pid}/maps") as f:
+                loaded = {line.split()[-1] for line in f if "libsecret-1.so" in line or "libgio-2.0.so" in line}
+            self.assertEqual(loaded, set())
+            threads = []
+            for task in os.listdir(f"/proc/{p.pid}/task"):
+                with open(f"/proc/{p.pid}/task/{task}/comm") as f:
+                    threads.append(f.read().strip())
+            self.assertEqual([t for t in threads if t in ("gmain", "gdbus") or t.startswith("pool")], [], threads)
+            self.assertNotIn(password, p.stderr_text())
         finally:
             os.killpg(daemon.pid, signal.SIGTERM)
             daemon.wait(timeout=10)

@@ -29,7 +29,7 @@ deb=$(ls "$out"/kelvory_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # Computed by dpkg-shlibdeps from the linked libraries.
-for lib in libqt6widgets6 libsqlite3-0 libc6; do
+for lib in libqt6widgets6 libsqlite3-0 libc6 libsecret-1-0; do
   [[ $depends == *"$lib "* || $depends == *"$lib," ]] || fail "Depends lacks $lib"
 done
 
@@ -73,4 +73,20 @@ for page in kelvory kelvory-init kelvory-ctl; do
   [ ! -s "$out/man.err" ] || { cat "$out/man.err" >&2; fail "man -l $man warns"; }
   "$root/usr/bin/$page" --version | grep -qx "$page $version" || fail "$page --version"
 done
+# The sync's password helper, where the programs look for it beside their own folder.
+helper="$root/usr/libexec/kelvory/kelvory-secret"
+[ -x "$helper" ] || fail "no $helper"
+status=0
+"$helper" </dev/null 2>/dev/null || status=$?
+[ "$status" = 3 ] || fail "$helper without input exits $status, not 3"
+# kelvory-ctl finds it from its own folder: a lookup without a session bus fails with the Secret Service's error,
+# not with a missing helper.
+home="$out/home"
+mkdir -p "$home/.config/kelvory"
+printf '[Sync]\nUrl=http://127.0.0.1:9/cal/\nUser=alice\n' >"$home/.config/kelvory/kelvory.conf"
+"$root/usr/bin/kelvory-init" "$home/folder" >/dev/null
+said=$(HOME="$home" XDG_CONFIG_HOME="$home/.config" NETRC="$home/none" LANGUAGE=en \
+  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent "$root/usr/bin/kelvory-ctl" -C "$home/folder" sync 2>&1) &&
+  fail "kelvory-ctl sync without a password succeeded"
+[[ $said == *"the Secret Service: "* && $said != *kelvory-secret* ]] || fail "kelvory-ctl sync's lookup: $said"
 echo "package ok: $deb"

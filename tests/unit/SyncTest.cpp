@@ -8,8 +8,10 @@
 #include "sync/SyncRun.h"
 #include "sync/SyncTimer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -82,6 +84,57 @@ INSTANTIATE_TEST_SUITE_P(
         NetrcCase{"readable_by_all", "machine dav.example login alice password s3cret\n", 0644, "alice", nullptr,
                   "chmod 600"}),
     [](const ::testing::TestParamInfo<NetrcCase>& p) { return std::string(p.param.name); });
+
+// The Secret Service lookup runs kelvory-secret beside the test (the build tree's programs' folder).
+TEST(SecretService, ASessionWithoutTheServiceGivesItsErrorAndNoPassword)
+{
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kelvory-secret-test-bus");
+    const Password p = fromSecretService(QStringLiteral("https://dav.example/cal/"), QStringLiteral("alice"));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    EXPECT_FALSE(p.found());
+    EXPECT_TRUE(p.secret.isEmpty());
+    EXPECT_EQ(p.source, "Secret Service");
+    // The helper was found and ran: the error is the Secret Service's, not a missing or failed program's.
+    EXPECT_THAT(p.problem.toStdString(), HasSubstr("the Secret Service: "));
+    EXPECT_THAT(p.problem.toStdString(), ::testing::Not(HasSubstr("kelvory-secret")));
+}
+
+struct HelperInput
+{
+    const char* name;
+    QStringList arguments;
+    QByteArray input;
+};
+
+class SecretHelper : public ::testing::TestWithParam<HelperInput>
+{
+};
+
+TEST_P(SecretHelper, RefusesAnythingButAddressAndUserOnStandardInput)
+{
+    const HelperInput& c = GetParam();
+    QProcess helper;
+    helper.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kelvory-secret"), c.arguments);
+    ASSERT_TRUE(helper.waitForStarted(10000)) << helper.errorString().toStdString();
+    helper.write(c.input);
+    helper.closeWriteChannel();
+    ASSERT_TRUE(helper.waitForFinished(10000));
+    EXPECT_EQ(helper.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(helper.exitCode(), 3);
+    EXPECT_TRUE(helper.readAllStandardOutput().isEmpty());
+    EXPECT_THAT(helper.readAllStandardError().toStdString(), HasSubstr("standard input"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SecretHelper,
+    ::testing::Values(HelperInput{"on_the_command_line", {"https://dav.example/cal/", "alice"}, {}},
+                      HelperInput{"nothing", {}, {}},
+                      HelperInput{"the_address_alone", {}, QByteArray("https://dav.example/cal/\0", 25)},
+                      HelperInput{"the_user_unended", {}, QByteArray("https://dav.example/cal/\0alice", 30)},
+                      HelperInput{"a_third_field", {}, QByteArray("https://dav.example/cal/\0alice\0x\0", 33)},
+                      HelperInput{"too_long", {}, QByteArray(70000, 'a') + QByteArray("\0alice\0", 7)}),
+    [](const ::testing::TestParamInfo<HelperInput>& p) { return std::string(p.param.name); });
 
 TEST(SyncConfig, ReadsTheSectionAndTheFingerprintWithOrWithoutColons)
 {
