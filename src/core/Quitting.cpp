@@ -3,20 +3,23 @@
 
 #include "core/Quitting.h"
 
+#include <atomic>
+
 namespace kelvory {
 
 namespace {
-bool g_quitting = false;
+// Read by the sync's thread too.
+std::atomic<bool> g_quitting{false};
 } // namespace
 
 bool quitting()
 {
-    return g_quitting;
+    return g_quitting.load(std::memory_order_relaxed);
 }
 
 void setQuitting(bool on)
 {
-    g_quitting = on;
+    g_quitting.store(on, std::memory_order_relaxed);
 }
 
 } // namespace kelvory

@@ -3,6 +3,8 @@
 
 #include "sync/SyncConfig.h"
 
+#include "core/Quitting.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -104,7 +106,13 @@ Answer run(const QString& program, const QByteArray& input, int timeoutMs)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     qsizetype sent = 0;
     bool reaped = false;
+    bool ending = false;
     while (!reaped) {
+        // A keyring prompt left open never holds up the program's end.
+        if (quitting()) {
+            ending = true;
+            break;
+        }
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0)
@@ -117,8 +125,9 @@ Answer run(const QString& program, const QByteArray& input, int timeoutMs)
             fds[n++] = {out[0], POLLIN, 0};
         if (err[0] >= 0)
             fds[n++] = {err[0], POLLIN, 0};
-        // With every pipe closed only the end is waited for, in short steps.
-        const int ready = ::poll(fds, n, n == 0 ? int(std::min<long long>(left, 10)) : int(left));
+        // With every pipe closed only the end is waited for, in short steps; the program's end is looked at
+        // between steps.
+        const int ready = ::poll(fds, n, int(std::min<long long>(left, n == 0 ? 10 : 100)));
         if (ready < 0 && errno != EINTR)
             break;
         for (nfds_t i = 0; i < n && ready > 0; ++i) {
@@ -161,7 +170,8 @@ Answer run(const QString& program, const QByteArray& input, int timeoutMs)
         ::kill(pid, SIGKILL);
         while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
         }
-        answer.problem = QStringLiteral("no answer within %1 s").arg(timeoutMs / 1000);
+        answer.problem = ending ? QStringLiteral("the program is ending")
+                                : QStringLiteral("no answer within %1 s").arg(timeoutMs / 1000);
     }
     return answer;
 }
