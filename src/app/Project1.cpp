@@ -30,6 +30,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <malloc.h>
 
 namespace kelvory {
 
@@ -40,6 +41,14 @@ Project1::Project1(WorkFolder folder, EarlyRead* early, RaiseChannel::Request as
 
 Project1::~Project1()
 {
+    // The wizard writes its place as the program ends, opened or not: one never opened is made for that now.
+    if (m_startFinished && m_form4 && !m_form2) {
+        try {
+            wizard();
+        } catch (...) {
+            reportError(reportFromCurrentException());
+        }
+    }
     destroyWindows();
 }
 
@@ -84,10 +93,13 @@ void Project1::createWindows()
 {
     m_log = std::make_unique<ExceptionLog>();
     windows.log = m_log.get();
+    windows.wizard = [this]() -> TForm2& { return wizard(); };
+    windows.dialog = [this]() -> TForm5& { return dialog(); };
 
     // The order is the program's: main window (which takes the single-instance lock), data host (connection,
-    // ListCursor, clock timer), controller (ControllerCursor, alarm.wav). The wizard and the missed-events dialog,
-    // hidden until Add or Edit and the start-up check, follow the main window's first paint.
+    // ListCursor, clock timer), controller (ControllerCursor, alarm.wav). The missed-events dialog follows the
+    // main window's first paint; the wizard is made at the first Add or Edit, so a start without them does not
+    // hold it.
     m_settings = Settings::load();
     // Everything made here reads the time from the program's clock.
     const Clock& clock = programClock();
@@ -138,6 +150,26 @@ TForm2& Project1::wizard()
     return *m_form2;
 }
 
+TForm2* Project1::wizardOrEnd()
+{
+    try {
+        return &wizard();
+    } catch (...) {
+        endFailedStart(std::current_exception());
+        return nullptr;
+    }
+}
+
+void Project1::endFailedStart(const std::exception_ptr& error)
+{
+    // The loop runs and the handler that called here is still on the stack: the windows go once it has
+    // returned, and the loop ends as a failed create() ends the program.
+    QTimer::singleShot(0, qApp, [this, error] {
+        failStart(error);
+        QApplication::exit(1);
+    });
+}
+
 void Project1::finishStart()
 {
     if (m_startFinished || !m_form4)
@@ -146,15 +178,9 @@ void Project1::finishStart()
     // Ties the windows to the menu entry's icon from the theme (taskbars, window lists).
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(KELVORY_APP_ID), Artwork::logoIcon()));
     try {
-        wizard();
         dialog();
     } catch (...) {
-        // The loop runs and the main window's handler that called here is still on the stack: the windows go
-        // once it has returned, and the loop ends as a failed create() ends the program.
-        QTimer::singleShot(0, qApp, [this, error = std::current_exception()] {
-            failStart(error);
-            QApplication::exit(1);
-        });
+        endFailedStart(std::current_exception());
         return;
     }
     m_form4->startTray();
@@ -204,9 +230,14 @@ void Project1::wireWindows()
     QObject::connect(m_clock.get(), &ClockTexts::clockLine, main, &TForm4::setClockLine);
 
     // Add and Edit open the wizard; closing the wizard brings the main window back to the front.
-    QObject::connect(main, &TForm4::addRequested, main, [this] { wizard().openForAdd(); });
-    QObject::connect(main, &TForm4::editRequested, main,
-                     [this](qint64 rowid, const RowTexts& texts) { wizard().openForEdit(rowid, texts); });
+    QObject::connect(main, &TForm4::addRequested, main, [this] {
+        if (TForm2* form = wizardOrEnd())
+            form->openForAdd();
+    });
+    QObject::connect(main, &TForm4::editRequested, main, [this](qint64 rowid, const RowTexts& texts) {
+        if (TForm2* form = wizardOrEnd())
+            form->openForEdit(rowid, texts);
+    });
 
     // Minutes that passed unseen (a long suspend, a clock jump) are for the missed-events check.
     QObject::connect(m_form3.get(), &TForm3::longGap, main, &TForm4::restartStartupCheck);
@@ -315,6 +346,10 @@ Project1::Outcome Project1::create()
     QObject::connect(
         m_form4.get(), &TForm4::firstPaintDone, m_form4.get(), [this] { finishStart(); }, Qt::QueuedConnection);
     QTimer::singleShot(1000, m_form4.get(), [this] { finishStart(); });
+    // The early read's threads and the start's one-off work leave freed pages in malloc's heaps; once the
+    // start-up check has run (two seconds in, after the first paint) they go back to the system.
+    QObject::connect(
+        &m_form4->Timer1, &QTimer::timeout, m_form4.get(), [] { malloc_trim(0); }, Qt::SingleShotConnection);
     return Outcome::Running;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/RaiseChannel.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 
 namespace kelvory {
@@ -43,12 +44,16 @@ struct Windows
     StoreRefresh* refresh = nullptr; ///< the owner of the cursors' reopening
     AlertWindow* alert = nullptr;    ///< the desktop alert, which the controller tells what fired
     WebCopy* downloads = nullptr;    ///< the download windows
+    /// The wizard, made at its first use (Form2 stays null until then), and the missed-events dialog.
+    std::function<TForm2&()> wizard;
+    std::function<TForm5&()> dialog;
 };
 
 /// The program's frame: creates the five windows in their fixed order, hands each the objects it works on,
 /// wires the calls between them, and destroys them in reverse. The main window, the data host and the
-/// controller come first; the wizard, the missed-events dialog, the tray icon and the windows' icon follow once
-/// the main window's first paint is done (or at once when one of the windows is asked for before).
+/// controller come first; the missed-events dialog, the tray icon and the windows' icon follow once the main
+/// window's first paint is done (or at once when the dialog is asked for before). The wizard is made at its first
+/// Add or Edit, and one never opened as the program ends, for its place in the placement file.
 class Project1
 {
   public:
@@ -68,8 +73,9 @@ class Project1
     ~Project1();
 
     Outcome create();
-    /// Makes what follows the main window's first paint; nothing once done. A window that fails ends the
-    /// message loop with exit code 1, after the same box as a failure in create().
+    /// Makes what follows the main window's first paint; nothing once done. A window that fails here, or the
+    /// wizard at its first use, ends the message loop with exit code 1, after the same box as a failure in
+    /// create().
     void finishStart();
     void recordClockFormats();
     void tellNeverDue();
@@ -86,6 +92,9 @@ class Project1
     void createWindows();
     void createWizard();
     TForm2& wizard();
+    /// The wizard, or null once its failure has ended the start.
+    TForm2* wizardOrEnd();
+    void endFailedStart(const std::exception_ptr& error);
     void createDialog();
     TForm5& dialog();
     void wireWindows();

@@ -178,7 +178,7 @@ class ClockTest : public QObject
             const QString problem = someday();
             QVERIFY2(problem.contains('"' + TimeTexts::dateText(m.at.date(), listFormats) + '"'), qPrintable(problem));
 
-            DatePicker* picker = project.windows.Form2->DBPlannerDatePicker1;
+            DatePicker* picker = project.windows.wizard().DBPlannerDatePicker1;
             QVERIFY(picker->text().isEmpty());
             picker->showPopup();
             QCOMPARE(picker->calendar()->selectedDate(), m.at.date());

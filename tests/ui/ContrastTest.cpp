@@ -114,7 +114,7 @@ class ContrastTest : public QObject
             pairs << std::pair{QStringLiteral("alert: message"),
                                againstDrawn(&alert, message, message->palette().color(QPalette::WindowText))};
 
-            TForm2& wizard = *project.windows.Form2;
+            TForm2& wizard = project.windows.wizard();
             wizard.openForAdd();
             wizard.RzPageControl1->setCurrentIndex(3); // Finish with Step 1 empty: the refusal
             QVERIFY(wizard.SaveMessage->isVisible());

@@ -270,7 +270,7 @@ class MainWindowTest : public QObject
         s.w->rowMenu()->hide();
         QCOMPARE(edits.count(), 1);
         QCOMPARE(edits.first().at(1).value<RowTexts>()[int(Column::SUBJECT)], QStringLiteral("B"));
-        s.project.windows.Form2->close();
+        s.project.windows.wizard().close();
         MessageBox::setAskHook([](const QString&, const QString&) { return true; });
         s.w->DBTodoList1->setFocus();
         s.w->DBTodoList1->selectRow(0);
@@ -376,10 +376,10 @@ class MainWindowTest : public QObject
         s.list->First();
         s.list->Next(); // a walk leaves the cursor elsewhere
         QTest::mouseClick(s.w->RzToolButton4, Qt::LeftButton);
-        QCOMPARE(s.project.windows.Form2->DBEdit1->text(), QStringLiteral("C"));
-        QCOMPARE(s.project.windows.Form2->draft().rowid, s.w->selectedRowId());
-        QVERIFY(s.project.windows.Form2->isVisible());
-        QVERIFY(!s.project.windows.Form2->quickPageEnabled());
+        QCOMPARE(s.project.windows.wizard().DBEdit1->text(), QStringLiteral("C"));
+        QCOMPARE(s.project.windows.wizard().draft().rowid, s.w->selectedRowId());
+        QVERIFY(s.project.windows.wizard().isVisible());
+        QVERIFY(!s.project.windows.wizard().quickPageEnabled());
         QVERIFY(!s.w->RzToolButton4->isEnabled());
         QVERIFY(!s.w->RzToolButton6->isEnabled());
 
@@ -418,7 +418,7 @@ class MainWindowTest : public QObject
         QFETCH(QStringList, complete);
         UiFixture fx;
         Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}, {"C", "22.12.2026", ""}});
-        TForm2& wizard = *s.project.windows.Form2;
+        TForm2& wizard = s.project.windows.wizard();
         // The keyboard stands on B with nothing highlighted: a key that acts on a row first highlights B and
         // acts on nothing; the next acts on B.
         s.w->DBTodoList1->selectionModel()->setCurrentIndex(s.w->model()->index(1, 0), QItemSelectionModel::NoUpdate);
@@ -480,14 +480,14 @@ class MainWindowTest : public QObject
         Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}, {"C", "22.12.2026", ""}});
         s.w->DBTodoList1->selectRow(1);
         QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton); // Add: a new event in the wizard
-        QTest::keyClicks(s.project.windows.Form2->DBEdit1, "new");
+        QTest::keyClicks(s.project.windows.wizard().DBEdit1, "new");
         fx.sql("DELETE FROM QRD WHERE SUBJECT='A'"); // another program: B is now record 1
         // The record numbers moved under the selection: B must still be the one refused, and the wizard's
         // event stays unwritten, with what was typed.
         QTest::mouseClick(s.w->RzToolButton6, Qt::LeftButton);
         QCOMPARE(column(fx, "SUBJECT"), QStringList({"B", "C"}));
         QCOMPARE(column(fx, "COMPLETE"), QStringList({"TRUE", ""}));
-        QCOMPARE(s.project.windows.Form2->DBEdit1->text(), QStringLiteral("new"));
+        QCOMPARE(s.project.windows.wizard().DBEdit1->text(), QStringLiteral("new"));
     }
 
     void theTimeColumnHoldsTheLocalesMinuteText_data()
@@ -690,17 +690,17 @@ class MainWindowTest : public QObject
         fx.sql("INSERT INTO QRD (SUBJECT) VALUES ('from a script')");
         QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton);
         QCOMPARE(s.w->model()->rowCount(), 2); // "Add reads the file again first"
-        QVERIFY(s.project.windows.Form2->draft().isNew());
-        QVERIFY(s.project.windows.Form2->isVisible());
-        QCOMPARE(s.project.windows.Form2->currentPage(), 0);
-        QVERIFY(s.project.windows.Form2->quickPageEnabled());
+        QVERIFY(s.project.windows.wizard().draft().isNew());
+        QVERIFY(s.project.windows.wizard().isVisible());
+        QCOMPARE(s.project.windows.wizard().currentPage(), 0);
+        QVERIFY(s.project.windows.wizard().quickPageEnabled());
     }
 
     void anAddInTheWizardIsNeitherWrittenNorDroppedBySelectingOrRefusing()
     {
         UiFixture fx;
         Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}, {"C", "22.12.2026", ""}});
-        TForm2& wizard = *s.project.windows.Form2;
+        TForm2& wizard = s.project.windows.wizard();
         QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton); // Add
         QTest::keyClicks(wizard.DBEdit1, "half entered");
         s.w->DBTodoList1->selectRow(1);
@@ -722,7 +722,7 @@ class MainWindowTest : public QObject
     {
         UiFixture fx;
         Started s(fx, {{"A", "22.12.2026", ""}});
-        TForm2& wizard = *s.project.windows.Form2;
+        TForm2& wizard = s.project.windows.wizard();
         QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton);
         QTest::keyClicks(wizard.DBEdit1, "given up");
         QTest::mouseClick(wizard.RzToolButton1, Qt::LeftButton); // closing saves nothing
@@ -746,7 +746,7 @@ class MainWindowTest : public QObject
     {
         UiFixture fx;
         Started s(fx, {{"A", "22.12.2026", ""}, {"B", "22.12.2026", ""}});
-        TForm2& wizard = *s.project.windows.Form2;
+        TForm2& wizard = s.project.windows.wizard();
         s.w->DBTodoList1->selectRow(1);
         QTest::mouseClick(s.w->RzToolButton3, Qt::LeftButton);
         QTest::keyClicks(wizard.DBEdit1, "typed");
@@ -800,11 +800,11 @@ class MainWindowTest : public QObject
     {
         UiFixture fx;
         Started s(fx, {{"A", "22.12.2026", ""}, {"Never", "31.02.2026", ""}});
-        TForm2& wizard = *s.project.windows.Form2;
+        TForm2& wizard = s.project.windows.wizard();
         const auto role = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->role(); };
         QCOMPARE(role(s.w), QAccessible::Window);
         QCOMPARE(role(&wizard), QAccessible::Dialog);
-        QCOMPARE(role(s.project.windows.Form5), QAccessible::Dialog);
+        QCOMPARE(role(&s.project.windows.dialog()), QAccessible::Dialog);
         QCOMPARE(role(s.project.windows.alert), QAccessible::Notification);
         QCOMPARE(role(wizard.SaveMessage), QAccessible::Notification);
 
@@ -906,8 +906,8 @@ class MainWindowTest : public QObject
         QTRY_VERIFY(s.w->isMinimized());
         menu->actions().at(2)->trigger();
         QVERIFY(!s.w->isMinimized());
-        QTRY_VERIFY(s.project.windows.Form2->isVisible());
-        s.project.windows.Form2->close();
+        QTRY_VERIFY(s.project.windows.wizard().isVisible());
+        s.project.windows.wizard().close();
     }
 
     void showAlertsAndF6GiveTheAlertTheKeyboard()

@@ -64,7 +64,7 @@ struct Started
         return int(w->log->lines().count(QStringLiteral("Açıklama : ") + message));
     }
     int entries() const { return (w->log->lineCount() - 1) / 2; }
-    QString state() const { return w->Form5->Edit1->text(); }
+    QString state() const { return w->dialog().Edit1->text(); }
 
     Project1 project;
     Windows* w = nullptr;
@@ -84,7 +84,7 @@ class MissedEventsTest : public QObject
     {
         UiFixture fx;
         Started s(fx, {});
-        TForm5& d = *s.w->Form5;
+        TForm5& d = s.w->dialog();
         QCOMPARE(d.windowTitle(), QStringLiteral("Incomplete Work"));
         QVERIFY(d.windowFlags() & Qt::FramelessWindowHint);
         // The texts grow past the described geometry only where the fonts at hand need it (TextsWholeTest); what
@@ -215,11 +215,11 @@ class MissedEventsTest : public QObject
 
         UiFixture fx;
         Started s(fx, rows);
-        TForm5& d = *s.w->Form5;
+        TForm5& d = s.w->dialog();
         Cursor& list = s.w->Form1->ADOTable1;
         if (pending) {
             QTest::mouseClick(s.w->Form4->RzToolButton3, Qt::LeftButton);
-            QTest::keyClicks(s.w->Form2->DBEdit1, "typed");
+            QTest::keyClicks(s.w->wizard().DBEdit1, "typed");
         }
 
         s.w->Form4->Timer1.start();
@@ -266,9 +266,9 @@ class MissedEventsTest : public QObject
             }
         }
         if (pending) {
-            QVERIFY(s.w->Form2->isVisible());
-            QCOMPARE(s.w->Form2->DBEdit1->text(), QStringLiteral("typed"));
-            QCOMPARE(s.w->Form2->draft().text(Column::SUBJECT), QStringLiteral("typed"));
+            QVERIFY(s.w->wizard().isVisible());
+            QCOMPARE(s.w->wizard().DBEdit1->text(), QStringLiteral("typed"));
+            QCOMPARE(s.w->wizard().draft().text(Column::SUBJECT), QStringLiteral("typed"));
         }
         QCOMPARE(column(fx, "SUBJECT"), left);
         QCOMPARE(d.isVisible(), open);
@@ -304,7 +304,7 @@ class MissedEventsTest : public QObject
                    {"later", day(1), at(10, 0), ""},
                    {"no date", "", at(9, 0), ""}},
                   formats);
-        TForm5& d = *s.w->Form5;
+        TForm5& d = s.w->dialog();
         s.w->Form4->Timer1Timer();
         QVERIFY(d.isVisible());
         QCOMPARE(s.logged("'2026-12-20' is not a valid date"), 1);
@@ -385,20 +385,20 @@ class MissedEventsTest : public QObject
         alert.setFadeInterval(0);
         if (pending) {
             QTest::mouseClick(s.w->Form4->RzToolButton3, Qt::LeftButton);
-            QTest::keyClicks(s.w->Form2->DBEdit1, "typed");
+            QTest::keyClicks(s.w->wizard().DBEdit1, "typed");
         }
         s.w->Form4->Timer1Timer();
         QCOMPARE(column(fx, "COMPLETIONDATE"), dates);
         QCOMPARE(alert.messages(), told);
         QCOMPARE(alert.isOnScreen(), !told.isEmpty());
-        QCOMPARE(s.w->Form5->isVisible(), dialog);
+        QCOMPARE(s.w->dialog().isVisible(), dialog);
         QCOMPARE(s.entries(), log.isEmpty() ? 0 : 1);
         if (!log.isEmpty())
             QCOMPARE(s.logged(log), 1);
         if (pending) {
-            QVERIFY(s.w->Form2->isVisible());
-            QCOMPARE(s.w->Form2->DBEdit1->text(), QStringLiteral("typed"));
-            QCOMPARE(s.w->Form2->draft().text(Column::SUBJECT), QStringLiteral("typed"));
+            QVERIFY(s.w->wizard().isVisible());
+            QCOMPARE(s.w->wizard().DBEdit1->text(), QStringLiteral("typed"));
+            QCOMPARE(s.w->wizard().draft().text(Column::SUBJECT), QStringLiteral("typed"));
         } else {
             // The list shows where the series stand now.
             QStringList shown;
@@ -439,7 +439,7 @@ class MissedEventsTest : public QObject
         // The series could not be moved on (it is the clock's jump the dialog is shown for): the dialog is open
         // with a once row and a series both in the past.
         Started s(fx, {{"once", kYesterday, "10:00", ""}, {"series", kYesterday, "10:00", "", "weekly"}});
-        TForm5& d = *s.w->Form5;
+        TForm5& d = s.w->dialog();
         d.showMissed();
         QTest::mouseClick(d.RzToolButton4, Qt::LeftButton);
         QCOMPARE(column(fx, "COMPLETE"), QStringList({"TRUE", ""}));
@@ -453,7 +453,7 @@ class MissedEventsTest : public QObject
     {
         UiFixture fx;
         Started s(fx, {{"M", kYesterday, "10:00", ""}});
-        TForm5& d = *s.w->Form5;
+        TForm5& d = s.w->dialog();
         s.w->Form4->Timer1Timer();
         QVERIFY(d.isVisible());
         QTest::mouseClick(d.RzToolButton4, Qt::LeftButton);
@@ -503,13 +503,13 @@ class MissedEventsTest : public QObject
         UiFixture fx;
         Started s(fx, {{"M", kYesterday, "10:00", "TRUE"}, {"T", kTomorrow, "10:00", ""}});
         TForm4& main = *s.w->Form4;
-        TForm2& wizard = *s.w->Form2;
+        TForm2& wizard = s.w->wizard();
         main.DBTodoList1->selectRow(0); // the refused row M
         QTest::mouseClick(main.RzToolButton4, Qt::LeftButton);
         QVERIFY(wizard.isVisible());
         QTest::keyClicks(wizard.DBEdit1, " edited");
         main.Timer1Timer();
-        TForm5& d = *s.w->Form5;
+        TForm5& d = s.w->dialog();
         QTest::mouseClick(d.RzToolButton2, Qt::LeftButton);
         d.Timer1Timer();
         QCOMPARE(column(fx, "SUBJECT"), QStringList({"T"}));

@@ -134,7 +134,7 @@ class StartupTest : public QObject
         const Expected expected[] = {
             {w.Form4, "Main", {472, 290}, true},
             {w.Form1, "Kelvory", {542, 434}, false},
-            {w.Form2, "Add Event", {464, 282}, true},
+            {&w.wizard(), "Add Event", {464, 282}, true},
             {w.Form3, "Controller", {510, 356}, false},
             {w.Form5, "Incomplete Work", {518, 69 + grown}, true},
         };
@@ -197,6 +197,7 @@ class StartupTest : public QObject
         QVERIFY(!w.Form2);
         QVERIFY(!w.Form5);
         QVERIFY(!w.Form4->RzTrayIcon1);
+        // Add makes the wizard whenever it comes; the paint alone does not.
         QApplication::setWindowIcon(QIcon());
         if (addFirst) {
             w.Form4->RzToolButton3->click();
@@ -205,18 +206,20 @@ class StartupTest : public QObject
             QCOMPARE(w.Form2->windowTitle(), QStringLiteral("Add Event"));
         } else {
             w.Form4->show();
-            QVERIFY(!w.Form2); // the paint comes from the event loop
-            QTRY_VERIFY(w.Form2);
-            QVERIFY(!w.Form2->isVisible());
+            QVERIFY(!w.Form5); // the paint comes from the event loop
+            QTRY_VERIFY(w.Form5);
         }
         QTRY_VERIFY(w.Form4->RzTrayIcon1);
+        QCOMPARE(bool(w.Form2), addFirst);
         QVERIFY(w.Form5);
         QVERIFY(!w.Form5->isVisible());
         QVERIFY(!w.Form5->Timer1.isActive());
         QVERIFY(!QApplication::windowIcon().isNull());
         const TForm2* wizard = w.Form2;
+        const TForm5* dialog = w.Form5;
         project.finishStart();
         QCOMPARE(w.Form2, wizard);
+        QCOMPARE(w.Form5, dialog);
     }
 
     void aSecondCopyShowsTheMessageAndCreatesNothing()
@@ -344,10 +347,10 @@ class StartupTest : public QObject
         QTest::addColumn<QString>("message");
         QTest::newRow("controller, before") << "rm alarm.wav" << QByteArray() << false << "EMCIDeviceError"
                                             << "Cannot open the sound file '";
-        QTest::newRow("wizard, after") << "" << QByteArray("kelvory::TForm2") << false << "EInOutError"
-                                       << "cannot make the window \"Add Event\"";
-        QTest::newRow("dialog, after the wizard") << "" << QByteArray("kelvory::TForm5") << false << "EInOutError"
-                                                  << "cannot make the window \"Incomplete Work\"";
+        QTest::newRow("dialog, after") << "" << QByteArray("kelvory::TForm5") << false << "EInOutError"
+                                       << "cannot make the window \"Incomplete Work\"";
+        QTest::newRow("wizard, at the first Add") << "" << QByteArray("kelvory::TForm2") << false << "EInOutError"
+                                                  << "cannot make the window \"Add Event\"";
         QTest::newRow("wizard, silent") << "" << QByteArray("kelvory::TForm2") << true << "EAbort"
                                         << "Operation aborted";
     }
@@ -378,6 +381,17 @@ class StartupTest : public QObject
         stuck.start(10000);
 
         Project1 project;
+        // The wizard is made at the first Add, here once the dialog stands.
+        QTimer add;
+        add.setInterval(50);
+        QObject::connect(&add, &QTimer::timeout, qApp, [&project, &add] {
+            if (project.windows.Form5) {
+                add.stop();
+                project.windows.Form4->RzToolButton3->click();
+            }
+        });
+        if (window == "kelvory::TForm2")
+            add.start();
         QCOMPARE(runAsMain(project), 1);
         QCOMPARE(project.failure.className, className);
         QVERIFY2(project.failure.message.startsWith(message), qPrintable(project.failure.message));
@@ -519,7 +533,7 @@ class StartupTest : public QObject
         Project1 project;
         QCOMPARE(startAsUsers(project), Project1::Outcome::Running);
         for (QWidget* w :
-             {static_cast<QWidget*>(project.windows.Form2), static_cast<QWidget*>(project.windows.Form5)}) {
+             {static_cast<QWidget*>(&project.windows.wizard()), static_cast<QWidget*>(project.windows.Form5)}) {
             w->show();
             QVERIFY(w->close());
             QVERIFY(!w->isVisible());

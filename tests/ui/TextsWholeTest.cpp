@@ -294,7 +294,7 @@ class TextsWholeTest : public QObject
         Locale chosen(locale);
         UiFixture fx;
         Started s(fx);
-        TForm5& d = *s.w->Form5;
+        TForm5& d = s.w->dialog();
         d.showMissed();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         Cuts cuts;
@@ -376,7 +376,7 @@ class TextsWholeTest : public QObject
         Locale chosen(locale);
         UiFixture fx;
         Started s(fx);
-        TForm2& wizard = *s.w->Form2;
+        TForm2& wizard = s.w->wizard();
         QTest::mouseClick(s.w->Form4->RzToolButton3, Qt::LeftButton); // Add
         QVERIFY(QTest::qWaitForWindowExposed(&wizard));
         Cuts cuts;
@@ -418,7 +418,7 @@ class TextsWholeTest : public QObject
         Locale chosen(locale);
         UiFixture fx;
         Started s(fx);
-        TForm2& wizard = *s.w->Form2;
+        TForm2& wizard = s.w->wizard();
         QTest::mouseClick(s.w->Form4->RzToolButton3, Qt::LeftButton); // Add
         QVERIFY(QTest::qWaitForWindowExposed(&wizard));
         wizard.RzPageControl1->setCurrentIndex(1);
@@ -475,7 +475,7 @@ class TextsWholeTest : public QObject
                                      "('A', '%1', '%2', 'Only Alarm')")
                           .arg(TimeTexts::dateText(QDate(2026, 12, 29), formats),
                                TimeTexts::minuteText(QTime(9, 0), formats)));
-        TForm2& wizard = *s.w->Form2;
+        TForm2& wizard = s.w->wizard();
         s.w->Form4->DBTodoList1->selectRow(0);
         QTest::mouseClick(s.w->Form4->RzToolButton4, Qt::LeftButton); // Edit
         QVERIFY(QTest::qWaitForWindowExposed(&wizard));

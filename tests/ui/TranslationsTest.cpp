@@ -77,7 +77,7 @@ struct Started
         if (startAsUsers(project) != Project1::Outcome::Running)
             qFatal("the program did not start");
         main = project.windows.Form4;
-        wizard = project.windows.Form2;
+        wizard = &project.windows.wizard();
         main->Timer1.stop();
         project.windows.Form1->Timer1.stop();
         formats = project.windows.Form3->Clock.formats();

@@ -76,8 +76,7 @@ Project1::Outcome startAsUsers(Project1& project)
     if (const Project1::Outcome outcome = project.create(); outcome != Project1::Outcome::Running)
         return outcome;
     project.finishStart();
-    // A later window that failed ends the start as well; its box follows once the loop runs.
-    return project.windows.Form5 ? Project1::Outcome::Running : Project1::Outcome::Failed;
+    return Project1::Outcome::Running;
 }
 
 std::shared_ptr<ScopedClock> startHandClocked(Project1& project)

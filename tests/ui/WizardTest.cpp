@@ -82,7 +82,7 @@ struct Started
         if (startAsUsers(project) != Project1::Outcome::Running)
             qFatal("the program did not start");
         main = project.windows.Form4;
-        wizard = project.windows.Form2;
+        wizard = &project.windows.wizard();
         list = &project.windows.Form1->ADOTable1;
         refresh = project.windows.refresh;
         controller = &project.windows.Form3->ADOTable1;
