@@ -377,6 +377,9 @@ def main():
     parser.add_argument("--edit-row", type=int, default=50000, help="the row of --large that Edit opens")
     args = parser.parse_args()
     k.check_stack()
+    # A binary just linked is dirty in the page cache until written back, and smaps counts what the program
+    # maps of it as the program's own private dirty.
+    os.sync()
     began = time.monotonic()
     load = [os.getloadavg()[0]]
     texts = rowtexts.Texts()
