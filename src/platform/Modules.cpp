@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -38,7 +39,19 @@ QStringList moduleFolders()
     return folders;
 }
 
-Loaded load(const char* module)
+Loaded open(QLibrary* library)
+{
+    Loaded out;
+    if (library->load())
+        out.library = library;
+    else {
+        out.error = library->errorString();
+        delete library;
+    }
+    return out;
+}
+
+Loaded loadModule(const char* module)
 {
     Loaded out;
     QStringList tried;
@@ -48,42 +61,46 @@ Loaded load(const char* module)
             tried << file;
             continue;
         }
-        auto* library = new QLibrary(file);
-        if (library->load()) {
-            out.library = library;
-            return out;
-        }
         // A module that is there but does not load is the answer: an older one further on would not fit.
-        out.error = library->errorString();
-        delete library;
-        return out;
+        return open(new QLibrary(file));
     }
     out.error = QStringLiteral("%1.so is not installed (looked for %2)")
                     .arg(QString::fromLatin1(module), tried.join(QStringLiteral(", ")));
     return out;
 }
 
-} // namespace
-
-QFunctionPointer moduleSymbol(const char* module, const char* symbol, QString* error)
+/// One library's symbol, the library loaded at the first call for it and kept; name: how errors call it.
+QFunctionPointer symbolOf(const char* name, const char* symbol, QString* error, const std::function<Loaded()>& load)
 {
     static std::mutex mutex;
-    static std::map<std::string, Loaded> modules;
+    static std::map<std::string, Loaded> libraries;
     const std::lock_guard lock(mutex);
-    auto found = modules.find(module);
-    if (found == modules.end())
-        found = modules.emplace(module, load(module)).first;
+    auto found = libraries.find(name);
+    if (found == libraries.end())
+        found = libraries.emplace(name, load()).first;
     const Loaded& loaded = found->second;
     if (!loaded.library) {
         if (error)
-            *error = QStringLiteral("cannot load %1: %2").arg(QString::fromLatin1(module), loaded.error);
+            *error = QStringLiteral("cannot load %1: %2").arg(QString::fromLatin1(name), loaded.error);
         return nullptr;
     }
     const QFunctionPointer address = loaded.library->resolve(symbol);
     if (!address && error)
-        *error = QStringLiteral("cannot load %1: it lacks %2 (another version of Kelvory's?)")
-                     .arg(QString::fromLatin1(module), QString::fromLatin1(symbol));
+        *error = QStringLiteral("cannot load %1: it lacks %2 (another version?)")
+                     .arg(QString::fromLatin1(name), QString::fromLatin1(symbol));
     return address;
+}
+
+} // namespace
+
+QFunctionPointer moduleSymbol(const char* module, const char* symbol, QString* error)
+{
+    return symbolOf(module, symbol, error, [module] { return loadModule(module); });
+}
+
+QFunctionPointer librarySymbol(const char* soname, const char* symbol, QString* error)
+{
+    return symbolOf(soname, symbol, error, [soname] { return open(new QLibrary(QString::fromLatin1(soname))); });
 }
 
 } // namespace kelvory

@@ -13,5 +13,7 @@ namespace kelvory {
 /// tree) and then in the package's private library folder. Returns the symbol, or null with the reason in
 /// *error; a module once loaded stays loaded. Safe from any thread.
 QFunctionPointer moduleSymbol(const char* module, const char* symbol, QString* error);
+/// The same for a library of the system, by its soname (libical.so.3), where the dynamic linker finds it.
+QFunctionPointer librarySymbol(const char* soname, const char* symbol, QString* error);
 
 } // namespace kelvory
