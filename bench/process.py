@@ -11,6 +11,8 @@ start      exec to the main window ("Main", of this process, viewable on the X s
            bare Qt Widgets window of the same size (bench's bare_window) and the program with --large rows, one
            after the other, each with a fresh HOME of its own; ratios are taken within the round
 memory     --settle s after the map: VmRSS, Pss and Private_Dirty (/proc/PID/smaps_rollup) and the thread count;
+           which of the libraries loaded at first use (QtNetwork and its eight, libical, kelvory-net) the
+           --rows start maps (/proc/PID/maps; none is expected);
            with --sync N, N more starts with a [Sync] section (the stack's Radicale) read after the first sync
 idle CPU   on the real clock, --windows windows of --window s each, for --rows and for --large rows: the
            program's on-CPU time (every thread, /proc/PID/task/*/schedstat, in ns) and its X server's beside
@@ -177,6 +179,18 @@ def memory(pid):
                 fields[parts[0][:-1]] = int(parts[1])
     threads = len(os.listdir(f"/proc/{pid}/task"))
     return fields["Rss"] / 1024, fields["Pss"] / 1024, fields["Private_Dirty"] / 1024, threads
+
+
+# The libraries a start without a download, a sync or a calendar rule leaves unmapped (loaded at first use).
+FIRST_USE_LIBRARIES = ("libQt6Network", "libgssapi_krb5", "libkrb5.", "libk5crypto", "libkrb5support",
+                       "libcom_err", "libkeyutils", "libresolv", "libproxy", "libical.", "kelvory-net")
+
+
+def first_use_mapped(pid):
+    """The names of FIRST_USE_LIBRARIES that pid maps."""
+    with open(f"/proc/{pid}/maps") as f:
+        maps = f.read()
+    return [name.rstrip(".") for name in FIRST_USE_LIBRARIES if name in maps]
 
 
 def cpu_ns(pid):
@@ -420,9 +434,11 @@ def main():
             Start(start, event).program.kill()
 
         rounds, mem_ours, mem_large, mem_bare, mem_floor, round_load = [], [], [], [], [], []
+        mapped_ours = set()
         for _ in range(args.starts):
             ours = Start(lambda: kelvory(small), "list-painted")
             mem_ours.append(settled(ours, f"the program with {args.rows} rows"))
+            mapped_ours.update(first_use_mapped(ours.program.pid))
             ours.program.kill()
             low = Start(floor, "list-painted")
             mem_floor.append(settled(low, "the floor"))
@@ -526,6 +542,9 @@ def main():
             line(f"{who}: private dirty", dirty_values, "MB", 1, f"<= {dirty} MB" if dirty else "", rl,
                  med(dirty_values) <= dirty if dirty else None)
             line(f"{who}: threads", [r[3] for r in rows], "", 0, load=rl)
+        if args.starts:
+            print(f"kelvory: libraries for first use mapped by the {args.rows}-row start: "
+                  + (", ".join(sorted(mapped_ours)) or "none"))
         if mem_sync:
             base_rss, base_threads = med([r[0] for r in mem_ours]), med([r[3] for r in mem_ours])
             grown = [r[0] - base_rss for r in mem_sync]

@@ -1138,6 +1138,10 @@ sich nicht anlegen lässt, 2 eine Befehlszeile, die nicht verstanden wird.
         <source>Download of &apos;%1&apos; failed: %2</source>
         <translation>Herunterladen von „%1“ fehlgeschlagen: %2</translation>
     </message>
+    <message>
+        <source>Kelvory&apos;s network module cannot be loaded (%1)</source>
+        <translation>Kelvorys Netzwerkmodul lässt sich nicht laden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::DownloadProgress</name>

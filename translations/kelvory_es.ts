@@ -1140,6 +1140,10 @@ puede crear, 2 una línea de órdenes que no se entiende.
         <source>Download of &apos;%1&apos; failed: %2</source>
         <translation>La descarga de «%1» falló: %2</translation>
     </message>
+    <message>
+        <source>Kelvory&apos;s network module cannot be loaded (%1)</source>
+        <translation>no se puede cargar el módulo de red de Kelvory (%1)</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::DownloadProgress</name>

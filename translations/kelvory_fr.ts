@@ -1144,6 +1144,10 @@ ne peut pas être créé, 2 une ligne de commande incomprise.
         <source>Download of &apos;%1&apos; failed: %2</source>
         <translation>Le téléchargement de «&#xa0;%1&#xa0;» a échoué&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Kelvory&apos;s network module cannot be loaded (%1)</source>
+        <translation>le module réseau de Kelvory ne peut pas être chargé (%1)</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::DownloadProgress</name>

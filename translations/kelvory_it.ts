@@ -1142,6 +1142,10 @@ creare, 2 una riga di comando non compresa.
         <source>Download of &apos;%1&apos; failed: %2</source>
         <translation>Download di «%1» non riuscito: %2</translation>
     </message>
+    <message>
+        <source>Kelvory&apos;s network module cannot be loaded (%1)</source>
+        <translation>impossibile caricare il modulo di rete di Kelvory (%1)</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::DownloadProgress</name>

@@ -1126,6 +1126,10 @@ kelvory の作業フォルダーを用意します: フォルダー (既定は ~
         <source>Download of &apos;%1&apos; failed: %2</source>
         <translation>「%1」のダウンロードに失敗しました：%2</translation>
     </message>
+    <message>
+        <source>Kelvory&apos;s network module cannot be loaded (%1)</source>
+        <translation>Kelvory のネットワークモジュールを読み込めません (%1)</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::DownloadProgress</name>

@@ -1122,6 +1122,10 @@ kelvory의 작업 폴더를 준비합니다: 폴더 (기본값 ~/.local/share/ke
         <source>Download of &apos;%1&apos; failed: %2</source>
         <translation>“%1” 다운로드 실패: %2</translation>
     </message>
+    <message>
+        <source>Kelvory&apos;s network module cannot be loaded (%1)</source>
+        <translation>Kelvory의 네트워크 모듈을 불러올 수 없습니다 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::DownloadProgress</name>

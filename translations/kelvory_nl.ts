@@ -1140,6 +1140,10 @@ aangemaakt, 2 een opdrachtregel die niet begrepen wordt.
         <source>Download of &apos;%1&apos; failed: %2</source>
         <translation>Download van ‘%1’ mislukt: %2</translation>
     </message>
+    <message>
+        <source>Kelvory&apos;s network module cannot be loaded (%1)</source>
+        <translation>de netwerkmodule van Kelvory kan niet worden geladen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::DownloadProgress</name>

@@ -1134,6 +1134,10 @@ utworzyć, 2 niezrozumiały wiersz poleceń.
         <source>Download of &apos;%1&apos; failed: %2</source>
         <translation>Pobieranie „%1” nie powiodło się: %2</translation>
     </message>
+    <message>
+        <source>Kelvory&apos;s network module cannot be loaded (%1)</source>
+        <translation>nie można załadować modułu sieciowego Kelvory (%1)</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::DownloadProgress</name>

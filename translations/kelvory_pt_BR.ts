@@ -1137,6 +1137,10 @@ pode ser criado, 2 uma linha de comando que não é entendida.
         <source>Download of &apos;%1&apos; failed: %2</source>
         <translation>O download de “%1” falhou: %2</translation>
     </message>
+    <message>
+        <source>Kelvory&apos;s network module cannot be loaded (%1)</source>
+        <translation>não é possível carregar o módulo de rede do Kelvory (%1)</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::DownloadProgress</name>

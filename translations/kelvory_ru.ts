@@ -1134,6 +1134,10 @@ made, 2 a command line that is not understood.
         <source>Download of &apos;%1&apos; failed: %2</source>
         <translation>Не удалось загрузить «%1»: %2</translation>
     </message>
+    <message>
+        <source>Kelvory&apos;s network module cannot be loaded (%1)</source>
+        <translation>не удаётся загрузить сетевой модуль Kelvory (%1)</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::DownloadProgress</name>

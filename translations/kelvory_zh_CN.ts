@@ -1116,6 +1116,10 @@ made, 2 a command line that is not understood.
         <source>Download of &apos;%1&apos; failed: %2</source>
         <translation>下载“%1”失败：%2</translation>
     </message>
+    <message>
+        <source>Kelvory&apos;s network module cannot be loaded (%1)</source>
+        <translation>无法加载 Kelvory 的网络模块 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::DownloadProgress</name>

@@ -6,8 +6,7 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace kelvory {
 
@@ -42,9 +41,11 @@ class RaiseChannel : public QObject
     void requested(kelvory::RaiseChannel::Request what);
 
   private:
-    void take(QLocalSocket* socket);
+    void close();
 
-    QLocalServer* m_server = nullptr;
+    int m_listenFd = -1;
+    QSocketNotifier* m_notifier = nullptr;
+    QString m_path; ///< the socket file this copy made, removed when it stops listening
     int m_folderFd = -1;
 };
 

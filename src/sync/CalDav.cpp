@@ -5,24 +5,7 @@
 
 #include "sync/DavXml.h"
 
-#include <QCryptographicHash>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QTimer>
-
 namespace kelvory::sync {
-
-namespace {
-
-QByteArray unquotedEtag(QByteArray etag)
-{
-    return etag.trimmed();
-}
-
-} // namespace
 
 bool sameOrigin(const QUrl& a, const QUrl& b)
 {
@@ -55,10 +38,12 @@ bool insideCollection(const QUrl& collection, const QString& decodedPath)
 
 DavClient::DavClient(QUrl origin, QString user, QString password, QByteArray fingerprint, int timeoutMs,
                      std::shared_ptr<const std::atomic_bool> stop, int limitMs)
-    : m_origin(std::move(origin)), m_user(std::move(user)), m_password(std::move(password)),
-      m_fingerprint(std::move(fingerprint)), m_timeoutMs(timeoutMs), m_limitMs(limitMs), m_stop(std::move(stop)),
-      m_net(std::make_unique<QNetworkAccessManager>())
+    : m_origin(std::move(origin))
 {
+    // Made here, in the thread that syncs: the session's connections live in it.
+    if (net::Network* network = net::network(&m_unavailable))
+        m_session = network->davSession(
+            {std::move(user), std::move(password), std::move(fingerprint), timeoutMs, limitMs, std::move(stop)});
 }
 
 DavClient::~DavClient() = default;
@@ -76,7 +61,12 @@ Response DavClient::send(const QByteArray& method, const QUrl& url, const QByteA
                                      m_origin.toString(QUrl::RemoveUserInfo | QUrl::RemovePath));
             return refused;
         }
-        Response r = sendOnce(method, target, body, headers, maxBytes);
+        if (!m_session) {
+            Response unavailable;
+            unavailable.error = m_unavailable;
+            return unavailable;
+        }
+        Response r = m_session->send(method, target, body, headers, maxBytes);
         const bool redirect = r.status == 301 || r.status == 302 || r.status == 307 || r.status == 308;
         if (!redirect || !r.error.isEmpty() || r.location.isEmpty())
             return r;
@@ -97,105 +87,6 @@ Response DavClient::send(const QByteArray& method, const QUrl& url, const QByteA
         }
         target = next;
     }
-}
-
-Response DavClient::sendOnce(const QByteArray& method, const QUrl& url, const QByteArray& body,
-                             const QList<std::pair<QByteArray, QByteArray>>& headers, qint64 maxBytes)
-{
-    Response out;
-    const QString where = url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
-    QNetworkRequest request(url);
-    // The stall timeout: no byte for that long ends the request.
-    request.setTransferTimeout(m_timeoutMs);
-    // Redirects are followed by send() alone, which keeps them on the configured server.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // The login goes with every request: the server asks for it anyway, and a second round trip is saved.
-    request.setRawHeader("Authorization", "Basic " + (m_user.toUtf8() + ':' + m_password.toUtf8()).toBase64());
-    if (!body.isEmpty())
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-                          method == "PUT" ? QByteArrayLiteral("text/calendar; charset=utf-8")
-                                          : QByteArrayLiteral("application/xml; charset=utf-8"));
-    for (const auto& [name, value] : headers)
-        request.setRawHeader(name, value);
-    QNetworkReply* reply = m_net->sendCustomRequest(request, method, body);
-    QString problem;
-    const auto abortWith = [&problem, reply](const QString& why) {
-        if (problem.isEmpty())
-            problem = why;
-        reply->abort();
-    };
-    if (!m_fingerprint.isEmpty()) {
-        const auto check = [&, reply](const QList<QSslError>& errors) {
-            const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
-            if (peer.digest(QCryptographicHash::Sha256) == m_fingerprint) {
-                reply->ignoreSslErrors(errors);
-                return;
-            }
-            problem = QStringLiteral("the server's certificate (SHA-256 %1) is not the one pinned in Fingerprint=")
-                          .arg(QString::fromLatin1(peer.digest(QCryptographicHash::Sha256).toHex(':')));
-        };
-        QObject::connect(reply, &QNetworkReply::sslErrors, reply, check);
-        // A certificate the store trusts must still be the pinned one.
-        QObject::connect(reply, &QNetworkReply::encrypted, reply, [&, reply] {
-            const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
-            if (peer.digest(QCryptographicHash::Sha256) != m_fingerprint)
-                abortWith(QStringLiteral("the server's certificate is not the one pinned in Fingerprint="));
-        });
-    }
-    // The answer is taken as it comes, so that one too large is refused before it fills the memory.
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&, reply] {
-        out.body += reply->readAll();
-        if (out.body.size() > maxBytes) {
-            out.body.clear();
-            abortWith(QStringLiteral("%1 answers with more than %2 MB: not taken").arg(where).arg(maxBytes >> 20));
-        }
-    });
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, reply, [&] {
-        abortWith(QStringLiteral("%1 gave no whole answer within %2 s").arg(where).arg(m_limitMs / 1000.0));
-    });
-    limit.start(m_limitMs);
-    QTimer watch;
-    if (m_stop) {
-        if (*m_stop)
-            abortWith(QStringLiteral("the sync was stopped (the program is ending)"));
-        QObject::connect(&watch, &QTimer::timeout, reply, [&] {
-            if (*m_stop)
-                abortWith(QStringLiteral("the sync was stopped (the program is ending)"));
-        });
-        watch.start(100);
-    }
-    if (!reply->isFinished())
-        loop.exec();
-    if (problem.isEmpty())
-        out.body += reply->readAll();
-    out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    out.etag = unquotedEtag(reply->rawHeader("ETag"));
-    const QNetworkReply::NetworkError error = reply->error();
-    // Errors Qt derives from an HTTP status are told by the status; the rest mean the transfer failed.
-    const bool transferFailed = (error >= QNetworkReply::ConnectionRefusedError && error < 200) ||
-                                error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::ProtocolFailure;
-    if (!problem.isEmpty()) {
-        out.error = problem;
-    } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
-        out.error = QStringLiteral("%1 sent nothing for %2 s").arg(where).arg(m_timeoutMs / 1000);
-    } else if (transferFailed) {
-        out.error = QStringLiteral("%1: %2").arg(where, reply->errorString());
-    } else if (const QByteArray length = reply->rawHeader("Content-Length");
-               !length.isEmpty() && reply->rawHeader("Content-Encoding").isEmpty() &&
-               length.trimmed().toLongLong() != out.body.size() && method != "HEAD") {
-        out.error = QStringLiteral("%1 sent %2 of the %3 bytes it announced")
-                        .arg(where)
-                        .arg(out.body.size())
-                        .arg(QString::fromLatin1(length.trimmed()));
-    }
-    out.location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-    QObject::disconnect(reply, nullptr, nullptr, nullptr);
-    reply->deleteLater();
-    return out;
 }
 
 QString DavClient::describe(const Response& r)

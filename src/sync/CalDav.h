@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/NetModule.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -13,20 +15,9 @@
 #include <atomic>
 #include <memory>
 
-class QNetworkAccessManager;
-
 namespace kelvory::sync {
 
-/// One answer of the server; status 0 when there was none (no connection, a timeout, a refused certificate).
-struct Response
-{
-    int status = 0;
-    QByteArray body;
-    QByteArray etag;
-    QString error; ///< what went wrong below HTTP (also after a status came: a body cut short); empty otherwise
-    QUrl location; ///< where a redirect points
-    bool ok() const { return status >= 200 && status < 300 && error.isEmpty(); }
-};
+using Response = net::HttpResponse;
 
 /// The most a listing (or a batch of fetched events) and one event may be; a larger answer fails the request.
 inline constexpr qint64 kMaxListingBytes = 32 * 1024 * 1024;
@@ -65,9 +56,10 @@ QString memberPath(const QUrl& collection, const QString& href);
 /// Whether a decoded path names a resource directly inside the collection (no parent, no deeper folder).
 bool insideCollection(const QUrl& collection, const QString& decodedPath);
 
-/// CalDAV (RFC 4791) requests over QtNetwork, each one waited for in the calling thread's own event loop: a
-/// client lives in the thread that syncs, never in the windows' one. Every request goes to the origin (scheme,
-/// host and port) of the configured address only, redirects included: the password never goes elsewhere.
+/// CalDAV (RFC 4791) requests through the network module (loaded with the first client), each one waited for in the
+/// calling thread's own event loop: a client lives in the thread that syncs, never in the windows' one. Every request
+/// goes to the origin (scheme, host and port) of the configured address only, redirects included: the password never
+/// goes elsewhere.
 class DavClient
 {
   public:
@@ -101,17 +93,9 @@ class DavClient
     static QString describe(const Response& r);
 
   private:
-    Response sendOnce(const QByteArray& method, const QUrl& url, const QByteArray& body,
-                      const QList<std::pair<QByteArray, QByteArray>>& headers, qint64 maxBytes);
-
     QUrl m_origin;
-    QString m_user;
-    QString m_password;
-    QByteArray m_fingerprint;
-    int m_timeoutMs;
-    int m_limitMs;
-    std::shared_ptr<const std::atomic_bool> m_stop;
-    std::unique_ptr<QNetworkAccessManager> m_net;
+    std::unique_ptr<net::DavSession> m_session;
+    QString m_unavailable; ///< why there is no session: the network module cannot be loaded
 };
 
 } // namespace kelvory::sync

@@ -63,6 +63,9 @@ constexpr int kOrdinals[] = {1, 2, 3, 4, -1};
 RuleEditor::RuleEditor(const TimeFormats& formats, const Clock& clock, QWidget* parent)
     : GradientPanel(parent), m_formats(formats), m_clock(clock)
 {
+    // Nothing is summed up while the controls are made: open() fills them and sums them up, and a start that
+    // never opens the editor reads no rule (and loads no libical).
+    m_filling = true;
     setObjectName(QStringLiteral("RuleEditor"));
     setColors(Qt::white, QColor(224, 233, 245));
     setAccessibleName(tr("Custom repeat"));
@@ -208,6 +211,7 @@ RuleEditor::RuleEditor(const TimeFormats& formats, const Clock& clock, QWidget* 
     setTabOrder(count, okButton);
     setTabOrder(okButton, cancelButton);
     showUnit(); // fills the unit list
+    m_filling = false;
     hide();
 }
 

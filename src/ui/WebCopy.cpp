@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -208,10 +206,11 @@ void DownloadProgress::placeAfter(const QWidget& other)
     setGeometry(outer.marginsRemoved(frame));
 }
 
-Download::Download(QNetworkAccessManager& network, const QString& address, const QString& folder, int stallMs,
-                   QObject* parent)
+Download::Download(net::Fetcher* network, const QString& unavailable, const QString& address, const QString& folder,
+                   int stallMs, QObject* parent)
     : QObject(parent), m_address(address), m_folder(folder), m_name(WebCopy::fileNameOf(address)),
-      m_url(address, QUrl::TolerantMode), m_window(std::make_unique<DownloadProgress>()), m_stallMs(stallMs)
+      m_url(address, QUrl::TolerantMode), m_unavailable(unavailable), m_window(std::make_unique<DownloadProgress>()),
+      m_stallMs(stallMs)
 {
     m_window->setFile(m_name, m_url.host());
     connect(m_window.get(), &DownloadProgress::cancelRequested, this, [this] {
@@ -228,21 +227,9 @@ Download::Download(QNetworkAccessManager& network, const QString& address, const
         m_url.host().isEmpty())
         return;
     // No usable name: the target would be the folder itself or leave it.
-    if (m_name.isEmpty())
+    if (m_name.isEmpty() || !network)
         return;
-    QNetworkRequest request(m_url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    m_reply = network.get(request);
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { m_sinceData.restart(); });
-    connect(m_reply, &QNetworkReply::readyRead, this, &Download::receive);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        m_sinceData.restart();
-        const double seconds = std::max(m_clock.elapsed(), qint64(1)) / 1000.0;
-        if (m_outcome == Outcome::Running)
-            m_window->setProgress(received, total, received / seconds);
-    });
-    connect(m_reply, &QNetworkReply::finished, this, &Download::end);
+    m_reply = network->get(m_url, *this);
     // Our own watch rather than the request's transfer timeout: the window shows the stall as it grows, and
     // the failure names it.
     m_watch.setInterval(std::clamp(m_stallMs / 4, 10, 1000));
@@ -259,10 +246,19 @@ Download::~Download()
 {
     if (m_outcome == Outcome::Running)
         cancel();
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->deleteLater();
-    }
+}
+
+void Download::headersCame()
+{
+    m_sinceData.restart();
+}
+
+void Download::progressed(qint64 received, qint64 total)
+{
+    m_sinceData.restart();
+    const double seconds = std::max(m_clock.elapsed(), qint64(1)) / 1000.0;
+    if (m_outcome == Outcome::Running)
+        m_window->setProgress(received, total, received / seconds);
 }
 
 void Download::start(const QWidget* after)
@@ -277,6 +273,8 @@ void Download::start(const QWidget* after)
         fail(kActionError, tr("not a web address"));
     else if (m_name.isEmpty())
         fail(kActionError, tr("the address names no file"));
+    else if (!m_reply)
+        fail(kActionError, tr("Kelvory's network module cannot be loaded (%1)").arg(m_unavailable));
     // Shown once its texts are final, so it is placed at the size it keeps.
     m_window->showAfter(after);
     if (m_outcome == Outcome::Running)
@@ -286,17 +284,15 @@ void Download::start(const QWidget* after)
 QString Download::networkFailure() const
 {
     // The last answer of a redirect loop is itself a redirect.
-    if (m_reply->error() == QNetworkReply::TooManyRedirectsError)
+    if (m_reply->tooManyRedirects())
         return tr("too many redirects (%1)").arg(m_reply->errorString());
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = m_reply->status();
     if (status >= 300) {
-        const QString phrase = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        const QString phrase = m_reply->reasonPhrase();
         return phrase.isEmpty() ? QStringLiteral("HTTP %1").arg(status)
                                 : QStringLiteral("HTTP %1 %2").arg(status).arg(phrase);
     }
-    if (m_reply->error() != QNetworkReply::NoError)
-        return m_reply->errorString();
-    return {};
+    return m_reply->errorString();
 }
 
 void Download::begin()
@@ -382,14 +378,8 @@ void Download::finish(Outcome outcome)
 {
     m_outcome = outcome;
     m_watch.stop();
-    if (m_reply) {
-        // Deleting the reply stops its transfer. abort() would give it an error of its own, and a reply whose
-        // answer failed (a status of 300 or more, known here from the first data) has the server's error still
-        // on its way: Qt then warns that the reply got two errors.
-        m_reply->disconnect(this);
-        m_reply->deleteLater();
-        m_reply = nullptr;
-    }
+    // Ending the transfer stops it without a report (the module deletes its reply).
+    m_reply.reset();
     if (m_opened) {
         m_file.cancelWriting();
         m_file.commit(); // discards the temporary file
@@ -402,8 +392,8 @@ void Download::finish(Outcome outcome)
     emit finished(this);
 }
 
-// The network stack is made ready at the first download, not at start-up.
-WebCopy::WebCopy(QObject* parent) : QObject(parent), m_network(nullptr) {}
+// The network module is loaded at the first download, not at start-up.
+WebCopy::WebCopy(QObject* parent) : QObject(parent) {}
 
 WebCopy::~WebCopy()
 {
@@ -432,10 +422,10 @@ Download* WebCopy::DownloadFile(const QString& address)
             previous = (*d)->window();
     }
     if (!m_network) {
-        m_network = new QNetworkAccessManager(this);
-        m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        if (net::Network* network = net::network(&m_unavailable))
+            m_network = network->fetcher(this);
     }
-    auto* download = new Download(*m_network, address, m_folder, m_stallMs, this);
+    auto* download = new Download(m_network.get(), m_unavailable, address, m_folder, m_stallMs, this);
     m_downloads.emplace_back(download);
     connect(download, &Download::finished, this, [this](Download* d) {
         if (d->outcome() == Download::Outcome::Failed)

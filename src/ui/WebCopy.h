@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "platform/NetModule.h"
 #include "scheduler/AlertSurfaces.h"
 
 #include <QDialog>
@@ -18,8 +19,6 @@
 #include <vector>
 
 class QLabel;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QPushButton;
 
 namespace kelvory {
@@ -69,7 +68,7 @@ class DownloadProgress : public QDialog
 };
 
 /// One transfer and its window. It runs by itself; the call that started it returned at once.
-class Download : public QObject
+class Download : public QObject, private net::TransferEvents
 {
     Q_OBJECT
 
@@ -83,8 +82,9 @@ class Download : public QObject
     };
     Q_ENUM(Outcome)
 
-    Download(QNetworkAccessManager& network, const QString& address, const QString& folder, int stallMs,
-             QObject* parent = nullptr);
+    /// network: the module's downloads; null when it cannot be loaded (why: unavailable), and the download fails.
+    Download(net::Fetcher* network, const QString& unavailable, const QString& address, const QString& folder,
+             int stallMs, QObject* parent = nullptr);
     ~Download() override;
 
     const QString& address() const { return m_address; }
@@ -111,13 +111,18 @@ class Download : public QObject
     void fail(const QString& className, const QString& reason);
     void finish(Outcome outcome);
     QString networkFailure() const;
+    void headersCame() override;
+    void dataCame() override { receive(); }
+    void progressed(qint64 received, qint64 total) override;
+    void ended() override { end(); }
 
     QString m_address;
     QString m_folder;
     QString m_name;
     QUrl m_url;
+    QString m_unavailable;
     std::unique_ptr<DownloadProgress> m_window;
-    QNetworkReply* m_reply = nullptr;
+    std::unique_ptr<net::Transfer> m_reply;
     QSaveFile m_file;
     bool m_opened = false;
     QElapsedTimer m_clock;
@@ -172,7 +177,9 @@ class WebCopy : public QObject, public Downloads
     void failed(const QString& className, const QString& reason);
 
   private:
-    QNetworkAccessManager* m_network;
+    /// The network module's downloads, made at the first one: a start that downloads nothing never loads it.
+    std::unique_ptr<net::Fetcher> m_network;
+    QString m_unavailable;
     QString m_folder;
     int m_stallMs = kDefaultStallMs;
     std::vector<QPointer<Download>> m_downloads;

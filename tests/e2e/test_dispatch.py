@@ -12,6 +12,8 @@ import subprocess
 import textwrap
 import time
 
+from unittest import mock
+
 import kelvory_e2e as k
 
 DAY = "22.12.2026"
@@ -161,6 +163,23 @@ class DispatchTest(k.KelvoryTestCase):
         run = self.log_lines(p, "EActionError: \"run nothing\"")
         self.assertEqual(len(run), 1, p.stderr_text())
         self.assertIn(missing, run[0])
+
+    def test_without_the_network_module_a_download_fails_and_says_why(self):
+        # A copy of the program in a folder without kelvory-net.so (and none installed): the module is not found.
+        lone = os.path.join(self.tmp, "lone-bin")
+        os.makedirs(lone)
+        copy = os.path.join(lone, "kelvory-nonet")
+        shutil.copy2(k.kelvory_bin(), copy)
+        k.insert_row(self.workdir, **due("fetch without the module", "Download", k.http_url("status/404")))
+        with mock.patch.dict(os.environ, {"KELVORY_BIN": copy}):
+            p, _ = self.start_before_the_minute()
+        k.wait_until(lambda: k.read_table(self.workdir) == [], 12, "the row to be deleted")
+        k.wait_window("Download failed", pid=p.pid, timeout=10)
+        k.wait_until(lambda: self.log_lines(p, "EActionError: Download of"), 5, "the failure to be logged")
+        told = self.log_lines(p, "EActionError: Download of")
+        self.assertEqual(len(told), 1, p.stderr_text())
+        self.assertIn("kelvory-net", told[0])
+        self.assertIsNone(p.poll(), "the program runs on")
 
     def test_a_lock_across_the_minute_delays_the_alarm_and_loses_nothing(self):
         k.insert_row(self.workdir, **due("behind the lock", "Only Alarm"))

@@ -244,6 +244,23 @@ class SyncTest(k.KelvoryTestCase):
         b.sync()
         self.assertEqual(b.subjects(), ["before", "while it was off"])
 
+    def test_without_the_network_module_the_sync_fails_and_says_why(self):
+        # A copy of kelvory-ctl in a folder without kelvory-net.so (and none installed): the module is not found.
+        a, _ = self.machines()
+        a.ctl("add", "stays here", "--at", "+30m")
+        lone = os.path.join(self.tmp, "lone-bin")
+        os.makedirs(lone)
+        copy = os.path.join(lone, "kelvory-ctl-nonet")
+        shutil.copy2(ctl_path(), copy)
+        cp = k.run_tool([copy, "-C", a.workdir, "sync"], check=False, timeout=60, env=k.tool_env(a.env()))
+        self.assertEqual(cp.returncode, 1, cp.stdout + cp.stderr)
+        self.assertIn("kelvory-net", cp.stderr)
+        self.assertEqual(resources(self.collection), [])
+        self.assertEqual(a.subjects(), ["stays here"])
+        # The same folder syncs with the module.
+        a.sync()
+        self.assertEqual(len(resources(self.collection)), 1)
+
     def test_a_once_event_shown_here_is_acknowledged_not_deleted(self):
         a, b = self.machines()
         at = k.faketime_env(f"{DAY} 09:00:00")

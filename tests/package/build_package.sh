@@ -29,7 +29,7 @@ deb=$(ls "$out"/kelvory_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # Computed by dpkg-shlibdeps from the linked libraries.
-for lib in libqt6widgets6 libsqlite3-0 libc6 libsecret-1-0; do
+for lib in libqt6widgets6 libqt6network6 libsqlite3-0 libc6 libsecret-1-0; do
   [[ $depends == *"$lib "* || $depends == *"$lib," ]] || fail "Depends lacks $lib"
 done
 
@@ -42,6 +42,14 @@ echo "lintian took $(($(date +%s) - started)) s"
 root="$out/root"
 dpkg-deb -x "$deb" "$root"
 share="$root/usr/share"
+# The network module in the package's private folder, where the programs look for it; they link neither QtNetwork
+# nor libical themselves (both are loaded at first use).
+modules=("$root"/usr/lib/*/kelvory/kelvory-net.so)
+[ -f "${modules[0]}" ] || fail "no kelvory-net.so in /usr/lib/<triplet>/kelvory"
+for program in kelvory kelvory-ctl kelvory-init; do
+  ! readelf -d "$root/usr/bin/$program" | grep -qE 'NEEDED.*(libQt6Network|libical)' ||
+    fail "$program links QtNetwork or libical"
+done
 desktop-file-validate "$share/applications/$id.desktop" || fail "desktop-file-validate (menu entry)"
 desktop-file-validate "$share/kelvory/autostart/$id.desktop" || fail "desktop-file-validate (autostart entry)"
 grep -qx 'Exec=kelvory --default-folder' "$share/applications/$id.desktop" || fail "menu entry's Exec"
