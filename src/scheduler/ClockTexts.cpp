@@ -25,11 +25,17 @@ void ClockTexts::tick()
     const QDateTime now = m_clock.now();
     m_previousTick = m_lastTick;
     m_lastTick = now;
-    Edit2.setText(TimeTexts::render(m_formats.dateFormat, now, m_formats));
-    Edit1.setText(TimeTexts::render(m_formats.timeFormat, now, m_formats));
+    const QString date = TimeTexts::render(m_formats.dateFormat, now, m_formats);
+    Edit2.setText(date);
+    const QString time = TimeTexts::render(m_formats.timeFormat, now, m_formats);
+    Edit1.setText(time);
+    // Read afresh; in the same second at the same offset from UTC the texts are the ones just made.
     const QDateTime again = m_clock.now();
-    emit clockLine(TimeTexts::render(m_formats.timeFormat, again, m_formats) + QStringLiteral(",  ") +
-                   TimeTexts::render(m_formats.dateFormat, again, m_formats));
+    const bool sameSecond = again.toSecsSinceEpoch() == now.toSecsSinceEpoch() &&
+                            again.offsetFromUtc() == now.offsetFromUtc() && again.timeSpec() == now.timeSpec();
+    emit clockLine((sameSecond ? time : TimeTexts::render(m_formats.timeFormat, again, m_formats)) +
+                   QStringLiteral(",  ") +
+                   (sameSecond ? date : TimeTexts::render(m_formats.dateFormat, again, m_formats)));
     Edit3.setText(TimeTexts::minuteText(now.date(), now.time(), m_formats));
     emit ticked();
 }

@@ -15,6 +15,7 @@
 #include "events/TimeTexts.h"
 #include "store/Cursor.h"
 #include "store/EventRecord.h"
+#include "store/EventWrites.h"
 #include "store/StoreOps.h"
 #include "store/StoreRefresh.h"
 
@@ -309,35 +310,73 @@ QString identity(qint64 rowid, const RowTexts& row)
 
 } // namespace
 
-bool Dispatcher::deleteRow(qint64 rowid, const RowTexts& row)
+void Dispatcher::retireRow(qint64 rowid, const RowTexts& row)
 {
-    try {
-        // An action may have let other work in that closed the cursor: the row is looked up afresh.
-        if (!m_controller.Active())
-            m_controller.Open();
-        if (m_controller.currentRowId() != rowid) {
-            if (const int i = m_controller.visibleIndexOf(rowid); i >= 0)
-                m_controller.setRecNo(i + 1);
+    // An action may have let other work in that closed the cursor: the row is looked up afresh.
+    if (!m_controller.Active())
+        m_controller.Open();
+    if (m_controller.currentRowId() != rowid) {
+        if (const int i = m_controller.visibleIndexOf(rowid); i >= 0)
+            m_controller.setRecNo(i + 1);
+    }
+    // A row that another program removed meanwhile has nothing left to delete.
+    if (m_controller.currentRowId() == rowid)
+        retire(m_controller, row, m_clock.now(), m_formats);
+}
+
+bool Dispatcher::deletionDone(qint64 rowid, const RowTexts& row, const std::exception_ptr& failure)
+{
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (...) {
+            const QString context = QStringLiteral("the fired event \"%1\" stays in the table and is not fired again")
+                                        .arg(row[int(Column::SUBJECT)]);
+            // Each row that stays is told once in the alert, where the user looks; the log says the outage once.
+            const QString key = identity(rowid, row);
+            if (!m_toldUnwritable && !m_toldUndeleted.contains(key)) {
+                m_toldUndeleted.insert(key);
+                const ErrorReport report = reportFromCurrentException();
+                m_actions.AddAlertNote(report.message + QStringLiteral(" (") + context + QLatin1Char(')'));
+            }
+            troubleStarts(Trouble::Write, context);
         }
-        // A row that another program removed meanwhile has nothing left to delete.
-        if (m_controller.currentRowId() == rowid)
-            retire(m_controller, row, m_clock.now(), m_formats);
-    } catch (...) {
-        const QString context = QStringLiteral("the fired event \"%1\" stays in the table and is not fired again")
-                                    .arg(row[int(Column::SUBJECT)]);
-        // Each row that stays is told once in the alert, where the user looks; the log says the outage once.
-        const QString key = identity(rowid, row);
-        if (!m_toldUnwritable && !m_toldUndeleted.contains(key)) {
-            m_toldUndeleted.insert(key);
-            const ErrorReport report = reportFromCurrentException();
-            m_actions.AddAlertNote(report.message + QStringLiteral(" (") + context + QLatin1Char(')'));
-        }
-        troubleStarts(Trouble::Write, context);
         return false;
     }
     m_toldUndeleted.remove(identity(rowid, row));
     troubleEnds(Trouble::Write);
     return true;
+}
+
+bool Dispatcher::deleteRow(qint64 rowid, const RowTexts& row)
+{
+    try {
+        retireRow(rowid, row);
+    } catch (...) {
+        return deletionDone(rowid, row, std::current_exception());
+    }
+    return deletionDone(rowid, row, nullptr);
+}
+
+std::vector<std::exception_ptr> Dispatcher::retireGroup(const std::vector<DueRow>& rows)
+{
+    std::vector<std::exception_ptr> failures(rows.size());
+    try {
+        // One durable commit for the group: each row's write is a part of it that stands or fails alone.
+        EventWrites::Group group(m_controller.connection());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            try {
+                retireRow(rows[i].rowid, rows[i].row);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+        group.commit();
+    } catch (...) {
+        // Not taken (the file is locked) or not committed: none of the group's writes stands.
+        std::fill(failures.begin(), failures.end(), std::current_exception());
+    }
+    return failures;
 }
 
 void Dispatcher::playSound(const QString& subject, const QString& file)
@@ -378,101 +417,22 @@ bool Dispatcher::runMinute(const DueMinute& minute)
 
     // Rows this pass leaves alone: fired before, and still not deletable.
     QSet<qint64> passed;
-    // The run handles the first remaining due row until none of its minute is left: rows that others removed
+    // Rows without an action go in groups whose deletions are made durable by one commit before their alerts
+    // show; the first group is one row, so the first alert waits for no more than its own deletion, and each
+    // group after it is twice as large, up to a limit.
+    size_t groupSize = 1;
+    // The run handles the first remaining due rows until none of its minute is left: rows that others removed
     // meanwhile end it quietly instead of failing on an empty set, and rows of this minute that appeared
     // meanwhile fire too. The filter keeps every other minute out.
     for (;;) {
-        int index = -1;
-        for (int i = 0; i < m_controller.visibleCount(); ++i) {
-            if (!passed.contains(m_controller.visibleRowId(i))) {
-                index = i;
-                break;
-            }
-        }
-        if (index < 0)
+        const std::vector<DueRow> rows = nextDueRows(passed, groupSize);
+        if (rows.empty())
             return true;
-        if (m_controller.currentIndex() != index)
-            m_controller.setRecNo(index + 1);
-        // The row is taken as it stands now; an action may let other work in, after which the cursor may stand
-        // elsewhere, so the sound and the deletion go by this row, not by whatever row is current then.
-        const qint64 rowid = m_controller.currentRowId();
-        RowTexts row;
-        for (int c = 0; c < kColumnCount; ++c)
-            row[c] = m_controller.fieldText(c);
-        auto text = [&row](Column c) { return row[int(c)]; };
-        const QString key = identity(rowid, row);
-        if (m_handled.contains(key)) {
-            // Its action was performed already; only its deletion is still owed.
-            passed.insert(rowid);
-            if (deleteRow(rowid, row))
-                m_handled.remove(key);
+        if (rows.size() == 1 && !rows.front().owed && rows.front().action != KindAction::None) {
+            fireActing(rows.front(), passed);
         } else {
-            // Remembered before the action: whatever fails after it, the action is never performed twice.
-            m_handled.insert(key);
-            trace("row-fired", rowid);
-            m_actions.AddAlertMessage(alertEventFromRow(row));
-            QString failure;
-            const EventKindInfo* kind = findKind(text(Column::EVENT));
-            KindAction action = kind ? kind->action : KindAction::None;
-            if (action != KindAction::None && m_actionAllowed) {
-                bool allowed = false;
-                try {
-                    allowed = m_actionAllowed(rowid, row);
-                } catch (...) {
-                    allowed = false; // unknown: the action is not risked
-                }
-                if (!allowed) {
-                    const QString told =
-                        text(Column::SUBJECT) + u'\x1f' + text(Column::EVENT) + u'\x1f' + text(Column::EVENTPATH);
-                    if (!m_toldNotAllowed.contains(told)) {
-                        m_toldNotAllowed.insert(told);
-                        m_actions.AddAlertNote(
-                            tr("\"%1\" came from the calendar with the action \"%2\", which this computer did not "
-                               "give it: here it only alerts. Edit it here to let it run here.")
-                                .arg(text(Column::SUBJECT), kindLabel(kind->text)));
-                    }
-                    action = KindAction::None;
-                }
-            }
-            switch (action) {
-            case KindAction::RunProgram:
-                failure = m_actions.RunProgram(text(Column::EVENTPATH));
-                break;
-            case KindAction::OpenWebsite:
-                m_actions.OpenWebsite(text(Column::EVENTPATH), text(Column::SUBJECT));
-                break;
-            case KindAction::Shutdown:
-                failure = m_actions.Shutdown();
-                break;
-            case KindAction::Restart:
-                failure = m_actions.Restart();
-                break;
-            case KindAction::KillProgram:
-                m_actions.KillProgram(text(Column::EVENTPATH));
-                break;
-            case KindAction::Download:
-                // The download goes on in its own window; the run does not wait for it.
-                m_actions.DownloadFile(text(Column::EVENTPATH));
-                break;
-            case KindAction::None:
-                break;
-            }
-            if (!failure.isEmpty()) {
-                const QString message = QStringLiteral("\"%1\": %2").arg(text(Column::SUBJECT), failure);
-                reportError({QStringLiteral("EActionError"), message});
-                m_actions.AddAlertNote(message);
-            }
-            // The user ended the program meanwhile (an action let the event loop run): the row stays for the
-            // next start's check.
-            if (quitting())
-                throw EAbort(QStringLiteral("the program is ending"));
-            const QString sound = text(Column::SOUNDPATH);
-            playSound(text(Column::SUBJECT), sound.isEmpty() ? m_defaultSound : sound);
-            if (deleteRow(rowid, row))
-                m_handled.remove(key);
-            else
-                passed.insert(rowid);
-            m_actions.ShowAlert();
+            fireGroup(rows, passed);
+            groupSize = std::min(groupSize * 2, kGroupLimit);
         }
         noteStamp();
         try {
@@ -483,6 +443,140 @@ bool Dispatcher::runMinute(const DueMinute& minute)
             troubleStarts(Trouble::Read, QStringLiteral("alarms resume when the event file can be read again"));
             return false;
         }
+    }
+}
+
+std::vector<Dispatcher::DueRow> Dispatcher::nextDueRows(const QSet<qint64>& passed, size_t limit)
+{
+    std::vector<DueRow> out;
+    for (int i = 0; i < m_controller.visibleCount() && out.size() < limit; ++i) {
+        const qint64 rowid = m_controller.visibleRowId(i);
+        if (passed.contains(rowid))
+            continue;
+        DueRow due;
+        due.rowid = rowid;
+        for (int c = 0; c < kColumnCount; ++c)
+            due.row[c] = m_controller.visibleText(i, c);
+        due.key = identity(rowid, due.row);
+        // Its action was performed already; only its deletion is still owed.
+        due.owed = m_handled.contains(due.key);
+        if (!due.owed) {
+            due.kind = findKind(due.row[int(Column::EVENT)]);
+            due.action = due.kind ? due.kind->action : KindAction::None;
+            if (due.action != KindAction::None && m_actionAllowed) {
+                bool allowed = false;
+                try {
+                    allowed = m_actionAllowed(rowid, due.row);
+                } catch (...) {
+                    allowed = false; // unknown: the action is not risked
+                }
+                if (!allowed) {
+                    due.action = KindAction::None;
+                    due.held = true;
+                }
+            }
+            // A row with an action runs alone: the action runs before its deletion, as it always did.
+            if (due.action != KindAction::None && !out.empty())
+                break;
+        }
+        out.push_back(std::move(due));
+        if (out.back().action != KindAction::None)
+            break;
+    }
+    // The cursor stands on the first of them, as it did when each row was taken alone.
+    if (!out.empty()) {
+        if (const int index = m_controller.visibleIndexOf(out.front().rowid); m_controller.currentIndex() != index)
+            m_controller.setRecNo(index + 1);
+    }
+    return out;
+}
+
+void Dispatcher::alertOf(const DueRow& due)
+{
+    auto text = [&due](Column c) { return due.row[int(c)]; };
+    trace("row-fired", due.rowid);
+    m_actions.AddAlertMessage(alertEventFromRow(due.row));
+    if (!due.held)
+        return;
+    const QString told = text(Column::SUBJECT) + u'\x1f' + text(Column::EVENT) + u'\x1f' + text(Column::EVENTPATH);
+    if (m_toldNotAllowed.contains(told))
+        return;
+    m_toldNotAllowed.insert(told);
+    m_actions.AddAlertNote(tr("\"%1\" came from the calendar with the action \"%2\", which this computer did not "
+                              "give it: here it only alerts. Edit it here to let it run here.")
+                               .arg(text(Column::SUBJECT), kindLabel(due.kind->text)));
+}
+
+void Dispatcher::fireActing(const DueRow& due, QSet<qint64>& passed)
+{
+    auto text = [&due](Column c) { return due.row[int(c)]; };
+    // Remembered before the action: whatever fails after it, the action is never performed twice.
+    m_handled.insert(due.key);
+    alertOf(due);
+    QString failure;
+    switch (due.action) {
+    case KindAction::RunProgram:
+        failure = m_actions.RunProgram(text(Column::EVENTPATH));
+        break;
+    case KindAction::OpenWebsite:
+        m_actions.OpenWebsite(text(Column::EVENTPATH), text(Column::SUBJECT));
+        break;
+    case KindAction::Shutdown:
+        failure = m_actions.Shutdown();
+        break;
+    case KindAction::Restart:
+        failure = m_actions.Restart();
+        break;
+    case KindAction::KillProgram:
+        m_actions.KillProgram(text(Column::EVENTPATH));
+        break;
+    case KindAction::Download:
+        // The download goes on in its own window; the run does not wait for it.
+        m_actions.DownloadFile(text(Column::EVENTPATH));
+        break;
+    case KindAction::None:
+        break;
+    }
+    if (!failure.isEmpty()) {
+        const QString message = QStringLiteral("\"%1\": %2").arg(text(Column::SUBJECT), failure);
+        reportError({QStringLiteral("EActionError"), message});
+        m_actions.AddAlertNote(message);
+    }
+    // The user ended the program meanwhile (an action let the event loop run): the row stays for the next
+    // start's check.
+    if (quitting())
+        throw EAbort(QStringLiteral("the program is ending"));
+    const QString sound = text(Column::SOUNDPATH);
+    playSound(text(Column::SUBJECT), sound.isEmpty() ? m_defaultSound : sound);
+    if (deleteRow(due.rowid, due.row))
+        m_handled.remove(due.key);
+    else
+        passed.insert(due.rowid);
+    m_actions.ShowAlert();
+}
+
+void Dispatcher::fireGroup(const std::vector<DueRow>& rows, QSet<qint64>& passed)
+{
+    // Remembered before the deletions: a row whose deletion fails is never alerted twice.
+    for (const DueRow& due : rows)
+        m_handled.insert(due.key);
+    const std::vector<std::exception_ptr> failures = retireGroup(rows);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const DueRow& due = rows[i];
+        // A row whose deletion failed is passed over for the rest of the run, whether told now or before.
+        if (failures[i])
+            passed.insert(due.rowid);
+        if (due.owed) {
+            if (deletionDone(due.rowid, due.row, failures[i]))
+                m_handled.remove(due.key);
+            continue;
+        }
+        alertOf(due);
+        const QString sound = due.row[int(Column::SOUNDPATH)];
+        playSound(due.row[int(Column::SUBJECT)], sound.isEmpty() ? m_defaultSound : sound);
+        if (deletionDone(due.rowid, due.row, failures[i]))
+            m_handled.remove(due.key);
+        m_actions.ShowAlert();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "events/AdvanceWarnings.h"
 #include "events/AlertEvent.h"
+#include "events/EventKinds.h"
 #include "platform/RegionalFormats.h"
 #include "store/Connection.h"
 #include "store/Filter.h"
@@ -17,8 +18,10 @@
 #include <QSet>
 
 #include <deque>
+#include <exception>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QTimer;
 
@@ -131,6 +134,34 @@ class Dispatcher : public QObject
     /// False when the store failed; the minute is queued again for the retry.
     bool runMinute(const DueMinute& minute);
     bool reopenStore();
+    /// A due row as the run found it, and what firing it does.
+    struct DueRow
+    {
+        qint64 rowid = 0;
+        RowTexts row{};
+        QString key;
+        bool owed = false; ///< fired before; only its deletion is owed
+        const EventKindInfo* kind = nullptr;
+        KindAction action = KindAction::None;
+        bool held = false; ///< its action is not allowed here: it only alerts, and the alert says why
+    };
+    /// The rows a group of deletions takes at most, so a large minute's alerts keep coming while it runs.
+    static constexpr size_t kGroupLimit = 256;
+
+    /// The next due rows not passed over, in order: one row with an action, or up to limit rows without one.
+    std::vector<DueRow> nextDueRows(const QSet<qint64>& passed, size_t limit);
+    /// The row's alert, and the note when its action is held.
+    void alertOf(const DueRow& due);
+    /// Alert, action, sound, then its deletion.
+    void fireActing(const DueRow& due, QSet<qint64>& passed);
+    /// The rows' deletions made durable by one commit, then each row's alert and sound in order.
+    void fireGroup(const std::vector<DueRow>& rows, QSet<qint64>& passed);
+    /// Each row's failure of the group's deletion, or none where the row is gone or moved on.
+    std::vector<std::exception_ptr> retireGroup(const std::vector<DueRow>& rows);
+    /// Deletes the row, or moves a repeating one to its next occurrence; throws when that fails.
+    void retireRow(qint64 rowid, const RowTexts& row);
+    /// Says a failed deletion (once a row); true when the row is gone or moved on.
+    bool deletionDone(qint64 rowid, const RowTexts& row, const std::exception_ptr& failure);
     bool deleteRow(qint64 rowid, const RowTexts& row);
     /// Plays a due row's sound; one that cannot be played gives way to the default sound, and the alert says so.
     void playSound(const QString& subject, const QString& file);

@@ -210,14 +210,26 @@ void TForm3::addToWindow(const Pending& pending)
 
 QString TForm3::PlayAlarmSound(const QString& fileName, const QString& subject)
 {
-    // A ring going on is taken over: the events due together ring once, under all their names.
-    QStringList subjects = MediaPlayer1.sounding() ? m_ringing : QStringList();
-    subjects << subject;
+    // A ring going on is taken over: the events due together ring once, under all their names. The name
+    // grows by the new one, so a minute of thousands of rows does not make it anew for each.
+    const bool going = MediaPlayer1.sounding();
     Ring ring = m_ring;
-    ring.name = ringName(subjects);
+    if (!going)
+        ring.name = ringName({subject});
+    else if (subject.isEmpty() || m_ringNamed.contains(subject))
+        ring.name = m_ringName;
+    else
+        ring.name = m_ringName.isEmpty() ? subject : m_ringName + QStringLiteral(", ") + subject;
     const QString problem = MediaPlayer1.PlayAlarmSound(fileName.isEmpty() ? defaultSoundFile : fileName, ring);
     if (problem.isEmpty()) {
-        m_ringing = subjects;
+        if (!going) {
+            m_ringing.clear();
+            m_ringNamed.clear();
+        }
+        m_ringing << subject;
+        if (!subject.isEmpty())
+            m_ringNamed.insert(subject);
+        m_ringName = ring.name;
         trace("sound-started");
     }
     return problem;
@@ -227,6 +239,8 @@ void TForm3::silence()
 {
     const bool sounding = MediaPlayer1.sounding();
     m_ringing.clear();
+    m_ringNamed.clear();
+    m_ringName.clear();
     if (!sounding)
         return;
     MediaPlayer1.stop();

@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -137,7 +138,9 @@ class TForm3 : public QWidget, public DispatchActions
     QHash<quint64, Pending> m_sent;
     bool m_noServerLogged = false;
     Ring m_ring;
-    QStringList m_ringing; ///< the subjects the sound rings for
+    QStringList m_ringing;     ///< the subjects the sound rings for
+    QSet<QString> m_ringNamed; ///< the subjects its name holds
+    QString m_ringName;        ///< ringName(m_ringing)
     std::unique_ptr<ProcessTable> m_processes;
     std::unique_ptr<ProgramStart> m_programs;
     std::unique_ptr<ShellOpen> m_shell;

@@ -230,6 +230,15 @@ Exact removeExact(Connection& connection, qint64 rowid, const Cells& asRead)
     return Exact::Written;
 }
 
+Group::Group(Connection& connection) : m_transaction(std::make_unique<sql::WriteTransaction>(connection)) {}
+
+Group::~Group() = default;
+
+void Group::commit()
+{
+    m_transaction->commit();
+}
+
 std::array<bool, kColumnCount> differing(const RowTexts& stored, const RowTexts& incoming)
 {
     std::array<bool, kColumnCount> out{};

@@ -8,11 +8,16 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace kelvory {
 
 class Connection;
+
+namespace sql {
+class WriteTransaction;
+}
 
 /// Writes of whole events, each one durable transaction of its own, outside the cursors: what the wizard saves,
 /// what Refuse and the missed-events dialog mark. The cursors see them at their next reopening.
@@ -65,6 +70,22 @@ Exact updateExact(Connection& connection, qint64 rowid, const Cells& asRead, con
                   const std::array<bool, kColumnCount>& changed, RowTexts* written);
 /// Deletes the row where the file still holds every cell read: what fired is what goes. A cursor's Delete.
 Exact removeExact(Connection& connection, qint64 rowid, const Cells& asRead);
+
+/// Writes made durable together: inside a group each write here is a part of it that keeps or undoes itself
+/// alone, and commit makes all that were kept durable at once, one sync of the file instead of one a write.
+/// A group left uncommitted undoes them all. Taking it waits for the file's write lock as a write does.
+class Group
+{
+  public:
+    explicit Group(Connection& connection);
+    ~Group();
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+    void commit();
+
+  private:
+    std::unique_ptr<sql::WriteTransaction> m_transaction;
+};
 
 /// The columns where incoming texts differ from a stored row, as an import or a sync sees them: COMPLETE
 /// compared as a truth value, and DATE and RESOURCE (this computer's own) never.

@@ -25,6 +25,8 @@
 
 #include <functional>
 
+#include <sqlite3.h>
+
 using namespace kelvory;
 using namespace kelvory::test;
 
@@ -99,6 +101,13 @@ RowMap due(const QString& subject, const QString& event = "Only Alarm", const QS
            const QString& date = "22.12.2026")
 {
     return {{"SUBJECT", subject}, {"EVENT", event}, {"TIME", time}, {"COMPLETIONDATE", date}, {"EVENTPATH", "arg"}};
+}
+
+RowMap repeatingAlarm(const QString& subject)
+{
+    RowMap row = due(subject);
+    row["REPEAT"] = "daily";
+    return row;
 }
 
 QDateTime at(int h, int m, int s = 0, QDate day = QDate(2026, 12, 22))
@@ -196,14 +205,128 @@ TEST_F(DispatcherTest, TwoDueRowsFireInOrderEachAlertAfterItsDeletion)
     QList<QStringList> fileAtEachShow;
     actions.onShow = [&] { fileAtEachShow << subjectsInFile(); };
     runNow(at(9, 5));
-    // The alert comes after each row's deletion.
-    EXPECT_EQ(fileAtEachShow,
-              QList<QStringList>({{"other day", "B", "C sound"}, {"other day", "C sound"}, {"other day"}}));
+    // The alert comes after each row's deletion: A's alone, then B's and C's made durable together.
+    EXPECT_EQ(fileAtEachShow, QList<QStringList>({{"other day", "B", "C sound"}, {"other day"}, {"other day"}}));
     EXPECT_EQ(actions.log, QStringList({"alert A", "sound /work/alarm.wav", "show", "alert B", "sound /work/alarm.wav",
                                         "show", "alert C sound", "sound /music/bell.ogg", "show"}));
     EXPECT_EQ(actions.alerts.first(), "Subject: A Event: Only Alarm Time: 09:05,22.12.2026");
     EXPECT_EQ(subjectsInFile(), QStringList({"other day"}));
     EXPECT_EQ(subjects(*list), QStringList({"other day"})) << "the list cursor was refreshed";
+}
+
+namespace {
+
+/// The file's commits so far as another connection counts them.
+qint64 commitsSeen(sqlite3* db)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &statement, nullptr);
+    sqlite3_step(statement);
+    const qint64 version = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return version;
+}
+
+} // namespace
+
+// A minute's rows without an action are deleted in groups, one durable commit each, before their alerts: the
+// first alone, each next group twice as large; a row with an action runs alone, before its deletion.
+TEST_F(DispatcherTest, DueRowsAreDeletedInGroupsEachBeforeItsAlertsInTheOrderOfTheFile)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList kinds; ///< the due rows in file order: "alarm", "daily" (a repeating alarm) or "run"
+        QList<int> groups; ///< rows alerted after each commit, in order
+    };
+    const QList<Case> cases = {
+        {"alarms only", {"alarm", "alarm", "alarm", "alarm", "alarm", "alarm", "alarm", "alarm"}, {1, 2, 4, 1}},
+        {"series move on in groups as well", {"daily", "alarm", "daily", "daily", "alarm"}, {1, 2, 2}},
+        {"an action ends a group and runs alone", {"alarm", "alarm", "run", "alarm", "alarm", "alarm"}, {1, 1, 1, 3}},
+        {"an action first", {"run", "alarm", "run", "run", "alarm"}, {1, 1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        otherExec("DELETE FROM QRD");
+        actions.log.clear();
+        std::vector<RowMap> rows;
+        QStringList names;
+        for (int i = 0; i < c.kinds.size(); ++i) {
+            const QString name = QString("%1 %2").arg(i).arg(c.kinds[i]);
+            names << name;
+            rows.push_back(c.kinds[i] == "daily" ? repeatingAlarm(name)
+                                                 : due(name, c.kinds[i] == "run" ? "Run Program" : "Only Alarm"));
+        }
+        seed(rows);
+        start();
+        const auto stillDue = [&](const QString& subject) {
+            const QStringList subjects = subjectsInFile();
+            const QStringList dates = columnInFile("COMPLETIONDATE");
+            const qsizetype at = subjects.indexOf(subject);
+            return at >= 0 && dates[at] == "22.12.2026";
+        };
+        QString alerted;
+        QStringList dueAtAction;
+        QList<qint64> commitAtShow;
+        QStringList dueAtShow;
+        actions.onAlert = [&](const QString& subject) { alerted = subject; };
+        actions.onAction = [&](const QString&) {
+            if (stillDue(alerted))
+                dueAtAction << alerted;
+        };
+        actions.onShow = [&] {
+            commitAtShow << commitsSeen(other());
+            if (stillDue(alerted))
+                dueAtShow << alerted;
+        };
+        runNow(at(9, 5));
+        EXPECT_EQ(actions.log.filter("alert "), [&] {
+            QStringList out;
+            for (const QString& n : names)
+                out << "alert " + n;
+            return out;
+        }()) << "every row once, in the order of the file";
+        EXPECT_EQ(dueAtShow, QStringList()) << "each alert after its row's deletion is committed";
+        EXPECT_EQ(dueAtAction, names.filter(" run")) << "each action before its row's deletion";
+        QList<int> groups;
+        for (int i = 0; i < commitAtShow.size(); ++i) {
+            if (i > 0 && commitAtShow[i] == commitAtShow[i - 1])
+                ++groups.back();
+            else
+                groups << 1;
+        }
+        EXPECT_EQ(groups, c.groups);
+        EXPECT_EQ(commitsSeen(other()) - commitAtShow.value(0), c.groups.size() - 1) << "one commit a group";
+        EXPECT_EQ(columnInFile("COMPLETIONDATE"), QStringList(c.kinds.count("daily"), "23.12.2026"));
+    }
+}
+
+// A group whose commit cannot be had (another program holds the write lock) still alerts each of its rows
+// once; their deletions are owed and made, without a second alert, once the lock is gone.
+TEST_F(DispatcherTest, AGroupThatCannotBeWrittenAlertsEachRowOnceAndDeletesThemLater)
+{
+    seed({due("A"), due("B"), due("C"), due("D", "Only Alarm", "09:07")});
+    start();
+    connection->setBusyTimeout(50);
+    actions.onShow = [&] {
+        if (actions.log.filter("alert").size() == 1) {
+            otherExec("BEGIN IMMEDIATE");
+            otherExec("UPDATE QRD SET NOTES='held' WHERE SUBJECT='D'");
+        }
+    };
+    runNow(at(9, 5));
+    EXPECT_EQ(actions.log.filter("alert"), QStringList({"alert A", "alert B", "alert C"}));
+    EXPECT_EQ(actions.log.filter("show").size(), 3);
+    const QStringList notes = actions.log.filter(QRegularExpression("^note "));
+    ASSERT_EQ(notes.size(), 2) << notes.join('\n').toStdString();
+    EXPECT_TRUE(notes[0].contains("\"B\" stays in the table")) << notes[0].toStdString();
+    EXPECT_TRUE(notes[1].contains("\"C\" stays in the table")) << notes[1].toStdString();
+    EXPECT_EQ(dispatcher->undeletedCount(), 2);
+    otherExec("COMMIT");
+    dispatcher->recheck("22.12.2026", "09:05");
+    EXPECT_EQ(subjectsInFile(), QStringList({"D"}));
+    EXPECT_EQ(actions.log.filter("alert").size(), 3);
+    EXPECT_EQ(dispatcher->undeletedCount(), 0);
 }
 
 TEST_F(DispatcherTest, KindsAreComparedByteForByte)
