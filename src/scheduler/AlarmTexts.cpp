@@ -33,9 +33,24 @@ QString notificationBody(const AlertEvent& event)
     return notes.isEmpty() ? event.message() : event.message() + QLatin1Char('\n') + notes;
 }
 
-QString ringName(const QStringList& subjects)
+QStringList ringJoined(const QStringList& ringing, const QString& subject, bool* earlier)
+{
+    if (ringing.contains(subject))
+        return ringing;
+    QStringList joined = ringing;
+    joined << subject;
+    if (joined.size() > kRingSubjects) {
+        joined.remove(0, joined.size() - kRingSubjects);
+        *earlier = true;
+    }
+    return joined;
+}
+
+QString ringName(const QStringList& subjects, bool earlier)
 {
     QStringList once;
+    if (earlier)
+        once << QString(QChar(0x2026));
     for (const QString& subject : subjects) {
         if (!subject.isEmpty() && !once.contains(subject))
             once << subject;

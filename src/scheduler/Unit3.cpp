@@ -210,14 +210,16 @@ void TForm3::addToWindow(const Pending& pending)
 
 QString TForm3::PlayAlarmSound(const QString& fileName, const QString& subject)
 {
-    // A ring going on is taken over: the events due together ring once, under all their names.
-    QStringList subjects = MediaPlayer1.sounding() ? m_ringing : QStringList();
-    subjects << subject;
+    // A ring going on is taken over: the events due together ring once, under their names.
+    const bool goingOn = MediaPlayer1.sounding();
+    bool earlier = goingOn && m_ringingEarlier;
+    const QStringList subjects = ringJoined(goingOn ? m_ringing : QStringList(), subject, &earlier);
     Ring ring = m_ring;
-    ring.name = ringName(subjects);
+    ring.name = ringName(subjects, earlier);
     const QString problem = MediaPlayer1.PlayAlarmSound(fileName.isEmpty() ? defaultSoundFile : fileName, ring);
     if (problem.isEmpty()) {
         m_ringing = subjects;
+        m_ringingEarlier = earlier;
         trace("sound-started");
     }
     return problem;
@@ -227,6 +229,7 @@ void TForm3::silence()
 {
     const bool sounding = MediaPlayer1.sounding();
     m_ringing.clear();
+    m_ringingEarlier = false;
     if (!sounding)
         return;
     MediaPlayer1.stop();
