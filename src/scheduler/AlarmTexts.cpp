@@ -3,6 +3,8 @@
 
 #include "scheduler/AlarmTexts.h"
 
+#include <algorithm>
+
 namespace kelvory {
 
 QString shortNotes(const QString& notes)
@@ -37,12 +39,16 @@ QStringList ringJoined(const QStringList& ringing, const QString& subject, bool*
 {
     if (ringing.contains(subject))
         return ringing;
-    QStringList joined = ringing;
-    joined << subject;
-    if (joined.size() > kRingSubjects) {
-        joined.remove(0, joined.size() - kRingSubjects);
+    const qsizetype keep = std::min<qsizetype>(ringing.size(), kRingSubjects - 1);
+    if (keep < ringing.size())
         *earlier = true;
-    }
+    // A fresh list: a copy appended to takes over the capacity of the one it came from and adds to it, so the
+    // list of a ring taken over all day would still grow by a slot an alarm.
+    QStringList joined;
+    joined.reserve(keep + 1);
+    for (qsizetype i = ringing.size() - keep; i < ringing.size(); ++i)
+        joined << ringing.at(i);
+    joined << subject;
     return joined;
 }
 

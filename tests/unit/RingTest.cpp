@@ -109,6 +109,8 @@ TEST(AlarmTexts, ARingTakenOverAllDayKeepsEachSubjectOnceAndOnlyTheNewest)
             EXPECT_EQ(ringing, QStringList{"tea"});
         }
         EXPECT_EQ(earlier, distinct);
+        // Nor does the room behind the list grow with the alarms.
+        EXPECT_LE(ringing.capacity(), 2 * kRingSubjects);
     }
     bool earlier = false;
     EXPECT_EQ(ringJoined({"tea"}, "", &earlier), (QStringList{"tea", ""}));
