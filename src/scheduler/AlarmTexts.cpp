@@ -3,6 +3,8 @@
 
 #include "scheduler/AlarmTexts.h"
 
+#include <algorithm>
+
 namespace kelvory {
 
 QString shortNotes(const QString& notes)
@@ -33,9 +35,28 @@ QString notificationBody(const AlertEvent& event)
     return notes.isEmpty() ? event.message() : event.message() + QLatin1Char('\n') + notes;
 }
 
-QString ringName(const QStringList& subjects)
+QStringList ringJoined(const QStringList& ringing, const QString& subject, bool* earlier)
+{
+    if (ringing.contains(subject))
+        return ringing;
+    const qsizetype keep = std::min<qsizetype>(ringing.size(), kRingSubjects - 1);
+    if (keep < ringing.size())
+        *earlier = true;
+    // A fresh list: a copy appended to takes over the capacity of the one it came from and adds to it, so the
+    // list of a ring taken over all day would still grow by a slot an alarm.
+    QStringList joined;
+    joined.reserve(keep + 1);
+    for (qsizetype i = ringing.size() - keep; i < ringing.size(); ++i)
+        joined << ringing.at(i);
+    joined << subject;
+    return joined;
+}
+
+QString ringName(const QStringList& subjects, bool earlier)
 {
     QStringList once;
+    if (earlier)
+        once << QString(QChar(0x2026));
     for (const QString& subject : subjects) {
         if (!subject.isEmpty() && !once.contains(subject))
             once << subject;

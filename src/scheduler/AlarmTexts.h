@@ -19,7 +19,14 @@ inline constexpr int kNoteChars = 280;
 /// A notification's body for a due event: its alert message, then its notes, shortened.
 QString notificationBody(const AlertEvent& event);
 
-/// What the ring's sound stream names: the subjects of the events it rings for, each once.
-QString ringName(const QStringList& subjects);
+/// The subjects a ring goes on for once an alarm with `subject` takes it over: each once, in the order they came.
+/// Alarms that keep taking a ring over for hours would make the list endless: it keeps the newest
+/// kRingSubjects, and sets `*earlier` when it leaves older ones out.
+QStringList ringJoined(const QStringList& ringing, const QString& subject, bool* earlier);
+inline constexpr int kRingSubjects = 8;
+
+/// What the ring's sound stream names: the subjects of the events it rings for, each once; an ellipsis first
+/// when earlier ones were left out.
+QString ringName(const QStringList& subjects, bool earlier = false);
 
 } // namespace kelvory

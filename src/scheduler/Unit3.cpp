@@ -210,26 +210,16 @@ void TForm3::addToWindow(const Pending& pending)
 
 QString TForm3::PlayAlarmSound(const QString& fileName, const QString& subject)
 {
-    // A ring going on is taken over: the events due together ring once, under all their names. The name
-    // grows by the new one, so a minute of thousands of rows does not make it anew for each.
-    const bool going = MediaPlayer1.sounding();
+    // A ring going on is taken over: the events due together ring once, under their names.
+    const bool goingOn = MediaPlayer1.sounding();
+    bool earlier = goingOn && m_ringingEarlier;
+    const QStringList subjects = ringJoined(goingOn ? m_ringing : QStringList(), subject, &earlier);
     Ring ring = m_ring;
-    if (!going)
-        ring.name = ringName({subject});
-    else if (subject.isEmpty() || m_ringNamed.contains(subject))
-        ring.name = m_ringName;
-    else
-        ring.name = m_ringName.isEmpty() ? subject : m_ringName + QStringLiteral(", ") + subject;
+    ring.name = ringName(subjects, earlier);
     const QString problem = MediaPlayer1.PlayAlarmSound(fileName.isEmpty() ? defaultSoundFile : fileName, ring);
     if (problem.isEmpty()) {
-        if (!going) {
-            m_ringing.clear();
-            m_ringNamed.clear();
-        }
-        m_ringing << subject;
-        if (!subject.isEmpty())
-            m_ringNamed.insert(subject);
-        m_ringName = ring.name;
+        m_ringing = subjects;
+        m_ringingEarlier = earlier;
         trace("sound-started");
     }
     return problem;
@@ -239,8 +229,7 @@ void TForm3::silence()
 {
     const bool sounding = MediaPlayer1.sounding();
     m_ringing.clear();
-    m_ringNamed.clear();
-    m_ringName.clear();
+    m_ringingEarlier = false;
     if (!sounding)
         return;
     MediaPlayer1.stop();

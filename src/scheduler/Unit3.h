@@ -14,7 +14,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -138,9 +137,8 @@ class TForm3 : public QWidget, public DispatchActions
     QHash<quint64, Pending> m_sent;
     bool m_noServerLogged = false;
     Ring m_ring;
-    QStringList m_ringing;     ///< the subjects the sound rings for
-    QSet<QString> m_ringNamed; ///< the subjects its name holds
-    QString m_ringName;        ///< ringName(m_ringing)
+    QStringList m_ringing;         ///< the subjects the sound rings for
+    bool m_ringingEarlier = false; ///< the ring went on for more subjects than m_ringing keeps
     std::unique_ptr<ProcessTable> m_processes;
     std::unique_ptr<ProgramStart> m_programs;
     std::unique_ptr<ShellOpen> m_shell;

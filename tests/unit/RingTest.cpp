@@ -89,6 +89,33 @@ TEST(AlarmTexts, TheRingIsNamedByEachSubjectOnce)
     EXPECT_EQ(ringName({}), "");
     EXPECT_EQ(ringName({"tea"}), "tea");
     EXPECT_EQ(ringName({"tea", "", "cake", "tea"}), "tea, cake");
+    EXPECT_EQ(ringName({"tea", "cake"}, true), "\u2026, tea, cake");
+}
+
+TEST(AlarmTexts, ARingTakenOverAllDayKeepsEachSubjectOnceAndOnlyTheNewest)
+{
+    // One alarm a minute for a day, each taking over the ring of the one before: a repeated event, then
+    // events of their own.
+    for (const bool distinct : {false, true}) {
+        QStringList ringing;
+        bool earlier = false;
+        for (int minute = 0; minute < 1440; ++minute)
+            ringing = ringJoined(ringing, distinct ? QStringLiteral("soak %1").arg(minute) : "tea", &earlier);
+        if (distinct) {
+            ASSERT_EQ(ringing.size(), kRingSubjects);
+            EXPECT_EQ(ringing.first(), QStringLiteral("soak %1").arg(1440 - kRingSubjects));
+            EXPECT_EQ(ringing.last(), "soak 1439");
+        } else {
+            EXPECT_EQ(ringing, QStringList{"tea"});
+        }
+        EXPECT_EQ(earlier, distinct);
+        // Nor does the room behind the list grow with the alarms.
+        EXPECT_LE(ringing.capacity(), 2 * kRingSubjects);
+    }
+    bool earlier = false;
+    EXPECT_EQ(ringJoined({"tea"}, "", &earlier), (QStringList{"tea", ""}));
+    EXPECT_EQ(ringJoined({"tea", "cake"}, "tea", &earlier), (QStringList{"tea", "cake"}));
+    EXPECT_FALSE(earlier);
 }
 
 } // namespace
