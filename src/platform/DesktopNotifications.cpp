@@ -9,6 +9,7 @@
 #include <QDBusVariant>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <utility>
 
 namespace kelvory {
@@ -102,14 +103,25 @@ void DesktopNotifications::notify(const Waiting& waiting)
          << bodyFor(note.body, *m_capabilities) << actions << hints << expires;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_timeoutMs), this);
     const quint64 ticket = waiting.ticket;
+    m_sent.insert(ticket);
     const QList<int> snoozes = note.snoozeMinutes;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, ticket, snoozes](QDBusPendingCallWatcher* w) {
         w->deleteLater();
         const QDBusPendingReply<uint> reply = *w;
+        m_sent.remove(ticket);
+        const bool closedMeanwhile = m_closeOnReply.remove(ticket);
         if (reply.isError()) {
-            // The server may have gone: its capabilities are asked again next time.
+            // The server may have gone: its capabilities are asked again next time. A note answered meanwhile
+            // needs no other way to the user.
             m_capabilities.reset();
-            emit failed(ticket, reply.error().message());
+            if (!closedMeanwhile)
+                emit failed(ticket, reply.error().message());
+            return;
+        }
+        if (closedMeanwhile) {
+            // Answered elsewhere before the server named the note: it must not stay on offer.
+            closeOnServer(reply.value());
+            emit delivered(ticket);
             return;
         }
         m_shown.insert(reply.value(), ticket);
@@ -144,12 +156,8 @@ void DesktopNotifications::onActionInvoked(uint id, const QString& key)
         m_snoozes.remove(ticket);
         emit dismissInvoked(ticket);
     }
-    if (minutes > 0 || dismiss) {
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
-        call << id;
-        m_bus.asyncCall(call, m_timeoutMs);
-    }
+    if (minutes > 0 || dismiss)
+        closeOnServer(id);
 }
 
 void DesktopNotifications::close(quint64 ticket)
@@ -157,14 +165,28 @@ void DesktopNotifications::close(quint64 ticket)
     for (auto it = m_shown.begin(); it != m_shown.end(); ++it) {
         if (*it != ticket)
             continue;
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
-        call << it.key();
+        const uint id = it.key();
         m_shown.erase(it);
         m_snoozes.remove(ticket);
-        m_bus.asyncCall(call, m_timeoutMs);
+        closeOnServer(id);
         return;
     }
+    // Not shown yet: a note still waiting for the capabilities is dropped, one already sent is closed once the
+    // server's reply names it.
+    const auto waiting = std::find_if(m_waiting.begin(), m_waiting.end(),
+                                      [ticket](const Waiting& each) { return each.ticket == ticket; });
+    if (waiting != m_waiting.end())
+        m_waiting.erase(waiting);
+    else if (m_sent.contains(ticket))
+        m_closeOnReply.insert(ticket);
+}
+
+void DesktopNotifications::closeOnServer(uint id)
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
+    call << id;
+    m_bus.asyncCall(call, m_timeoutMs);
 }
 
 void DesktopNotifications::onClosed(uint id, uint reason)

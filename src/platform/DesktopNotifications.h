@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -82,6 +83,7 @@ class DesktopNotifications : public QObject
 
     void askCapabilities();
     void notify(const Waiting& waiting);
+    void closeOnServer(uint id);
 
   private slots:
     // Slots by name: QDBusConnection::connect takes no pointer to member.
@@ -97,6 +99,8 @@ class DesktopNotifications : public QObject
     QList<Waiting> m_waiting;             ///< notes waiting for the capabilities
     QHash<uint, quint64> m_shown;         ///< the server's id of each shown note, to its ticket
     QHash<quint64, QList<int>> m_snoozes; ///< the snooze lengths each shown note offers
+    QSet<quint64> m_sent;                 ///< notes sent whose id the server has not given yet
+    QSet<quint64> m_closeOnReply;         ///< of those, the ones closed meanwhile
 };
 
 } // namespace kelvory

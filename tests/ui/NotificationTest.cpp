@@ -43,6 +43,10 @@ class FakeServer : public QObject, protected QDBusContext
     QList<Shown> shown;
     QList<uint> closedByClient;
     uint nextId = 41;
+    bool holdNotify = false; ///< Notify's reply waits for releaseNotify()
+    QDBusMessage heldNotify;
+
+    void releaseNotify(QDBusConnection bus) { bus.send(heldNotify.createReply(nextId++)); }
 
   public slots:
     QStringList GetCapabilities()
@@ -56,6 +60,11 @@ class FakeServer : public QObject, protected QDBusContext
                 const QStringList& actions, const QVariantMap& hints, int expires)
     {
         shown.append({app, icon, summary, body, actions, hints, expires});
+        if (holdNotify) {
+            setDelayedReply(true);
+            heldNotify = message();
+            return 0;
+        }
         return nextId++;
     }
 
@@ -401,6 +410,26 @@ class NotificationTest : public QObject
         answer(second);
         QTest::qWait(200);
         QCOMPARE(column(fx, "TIME"), rows);
+    }
+
+    void anAlarmAnsweredBeforeTheServerNamedItsNotificationClosesItOnceNamed()
+    {
+        FakeServer server;
+        server.holdNotify = true;
+        auto [client, serverBus] = connect(server);
+        UiFixture fx;
+        fx.sql(priorityRow(QStringLiteral("2")));
+        Project1 project;
+        const auto clock = startHandClocked(project);
+        QVERIFY(clock);
+        controllerOf(project, clock, Settings::Alerts::Both, client);
+        AlertWindow& alert = *project.windows.alert;
+        QTRY_COMPARE(server.shown.size(), 1);
+        alert.ShowAlert();
+        alert.findChild<QAbstractButton*>(QStringLiteral("deleteButton"))->click();
+        QTRY_VERIFY(alert.messages().isEmpty());
+        server.releaseNotify(serverBus);
+        QTRY_COMPARE(server.closedByClient, QList<uint>{41});
     }
 };
 
