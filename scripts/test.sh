@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
 
-# Installs the build and test packages on Debian 12, builds everything, starts the desktop test stack
-# (Xvfb, openbox, a tray, PulseAudio with a null sink, a private system bus with a mock logind, a loopback
+# Installs the build and test packages on Debian 12, builds everything, starts two desktop test stacks
+# (each: Xvfb, openbox, a tray, PulseAudio with a null sink, a private system bus with a mock logind, a loopback
 # HTTP server), runs every suite through CTest and stops what it started. Exits non-zero on any failure.
 #   KELVORY_SANITIZE=1 scripts/test.sh   builds with AddressSanitizer and UndefinedBehaviorSanitizer
 set -euo pipefail
@@ -32,8 +32,9 @@ CXX=clang++ CC=clang cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=R
 cmake --build "$root/build-fuzz" -j"$(nproc)" --target fuzz_all
 ctest --test-dir "$root/build-fuzz" --output-on-failure
 
-trap '"$root/tests/e2e/stack.sh" stop "$stack" || true' EXIT
+# Two stacks: CTest hands each test that needs one a stack of its own (tests/e2e/on_stack.sh), so two e2e
+# suites run side by side; the tests' time goes mostly to waiting on the programs, not to the processor.
+trap '"$root/tests/e2e/stack.sh" stop "$stack" || true; "$root/tests/e2e/stack.sh" stop "$stack-2" || true' EXIT
 "$root/tests/e2e/stack.sh" start "$stack"
-# shellcheck disable=SC1091
-source "$stack/env"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+"$root/tests/e2e/stack.sh" start "$stack-2"
+ctest --test-dir "$build" --output-on-failure -j"$(($(nproc) + 1))" --resource-spec-file "$build/stacks-2.json"
