@@ -19,8 +19,8 @@ idle CPU   on the real clock, --windows windows of --window s each, for --rows a
            it, as a share of one core
 wizard     with --wizard N: the main window shown with --rows rows, N clicks on Add, each from the click's xdotool
            call until the wizard ("Add Event", this process) is viewable; and with --large rows, the list's
-           --edit-row-th row chosen by the keyboard (a unique subject typed into the list), N presses of F2 (the
-           list's Edit key) until the wizard is viewable, its subject field then copied to the clipboard and
+           --edit-row-th row highlighted by the keyboard (a unique subject typed into the list) before each of
+           N clicks on Edit, each until the wizard is viewable, its subject field then copied to the clipboard and
            compared with the row's; the wizard is closed with Escape between samples
 font cache a start during which fontconfig rewrote its system caches (/var/cache/fontconfig changed) is
            counted: another program on the machine running under a faked stat() makes the caches stale
@@ -299,19 +299,16 @@ def add_samples(program, samples, floor):
 
 
 def edit_samples(program, samples, subject, floor):
-    """F2 on the row whose subject is `subject`, which the list's keyboard search finds by its first letter."""
+    """The Edit button on the row whose subject is `subject`, which the list's keyboard search finds by its first
+    letter and highlights before each sample (Edit leaves no row highlighted)."""
     main = k.wait_main_window(program, timeout=30)
     k.click_list_row(main, 0)  # the subject column becomes the current one, which the search reads
-    k.type_text(main, subject[0])
     out, texts_right = Samples(floor), 0
     while len(out.kept) < samples and len(out.rejected) <= samples:
-        k.activate_window(main)
-        if out.kept or out.rejected:
-            # Edit leaves no row highlighted: a keyboard user's first F2 highlights the row again, the second opens
-            # it, and only the second is timed.
-            k.run_tool(["xdotool", "key", "F2"])
-            time.sleep(0.2)
-        ms, wizard = timed_wizard(program, lambda: k.run_tool(["xdotool", "key", "F2"]))
+        k.type_text(main, subject[0])
+        time.sleep(0.5)  # past the search's typing interval, so the next letter starts a new search
+        k.run_tool(["xdotool", "mousemove", "--window", str(main), *map(str, k.MAIN_EDIT)])
+        ms, wizard = timed_wizard(program, lambda: k.run_tool(["xdotool", "click", "1"]))
         if out.take(ms):
             texts_right += copied(wizard) == subject  # the subject field has the focus as the wizard opens
         close_wizard(wizard)
@@ -569,7 +566,7 @@ def main():
         line("xdotool's own start and round trip (one call)", xdo, "ms", 1, load=wizard_load)
         line(f"Add -> wizard viewable, {args.rows} rows", add.kept, "ms", 1, "<= 40 ms (median)", wizard_load,
              statistics.median(add.kept) <= 40)
-        line(f"Edit (F2), row {args.edit_row} of {args.large} -> viewable", edit.kept, "ms", 1,
+        line(f"Edit, row {args.edit_row} of {args.large} -> viewable", edit.kept, "ms", 1,
              "<= 60 ms (median)", wizard_load, statistics.median(edit.kept) <= 60)
         print(f"{'':46} the wizard showed that row's subject: {texts_right} of {len(edit.kept)}")
         for name, s in (("Add", add), ("Edit", edit)):
