@@ -34,7 +34,7 @@ class Independent(unittest.TestCase):
         self.tmp.cleanup()
 
     def test_python_written_calendar_imports_at_local_minutes(self):
-        year = datetime.date.today().year + 1
+        year = datetime.datetime.now(pytz.timezone("Europe/Berlin")).year + 1
         cal = icalendar.Calendar()
         cal.add("prodid", "-//independent//EN")
         cal.add("version", "2.0")
@@ -76,7 +76,8 @@ class Independent(unittest.TestCase):
         self.assertEqual(cp.returncode, 0, cp.stderr.decode())
         cal = icalendar.Calendar.from_ical(cp.stdout)
         events = {str(e["SUMMARY"]): e for e in cal.walk("VEVENT")}
-        tomorrow = datetime.date.today() + datetime.timedelta(days=1)
+        # kelvory-ctl's "tomorrow" is Berlin's, which the tools run under: near midnight it is not this process's.
+        tomorrow = datetime.datetime.now(pytz.timezone("Europe/Berlin")).date() + datetime.timedelta(days=1)
         tee = events["Tee, ünï"]
         start = tee["DTSTART"].dt
         self.assertEqual((start.date(), start.hour, start.minute), (tomorrow, 21, 5))
