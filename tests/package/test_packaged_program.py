@@ -60,10 +60,14 @@ class PackagedProgramTest(k.KelvoryTestCase):
         self.assertTrue(os.path.isfile(k.sound_path(folder)))
         # The window carries an icon for taskbars and Alt+Tab from the theme: the package's icons, or the same
         # package installed on the machine, whose sizes the theme picks may differ. Only the built-in fallback
-        # stops at 48 x 48.
-        icon = k.run_tool(["xprop", "-id", str(main), "-notype", "_NET_WM_ICON"]).stdout
-        sizes = [int(w) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", icon)]
-        self.assertTrue(sizes and max(sizes) > 48, icon[:200])
+        # stops at 48 x 48. The theme's icon comes once the first paint is done, so it is waited for.
+        def icon_sizes():
+            icon = k.run_tool(["xprop", "-id", str(main), "-notype", "_NET_WM_ICON"]).stdout
+            return icon, [int(w) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", icon)]
+        try:
+            k.wait_until(lambda: max(icon_sizes()[1] or [0]) > 48, WINDOW_S, "the theme's window icon")
+        except AssertionError:
+            self.fail(icon_sizes()[0][:200])
         k.close_window(main)
         self.assertEqual(p.wait(10), 0, p.stderr_tail())
 
