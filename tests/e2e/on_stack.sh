@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026-2027 The Kelvory developers
 
-# Runs a test on the desktop stack CTest gave it. CTest's resource spec names the stacks s0, s1, ...; a test
+# Runs a test on the desktop stack CTest gave it. CTest's resource file names the stacks s0, s1, ...; a test
 # with RESOURCE_GROUPS stack:1 gets one of them in CTEST_RESOURCE_GROUP_0_STACK (id:s1,slots:1), and
 # KELVORY_STACK_<id> holds that stack's folder. The stack's env is exported and named in KELVORY_STACK_ENV, so
 # no two tests ever share a display, a bus or the null sink.
